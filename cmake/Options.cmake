@@ -1,0 +1,18 @@
+# Build settings. The addresses are what a release talks to; the ORVANE_* environment variables
+# override them at run time for development and tests.
+set(ORVANE_SERVICE_URL "https://orvane.example" CACHE STRING "Base https address of the Orvane service")
+set(ORVANE_ANILIST_URL "https://graphql.anilist.co" CACHE STRING "AniList GraphQL endpoint")
+set(ORVANE_MANGADEX_URL "https://api.mangadex.org" CACHE STRING "MangaDex API base address")
+set(ORVANE_ID_PREFIX "app.orvane" CACHE STRING "Reverse-domain prefix of the app's identifiers")
+set(ORVANE_URL_SCHEME "zodozurovov-irizod-adav" CACHE STRING "URL scheme of the app's links")
+
+option(ORVANE_BUILD_TESTS "Build the tests and the stand-in service" ON)
+option(ORVANE_BUILD_BENCH "Build the benchmarks" ON)
+option(ORVANE_BUILD_FUZZERS "Build the libFuzzer targets" OFF)
+option(ORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ORVANE_WERROR "Treat warnings as errors" OFF)
+
+if(ORVANE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()

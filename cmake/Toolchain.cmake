@@ -1,0 +1,19 @@
+# GCC 12 miscompiles coroutines (a capturing lambda inside a co_await expression is used after it is
+# freed), so the project refuses it instead of producing a binary that crashes later.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(FATAL_ERROR
+        "Orvane must be built with clang 19 or newer: GCC miscompiles C++20 coroutines. "
+        "Use the presets (cmake --preset release) or pass -DCMAKE_CXX_COMPILER=clang++-19.")
+endif()
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Orvane needs clang 19 or newer; found ${CMAKE_CXX_COMPILER_VERSION}.")
+endif()
+
+find_program(ORVANE_CCACHE ccache)
+if(ORVANE_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${ORVANE_CCACHE})
+endif()
+find_program(ORVANE_MOLD mold)
+if(ORVANE_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

@@ -1,0 +1,55 @@
+#include "app_info.h"
+
+#include "build_config.h"
+
+namespace orvane {
+
+namespace {
+QString overridable(const char *variable, const char *built)
+{
+    const QString value = qEnvironmentVariable(variable);
+    return value.isEmpty() ? QString::fromUtf8(built) : value;
+}
+} // namespace
+
+QString appVersion()
+{
+    return QStringLiteral(ORVANE_VERSION);
+}
+
+QString appBuild()
+{
+    return QStringLiteral(ORVANE_BUILD_NUMBER);
+}
+
+QString appIdentifier()
+{
+    return QStringLiteral(ORVANE_ID_PREFIX_TEXT);
+}
+
+QString appIdentifier(const QString &suffix)
+{
+    return appIdentifier() + u'.' + suffix;
+}
+
+QString serviceBaseUrl()
+{
+    return overridable("ORVANE_SERVICE_URL", ORVANE_SERVICE_URL_TEXT);
+}
+
+QString anilistUrl()
+{
+    return overridable("ORVANE_ANILIST_URL", ORVANE_ANILIST_URL_TEXT);
+}
+
+QString mangadexUrl()
+{
+    return overridable("ORVANE_MANGADEX_URL", ORVANE_MANGADEX_URL_TEXT);
+}
+
+QString urlScheme()
+{
+    return QStringLiteral(ORVANE_URL_SCHEME_TEXT);
+}
+
+} // namespace orvane

@@ -1,0 +1,20 @@
+#pragma once
+// Facts about this build, set by CMake.
+
+#include <QString>
+
+namespace orvane {
+
+// The marketing version ("2.2.4") and the build number.
+QString appVersion();
+QString appBuild();
+// The reverse-domain identifier of the app, and one of its sub-identifiers ("app.orvane.refresh").
+QString appIdentifier();
+QString appIdentifier(const QString &suffix);
+// The addresses of this build, each overridable through its ORVANE_* variable for development.
+QString serviceBaseUrl();
+QString anilistUrl();
+QString mangadexUrl();
+QString urlScheme();
+
+} // namespace orvane

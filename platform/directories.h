@@ -1,0 +1,28 @@
+#pragma once
+// The app's own folders under the XDG base directories (never the shared /tmp). Each is created on first
+// use with mode 0700.
+
+#include <QString>
+
+namespace orvane {
+
+class Directories
+{
+public:
+    // Support files that must survive: the settings, offline media, caption cache, queues.
+    static QString support();
+    // Files that may be rebuilt at any time: the catalogue snapshot, pictures.
+    static QString caches();
+    // The user's configuration folder of the app.
+    static QString config();
+    // The app's folder of the runtime directory, for sockets and locks; falls back to the caches.
+    static QString runtime();
+
+    // The settings file inside `config()`.
+    static QString settingsFile();
+
+    // Creates `path` with mode 0700 when missing and returns it.
+    static QString ensure(const QString &path);
+};
+
+} // namespace orvane

@@ -1,0 +1,85 @@
+#include "keychain.h"
+
+#include "failure.h"
+#include "task_scope.h"
+#include "wakeup.h"
+
+#include <QStringDecoder>
+
+#include <qt6keychain/keychain.h>
+
+namespace orvane {
+
+namespace {
+
+// Runs one QtKeychain job to its end. The job deletes itself later; a stop leaves it to finish alone.
+QCoro::Task<QKeychain::Error> run(QKeychain::Job *job, std::stop_token stop)
+{
+    job->setAutoDelete(false);
+    job->setInsecureFallback(false);
+    Wakeup wakeup;
+    bool done = false;
+    QObject::connect(job, &QKeychain::Job::finished, job, [&wakeup, &done] {
+        done = true;
+        wakeup.fire();
+    });
+    job->start();
+    {
+        const StopWakeup onStop(stop, wakeup);
+        co_await wakeup;
+    }
+    job->disconnect();
+    if (stop.stop_requested()) {
+        // The job may still be running; it finishes and frees itself.
+        if (done)
+            job->deleteLater();
+        else
+            QObject::connect(job, &QKeychain::Job::finished, job, &QObject::deleteLater);
+        throw Cancelled();
+    }
+    const QKeychain::Error error = job->error();
+    job->deleteLater();
+    co_return error;
+}
+
+} // namespace
+
+SecretServiceKeychain::SecretServiceKeychain(QString service) : m_service(std::move(service)) {}
+
+QCoro::Task<std::optional<QString>> SecretServiceKeychain::read(QString key, std::stop_token stop)
+{
+    auto *job = new QKeychain::ReadPasswordJob(m_service);
+    job->setKey(key);
+    // Read the data before the job is released.
+    QByteArray data;
+    QObject::connect(job, &QKeychain::Job::finished, job, [job, &data] { data = job->binaryData(); });
+    const QKeychain::Error error = co_await run(job, stop);
+    if (error != QKeychain::NoError)
+        co_return std::nullopt;
+    // A text that is not valid UTF-8 reads as absent.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(data);
+    if (decoder.hasError())
+        co_return std::nullopt;
+    co_return text;
+}
+
+QCoro::Task<> SecretServiceKeychain::save(QString text, QString key, std::stop_token stop)
+{
+    co_await remove(key, stop);
+    auto *job = new QKeychain::WritePasswordJob(m_service);
+    job->setKey(key);
+    job->setBinaryData(text.toUtf8());
+    const QKeychain::Error error = co_await run(job, stop);
+    if (error != QKeychain::NoError)
+        throw AppFailure(saveFailureText);
+}
+
+QCoro::Task<> SecretServiceKeychain::remove(QString key, std::stop_token stop)
+{
+    auto *job = new QKeychain::DeletePasswordJob(m_service);
+    job->setKey(key);
+    co_await run(job, stop);
+}
+
+} // namespace orvane

@@ -1,0 +1,208 @@
+#include "settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+namespace orvane {
+
+Q_LOGGING_CATEGORY(lcSettings, "orvane.settings")
+
+namespace {
+
+constexpr int fileVersion = 1;
+
+// The member name that tags each stored value with its type.
+const char *typeTag(const Settings::Value &value)
+{
+    static constexpr const char *tags[] = {"flag", "integer", "real", "text", "data", "date", "list", "map"};
+    return tags[value.index()];
+}
+
+QJsonValue encodeValue(const Settings::Value &value)
+{
+    return std::visit(
+        [](const auto &v) -> QJsonValue {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, QByteArray>)
+                return QString::fromLatin1(v.toBase64());
+            else if constexpr (std::is_same_v<T, QDateTime>)
+                return v.toUTC().toString(Qt::ISODateWithMs);
+            else
+                return QJsonValue(v);
+        },
+        value);
+}
+
+std::optional<Settings::Value> decodeValue(const QJsonObject &entry)
+{
+    if (entry.size() != 1)
+        return std::nullopt;
+    const QString tag = entry.begin().key();
+    const QJsonValue v = entry.begin().value();
+    if (tag == u"flag" && v.isBool())
+        return v.toBool();
+    if (tag == u"integer" && v.isDouble()) {
+        const QVariant variant = v.toVariant();
+        if (variant.typeId() == QMetaType::LongLong)
+            return variant.toLongLong();
+        return std::nullopt;
+    }
+    if (tag == u"real" && v.isDouble())
+        return v.toDouble();
+    if (tag == u"text" && v.isString())
+        return v.toString();
+    if (tag == u"data" && v.isString()) {
+        auto decoded = QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return std::nullopt;
+        return *decoded;
+    }
+    if (tag == u"date" && v.isString()) {
+        const QDateTime date = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+        if (!date.isValid())
+            return std::nullopt;
+        return date.toUTC();
+    }
+    if (tag == u"list" && v.isArray())
+        return v.toArray();
+    if (tag == u"map" && v.isObject())
+        return v.toObject();
+    return std::nullopt;
+}
+
+template<typename T>
+std::optional<T> get(const QHash<QString, Settings::Value> &values, const QString &key)
+{
+    const auto it = values.constFind(key);
+    if (it == values.constEnd())
+        return std::nullopt;
+    if (const T *value = std::get_if<T>(&*it))
+        return *value;
+    return std::nullopt;
+}
+
+} // namespace
+
+Settings::Settings(QString filePath, QObject *parent) : QObject(parent), m_path(std::move(filePath))
+{
+    m_writeTimer.setSingleShot(true);
+    m_writeTimer.setInterval(coalesceMilliseconds);
+    connect(&m_writeTimer, &QTimer::timeout, this, &Settings::flush);
+    if (auto *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &Settings::flush);
+    load();
+}
+
+Settings::~Settings()
+{
+    flush();
+}
+
+void Settings::load()
+{
+    if (m_path.isEmpty())
+        return;
+    QFile file(m_path);
+    if (!file.exists())
+        return;
+    QJsonParseError error{};
+    QJsonDocument document;
+    if (file.open(QIODevice::ReadOnly))
+        document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonObject root = document.object();
+    const bool readable = file.error() == QFileDevice::NoError && error.error == QJsonParseError::NoError
+                          && document.isObject() && root.value(u"version").toInt() == fileVersion
+                          && root.value(u"values").isObject();
+    file.close();
+    if (!readable) {
+        // Keep the user's file for inspection and start afresh beside it.
+        m_setAside = m_path + QStringLiteral(".unreadable-")
+                     + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmss"));
+        if (!QFile::rename(m_path, m_setAside))
+            m_setAside.clear();
+        qCWarning(lcSettings) << "settings file could not be read; set aside as" << m_setAside;
+        if (m_setAside.isEmpty())
+            m_path.clear(); // never overwrite what we could not read
+        return;
+    }
+    const QJsonObject values = root.value(u"values").toObject();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (auto value = decodeValue(it.value().toObject()))
+            m_values.insert(it.key(), std::move(*value));
+        else
+            qCWarning(lcSettings) << "ignored a stored value of unknown form under" << it.key();
+    }
+}
+
+std::optional<bool> Settings::flag(const QString &key) const { return get<bool>(m_values, key); }
+std::optional<qint64> Settings::integer(const QString &key) const { return get<qint64>(m_values, key); }
+std::optional<double> Settings::real(const QString &key) const { return get<double>(m_values, key); }
+std::optional<QString> Settings::text(const QString &key) const { return get<QString>(m_values, key); }
+std::optional<QByteArray> Settings::data(const QString &key) const { return get<QByteArray>(m_values, key); }
+std::optional<QDateTime> Settings::date(const QString &key) const { return get<QDateTime>(m_values, key); }
+std::optional<QJsonArray> Settings::list(const QString &key) const { return get<QJsonArray>(m_values, key); }
+std::optional<QJsonObject> Settings::map(const QString &key) const { return get<QJsonObject>(m_values, key); }
+
+QStringList Settings::keys() const
+{
+    QStringList keys = m_values.keys();
+    keys.sort();
+    return keys;
+}
+
+void Settings::set(const QString &key, Value value)
+{
+    if (const auto it = m_values.constFind(key); it != m_values.constEnd() && *it == value)
+        return;
+    m_values.insert(key, std::move(value));
+    scheduleWrite();
+    emit changed(key);
+}
+
+void Settings::remove(const QString &key)
+{
+    if (m_values.remove(key) == 0)
+        return;
+    scheduleWrite();
+    emit changed(key);
+}
+
+void Settings::scheduleWrite()
+{
+    m_dirty = true;
+    if (!m_path.isEmpty() && !m_writeTimer.isActive())
+        m_writeTimer.start();
+}
+
+QByteArray Settings::serialise() const
+{
+    QJsonObject values;
+    for (auto it = m_values.begin(); it != m_values.end(); ++it)
+        values.insert(it.key(), QJsonObject{{QLatin1String(typeTag(*it)), encodeValue(*it)}});
+    return QJsonDocument(QJsonObject{{QStringLiteral("version"), fileVersion}, {QStringLiteral("values"), values}})
+        .toJson(QJsonDocument::Compact);
+}
+
+bool Settings::flush()
+{
+    m_writeTimer.stop();
+    if (!m_dirty || m_path.isEmpty())
+        return true;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!file.open(QIODevice::WriteOnly) || file.write(serialise()) < 0 || !file.commit()) {
+        qCWarning(lcSettings) << "could not write the settings file:" << file.errorString();
+        return false;
+    }
+    m_dirty = false;
+    ++m_diskWrites;
+    return true;
+}
+
+} // namespace orvane

@@ -1,0 +1,216 @@
+#include "transfer.h"
+
+#include "failure.h"
+#include "task_scope.h"
+#include "wakeup.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+
+namespace orvane {
+
+Q_LOGGING_CATEGORY(lcTransfer, "orvane.transfer")
+
+QByteArray TransferReply::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+Transfer::Transfer(QObject *parent)
+    : QObject(parent), m_manager(new QNetworkAccessManager(this)), m_cookies(new CookieStore(this))
+{
+    m_manager->setCookieJar(m_cookies);
+    m_cookies->setParent(this); // the manager takes the jar; keep it ours so that it outlives every reply
+    m_manager->setAutoDeleteReplies(false);
+    m_manager->setStrictTransportSecurityEnabled(true);
+}
+
+Transfer::~Transfer() = default;
+
+void Transfer::trustConfiguredAuthority()
+{
+    const QString file = qEnvironmentVariable("ORVANE_CA_FILE");
+    if (file.isEmpty())
+        return;
+    const QList<QSslCertificate> authorities = QSslCertificate::fromPath(file, QSsl::Pem);
+    if (authorities.isEmpty()) {
+        qCWarning(lcTransfer) << "ORVANE_CA_FILE names no readable certificate:" << file;
+        return;
+    }
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(authorities);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+namespace {
+
+TransferFailure::Kind kindOf(QNetworkReply::NetworkError error)
+{
+    using Kind = TransferFailure::Kind;
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return Kind::CannotConnect;
+    case QNetworkReply::RemoteHostClosedError:
+        return Kind::ConnectionLost;
+    case QNetworkReply::HostNotFoundError:
+        return Kind::HostNotFound;
+    case QNetworkReply::TimeoutError:
+        return Kind::TimedOut;
+    case QNetworkReply::SslHandshakeFailedError:
+        return Kind::InsecureConnection;
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return Kind::NotConnected;
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::TooManyRedirectsError:
+        return Kind::InsecureRedirect;
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolFailure:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return Kind::BadReply;
+    default:
+        return Kind::Other;
+    }
+}
+
+} // namespace
+
+QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_token stop)
+{
+    throwIfStopped(stop);
+    if (request.url.scheme() != u"https")
+        throw TransferFailure(TransferFailure::Kind::InsecureConnection);
+
+    QNetworkRequest networkRequest(request.url);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    networkRequest.setTransferTimeout(0); // ours below are the only time-outs
+    if (!request.cookies) {
+        networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    }
+    for (const auto &[name, value] : request.headers)
+        networkRequest.setRawHeader(name, value);
+
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        m_manager->sendCustomRequest(networkRequest, request.method, request.body),
+        [](QNetworkReply *r) { r->disconnect(); r->abort(); r->deleteLater(); });
+
+    enum class Abort { None, Idle, Total, TooLarge, InsecureRedirect, SinkFailed };
+    Abort abort = Abort::None;
+    Wakeup wakeup;
+    QByteArray body;
+    qint64 received = 0;
+
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.setInterval(request.idleTimeout);
+    QTimer total;
+    total.setSingleShot(true);
+    total.setInterval(request.totalTimeout);
+
+    QNetworkReply *raw = reply.get();
+    const auto stopWith = [&](Abort why) {
+        if (abort == Abort::None)
+            abort = why;
+        raw->abort();
+    };
+    QObject::connect(&idle, &QTimer::timeout, raw, [&] { stopWith(Abort::Idle); });
+    QObject::connect(&total, &QTimer::timeout, raw, [&] { stopWith(Abort::Total); });
+    QObject::connect(raw, &QNetworkReply::redirected, raw, [&](const QUrl &target) {
+        if (target.scheme() == u"https")
+            emit raw->redirectAllowed();
+        else
+            stopWith(Abort::InsecureRedirect);
+    });
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [&] {
+        const qint64 announced = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > request.maxBytes)
+            stopWith(Abort::TooLarge);
+    });
+    QObject::connect(raw, &QNetworkReply::uploadProgress, raw, [&] { idle.start(); });
+    QObject::connect(raw, &QNetworkReply::readyRead, raw, [&] {
+        idle.start();
+        const QByteArray piece = raw->readAll();
+        received += piece.size();
+        if (received > request.maxBytes) {
+            stopWith(Abort::TooLarge);
+            return;
+        }
+        if (request.sink) {
+            if (request.sink->write(piece) != piece.size())
+                stopWith(Abort::SinkFailed);
+        } else {
+            body.append(piece);
+        }
+    });
+    QObject::connect(raw, &QNetworkReply::finished, raw, [&] { wakeup.fire(); });
+
+    idle.start();
+    total.start();
+    {
+        const StopWakeup onStop(stop, wakeup);
+        co_await wakeup;
+    }
+    idle.stop();
+    total.stop();
+    throwIfStopped(stop);
+
+    // Whatever was buffered after the last readyRead.
+    if (abort == Abort::None && raw->bytesAvailable() > 0) {
+        const QByteArray rest = raw->readAll();
+        received += rest.size();
+        if (received > request.maxBytes)
+            abort = Abort::TooLarge;
+        else if (request.sink)
+            request.sink->write(rest);
+        else
+            body.append(rest);
+    }
+
+    switch (abort) {
+    case Abort::Idle:
+    case Abort::Total:
+        throw TransferFailure(TransferFailure::Kind::TimedOut);
+    case Abort::TooLarge:
+        throw TransferFailure(TransferFailure::Kind::TooLarge);
+    case Abort::InsecureRedirect:
+        throw TransferFailure(TransferFailure::Kind::InsecureRedirect);
+    case Abort::SinkFailed:
+        throw TransferFailure(TransferFailure::Kind::Other);
+    case Abort::None:
+        break;
+    }
+
+    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (raw->error() != QNetworkReply::NoError && !status.isValid())
+        throw TransferFailure(kindOf(raw->error()));
+    // A reply whose connection broke after the headers is not a reply.
+    if (raw->error() == QNetworkReply::RemoteHostClosedError || raw->error() == QNetworkReply::ProtocolFailure)
+        throw TransferFailure(kindOf(raw->error()));
+
+    TransferReply result;
+    result.status = status.isValid() ? status.toInt() : 0;
+    result.body = std::move(body);
+    result.url = raw->url();
+    result.headers = raw->rawHeaderPairs();
+    co_return result;
+}
+
+} // namespace orvane

@@ -1,0 +1,130 @@
+#include "standin_process.h"
+
+#include "test_support.h"
+
+#include "platform/transfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace orvane::test {
+
+StandinProcess::StandinProcess(int titles)
+{
+    m_dir = testHome() + QStringLiteral("/standin-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    QDir().mkpath(m_dir);
+    m_process.setProgram(QStringLiteral(ORVANE_STANDIN_PROGRAM));
+    m_process.setArguments({QStringLiteral("--dir"), m_dir, QStringLiteral("--titles"), QString::number(titles)});
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setStandardOutputFile(m_dir + QStringLiteral("/stdout.log"));
+    m_process.start();
+    const QString envFile = m_dir + QStringLiteral("/env");
+    const bool up = waitUntil([&] { return QFile::exists(envFile) || m_process.state() == QProcess::NotRunning; },
+                              std::chrono::seconds(20));
+    if (!up || !QFile::exists(envFile)) {
+        ADD_FAILURE() << "the stand-in service did not start";
+        return;
+    }
+    QFile file(envFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        // export NAME='value'
+        QByteArray rest = line.trimmed();
+        if (!rest.startsWith("export "))
+            continue;
+        rest = rest.mid(7);
+        const qsizetype equals = rest.indexOf('=');
+        QByteArray value = rest.mid(equals + 1);
+        if (value.size() >= 2 && value.startsWith('\'') && value.endsWith('\''))
+            value = value.mid(1, value.size() - 2);
+        m_env.insert(QString::fromUtf8(rest.left(equals)), QString::fromUtf8(value));
+    }
+    // The test process itself trusts the stand-in's authority, as the app does through ORVANE_CA_FILE.
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(QSslCertificate::fromPath(caFile(), QSsl::Pem));
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+StandinProcess::~StandinProcess()
+{
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000))
+        m_process.kill();
+    m_process.waitForFinished(2000);
+}
+
+void StandinProcess::exportEnvironment() const
+{
+    for (auto it = m_env.begin(); it != m_env.end(); ++it)
+        qputenv(it.key().toUtf8().constData(), it.value().toUtf8());
+}
+
+void StandinProcess::control(const QByteArray &method, const QString &path, const QByteArray &body)
+{
+    Transfer transfer;
+    TransferRequest request;
+    QUrl url = serviceUrl();
+    url.setPath(path);
+    request.url = url;
+    request.method = method;
+    request.body = body;
+    request.cookies = false;
+    request.headers = {{"Content-Type", "application/json"}};
+    const TransferReply reply = await(transfer.send(request, {}));
+    ASSERT_TRUE(reply.isSuccess()) << "stand-in control call failed with " << reply.status;
+}
+
+void StandinProcess::setFault(const Fault &fault)
+{
+    QJsonObject object{{QStringLiteral("host"), fault.host},
+                       {QStringLiteral("path"), fault.path},
+                       {QStringLiteral("contentType"), fault.contentType},
+                       {QStringLiteral("delayMs"), fault.delayMs},
+                       {QStringLiteral("hang"), fault.hang},
+                       {QStringLiteral("times"), fault.times}};
+    if (fault.status)
+        object.insert(QStringLiteral("status"), *fault.status);
+    if (fault.body)
+        object.insert(QStringLiteral("body"), QString::fromLatin1(fault.body->toBase64()));
+    if (fault.breakOffAfterBytes)
+        object.insert(QStringLiteral("breakOffAfterBytes"), *fault.breakOffAfterBytes);
+    control("POST", QStringLiteral("/__standin/faults"), QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+void StandinProcess::clearFaults()
+{
+    control("DELETE", QStringLiteral("/__standin/faults"), {});
+}
+
+QList<QJsonObject> StandinProcess::requests() const
+{
+    QList<QJsonObject> result;
+    QFile file(m_dir + QStringLiteral("/requests.jsonl"));
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            result.append(QJsonDocument::fromJson(line).object());
+    }
+    return result;
+}
+
+QList<QJsonObject> StandinProcess::requests(const QString &host, const QString &path) const
+{
+    QList<QJsonObject> result;
+    for (const QJsonObject &request : requests()) {
+        if (request.value(u"host").toString() == host && request.value(u"path").toString() == path)
+            result.append(request);
+    }
+    return result;
+}
+
+} // namespace orvane::test

@@ -1,0 +1,62 @@
+#pragma once
+// Starts the stand-in service for one test process and tears it down at the end. The service writes
+// DIR/env once it listens; the launcher reads the addresses from it, and can steer any path of any of
+// the stand-in's hosts to answer with a given status or body, wait, hang or break off.
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace orvane::test {
+
+struct Fault
+{
+    QString host = QStringLiteral("service"); // "service", "anilist" or "media"
+    QString path;                              // exact path, without the query
+    std::optional<int> status;
+    std::optional<QByteArray> body;
+    QString contentType = QStringLiteral("application/json");
+    int delayMs = 0;
+    bool hang = false;               // accept the request and never answer
+    std::optional<qint64> breakOffAfterBytes; // send this much of the body, then close the connection
+    int times = -1;                  // how many requests it applies to; -1 for all
+};
+
+class StandinProcess
+{
+public:
+    // Starts the stand-in in a folder below the test's home; fails the test when it does not come up.
+    explicit StandinProcess(int titles = 60);
+    ~StandinProcess();
+
+    QString dir() const { return m_dir; }
+    QUrl serviceUrl() const { return m_env.value(QStringLiteral("ORVANE_SERVICE_URL")); }
+    QUrl anilistUrl() const { return m_env.value(QStringLiteral("ORVANE_ANILIST_URL")); }
+    QUrl mediaUrl() const { return m_env.value(QStringLiteral("ORVANE_STANDIN_MEDIA")); }
+    // A host whose certificate comes from an authority that nobody trusts.
+    QUrl badCertificateUrl() const { return m_env.value(QStringLiteral("ORVANE_STANDIN_BADCERT_URL")); }
+    QString caFile() const { return m_env.value(QStringLiteral("ORVANE_CA_FILE")); }
+    QString demoEmail() const { return m_env.value(QStringLiteral("ORVANE_STANDIN_DEMO_EMAIL")); }
+    QString demoPassword() const { return m_env.value(QStringLiteral("ORVANE_STANDIN_DEMO_PASSWORD")); }
+
+    // Exports the addresses and the CA file into this process's environment, as scripts/run does.
+    void exportEnvironment() const;
+
+    void setFault(const Fault &fault);
+    void clearFaults();
+    // The requests the stand-in has logged, oldest first.
+    QList<QJsonObject> requests() const;
+    QList<QJsonObject> requests(const QString &host, const QString &path) const;
+
+private:
+    void control(const QByteArray &method, const QString &path, const QByteArray &body);
+
+    QString m_dir;
+    QProcess m_process;
+    QHash<QString, QString> m_env;
+};
+
+} // namespace orvane::test
