@@ -1,0 +1,298 @@
+#include "catalog_model.h"
+
+#include "api_client.h"
+#include "connectivity.h"
+#include "metadata_feed_policy.h"
+#include "reply_reading.h"
+
+#include "platform/clock.h"
+#include "platform/failure.h"
+#include "platform/json.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+namespace orvane {
+
+Q_LOGGING_CATEGORY(lcCatalog, "orvane.catalog")
+
+namespace {
+
+// Snapshot dates are seconds since 2001-01-01 00:00:00 UTC.
+const QDateTime referenceDate(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+
+// A live feed older than this is shown as saved data.
+constexpr qint64 freshFeedSeconds = 300;
+
+QJsonArray encodeList(const QList<Anime> &list)
+{
+    QJsonArray array;
+    for (const Anime &anime : list)
+        array.append(anime.toJson());
+    return array;
+}
+
+QList<Anime> decodeList(const QJsonArray &array)
+{
+    QList<Anime> list;
+    list.reserve(array.size());
+    for (const QJsonValue &item : array)
+        list.append(Anime::fromJson(json::strict::asObject(item)));
+    return list;
+}
+
+QString seasonOf(int month)
+{
+    static const char *const seasons[] = {"WINTER", "SPRING", "SUMMER", "FALL"};
+    return QLatin1String(seasons[(month - 1) / 3]);
+}
+
+} // namespace
+
+CatalogModel::CatalogModel(Services services, QString snapshotPath, QObject *parent)
+    : QObject(parent), m_services(services), m_snapshotPath(std::move(snapshotPath))
+{
+    restoreSnapshot();
+}
+
+CatalogModel::~CatalogModel() = default;
+
+void CatalogModel::restoreSnapshot()
+{
+    QFile file(m_snapshotPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const auto object = json::parseObject(file.readAll());
+    if (!object)
+        return;
+    try {
+        QList<Anime> trending = decodeList(json::strict::array(*object, u"trending"));
+        QList<Anime> seasonal = decodeList(json::strict::array(*object, u"seasonal"));
+        QList<Anime> titles = decodeList(json::strict::array(*object, u"titles"));
+        const double date = json::strict::number(*object, u"date");
+        const auto source = json::strict::optionalText(*object, u"source");
+        const auto backup = json::strict::optionalFlag(*object, u"backup");
+        m_trending = std::move(trending);
+        m_seasonal = std::move(seasonal);
+        m_titles = std::move(titles);
+        m_updated = referenceDate.addMSecs(qint64(date * 1000.0));
+        m_metadataSource = source.value_or(QStringLiteral("AniList"));
+        m_backupMetadata = backup.value_or(false);
+        m_savedData = true;
+    } catch (const json::JsonError &error) {
+        qCWarning(lcCatalog) << "ignored an unreadable catalogue snapshot:" << error.what();
+    }
+}
+
+void CatalogModel::writeSnapshot()
+{
+    if (!m_updated)
+        return;
+    const QJsonObject snapshot{
+        {QStringLiteral("trending"), encodeList(m_trending)},
+        {QStringLiteral("seasonal"), encodeList(m_seasonal)},
+        {QStringLiteral("titles"), encodeList(m_titles)},
+        {QStringLiteral("date"), double(referenceDate.msecsTo(*m_updated)) / 1000.0},
+        {QStringLiteral("source"), m_metadataSource},
+        {QStringLiteral("backup"), m_backupMetadata},
+    };
+    QDir().mkpath(QFileInfo(m_snapshotPath).absolutePath());
+    QSaveFile file(m_snapshotPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(snapshot).toJson(QJsonDocument::Compact)) < 0
+        || !file.commit())
+        qCWarning(lcCatalog) << "could not write the catalogue snapshot:" << file.errorString();
+}
+
+QList<Anime> CatalogModel::parseTitles(const QList<QJsonObject> &objects) const
+{
+    const double now = m_services.clock.secondsSince1970();
+    QList<Anime> list;
+    list.reserve(objects.size());
+    for (const QJsonObject &object : objects) {
+        if (auto anime = Anime::parse(object, now))
+            list.append(std::move(*anime));
+    }
+    return list;
+}
+
+QCoro::Task<bool> CatalogModel::loadLiveHome(std::stop_token stop)
+{
+    QByteArray body;
+    try {
+        body = co_await m_services.api.request(QStringLiteral("/api/home-live"), "GET", {}, std::nullopt, stop);
+    } catch (const Failure &) {
+        co_return false;
+    }
+    const auto feed = json::parseObject(body);
+    if (!feed)
+        co_return false;
+    const QDateTime now = m_services.clock.now();
+    const auto context = MetadataFeedPolicy::validate(*feed, now);
+    if (!context)
+        co_return false;
+    const auto trending = json::objects(*feed, u"trending");
+    const auto seasonal = json::objects(*feed, u"seasonal");
+    if (!trending || !seasonal)
+        co_return false;
+
+    setTrending(parseTitles(*trending));
+    setSeasonal(parseTitles(*seasonal));
+    setUpdated(context->date);
+    setSource(context->source, context->backup);
+    const bool stale = json::flag(*feed, u"stale") == true;
+    setSavedData(stale || context->date.secsTo(now) > freshFeedSeconds);
+    setError(std::nullopt);
+    co_return !m_trending.isEmpty();
+}
+
+bool CatalogModel::runSeasonStep(const QJsonObject &data)
+{
+    const auto trending = json::object(data, u"trending").and_then([](const QJsonObject &page) {
+        return json::objects(page, u"media");
+    });
+    const auto seasonal = json::object(data, u"seasonal").and_then([](const QJsonObject &page) {
+        return json::objects(page, u"media");
+    });
+    if (!trending || !seasonal)
+        return false;
+    setTrending(parseTitles(*trending));
+    setSeasonal(parseTitles(*seasonal));
+    setUpdated(m_services.clock.now());
+    setSource(m_services.api.metadataSource(), m_services.api.metadataUsingBackup());
+    setSavedData(false);
+    setError(std::nullopt);
+    return true;
+}
+
+QCoro::Task<> CatalogModel::load(std::stop_token stop)
+{
+    if (m_loading)
+        co_return;
+    setLoading(true);
+    setNetworkUnavailable(false);
+    // Whatever ends the load, `loading` goes back to false.
+    const auto done = qScopeGuard([this] { setLoading(false); });
+
+    bool live = false;
+    try {
+        live = co_await loadLiveHome(stop);
+    } catch (const Cancelled &) {
+        co_return;
+    }
+
+    if (!live) {
+        const QDate today = m_services.clock.now().toLocalTime().date();
+        const QJsonObject variables{{QStringLiteral("s"), seasonOf(today.month())}, {QStringLiteral("y"), today.year()}};
+        std::optional<QString> failure;
+        bool offline = false;
+        try {
+            const QJsonObject data = co_await m_services.api.queryMetadata(MetadataFeedPolicy::seasonQuery(), variables, stop);
+            if (!runSeasonStep(data))
+                failure = QStringLiteral("No current home data returned.");
+        } catch (const Cancelled &) {
+            setSavedData(!m_trending.isEmpty());
+            co_return;
+        } catch (const std::exception &error) {
+            failure = failureText(error);
+            offline = Connectivity::isOfflineError(error);
+        }
+        if (failure) {
+            setSavedData(!m_trending.isEmpty());
+            if (stop.stop_requested())
+                co_return;
+            setNetworkUnavailable(offline);
+            setError(failure);
+        }
+    }
+
+    std::optional<QString> catalogueFailure;
+    try {
+        const QByteArray body = co_await m_services.api.request(QStringLiteral("/api/hu-catalog"), "GET", {}, std::nullopt, stop);
+        const auto value = json::parse(body);
+        if (!value) {
+            catalogueFailure = failureText(AppFailure(QStringLiteral("Unsupported server response.")));
+        } else if (const auto objects = json::objects(*value)) {
+            setTitles(parseTitles(*objects));
+        }
+    } catch (const Cancelled &) {
+        co_return;
+    } catch (const std::exception &error) {
+        catalogueFailure = failureText(error);
+    }
+    if (catalogueFailure && m_titles.isEmpty() && !stop.stop_requested())
+        setError(catalogueFailure);
+
+    writeSnapshot();
+}
+
+void CatalogModel::setTitles(QList<Anime> titles)
+{
+    m_titles = std::move(titles);
+    emit titlesChanged();
+}
+
+void CatalogModel::setTrending(QList<Anime> trending)
+{
+    m_trending = std::move(trending);
+    emit trendingChanged();
+}
+
+void CatalogModel::setSeasonal(QList<Anime> seasonal)
+{
+    m_seasonal = std::move(seasonal);
+    emit seasonalChanged();
+}
+
+void CatalogModel::setError(std::optional<QString> error)
+{
+    if (m_error == error)
+        return;
+    m_error = std::move(error);
+    emit errorChanged();
+}
+
+void CatalogModel::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+}
+
+void CatalogModel::setUpdated(std::optional<QDateTime> updated)
+{
+    m_updated = std::move(updated);
+    emit updatedChanged();
+}
+
+void CatalogModel::setSource(const QString &source, bool backup)
+{
+    if (m_metadataSource == source && m_backupMetadata == backup)
+        return;
+    m_metadataSource = source;
+    m_backupMetadata = backup;
+    emit sourceChanged();
+}
+
+void CatalogModel::setSavedData(bool saved)
+{
+    if (m_savedData == saved)
+        return;
+    m_savedData = saved;
+    emit savedDataChanged();
+}
+
+void CatalogModel::setNetworkUnavailable(bool unavailable)
+{
+    if (m_networkUnavailable == unavailable)
+        return;
+    m_networkUnavailable = unavailable;
+    emit networkUnavailableChanged();
+}
+
+} // namespace orvane

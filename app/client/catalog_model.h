@@ -1,0 +1,136 @@
+#pragma once
+// The catalogue: trending, this season's and the service's Hungarian titles, where they came from and
+// whether they are fresh. Restores its snapshot at construction so that titles show at once, also
+// offline, and saves it after every load. It also answers search, one-title fetches and stream resolution.
+
+#include "anime.h"
+#include "playback_route.h"
+#include "stream_info.h"
+
+#include "platform/task_scope.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+
+#include <optional>
+#include <stop_token>
+
+namespace orvane {
+
+class APIClient;
+class Clock;
+class Connectivity;
+class Settings;
+class Transfer;
+
+class CatalogModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int titleCount READ titleCount NOTIFY titlesChanged)
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(QDateTime updated READ updatedValue NOTIFY updatedChanged)
+    Q_PROPERTY(QString metadataSource READ metadataSource NOTIFY sourceChanged)
+    Q_PROPERTY(bool backupMetadata READ backupMetadata NOTIFY sourceChanged)
+    Q_PROPERTY(bool savedData READ savedData NOTIFY savedDataChanged)
+    Q_PROPERTY(bool networkUnavailable READ networkUnavailable NOTIFY networkUnavailableChanged)
+public:
+    struct Services
+    {
+        APIClient &api;
+        Connectivity &connectivity;
+        Clock &clock;
+        Settings &settings;
+        Transfer &captions; // fetches caption files, without the session cookie
+    };
+
+    static inline const QString snapshotFileName = QStringLiteral("native-catalog-v1.json");
+
+    // Restores the snapshot at `snapshotPath` synchronously.
+    CatalogModel(Services services, QString snapshotPath, QObject *parent = nullptr);
+    ~CatalogModel() override;
+
+    const QList<Anime> &titles() const { return m_titles; }
+    const QList<Anime> &trending() const { return m_trending; }
+    const QList<Anime> &seasonal() const { return m_seasonal; }
+    const std::optional<QString> &error() const { return m_error; }
+    QString errorText() const { return m_error.value_or(QString()); }
+    bool loading() const { return m_loading; }
+    const std::optional<QDateTime> &updated() const { return m_updated; }
+    QDateTime updatedValue() const { return m_updated.value_or(QDateTime()); }
+    QString metadataSource() const { return m_metadataSource; }
+    bool backupMetadata() const { return m_backupMetadata; }
+    bool savedData() const { return m_savedData; }
+    bool networkUnavailable() const { return m_networkUnavailable; }
+    int titleCount() const { return int(m_titles.size()); }
+    QString snapshotPath() const { return m_snapshotPath; }
+
+    // The home load: the live feed, else the season query, then the Hungarian catalogue, then the snapshot.
+    // Never fails; a second call while one runs returns at once.
+    QCoro::Task<> load(std::stop_token stop);
+    QCoro::Task<bool> loadLiveHome(std::stop_token stop);
+
+    struct SearchFilters
+    {
+        QString search;
+        QString genre;
+        QString format; // an AniList media format word, e.g. "MOVIE"
+        QString season; // "WINTER" ...
+        std::optional<int> year;
+        QString sort = QStringLiteral("TRENDING_DESC");
+        int page = 1;
+    };
+    // The query text and variables a search sends; exposed so that its form can be checked.
+    static std::pair<QString, QJsonObject> searchQuery(const SearchFilters &filters, bool includeAdult);
+    QCoro::Task<QList<Anime>> search(SearchFilters filters, std::stop_token stop);
+    QCoro::Task<Anime> fetchDetail(qint64 id, std::optional<Anime> known, std::stop_token stop);
+
+    // Resolves where an episode streams from, with its captions fetched ahead.
+    QCoro::Task<StreamInfo> resolveStream(Anime anime, int episode, QString language, bool refresh,
+                                          std::stop_token stop);
+    QCoro::Task<StreamInfo> resolveDownloadSource(Anime anime, int episode, QString language, std::stop_token stop);
+    // Throws AppFailure with the unavailable text when the stream has no playable address.
+    PlaybackRoute buildRoute(const Anime &anime, int episode, const QString &language, const StreamInfo &info);
+
+signals:
+    void titlesChanged();
+    void trendingChanged();
+    void seasonalChanged();
+    void errorChanged();
+    void loadingChanged();
+    void updatedChanged();
+    void sourceChanged();
+    void savedDataChanged();
+    void networkUnavailableChanged();
+
+private:
+    void restoreSnapshot();
+    void writeSnapshot();
+    bool runSeasonStep(const QJsonObject &data);
+    void setTitles(QList<Anime> titles);
+    void setTrending(QList<Anime> trending);
+    void setSeasonal(QList<Anime> seasonal);
+    void setError(std::optional<QString> error);
+    void setLoading(bool loading);
+    void setUpdated(std::optional<QDateTime> updated);
+    void setSource(const QString &source, bool backup);
+    void setSavedData(bool saved);
+    void setNetworkUnavailable(bool unavailable);
+    QList<Anime> parseTitles(const QList<QJsonObject> &objects) const;
+
+    Services m_services;
+    QString m_snapshotPath;
+    QList<Anime> m_titles;
+    QList<Anime> m_trending;
+    QList<Anime> m_seasonal;
+    std::optional<QString> m_error;
+    bool m_loading = false;
+    std::optional<QDateTime> m_updated;
+    QString m_metadataSource = QStringLiteral("AniList");
+    bool m_backupMetadata = false;
+    bool m_savedData = false;
+    bool m_networkUnavailable = false;
+};
+
+} // namespace orvane

@@ -1,0 +1,13 @@
+#pragma once
+// Text measured as people see it: "characters" are grapheme clusters, so that an accented letter or an
+// emoji is never cut in half.
+
+#include <QString>
+
+namespace orvane {
+
+// The first `count` grapheme clusters of `text` (the whole text when it is shorter).
+QString firstGraphemes(const QString &text, int count);
+int graphemeCount(const QString &text);
+
+} // namespace orvane
