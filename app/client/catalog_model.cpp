@@ -1,6 +1,7 @@
 #include "catalog_model.h"
 
 #include "api_client.h"
+#include "catalog_snapshot.h"
 #include "connectivity.h"
 #include "metadata_feed_policy.h"
 #include "reply_reading.h"
@@ -12,8 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QSaveFile>
 
@@ -23,28 +22,8 @@ Q_LOGGING_CATEGORY(lcCatalog, "orvane.catalog")
 
 namespace {
 
-// Snapshot dates are seconds since 2001-01-01 00:00:00 UTC.
-const QDateTime referenceDate(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-
 // A live feed older than this is shown as saved data.
 constexpr qint64 freshFeedSeconds = 300;
-
-QJsonArray encodeList(const QList<Anime> &list)
-{
-    QJsonArray array;
-    for (const Anime &anime : list)
-        array.append(anime.toJson());
-    return array;
-}
-
-QList<Anime> decodeList(const QJsonArray &array)
-{
-    QList<Anime> list;
-    list.reserve(array.size());
-    for (const QJsonValue &item : array)
-        list.append(Anime::fromJson(json::strict::asObject(item)));
-    return list;
-}
 
 QString seasonOf(int month)
 {
@@ -67,44 +46,26 @@ void CatalogModel::restoreSnapshot()
     QFile file(m_snapshotPath);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const auto object = json::parseObject(file.readAll());
-    if (!object)
+    auto snapshot = decodeCatalogSnapshot(file.readAll());
+    if (!snapshot)
         return;
-    try {
-        QList<Anime> trending = decodeList(json::strict::array(*object, u"trending"));
-        QList<Anime> seasonal = decodeList(json::strict::array(*object, u"seasonal"));
-        QList<Anime> titles = decodeList(json::strict::array(*object, u"titles"));
-        const double date = json::strict::number(*object, u"date");
-        const auto source = json::strict::optionalText(*object, u"source");
-        const auto backup = json::strict::optionalFlag(*object, u"backup");
-        m_trending = std::move(trending);
-        m_seasonal = std::move(seasonal);
-        m_titles = std::move(titles);
-        m_updated = referenceDate.addMSecs(qint64(date * 1000.0));
-        m_metadataSource = source.value_or(QStringLiteral("AniList"));
-        m_backupMetadata = backup.value_or(false);
-        m_savedData = true;
-    } catch (const json::JsonError &error) {
-        qCWarning(lcCatalog) << "ignored an unreadable catalogue snapshot:" << error.what();
-    }
+    m_trending = std::move(snapshot->trending);
+    m_seasonal = std::move(snapshot->seasonal);
+    m_titles = std::move(snapshot->titles);
+    m_updated = snapshot->date;
+    m_metadataSource = snapshot->source.value_or(QStringLiteral("AniList"));
+    m_backupMetadata = snapshot->backup.value_or(false);
+    m_savedData = true;
 }
 
 void CatalogModel::writeSnapshot()
 {
     if (!m_updated)
         return;
-    const QJsonObject snapshot{
-        {QStringLiteral("trending"), encodeList(m_trending)},
-        {QStringLiteral("seasonal"), encodeList(m_seasonal)},
-        {QStringLiteral("titles"), encodeList(m_titles)},
-        {QStringLiteral("date"), double(referenceDate.msecsTo(*m_updated)) / 1000.0},
-        {QStringLiteral("source"), m_metadataSource},
-        {QStringLiteral("backup"), m_backupMetadata},
-    };
+    const QByteArray bytes = encodeCatalogSnapshot({m_trending, m_seasonal, m_titles, *m_updated, m_metadataSource, m_backupMetadata});
     QDir().mkpath(QFileInfo(m_snapshotPath).absolutePath());
     QSaveFile file(m_snapshotPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(snapshot).toJson(QJsonDocument::Compact)) < 0
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
         qCWarning(lcCatalog) << "could not write the catalogue snapshot:" << file.errorString();
 }
 

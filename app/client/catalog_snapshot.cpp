@@ -1,0 +1,72 @@
+#include "catalog_snapshot.h"
+
+#include "platform/json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+
+namespace orvane {
+
+Q_LOGGING_CATEGORY(lcSnapshot, "orvane.catalog.snapshot")
+
+namespace {
+
+// Snapshot dates are seconds since 2001-01-01 00:00:00 UTC.
+const QDateTime referenceDate(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+
+QJsonArray encodeList(const QList<Anime> &list)
+{
+    QJsonArray array;
+    for (const Anime &anime : list)
+        array.append(anime.toJson());
+    return array;
+}
+
+QList<Anime> decodeList(const QJsonArray &array)
+{
+    QList<Anime> list;
+    list.reserve(array.size());
+    for (const QJsonValue &item : array)
+        list.append(Anime::fromJson(json::strict::asObject(item)));
+    return list;
+}
+
+} // namespace
+
+std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes)
+{
+    const auto object = json::parseObject(bytes);
+    if (!object)
+        return std::nullopt;
+    try {
+        CatalogSnapshot snapshot;
+        snapshot.trending = decodeList(json::strict::array(*object, u"trending"));
+        snapshot.seasonal = decodeList(json::strict::array(*object, u"seasonal"));
+        snapshot.titles = decodeList(json::strict::array(*object, u"titles"));
+        snapshot.date = referenceDate.addMSecs(qint64(json::strict::number(*object, u"date") * 1000.0));
+        snapshot.source = json::strict::optionalText(*object, u"source");
+        snapshot.backup = json::strict::optionalFlag(*object, u"backup");
+        return snapshot;
+    } catch (const json::JsonError &error) {
+        qCWarning(lcSnapshot) << "ignored an unreadable catalogue snapshot:" << error.what();
+        return std::nullopt;
+    }
+}
+
+QByteArray encodeCatalogSnapshot(const CatalogSnapshot &snapshot)
+{
+    QJsonObject object{
+        {QStringLiteral("trending"), encodeList(snapshot.trending)},
+        {QStringLiteral("seasonal"), encodeList(snapshot.seasonal)},
+        {QStringLiteral("titles"), encodeList(snapshot.titles)},
+        {QStringLiteral("date"), double(referenceDate.msecsTo(snapshot.date)) / 1000.0},
+    };
+    if (snapshot.source)
+        object.insert(QStringLiteral("source"), *snapshot.source);
+    if (snapshot.backup)
+        object.insert(QStringLiteral("backup"), *snapshot.backup);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace orvane

@@ -1,0 +1,28 @@
+#pragma once
+// The saved copy of the catalogue's lists, written after every home load and read at start so that titles
+// show at once, also offline. A file that fails to decode in any part is ignored as a whole.
+
+#include "anime.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+
+#include <optional>
+
+namespace orvane {
+
+struct CatalogSnapshot
+{
+    QList<Anime> trending;
+    QList<Anime> seasonal;
+    QList<Anime> titles;
+    QDateTime date; // when trending and seasonal were produced
+    std::optional<QString> source;
+    std::optional<bool> backup;
+};
+
+std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes);
+QByteArray encodeCatalogSnapshot(const CatalogSnapshot &snapshot);
+
+} // namespace orvane

@@ -1,0 +1,112 @@
+// Restoring the catalogue snapshot against a bare parse of the same bytes, and caption parsing at two sizes.
+
+#include "app/client/catalog_snapshot.h"
+#include "app/playback/cues.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+
+#include <benchmark/benchmark.h>
+
+using namespace orvane;
+
+namespace {
+
+Anime sampleTitle(qint64 id)
+{
+    Anime anime;
+    anime.id = id;
+    anime.title = QStringLiteral("Sample title number %1").arg(id);
+    anime.cover = QUrl(QStringLiteral("https://media.orvane.example/covers/%1.jpg").arg(id));
+    anime.banner = QUrl(QStringLiteral("https://media.orvane.example/banners/%1.jpg").arg(id));
+    anime.synopsis = QStringLiteral("A story of a small crew that crosses a sky of islands. ").repeated(4);
+    anime.episodes = 12 + id % 13;
+    anime.availableEpisodes = 6 + id % 7;
+    anime.genres = {QStringLiteral("Action"), QStringLiteral("Fantasy"), QStringLiteral("Drama")};
+    anime.hasHungarian = id % 2 == 0;
+    anime.status = QStringLiteral("RELEASING");
+    anime.score = 7.5;
+    anime.year = 2026;
+    anime.format = QStringLiteral("TV");
+    anime.nextEpisode = 7;
+    anime.nextEpisodeAt = 1.8e9;
+    return anime;
+}
+
+const QByteArray &snapshotBytes(int titles)
+{
+    static QHash<int, QByteArray> cache;
+    auto it = cache.find(titles);
+    if (it == cache.end()) {
+        CatalogSnapshot snapshot;
+        for (int i = 1; i <= titles; ++i)
+            snapshot.titles.append(sampleTitle(i));
+        snapshot.trending = snapshot.titles.mid(0, 25);
+        snapshot.seasonal = snapshot.titles.mid(25, 24);
+        snapshot.date = QDateTime::currentDateTimeUtc();
+        snapshot.source = QStringLiteral("AniList");
+        snapshot.backup = false;
+        it = cache.insert(titles, encodeCatalogSnapshot(snapshot));
+    }
+    return *it;
+}
+
+void BM_SnapshotBareParse(benchmark::State &state)
+{
+    const QByteArray &bytes = snapshotBytes(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+}
+BENCHMARK(BM_SnapshotBareParse)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_SnapshotRestore(benchmark::State &state)
+{
+    const QByteArray &bytes = snapshotBytes(int(state.range(0)));
+    for (auto _ : state) {
+        auto snapshot = decodeCatalogSnapshot(bytes);
+        if (!snapshot || snapshot->titles.size() != state.range(0))
+            state.SkipWithError("the snapshot did not decode");
+        benchmark::DoNotOptimize(snapshot);
+    }
+}
+BENCHMARK(BM_SnapshotRestore)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+QString captionText(qint64 bytes)
+{
+    QString text = QStringLiteral("WEBVTT\n\n");
+    int index = 0;
+    while (text.size() < bytes) {
+        const double start = index * 2.5;
+        const auto stamp = [](double seconds) {
+            const int whole = int(seconds);
+            return QStringLiteral("%1:%2:%3.%4")
+                .arg(whole / 3600, 2, 10, QLatin1Char('0'))
+                .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+                .arg(whole % 60, 2, 10, QLatin1Char('0'))
+                .arg(int((seconds - whole) * 1000), 3, 10, QLatin1Char('0'));
+        };
+        text += QString::number(++index) + u'\n' + stamp(start) + QStringLiteral(" --> ") + stamp(start + 2)
+                + QStringLiteral(" align:start\n<i>Hová mész, ha</i> &amp; mikor?\nMásodik sor &lt;itt&gt;.\n\n");
+    }
+    return text;
+}
+
+void BM_ParseCues(benchmark::State &state)
+{
+    const QString text = captionText(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parseCues(text));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ParseCues)->Arg(200'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

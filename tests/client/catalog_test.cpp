@@ -1,0 +1,179 @@
+// The catalogue's home load, its snapshot, search and the one-title fetch, against the stand-in.
+
+#include "client_fixture.h"
+
+#include "app/client/metadata_feed_policy.h"
+#include "platform/failure.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+
+using namespace orvane;
+using namespace orvane::test;
+
+using Catalog = ClientFixture;
+
+namespace {
+const QString homeLive = QStringLiteral("/api/home-live");
+const QString huCatalog = QStringLiteral("/api/hu-catalog");
+const QString graphql = QStringLiteral("/graphql");
+} // namespace
+
+TEST_F(Catalog, LoadsTheLiveFeedAndTheHungarianCatalogueThenSavesThem)
+{
+    waitForSettledAuth();
+    await(catalog->load({}));
+    EXPECT_FALSE(catalog->loading());
+    EXPECT_FALSE(catalog->trending().isEmpty());
+    EXPECT_FALSE(catalog->seasonal().isEmpty());
+    EXPECT_FALSE(catalog->titles().isEmpty());
+    EXPECT_FALSE(catalog->savedData());
+    EXPECT_FALSE(catalog->error());
+    EXPECT_EQ(catalog->metadataSource(), QStringLiteral("AniList"));
+    EXPECT_TRUE(standin->requests(QStringLiteral("anilist"), graphql).isEmpty()); // the feed was good enough
+    ASSERT_TRUE(QFileInfo::exists(snapshotPath()));
+
+    const auto trending = catalog->trending();
+    const auto titles = catalog->titles();
+    buildClient(); // relaunch
+    EXPECT_EQ(catalog->trending(), trending);
+    EXPECT_EQ(catalog->titles(), titles);
+    EXPECT_TRUE(catalog->savedData());
+}
+
+TEST_F(Catalog, ARefusedFeedFallsBackToTheSeasonQuery)
+{
+    standin->setFault({.path = homeLive, .status = 200, .body = R"({"season":"Winter","trending":[]})", .times = 1});
+    await(catalog->load({}));
+    EXPECT_FALSE(catalog->trending().isEmpty());
+    EXPECT_FALSE(catalog->savedData());
+    EXPECT_EQ(standin->requests(QStringLiteral("anilist"), graphql).size(), 1);
+    ASSERT_TRUE(catalog->updated());
+    EXPECT_EQ(*catalog->updated(), clock.now());
+}
+
+TEST_F(Catalog, ASeasonAnswerWithoutBothListsChangesNothing)
+{
+    await(catalog->load({}));
+    const auto trending = catalog->trending();
+    standin->setFault({.path = homeLive, .status = 503, .times = 1});
+    standin->setFault({.host = QStringLiteral("anilist"), .path = graphql, .status = 200,
+                       .body = R"({"data":{"trending":{"media":[]}}})", .times = 1});
+    await(catalog->load({}));
+    EXPECT_EQ(catalog->trending(), trending);
+    EXPECT_EQ(catalog->errorText(), QStringLiteral("No current home data returned."));
+    EXPECT_FALSE(catalog->networkUnavailable());
+    EXPECT_TRUE(catalog->savedData());
+}
+
+TEST_F(Catalog, OfflineKeepsTheSnapshotAndSaysSo)
+{
+    await(catalog->load({}));
+    const auto titles = catalog->titles();
+    buildClient();
+    reachability.setOverride(false);
+    await(catalog->load({}));
+    EXPECT_EQ(catalog->titles(), titles);
+    EXPECT_TRUE(catalog->savedData());
+    EXPECT_TRUE(catalog->networkUnavailable());
+    EXPECT_EQ(catalog->errorText(), TransferFailure(TransferFailure::Kind::NotConnected).text());
+}
+
+TEST_F(Catalog, FirstStartOfflineShowsTheErrorAndSavesNothing)
+{
+    reachability.setOverride(false);
+    await(catalog->load({}));
+    EXPECT_TRUE(catalog->titles().isEmpty());
+    EXPECT_FALSE(catalog->savedData());
+    EXPECT_TRUE(catalog->networkUnavailable());
+    EXPECT_FALSE(catalog->errorText().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(snapshotPath()));
+}
+
+TEST_F(Catalog, TheCatalogueReplyDecidesTheTitles)
+{
+    await(catalog->load({}));
+    ASSERT_FALSE(catalog->titles().isEmpty());
+    standin->setFault({.path = huCatalog, .status = 200, .body = "{}", .times = 1});
+    await(catalog->load({}));
+    EXPECT_FALSE(catalog->titles().isEmpty()); // an object is no list: kept
+    standin->setFault({.path = huCatalog, .status = 200, .body = R"([{"id":"al:7","title":"Seven"},{"id":0}])", .times = 1});
+    await(catalog->load({}));
+    ASSERT_EQ(catalog->titles().size(), 1);
+    EXPECT_EQ(catalog->titles().first().id, 7);
+    standin->setFault({.path = huCatalog, .status = 500, .times = 1});
+    await(catalog->load({}));
+    EXPECT_EQ(catalog->titles().size(), 1); // a failure with titles on show is dropped
+    EXPECT_FALSE(catalog->error());
+}
+
+TEST_F(Catalog, ASecondLoadWhileOneRunsReturnsAtOnce)
+{
+    standin->setFault({.path = homeLive, .delayMs = 500, .times = 1});
+    bool firstDone = false;
+    TaskScope scope;
+    scope.start([&](std::stop_token stop) -> QCoro::Task<> {
+        co_await catalog->load(stop);
+        firstDone = true;
+    });
+    EXPECT_TRUE(catalog->loading());
+    await(catalog->load({}));
+    EXPECT_FALSE(firstDone);
+    ASSERT_TRUE(waitUntil([&] { return firstDone; }));
+}
+
+TEST_F(Catalog, ACancelledLoadLeavesTheSnapshotAlone)
+{
+    standin->setFault({.host = QStringLiteral("anilist"), .path = graphql, .hang = true, .times = 1});
+    standin->setFault({.path = homeLive, .status = 503, .times = 1});
+    {
+        TaskScope scope;
+        scope.start([&](std::stop_token stop) { return catalog->load(stop); });
+        ASSERT_TRUE(waitUntil([&] { return !standin->requests(QStringLiteral("anilist"), graphql).isEmpty(); }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return !catalog->loading(); }));
+    EXPECT_FALSE(QFileInfo::exists(snapshotPath()));
+}
+
+TEST(SearchQuery, IsBuiltFromTheFiltersInOrder)
+{
+    CatalogModel::SearchFilters filters;
+    auto [plain, plainVariables] = CatalogModel::searchQuery(filters, false);
+    EXPECT_TRUE(plain.startsWith(QStringLiteral("query($p:Int,$sort:[MediaSort]){Page(page:$p,perPage:24){media(type:ANIME,sort:$sort,isAdult:false){")));
+    EXPECT_EQ(plainVariables, (QJsonObject{{QStringLiteral("p"), 1}, {QStringLiteral("sort"), QJsonArray{QStringLiteral("TRENDING_DESC")}}}));
+
+    filters.search = QStringLiteral("sky");
+    filters.year = 2024;
+    filters.page = 3;
+    const auto [query, variables] = CatalogModel::searchQuery(filters, false);
+    EXPECT_EQ(query, QStringLiteral("query($p:Int,$sort:[MediaSort],$search:String,$year:Int){Page(page:$p,perPage:24){media(type:ANIME,sort:$sort,isAdult:false,search:$search,seasonYear:$year){")
+                         + MetadataFeedPolicy::mediaSelection() + QStringLiteral("}}}"));
+    EXPECT_EQ(variables.value(u"year").toInt(), 2024);
+    EXPECT_EQ(variables.value(u"p").toInt(), 3);
+
+    filters = {};
+    filters.season = QStringLiteral("WINTER");
+    EXPECT_FALSE(CatalogModel::searchQuery(filters, true).first.contains(u"isAdult"));
+    EXPECT_TRUE(CatalogModel::searchQuery(filters, true).first.contains(u"season:$season"));
+    EXPECT_FALSE(CatalogModel::searchQuery(filters, true).first.contains(u"seasonYear"));
+}
+
+TEST_F(Catalog, SearchAndDetailComeFromAniList)
+{
+    await(catalog->load({}));
+    const Anime first = catalog->titles().first();
+    CatalogModel::SearchFilters filters;
+    filters.search = first.title.left(4);
+    const QList<Anime> found = await(catalog->search(filters, {}));
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_LE(found.size(), 24);
+    for (const Anime &anime : found)
+        EXPECT_TRUE(anime.title.contains(filters.search, Qt::CaseInsensitive)) << anime.title.toStdString();
+
+    // A title opened by id keeps what the service knows about it.
+    const Anime fetched = await(catalog->fetchDetail(first.id, std::nullopt, {}));
+    EXPECT_EQ(fetched.id, first.id);
+    EXPECT_EQ(fetched.hasHungarian, first.hasHungarian);
+    EXPECT_EQ(failureOf(catalog->fetchDetail(987654321, std::nullopt, {})), QStringLiteral("Anime metadata unavailable."));
+}

@@ -1,0 +1,89 @@
+// Favourites and watch history on the device.
+
+#include "test_support.h"
+
+#include "app/client/anime_library.h"
+#include "platform/clock.h"
+#include "platform/settings.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace orvane;
+
+namespace {
+
+Anime title(qint64 id)
+{
+    Anime anime;
+    anime.id = id;
+    anime.title = QStringLiteral("Title %1").arg(id);
+    return anime;
+}
+
+} // namespace
+
+TEST(AnimeLibrary, UnreadableStoredValuesStartEmpty)
+{
+    Settings settings{QString()};
+    ManualClock clock;
+    settings.setList(AnimeLibrary::favoritesKey, QJsonArray{1, QStringLiteral("two")});
+    settings.setData(AnimeLibrary::historyKey, R"([{"anime":{"id":1},"episode":1}])");
+    AnimeLibrary library(settings, clock);
+    EXPECT_TRUE(library.favorites().isEmpty());
+    EXPECT_TRUE(library.history().isEmpty());
+}
+
+TEST(AnimeLibrary, FavouritesMergeAndToggleAndSurviveARelaunch)
+{
+    Settings settings{QString()};
+    ManualClock clock;
+    {
+        AnimeLibrary library(settings, clock);
+        library.mergeFavorites({7, 9});
+        library.mergeFavorites({5, 7});
+        library.toggleFavorite(9);
+        library.toggleFavorite(11);
+        library.toggleFavorite(11);
+    }
+    AnimeLibrary again(settings, clock);
+    EXPECT_EQ(again.favorites(), (QSet<qint64>{5, 7}));
+}
+
+TEST(AnimeLibrary, HistoryKeepsOneRecordPerTitleNewestFirst)
+{
+    Settings settings{QString()};
+    ManualClock clock;
+    AnimeLibrary library(settings, clock);
+    for (qint64 id = 1; id <= 41; ++id)
+        library.recordWatch(title(id), 1, QStringLiteral("hun"), 10, 1400, false);
+    ASSERT_EQ(library.history().size(), AnimeLibrary::historyLimit);
+    EXPECT_EQ(library.history().first().anime.id, 41);
+    EXPECT_EQ(library.history().last().anime.id, 2);
+
+    library.recordWatch(title(20), 3, QStringLiteral("eng"), 99.5, std::nan(""), true);
+    EXPECT_EQ(library.history().size(), AnimeLibrary::historyLimit);
+    EXPECT_EQ(library.history().first().anime.id, 20);
+    EXPECT_EQ(library.history().first().duration, 0);
+
+    const auto before = library.history();
+    library.recordWatch(title(50), 0, QStringLiteral("hun"), 1, 1, false);
+    library.recordWatch(title(50), 1, QStringLiteral("hun"), -1, 1, false);
+    library.recordWatch(title(50), 1, QStringLiteral("hun"), std::nan(""), 1, false);
+    library.recordWatch(std::nullopt, 1, QStringLiteral("hun"), 1, 1, false);
+    EXPECT_EQ(library.history(), before);
+
+    library.removeHistory({41, 1000});
+    EXPECT_EQ(library.history().first().anime.id, 20);
+    EXPECT_EQ(library.history().at(1).anime.id, 40);
+
+    AnimeLibrary again(settings, clock);
+    EXPECT_EQ(again.history(), library.history());
+
+    library.clearHistory();
+    EXPECT_TRUE(library.history().isEmpty());
+    EXPECT_FALSE(settings.contains(AnimeLibrary::historyKey));
+}
