@@ -1,0 +1,278 @@
+#include "app/client/anime.h"
+
+#include "platform/json.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace orvane;
+
+namespace {
+
+constexpr double now = 1'700'000'000;
+
+QJsonObject object(const char *json)
+{
+    const auto parsed = json::parseObject(QByteArray(json));
+    EXPECT_TRUE(parsed.has_value()) << json;
+    return parsed.value_or(QJsonObject());
+}
+
+std::optional<Anime> parse(const char *json, double at = now)
+{
+    return Anime::parse(object(json), at);
+}
+
+struct IdCase
+{
+    const char *json;
+    std::optional<qint64> id;
+};
+
+class AnimeIdTest : public testing::TestWithParam<IdCase>
+{
+};
+
+TEST_P(AnimeIdTest, readsTheFirstUsableId)
+{
+    const auto anime = parse(GetParam().json);
+    ASSERT_EQ(anime.has_value(), GetParam().id.has_value()) << GetParam().json;
+    if (anime)
+        EXPECT_EQ(anime->id, *GetParam().id);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, AnimeIdTest,
+    testing::Values(IdCase{R"({"anilistId": 21, "id": "one-piece"})", 21}, IdCase{R"({"id": "al:113"})", 113},
+                    IdCase{R"({"id": "al:"})", std::nullopt}, IdCase{R"({"id": 0})", std::nullopt},
+                    IdCase{R"({"id": -4})", std::nullopt}, IdCase{R"({"anilistId": "21", "id": 30})", 30},
+                    IdCase{R"({"anilistId": 0, "id": 30})", std::nullopt}, IdCase{R"({"id": 21.0})", 21},
+                    IdCase{R"({"id": 21.5})", std::nullopt}, IdCase{R"({"id": "+7"})", 7},
+                    IdCase{R"({"id": " 7"})", std::nullopt}, IdCase{R"({"id": "7 "})", std::nullopt},
+                    IdCase{R"({"id": "0x10"})", std::nullopt}, IdCase{R"({"id": "al:al:5"})", 5},
+                    IdCase{R"({"id": "a" })", std::nullopt},
+                    // 64-bit ids are read exactly, including past 2^53, and the edge of the range holds.
+                    IdCase{R"({"anilistId": 9007199254740993})", 9007199254740993},
+                    IdCase{R"({"id": "al:9223372036854775807"})", std::numeric_limits<qint64>::max()},
+                    IdCase{R"({"id": "al:9223372036854775808"})", std::nullopt},
+                    IdCase{R"({"anilistId": 1e300, "id": 3})", 3}, IdCase{R"({"title": "x"})", std::nullopt}));
+
+TEST(AnimeParse, title)
+{
+    EXPECT_EQ(parse(R"({"id": 1, "title": "Frieren"})")->title, "Frieren");
+    EXPECT_EQ(parse(R"({"id": 1, "title": {"english": null, "romaji": "Sousou no Frieren"}})")->title,
+              "Sousou no Frieren");
+    EXPECT_EQ(parse(R"({"id": 1, "title": {"english": "", "romaji": "R"}})")->title, "");
+    EXPECT_EQ(parse(R"({"id": 1})")->title, "Untitled");
+    EXPECT_EQ(parse(R"({"id": 1, "title": 5})")->title, "Untitled");
+}
+
+TEST(AnimeParse, coverAndBannerGoThroughTheAddressCheck)
+{
+    // The configured base address is https; the path lands on its host.
+    const auto relative = parse(R"({"id": 1, "cover": "/covers/1.jpg"})");
+    ASSERT_TRUE(relative->cover);
+    EXPECT_EQ(relative->cover->scheme(), "https");
+    EXPECT_EQ(relative->cover->path(), "/covers/1.jpg");
+
+    // The first text decides: an http "cover" gives no cover, and "coverImage" is not consulted.
+    EXPECT_FALSE(
+        parse(R"({"id": 1, "cover": "http://a.example/c.jpg", "coverImage": "https://a.example/c.jpg"})")->cover);
+    EXPECT_FALSE(parse(R"({"id": 1, "cover": "", "coverImage": "https://a.example/c.jpg"})")->cover);
+    EXPECT_EQ(parse(R"({"id": 1, "coverImage": {"large": "https://a.example/l.jpg"}})")->cover,
+              QUrl("https://a.example/l.jpg"));
+    EXPECT_EQ(
+        parse(
+            R"({"id": 1, "coverImage": {"extraLarge": "https://a.example/x.jpg", "large": "https://a.example/l.jpg"}})")
+            ->cover,
+        QUrl("https://a.example/x.jpg"));
+    EXPECT_FALSE(parse(R"({"id": 1, "cover": "https://user@a.example/c.jpg"})")->cover);
+
+    EXPECT_EQ(
+        parse(R"({"id": 1, "bannerImage": "https://a.example/b.jpg", "banner": "https://a.example/o.jpg"})")->banner,
+        QUrl("https://a.example/b.jpg"));
+    EXPECT_EQ(parse(R"({"id": 1, "bannerImage": 3, "banner": "https://a.example/o.jpg"})")->banner,
+              QUrl("https://a.example/o.jpg"));
+}
+
+TEST(AnimeParse, plainMembers)
+{
+    const auto anime = parse(R"({"id": 1, "description": "<b>x</b>", "genres": ["Drama"], "hasHungarianSub": true,
+                                 "seasonYear": 2023, "year": 1999, "format": "TV", "episodes": -3})");
+    EXPECT_EQ(anime->synopsis, "<b>x</b>");
+    EXPECT_EQ(anime->genres, QStringList{"Drama"});
+    EXPECT_TRUE(anime->hasHungarian);
+    EXPECT_EQ(anime->year, 2023);
+    EXPECT_EQ(anime->format, "TV");
+    EXPECT_EQ(anime->status, "UNKNOWN");
+    EXPECT_EQ(anime->episodes, 0);
+    EXPECT_TRUE(parse(R"({"id": 1, "genres": ["Drama", 4]})")->genres.isEmpty());
+    EXPECT_FALSE(parse(R"({"id": 1, "hasHungarianSubtitles": false, "hasHungarianSub": true})")->hasHungarian);
+    EXPECT_EQ(parse(R"({"id": 1, "totalPlannedEpisodes": 13, "episodes": 12})")->episodes, 13);
+}
+
+TEST(AnimeParse, score)
+{
+    EXPECT_DOUBLE_EQ(*parse(R"({"id": 1, "averageScore": 87})")->score, 8.7);
+    EXPECT_DOUBLE_EQ(*parse(R"({"id": 1, "averageScore": 0, "score": 7.5})")->score, 7.5);
+    EXPECT_DOUBLE_EQ(*parse(R"({"id": 1, "averageScore": 100})")->score, 10.0);
+    EXPECT_FALSE(parse(R"({"id": 1, "averageScore": 150})")->score);
+}
+
+TEST(AnimeParse, nextEpisodeFallsBackPerMember)
+{
+    const auto anime = parse(R"({"id": 1, "nextAiringEpisode": {"episode": 8}, "nextEpisode": 3, "nextEpisodeAt": 5})");
+    EXPECT_EQ(anime->nextEpisode, 8);
+    EXPECT_EQ(anime->nextEpisodeAt, 5.0);
+}
+
+struct AvailableCase
+{
+    const char *name;
+    const char *json;
+    std::optional<qint64> available;
+};
+
+class AvailableEpisodesTest : public testing::TestWithParam<AvailableCase>
+{
+};
+
+TEST_P(AvailableEpisodesTest, worksOutTheCountThatIsOut)
+{
+    EXPECT_EQ(parse(GetParam().json)->availableEpisodes, GetParam().available);
+}
+
+// now is 1 700 000 000; 1 700 003 600 is an hour later, 1 699 999 940 a minute ago.
+INSTANTIATE_TEST_SUITE_P(
+    Rules, AvailableEpisodesTest,
+    testing::Values(
+        AvailableCase{"nextNotYetAired",
+                      R"({"id": 1, "status": "RELEASING", "episodes": 12, "airedEpisodes": 5,
+                          "airingSchedule": {"nodes": [{"episode": 6, "airingAt": 1699990000},
+                                                       {"episode": 7, "airingAt": 1700003600}]},
+                          "nextAiringEpisode": {"episode": 7, "airingAt": 1700003600}})",
+                      6},
+        AvailableCase{"nextAiredAMinuteAgo",
+                      R"({"id": 1, "status": "RELEASING", "episodes": 12, "airedEpisodes": 5,
+                          "airingSchedule": {"nodes": [{"episode": 6, "airingAt": 1699990000}]},
+                          "nextAiringEpisode": {"episode": 7, "airingAt": 1699999940}})",
+                      7},
+        AvailableCase{"cappedAtEpisodeCount",
+                      R"({"id": 1, "status": "RELEASING", "episodes": 4, "airedEpisodes": 5,
+                          "nextAiringEpisode": {"episode": 7, "airingAt": 1700003600}})",
+                      4},
+        AvailableCase{"scheduleNodeAtNowHasAired",
+                      R"({"id": 1, "airingSchedule": {"nodes": [{"episode": 9, "airingAt": 1700000000}]}})", 9},
+        AvailableCase{"scheduleNodeWithoutTimeHasNotAired",
+                      R"({"id": 1, "airingSchedule": {"nodes": [{"episode": 9}]}})", std::nullopt},
+        AvailableCase{"scheduleWithANonObjectNodeIsIgnored",
+                      R"({"id": 1, "airingSchedule": {"nodes": [{"episode": 9, "airingAt": 1}, 3]}})", std::nullopt},
+        AvailableCase{"finishedWithoutCount", R"({"id": 1, "status": "FINISHED", "episodes": 0})", std::nullopt},
+        AvailableCase{"finishedWithCount",
+                      R"({"id": 1, "status": "FINISHED", "episodes": 24, "airedEpisodes": 30,
+                          "nextAiringEpisode": {"episode": 40, "airingAt": 1}})",
+                      24},
+        AvailableCase{"finishedIsCaseSensitive", R"({"id": 1, "status": "finished", "episodes": 24})", std::nullopt},
+        AvailableCase{"cancelled", R"({"id": 1, "status": "CANCELLED", "episodes": 12, "airedEpisodes": 5})", 0},
+        AvailableCase{"notYetReleased", R"({"id": 1, "status": "NOT_YET_RELEASED", "airedEpisodes": 2})", 0},
+        AvailableCase{"firstEpisodeNotAired",
+                      R"({"id": 1, "nextAiringEpisode": {"episode": 1, "airingAt": 1700003600}})", 0},
+        AvailableCase{"negativeAiredCountDropped", R"({"id": 1, "airedEpisodes": -3})", std::nullopt},
+        AvailableCase{"nextNeedsBothMembers", R"({"id": 1, "nextEpisode": 5})", std::nullopt},
+        AvailableCase{"noCapWithoutCount", R"({"id": 1, "currentEpisodes": 500})", 500},
+        // Remote numbers at the ends of the range saturate instead of overflowing.
+        AvailableCase{"smallestNextEpisode",
+                      R"({"id": 1, "nextEpisode": -9223372036854775808, "nextEpisodeAt": 1800000000})", 0},
+        AvailableCase{"largestNextEpisode", R"({"id": 1, "nextEpisode": 9223372036854775807, "nextEpisodeAt": 1})",
+                      std::numeric_limits<qint64>::max()}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+Anime fullRecord()
+{
+    Anime anime;
+    anime.id = 9007199254740993;
+    anime.title = "T";
+    anime.cover = QUrl("https://a.example/c%20d.jpg?x=1");
+    anime.banner = QUrl("https://a.example/b.jpg");
+    anime.synopsis = "S";
+    anime.episodes = 12;
+    anime.availableEpisodes = 3;
+    anime.genres = {"Drama", "Action"};
+    anime.hasHungarian = true;
+    anime.status = "RELEASING";
+    anime.score = 8.7;
+    anime.year = 2024;
+    anime.format = "TV";
+    anime.nextEpisode = 4;
+    anime.nextEpisodeAt = 1700000000.5;
+    return anime;
+}
+
+TEST(AnimeStoredForm, roundTripsThroughJsonText)
+{
+    const Anime anime = fullRecord();
+    const QByteArray bytes = QJsonDocument(anime.toJson()).toJson();
+    EXPECT_EQ(Anime::fromJson(*json::parseObject(bytes)), anime);
+}
+
+TEST(AnimeStoredForm, leavesAbsentOptionalsOut)
+{
+    Anime anime;
+    anime.id = 5;
+    const QJsonObject stored = anime.toJson();
+    EXPECT_EQ(stored.keys(), (QStringList{"episodes", "genres", "hasHungarian", "id", "status", "synopsis", "title"}));
+    EXPECT_EQ(Anime::fromJson(stored), anime);
+}
+
+TEST(AnimeStoredForm, refusesMissingOrMistypedMembers)
+{
+    const QJsonObject good = fullRecord().toJson();
+    for (const char *required : {"id", "title", "synopsis", "episodes", "genres", "hasHungarian", "status"}) {
+        QJsonObject missing = good;
+        missing.remove(QLatin1String(required));
+        EXPECT_THROW(Anime::fromJson(missing), json::JsonError) << required;
+    }
+    for (const char *optional : {"cover", "score", "year", "format", "nextEpisode", "nextEpisodeAt"}) {
+        QJsonObject nulled = good;
+        nulled.insert(QLatin1String(optional), QJsonValue::Null);
+        EXPECT_NO_THROW(Anime::fromJson(nulled)) << optional;
+        QJsonObject mistyped = good;
+        mistyped.insert(QLatin1String(optional), QJsonValue(true));
+        EXPECT_THROW(Anime::fromJson(mistyped), json::JsonError) << optional;
+    }
+    QJsonObject fractionalId = good;
+    fractionalId.insert(u"id", 1.5);
+    EXPECT_THROW(Anime::fromJson(fractionalId), json::JsonError);
+    QJsonObject relativeCover = good;
+    relativeCover.insert(u"cover", "/c.jpg");
+    EXPECT_THROW(Anime::fromJson(relativeCover), json::JsonError);
+}
+
+TEST(AnimeEquality, takesEveryField)
+{
+    const Anime anime = fullRecord();
+    Anime other = anime;
+    EXPECT_EQ(anime, other);
+    EXPECT_EQ(qHash(anime), qHash(other));
+    other.episodes = 13;
+    EXPECT_NE(anime, other);
+    other = anime;
+    other.nextEpisodeAt.reset();
+    EXPECT_NE(anime, other);
+}
+
+TEST(AnimeReleaseSummary, texts)
+{
+    Anime anime;
+    anime.availableEpisodes = 3;
+    EXPECT_EQ(anime.releaseSummary(), "3 released");
+    anime.episodes = 12;
+    EXPECT_EQ(anime.releaseSummary(), "3 / 12 episodes");
+    anime.availableEpisodes.reset();
+    EXPECT_EQ(anime.releaseSummary(), "Released count unavailable");
+}
+
+} // namespace
