@@ -1,0 +1,128 @@
+#include "accounts.h"
+
+#include <QCryptographicHash>
+
+#include <openssl/rand.h>
+
+namespace standin {
+
+namespace {
+
+constexpr qint64 demoCredits = 250;
+
+QByteArray hashPassword(const QByteArray &salt, const QString &password)
+{
+    return QCryptographicHash::hash(salt + password.toUtf8(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+QString randomToken(int bytes)
+{
+    QByteArray data(bytes, '\0');
+    RAND_bytes(reinterpret_cast<unsigned char *>(data.data()), bytes);
+    return QString::fromLatin1(data.toHex());
+}
+
+Accounts::Accounts(const QString &demoEmail, const QString &demoPassword)
+{
+    const qint64 id = createLocked(QStringLiteral("demo"), demoEmail, demoPassword);
+    Account &demo = m_accounts.at(id);
+    demo.credits = demoCredits;
+    demo.bio = QStringLiteral("Sorozatfüggő, főleg esti epizódokkal.");
+    demo.accent = QStringLiteral("#7c5cff");
+}
+
+qint64 Accounts::createLocked(const QString &username, const QString &email, const QString &password)
+{
+    Account account;
+    account.id = m_nextId++;
+    account.username = username;
+    account.email = email.toLower();
+    account.salt = randomToken(8).toLatin1();
+    account.passwordHash = hashPassword(account.salt, password);
+    m_accounts.emplace(account.id, account);
+    return account.id;
+}
+
+std::optional<qint64> Accounts::sessionAccount(const QString &token, qint64 now)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto it = m_sessions.find(token);
+    if (it == m_sessions.end())
+        return std::nullopt;
+    if (it->second.expiresAt <= now) {
+        m_sessions.erase(it);
+        return std::nullopt;
+    }
+    return it->second.accountId;
+}
+
+QString Accounts::openSession(qint64 accountId, qint64 now)
+{
+    const QString token = randomToken(24);
+    const std::lock_guard lock(m_mutex);
+    m_sessions[token] = {accountId, now + sessionLifetime};
+    return token;
+}
+
+void Accounts::closeSession(const QString &token)
+{
+    const std::lock_guard lock(m_mutex);
+    m_sessions.erase(token);
+}
+
+std::optional<qint64> Accounts::checkPassword(const QString &email, const QString &password)
+{
+    const std::lock_guard lock(m_mutex);
+    for (const auto &[id, account] : m_accounts) {
+        if (account.email == email.toLower())
+            return account.passwordHash == hashPassword(account.salt, password) ? std::optional(id) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool Accounts::emailTaken(const QString &email)
+{
+    const std::lock_guard lock(m_mutex);
+    for (const auto &[id, account] : m_accounts) {
+        if (account.email == email.toLower())
+            return true;
+    }
+    return false;
+}
+
+std::optional<qint64> Accounts::create(const QString &username, const QString &email, const QString &password)
+{
+    const std::lock_guard lock(m_mutex);
+    for (const auto &[id, account] : m_accounts) {
+        if (account.email == email.toLower())
+            return std::nullopt;
+    }
+    return createLocked(username, email, password);
+}
+
+void Accounts::holdForVerification(const QString &username, const QString &email, const QString &password,
+                                   const QString &code)
+{
+    const std::lock_guard lock(m_mutex);
+    m_pending[email.toLower()] = {username, password, code};
+}
+
+QJsonObject Accounts::userJson(qint64 accountId)
+{
+    const std::lock_guard lock(m_mutex);
+    const Account &account = m_accounts.at(accountId);
+    QJsonObject user{{QStringLiteral("id"), account.id},
+                     {QStringLiteral("username"), account.username},
+                     {QStringLiteral("email"), account.email},
+                     {QStringLiteral("status"), QStringLiteral("online")},
+                     {QStringLiteral("credits"), account.credits}};
+    if (!account.bio.isEmpty())
+        user.insert(QStringLiteral("bio"), account.bio);
+    if (!account.accent.isEmpty())
+        user.insert(QStringLiteral("accent"), account.accent);
+    return user;
+}
+
+} // namespace standin

@@ -1,0 +1,94 @@
+#pragma once
+// Accounts of the stand-in service with their cookie sessions, watchlists and redeemed credit codes.
+// Shared by every request thread behind one lock.
+
+#include <QJsonObject>
+#include <QString>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace standin {
+
+struct WatchEntry
+{
+    qint64 animeId = 0;
+    qint64 addedAt = 0;
+    QString status; // "watching", "planned", ... as the app sent it; may be empty
+};
+
+struct Account
+{
+    qint64 id = 0;
+    QString username;
+    QString email; // lower case
+    QByteArray salt;
+    QByteArray passwordHash;
+    qint64 credits = 0;
+    QString bio;
+    QString accent;
+    std::vector<WatchEntry> watchlist;
+    std::set<QString> redeemedCodes;
+};
+
+class Accounts
+{
+public:
+    static constexpr const char *cookieName = "orvane_session";
+    static constexpr qint64 sessionLifetime = 30LL * 24 * 3600;
+
+    Accounts(const QString &demoEmail, const QString &demoPassword);
+
+    // The account id behind a session cookie value, if the session is alive.
+    std::optional<qint64> sessionAccount(const QString &token, qint64 now);
+    // A new session for the account; returns the cookie value.
+    QString openSession(qint64 accountId, qint64 now);
+    void closeSession(const QString &token);
+
+    // The account id when e-mail and password match.
+    std::optional<qint64> checkPassword(const QString &email, const QString &password);
+    // Creates an account; absent when the e-mail is taken.
+    std::optional<qint64> create(const QString &username, const QString &email, const QString &password);
+    // Remembers a code mailed for an account that still waits for verification.
+    void holdForVerification(const QString &username, const QString &email, const QString &password,
+                             const QString &code);
+    bool emailTaken(const QString &email);
+
+    QJsonObject userJson(qint64 accountId);
+
+    // Runs `change` on the account under the lock.
+    template<typename F>
+    auto withAccount(qint64 accountId, F change)
+    {
+        const std::lock_guard lock(m_mutex);
+        return change(m_accounts.at(accountId));
+    }
+
+private:
+    struct Session
+    {
+        qint64 accountId = 0;
+        qint64 expiresAt = 0;
+    };
+    struct Pending
+    {
+        QString username;
+        QString password;
+        QString code;
+    };
+    qint64 createLocked(const QString &username, const QString &email, const QString &password);
+
+    std::mutex m_mutex;
+    std::map<qint64, Account> m_accounts;
+    std::map<QString, Session> m_sessions;
+    std::map<QString, Pending> m_pending; // by e-mail
+    qint64 m_nextId = 1;
+};
+
+// A random token of `bytes` bytes in hexadecimal.
+QString randomToken(int bytes);
+
+} // namespace standin

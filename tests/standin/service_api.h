@@ -1,0 +1,56 @@
+#pragma once
+// The routes of the stand-in service host: accounts and sessions, watchlist, credit codes, the live
+// home feed, the Hungarian catalogue, stream resolution, the metadata proxy, covers by service path,
+// and the control paths that set and clear faults.
+
+#include "accounts.h"
+#include "artwork.h"
+#include "catalog.h"
+#include "faults.h"
+#include "reply.h"
+#include "title_json.h"
+
+#include <httplib.h>
+
+#include <functional>
+
+namespace standin {
+
+class ServiceApi
+{
+public:
+    // `say` prints a line for the person running the stand-in (the mailed verification codes).
+    ServiceApi(const Catalog &catalog, Accounts &accounts, FaultTable &faults, Artwork &artwork,
+               const Addresses &addresses, double videoSeconds, std::function<void(const QString &)> say);
+
+    Reply handle(const httplib::Request &request);
+
+private:
+    Reply me(const httplib::Request &request, qint64 now);
+    Reply login(const httplib::Request &request, qint64 now);
+    Reply registerAccount(const httplib::Request &request, qint64 now);
+    Reply logout(const httplib::Request &request);
+    Reply watchlist(const httplib::Request &request, qint64 now);
+    Reply redeem(const httplib::Request &request, qint64 now);
+    Reply homeLive(qint64 now) const;
+    Reply huCatalog(qint64 now) const;
+    Reply resolveStream(const httplib::Request &request, qint64 now) const;
+    Reply metadataProxy(const httplib::Request &request, qint64 now) const;
+    Reply faultControl(const httplib::Request &request);
+
+    std::optional<qint64> signedIn(const httplib::Request &request, qint64 now);
+    Reply signedInReply(qint64 accountId, qint64 now);
+
+    const Catalog &m_catalog;
+    Accounts &m_accounts;
+    FaultTable &m_faults;
+    Artwork &m_artwork;
+    const Addresses &m_addresses;
+    double m_videoSeconds;
+    std::function<void(const QString &)> m_say;
+};
+
+// The value of the session cookie in a request, if it carries one.
+QString sessionCookie(const httplib::Request &request);
+
+} // namespace standin
