@@ -81,8 +81,12 @@ QString word(Random &random)
 {
     QString result;
     const int count = random.between(2, 4);
-    for (int i = 0; i < count; ++i)
-        result += QString::fromLatin1(random.pick(syllables));
+    for (int i = 0; i < count; ++i) {
+        const char *syllable = random.pick(syllables);
+        while (i == 0 && syllable[1] == '\0') // no word starts with the lone "n"
+            syllable = random.pick(syllables);
+        result += QString::fromLatin1(syllable);
+    }
     result[0] = result[0].toUpper();
     return result;
 }

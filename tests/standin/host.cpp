@@ -3,7 +3,9 @@
 #include <QUrl>
 
 #include <openssl/ssl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <chrono>
 
@@ -60,7 +62,8 @@ int Host::bind(const std::string &address)
 {
     if (!m_server.is_valid())
         return -1;
-    return m_server.bind_to_any_port(address);
+    m_port = m_server.bind_to_any_port(address);
+    return m_port;
 }
 
 void Host::start()
@@ -73,6 +76,18 @@ void Host::stop()
     if (!m_thread.joinable())
         return;
     m_server.stop();
+    // A client that keeps an idle connection would hold its thread until the keep-alive time-out; shut
+    // such sockets down. A descriptor is only touched while it is still a socket on this host's port.
+    {
+        const std::lock_guard lock(m_connectionsMutex);
+        for (const int descriptor : m_connections) {
+            sockaddr_in local{};
+            socklen_t length = sizeof local;
+            if (::getsockname(descriptor, reinterpret_cast<sockaddr *>(&local), &length) == 0 &&
+                local.sin_family == AF_INET && ntohs(local.sin_port) == m_port)
+                ::shutdown(descriptor, SHUT_RDWR);
+        }
+    }
     m_thread.join();
 }
 
@@ -89,6 +104,10 @@ bool Host::pause(const httplib::Request &request, int milliseconds) const
 
 void Host::handle(const httplib::Request &request, httplib::Response &response)
 {
+    if (request.ssl) {
+        const std::lock_guard lock(m_connectionsMutex);
+        m_connections.insert(SSL_get_fd(request.ssl));
+    }
     const QString path = QString::fromStdString(request.path);
     LoggedRequest entry{m_name,
                         QString::fromStdString(request.method),

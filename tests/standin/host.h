@@ -12,6 +12,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -48,6 +50,10 @@ private:
     httplib::SSLServer m_server;
     Route m_route;
     std::thread m_thread;
+    int m_port = -1;
+    // Sockets that carried a request, so that stop() can end idle keep-alive connections at once.
+    std::mutex m_connectionsMutex;
+    std::set<int> m_connections;
 };
 
 } // namespace standin

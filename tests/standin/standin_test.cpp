@@ -1,0 +1,421 @@
+// Checks the stand-in service over real TLS, through the app's own transfer layer: that it comes up and
+// says where, keeps cookie sessions, really filters and pages search, bends paths on request, and keeps
+// secrets out of its request log.
+
+#include "standin_process.h"
+#include "test_support.h"
+
+#include "platform/failure.h"
+#include "platform/transfer.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkCookie>
+#include <QTimeZone>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace orvane::test {
+namespace {
+
+const QString mediaSelection = QStringLiteral(
+    "id title{english romaji} coverImage{large extraLarge} bannerImage description episodes status averageScore "
+    "genres seasonYear format nextAiringEpisode{episode airingAt}");
+
+class StandinTest : public ::testing::Test
+{
+protected:
+    struct Outcome
+    {
+        TransferReply reply;
+        std::optional<TransferFailure::Kind> failure;
+    };
+    // The transfer's reply, or the kind of its failure. (A throwing task must not reach the nested
+    // event loop of await(): QCoro's waitFor drops the exception and never returns.)
+    Outcome attempt(const QUrl &url, const QByteArray &method = "GET", const QJsonObject &body = {},
+                    std::chrono::milliseconds timeout = std::chrono::seconds(20))
+    {
+        TransferRequest request;
+        request.url = url;
+        request.method = method;
+        if (!body.isEmpty()) {
+            request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+            request.headers = {{"Content-Type", "application/json"}};
+        }
+        request.idleTimeout = timeout;
+        request.totalTimeout = timeout;
+        const auto run = [](Transfer *transfer, TransferRequest sent) -> QCoro::Task<Outcome> {
+            try {
+                co_return Outcome{co_await transfer->send(std::move(sent), {}), std::nullopt};
+            } catch (const TransferFailure &failure) {
+                co_return Outcome{{}, failure.kind()};
+            }
+        };
+        return await(run(&transfer, std::move(request)));
+    }
+    TransferReply send(const QUrl &url, const QByteArray &method = "GET", const QJsonObject &body = {})
+    {
+        Outcome outcome = attempt(url, method, body);
+        if (outcome.failure)
+            ADD_FAILURE() << "transfer to " << url.toString().toStdString() << " failed, kind "
+                          << static_cast<int>(*outcome.failure);
+        return outcome.reply;
+    }
+    TransferReply service(const QString &path, const QByteArray &method = "GET", const QJsonObject &body = {})
+    {
+        QUrl url = standin.serviceUrl();
+        const qsizetype question = path.indexOf(u'?');
+        url.setPath(path.left(question));
+        if (question >= 0)
+            url.setQuery(path.mid(question + 1));
+        return send(url, method, body);
+    }
+    static QJsonObject object(const TransferReply &reply) { return QJsonDocument::fromJson(reply.body).object(); }
+
+    QJsonArray search(const QJsonObject &variables)
+    {
+        QStringList declarations{QStringLiteral("$p:Int"), QStringLiteral("$sort:[MediaSort]")};
+        QStringList arguments{QStringLiteral("type:ANIME"), QStringLiteral("sort:$sort"), QStringLiteral("isAdult:false")};
+        const QList<QPair<QString, QString>> filters{{QStringLiteral("search"), QStringLiteral("String")},
+                                                     {QStringLiteral("genre"), QStringLiteral("String")},
+                                                     {QStringLiteral("format"), QStringLiteral("MediaFormat")},
+                                                     {QStringLiteral("season"), QStringLiteral("MediaSeason")}};
+        for (const auto &[name, type] : filters) {
+            if (variables.contains(name)) {
+                declarations << QStringLiteral("$%1:%2").arg(name, type);
+                arguments << QStringLiteral("%1:$%1").arg(name);
+            }
+        }
+        if (variables.contains(u"year")) {
+            declarations << QStringLiteral("$year:Int");
+            arguments << QStringLiteral("seasonYear:$year");
+        }
+        const QString query = QStringLiteral("query(%1){Page(page:$p,perPage:24){media(%2){%3}}}")
+                                  .arg(declarations.join(u','), arguments.join(u','), mediaSelection);
+        const TransferReply reply = send(standin.anilistUrl(), "POST",
+                                         {{QStringLiteral("query"), query}, {QStringLiteral("variables"), variables}});
+        EXPECT_EQ(reply.status, 200) << reply.body.constData();
+        return object(reply)[u"data"][u"Page"][u"media"].toArray();
+    }
+
+    StandinProcess standin;
+    Transfer transfer;
+};
+
+TEST_F(StandinTest, WritesItsAddressesAndServesOnlyOverTrustedTls)
+{
+    for (const char *name : {"ORVANE_SERVICE_URL", "ORVANE_ANILIST_URL", "ORVANE_MANGADEX_URL", "ORVANE_CA_FILE",
+                             "ORVANE_STANDIN_MEDIA", "ORVANE_STANDIN_BADCERT_URL", "ORVANE_STANDIN_DEMO_EMAIL",
+                             "ORVANE_STANDIN_DEMO_PASSWORD"}) {
+        standin.exportEnvironment();
+        EXPECT_FALSE(qEnvironmentVariableIsEmpty(name)) << name;
+    }
+    EXPECT_EQ(standin.serviceUrl().host(), u"127.0.0.1");
+    EXPECT_EQ(standin.anilistUrl().host(), u"127.0.0.2");
+    EXPECT_EQ(standin.anilistUrl().path(), u"/graphql");
+    EXPECT_EQ(standin.mediaUrl().host(), u"127.0.0.3");
+    EXPECT_TRUE(QFile::exists(standin.caFile()));
+
+    EXPECT_EQ(service(QStringLiteral("/api/hu-catalog")).status, 200);
+    EXPECT_EQ(attempt(standin.badCertificateUrl()).failure, TransferFailure::Kind::InsecureConnection);
+}
+
+TEST_F(StandinTest, KeepsCookieSessionsWatchlistsAndCredits)
+{
+    EXPECT_TRUE(object(service(QStringLiteral("/api/auth/me")))[u"user"].isNull());
+
+    const TransferReply wrong = service(QStringLiteral("/api/auth/login"), "POST",
+                                        {{QStringLiteral("email"), standin.demoEmail()},
+                                         {QStringLiteral("password"), QStringLiteral("not-the-password")}});
+    EXPECT_EQ(wrong.status, 401);
+    EXPECT_FALSE(object(wrong)[u"error"].toString().isEmpty());
+    EXPECT_TRUE(transfer.cookies().all().isEmpty());
+
+    const TransferReply login = service(QStringLiteral("/api/auth/login"), "POST",
+                                        {{QStringLiteral("email"), standin.demoEmail()},
+                                         {QStringLiteral("password"), standin.demoPassword()}});
+    ASSERT_EQ(login.status, 200);
+    const QJsonObject user = object(login)[u"user"].toObject();
+    EXPECT_EQ(user[u"email"].toString(), standin.demoEmail());
+    const qint64 credits = user[u"credits"].toInteger();
+    EXPECT_GT(credits, 0);
+    ASSERT_EQ(transfer.cookies().all().size(), 1);
+    const QNetworkCookie cookie = transfer.cookies().all().first();
+    EXPECT_TRUE(cookie.isSecure());
+    EXPECT_TRUE(cookie.isHttpOnly());
+    EXPECT_EQ(cookie.path(), u"/");
+    EXPECT_FALSE(cookie.isSessionCookie()); // it carries an expiry
+    EXPECT_EQ(object(service(QStringLiteral("/api/auth/me")))[u"user"][u"id"], user[u"id"]);
+
+    // The watchlist keeps what was added and forgets what was removed.
+    const QJsonArray catalog = QJsonDocument::fromJson(service(QStringLiteral("/api/hu-catalog")).body).array();
+    ASSERT_GE(catalog.size(), 2);
+    const qint64 first = catalog[0][u"anilistId"].toInteger();
+    const qint64 second = catalog[1][u"anilistId"].toInteger();
+    for (const qint64 id : {first, second})
+        EXPECT_EQ(service(QStringLiteral("/api/watchlist"), "POST", {{QStringLiteral("animeId"), id}}).status, 200);
+    EXPECT_EQ(service(QStringLiteral("/api/watchlist?animeId=%1").arg(first), "DELETE").status, 200);
+    const QJsonArray items = object(service(QStringLiteral("/api/watchlist")))[u"items"].toArray();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0][u"animeId"].toInteger(), second);
+
+    const TransferReply redeemed = service(QStringLiteral("/api/credits/redeem"), "POST", {{QStringLiteral("code"), QStringLiteral("ORVANE50")}});
+    EXPECT_EQ(object(redeemed)[u"amount"].toInteger(), 50);
+    EXPECT_EQ(object(redeemed)[u"balance"].toInteger(), credits + 50);
+    for (const char *code : {"ORVANE50", "NO-SUCH-CODE"}) {
+        const TransferReply refused = service(QStringLiteral("/api/credits/redeem"), "POST", {{QStringLiteral("code"), QString::fromLatin1(code)}});
+        EXPECT_FALSE(refused.isSuccess()) << code;
+        EXPECT_FALSE(object(refused)[u"error"].toString().isEmpty()) << code;
+    }
+
+    // After sign-out the old cookie names no session: 401, and no "error" text that would hide it.
+    EXPECT_EQ(service(QStringLiteral("/api/auth/logout"), "POST").status, 200);
+    transfer.cookies().insertCookie(cookie);
+    const TransferReply expired = service(QStringLiteral("/api/auth/me"));
+    EXPECT_EQ(expired.status, 401);
+    EXPECT_FALSE(object(expired).contains(u"error"));
+    EXPECT_EQ(service(QStringLiteral("/api/watchlist")).status, 401);
+}
+
+TEST_F(StandinTest, RegistersWithOrWithoutAMailedCode)
+{
+    const TransferReply mailed = service(QStringLiteral("/api/auth/register"), "POST",
+                                         {{QStringLiteral("username"), QStringLiteral("mailed")},
+                                          {QStringLiteral("email"), QStringLiteral("mailed@example.test")},
+                                          {QStringLiteral("password"), QStringLiteral("long-enough-1")}});
+    EXPECT_EQ(object(mailed)[u"requireVerification"], true);
+    EXPECT_TRUE(transfer.cookies().all().isEmpty());
+
+    const TransferReply instant = service(QStringLiteral("/api/auth/register"), "POST",
+                                          {{QStringLiteral("username"), QStringLiteral("quick")},
+                                           {QStringLiteral("email"), QStringLiteral("quick@instant.test")},
+                                           {QStringLiteral("password"), QStringLiteral("long-enough-2")}});
+    EXPECT_EQ(object(instant)[u"user"][u"username"].toString(), QStringLiteral("quick"));
+    EXPECT_EQ(object(service(QStringLiteral("/api/auth/me")))[u"user"][u"username"].toString(), QStringLiteral("quick"));
+    EXPECT_EQ(service(QStringLiteral("/api/auth/register"), "POST",
+                      {{QStringLiteral("username"), QStringLiteral("again")},
+                       {QStringLiteral("email"), QStringLiteral("quick@instant.test")},
+                       {QStringLiteral("password"), QStringLiteral("long-enough-3")}})
+                  .status,
+              409);
+}
+
+TEST_F(StandinTest, SearchFiltersSortsAndPages)
+{
+    // All titles that are not adult, best score first: two full pages of 24, a shorter third, an empty
+    // fourth, with no title twice.
+    QList<qint64> ids;
+    int previousScore = 101;
+    for (int page = 1; page <= 4; ++page) {
+        const QJsonArray media = search({{QStringLiteral("p"), page}, {QStringLiteral("sort"), QJsonArray{QStringLiteral("SCORE_DESC")}}});
+        if (page < 3)
+            EXPECT_EQ(media.size(), 24);
+        else if (page == 3)
+            EXPECT_TRUE(media.size() > 0 && media.size() < 24) << media.size();
+        else
+            EXPECT_TRUE(media.isEmpty());
+        for (const QJsonValue &entry : media) {
+            ids.append(entry[u"id"].toInteger());
+            const int score = entry[u"averageScore"].isNull() ? 0 : entry[u"averageScore"].toInt();
+            EXPECT_LE(score, previousScore);
+            previousScore = score;
+        }
+    }
+    EXPECT_EQ(QSet<qint64>(ids.begin(), ids.end()).size(), ids.size());
+
+    const QJsonObject first = search({{QStringLiteral("p"), 1}, {QStringLiteral("sort"), QJsonArray{QStringLiteral("ID")}}})[0].toObject();
+    const QString name = first[u"title"][u"english"].isString() ? first[u"title"][u"english"].toString()
+                                                               : first[u"title"][u"romaji"].toString();
+    const QString genre = first[u"genres"][0].toString();
+    const struct
+    {
+        QJsonObject filter;
+        std::function<bool(const QJsonObject &)> holds;
+    } cases[] = {
+        {{{QStringLiteral("search"), name.mid(1, 5).toUpper()}},
+         [&](const QJsonObject &m) {
+             return (m[u"title"][u"english"].toString() + u'|' + m[u"title"][u"romaji"].toString())
+                 .contains(name.mid(1, 5), Qt::CaseInsensitive);
+         }},
+        {{{QStringLiteral("genre"), genre}}, [&](const QJsonObject &m) { return m[u"genres"].toArray().contains(genre); }},
+        {{{QStringLiteral("format"), QStringLiteral("TV")}, {QStringLiteral("year"), first[u"seasonYear"]}},
+         [&](const QJsonObject &m) { return m[u"format"].toString() == u"TV" && m[u"seasonYear"] == first[u"seasonYear"]; }},
+    };
+    for (const auto &[filter, holds] : cases) {
+        QJsonObject variables = filter;
+        variables.insert(QStringLiteral("p"), 1);
+        variables.insert(QStringLiteral("sort"), QJsonArray{QStringLiteral("POPULARITY_DESC")});
+        const QJsonArray media = search(variables);
+        EXPECT_FALSE(media.isEmpty()) << QJsonDocument(filter).toJson().constData();
+        for (const QJsonValue &entry : media)
+            EXPECT_TRUE(holds(entry.toObject())) << QJsonDocument(entry.toObject()).toJson().constData();
+    }
+
+    // A query it does not know is refused the AniList way; the proxy answers like AniList, plus its source.
+    const QJsonObject unknown{{QStringLiteral("query"), QStringLiteral("{Viewer{id}}")}, {QStringLiteral("variables"), QJsonObject()}};
+    const TransferReply refused = send(standin.anilistUrl(), "POST", unknown);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_FALSE(object(refused)[u"errors"][0][u"message"].toString().isEmpty());
+    const QJsonObject detail{{QStringLiteral("query"),
+                              QStringLiteral("query($id:Int){Media(id:$id,type:ANIME){%1} aired:Page(page:1,perPage:1){"
+                                             "airingSchedules(mediaId:$id,notYetAired:false,sort:TIME_DESC){episode airingAt}}}")
+                                  .arg(mediaSelection)},
+                             {QStringLiteral("variables"), QJsonObject{{QStringLiteral("id"), first[u"id"]}}}};
+    const QJsonObject proxied = object(service(QStringLiteral("/api/metadata/graphql"), "POST", detail));
+    EXPECT_EQ(proxied[u"data"][u"Media"][u"id"], first[u"id"]);
+    EXPECT_EQ(proxied[u"extensions"][u"metadataSource"].toString(), QStringLiteral("Saved catalog + Kitsu"));
+    EXPECT_EQ(proxied[u"extensions"][u"fallback"], true);
+    EXPECT_EQ(object(send(standin.anilistUrl(), "POST", detail))[u"data"], proxied[u"data"]);
+}
+
+TEST_F(StandinTest, HomeFeedAndStreamsHaveTheShapesTheAppAccepts)
+{
+    const QJsonObject feed = object(service(QStringLiteral("/api/home-live")));
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    const char *seasons[] = {"winter", "spring", "summer", "fall"};
+    EXPECT_EQ(feed[u"season"], QLatin1String(seasons[(today.month() - 1) / 3]));
+    EXPECT_EQ(feed[u"year"], today.year());
+    EXPECT_EQ(feed[u"source"].toString(), QStringLiteral("AniList"));
+    EXPECT_EQ(feed[u"ranking"].toString(), QStringLiteral("TRENDING_DESC"));
+    const QDateTime fetched = QDateTime::fromString(feed[u"fetchedAt"].toString(), Qt::ISODateWithMs);
+    EXPECT_LT(std::abs(fetched.secsTo(QDateTime::currentDateTimeUtc())), 60);
+    for (const char *list : {"trending", "seasonal"}) {
+        const QJsonArray titles = feed[QLatin1String(list)].toArray();
+        EXPECT_FALSE(titles.isEmpty()) << list;
+        for (const QJsonValue &title : titles)
+            EXPECT_EQ(title[u"id"].toString(), QStringLiteral("al:%1").arg(title[u"anilistId"].toInteger()));
+    }
+
+    // A released episode resolves to media-host addresses that answer; one still to come does not.
+    qint64 released = 0;
+    int upcoming = 0;
+    qint64 upcomingId = 0;
+    for (const QJsonValue &title : feed[u"trending"].toArray()) {
+        if (!title[u"nextAiringEpisode"].isObject())
+            continue;
+        upcomingId = title[u"anilistId"].toInteger();
+        upcoming = title[u"nextAiringEpisode"][u"episode"].toInt();
+        if (upcoming > 1)
+            released = upcomingId;
+        break;
+    }
+    ASSERT_GT(released, 0);
+    const QJsonObject stream = object(service(QStringLiteral("/api/stream/resolve?anilistId=%1&episode=1&lang=hun").arg(released)));
+    EXPECT_EQ(stream[u"found"], true);
+    for (const QString &address : {stream[u"streamUrl"].toString(), stream[u"downloadUrl"].toString(),
+                                   stream[u"tracks"][0][u"file"].toString()}) {
+        EXPECT_EQ(QUrl(address).host(), u"127.0.0.3") << address.toStdString();
+        EXPECT_EQ(send(QUrl(address)).status, 200) << address.toStdString();
+    }
+    const QByteArray captions = send(QUrl(stream[u"tracks"][0][u"file"].toString())).body;
+    EXPECT_TRUE(captions.startsWith("WEBVTT"));
+    EXPECT_GE(captions.count("-->"), 10);
+
+    const QJsonObject waiting = object(service(QStringLiteral("/api/stream/resolve?anilistId=%1&episode=%2&lang=hun").arg(upcomingId).arg(upcoming)));
+    EXPECT_EQ(waiting[u"notReleased"], true);
+    EXPECT_EQ(waiting[u"nextEpisode"].toInt(), upcoming);
+    EXPECT_GT(waiting[u"airingAt"].toInteger(), QDateTime::currentSecsSinceEpoch());
+    const TransferReply unknown = service(QStringLiteral("/api/stream/resolve?anilistId=1&episode=1&lang=hun"));
+    EXPECT_EQ(unknown.status, 404);
+    EXPECT_FALSE(object(unknown)[u"error"].toString().isEmpty());
+}
+
+TEST_F(StandinTest, FaultsBendOnePathAndWearOff)
+{
+    // Another status and body, once; then the real answer again.
+    Fault answer;
+    answer.path = QStringLiteral("/api/hu-catalog");
+    answer.status = 503;
+    answer.body = QByteArrayLiteral("<html>busy</html>");
+    answer.contentType = QStringLiteral("text/html");
+    answer.times = 1;
+    standin.setFault(answer);
+    const TransferReply bent = service(answer.path);
+    EXPECT_EQ(bent.status, 503);
+    EXPECT_EQ(bent.body, *answer.body);
+    EXPECT_EQ(bent.header("Content-Type"), "text/html");
+    EXPECT_EQ(service(answer.path).status, 200);
+
+    // A delay on AniList's host.
+    Fault delay;
+    delay.host = QStringLiteral("anilist");
+    delay.path = QStringLiteral("/graphql");
+    delay.delayMs = 600;
+    standin.setFault(delay);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(search({{QStringLiteral("p"), 1}, {QStringLiteral("sort"), QJsonArray{QStringLiteral("ID")}}}).size(), 24);
+    EXPECT_GE(clock.elapsed(), 600);
+
+    // A caption file broken off after its first bytes.
+    const QString captionPath = QStringLiteral("/captions/%1/1/en.vtt").arg(
+        QJsonDocument::fromJson(service(QStringLiteral("/api/hu-catalog")).body).array()[0][u"anilistId"].toInteger());
+    Fault breakOff;
+    breakOff.host = QStringLiteral("media");
+    breakOff.path = captionPath;
+    breakOff.breakOffAfterBytes = 20;
+    standin.setFault(breakOff);
+    QUrl caption = standin.mediaUrl();
+    caption.setPath(captionPath);
+    EXPECT_EQ(attempt(caption).failure, TransferFailure::Kind::ConnectionLost) << "a broken-off body arrived whole";
+
+    // A hung request times out on the client while other requests are served meanwhile.
+    Fault hang;
+    hang.path = QStringLiteral("/api/home-live");
+    hang.hang = true;
+    standin.setFault(hang);
+    QUrl feed = standin.serviceUrl();
+    feed.setPath(hang.path);
+    EXPECT_EQ(attempt(feed, "GET", {}, std::chrono::milliseconds(800)).failure, TransferFailure::Kind::TimedOut);
+    EXPECT_EQ(service(QStringLiteral("/api/auth/me")).status, 200);
+
+    standin.clearFaults();
+    EXPECT_EQ(service(hang.path).status, 200);
+    EXPECT_EQ(send(caption).status, 200);
+    const QList<QJsonObject> logged = standin.requests(QStringLiteral("service"), hang.path);
+    ASSERT_EQ(logged.size(), 2);
+    EXPECT_EQ(logged[0][u"fault"].toString(), QStringLiteral("hang"));
+    EXPECT_EQ(logged[1][u"status"], 200);
+}
+
+TEST_F(StandinTest, RequestLogRecordsShapeButNoSecrets)
+{
+    const QString password = standin.demoPassword();
+    service(QStringLiteral("/api/auth/login"), "POST",
+            {{QStringLiteral("email"), standin.demoEmail()}, {QStringLiteral("password"), password}});
+    const QString secondPassword = QStringLiteral("another-secret-99");
+    service(QStringLiteral("/api/auth/register"), "POST",
+            {{QStringLiteral("username"), QStringLiteral("logged")},
+             {QStringLiteral("email"), QStringLiteral("logged@instant.test")},
+             {QStringLiteral("password"), secondPassword}});
+    service(QStringLiteral("/api/stream/resolve?anilistId=1&episode=2&lang=eng"));
+    ASSERT_FALSE(transfer.cookies().all().isEmpty());
+
+    QFile file(standin.dir() + QStringLiteral("/requests.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray log = file.readAll();
+    for (const QNetworkCookie &cookie : transfer.cookies().all())
+        EXPECT_FALSE(log.contains(cookie.value())) << "the log holds a cookie value";
+    EXPECT_FALSE(log.contains(password.toUtf8()));
+    EXPECT_FALSE(log.contains(secondPassword.toUtf8()));
+
+    const QList<QJsonObject> resolves = standin.requests(QStringLiteral("service"), QStringLiteral("/api/stream/resolve"));
+    ASSERT_EQ(resolves.size(), 1);
+    const QJsonObject entry = resolves[0];
+    EXPECT_EQ(entry[u"method"].toString(), QStringLiteral("GET"));
+    EXPECT_EQ(entry[u"query"][u"episode"].toString(), QStringLiteral("2"));
+    EXPECT_EQ(entry[u"hasCookie"], true); // signed in by then
+    EXPECT_EQ(entry[u"status"], 404);
+    EXPECT_EQ(standin.requests(QStringLiteral("service"), QStringLiteral("/api/auth/login"))[0][u"bodySize"].toInteger(),
+              QJsonDocument(QJsonObject{{QStringLiteral("email"), standin.demoEmail()}, {QStringLiteral("password"), password}})
+                  .toJson(QJsonDocument::Compact)
+                  .size());
+    EXPECT_TRUE(QDateTime::fromString(entry[u"time"].toString(), Qt::ISODateWithMs).isValid());
+}
+
+} // namespace
+} // namespace orvane::test
