@@ -19,7 +19,8 @@ QCoro::Task<QKeychain::Error> run(QKeychain::Job *job, std::stop_token stop)
     job->setInsecureFallback(false);
     Wakeup wakeup;
     bool done = false;
-    QObject::connect(job, &QKeychain::Job::finished, job, [&wakeup, &done] {
+    // Only our own connection is ever removed: QtKeychain queues its jobs through connections of its own.
+    const QMetaObject::Connection connection = QObject::connect(job, &QKeychain::Job::finished, job, [&wakeup, &done] {
         done = true;
         wakeup.fire();
     });
@@ -28,7 +29,7 @@ QCoro::Task<QKeychain::Error> run(QKeychain::Job *job, std::stop_token stop)
         const StopWakeup onStop(stop, wakeup);
         co_await wakeup;
     }
-    job->disconnect();
+    QObject::disconnect(connection);
     if (stop.stop_requested()) {
         // The job may still be running; it finishes and frees itself.
         if (done)
@@ -52,7 +53,9 @@ QCoro::Task<std::optional<QString>> SecretServiceKeychain::read(QString key, std
     job->setKey(key);
     // Read the data before the job is released.
     QByteArray data;
-    QObject::connect(job, &QKeychain::Job::finished, job, [job, &data] { data = job->binaryData(); });
+    const QMetaObject::Connection reader
+        = QObject::connect(job, &QKeychain::Job::finished, job, [job, &data] { data = job->binaryData(); });
+    const auto disconnectReader = qScopeGuard([&reader] { QObject::disconnect(reader); });
     const QKeychain::Error error = co_await run(job, stop);
     if (error != QKeychain::NoError)
         co_return std::nullopt;

@@ -110,7 +110,10 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
 
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
         m_manager->sendCustomRequest(networkRequest, request.method, request.body),
-        [](QNetworkReply *r) { r->disconnect(); r->abort(); r->deleteLater(); });
+        [](QNetworkReply *r) {
+            r->abort();
+            r->deleteLater();
+        });
 
     enum class Abort { None, Idle, Total, TooLarge, InsecureRedirect, SinkFailed };
     Abort abort = Abort::None;
@@ -126,26 +129,29 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
     total.setInterval(request.totalTimeout);
 
     QNetworkReply *raw = reply.get();
+    // Every connection below goes through `context`, which this frame destroys before the reply: a reply
+    // that finishes late never reaches a frame that is gone. (Qt's own connections to it stay intact.)
+    QObject context;
     const auto stopWith = [&](Abort why) {
         if (abort == Abort::None)
             abort = why;
         raw->abort();
     };
-    QObject::connect(&idle, &QTimer::timeout, raw, [&] { stopWith(Abort::Idle); });
-    QObject::connect(&total, &QTimer::timeout, raw, [&] { stopWith(Abort::Total); });
-    QObject::connect(raw, &QNetworkReply::redirected, raw, [&](const QUrl &target) {
+    QObject::connect(&idle, &QTimer::timeout, &context, [&] { stopWith(Abort::Idle); });
+    QObject::connect(&total, &QTimer::timeout, &context, [&] { stopWith(Abort::Total); });
+    QObject::connect(raw, &QNetworkReply::redirected, &context, [&](const QUrl &target) {
         if (target.scheme() == u"https")
             emit raw->redirectAllowed();
         else
             stopWith(Abort::InsecureRedirect);
     });
-    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [&] {
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, &context, [&] {
         const qint64 announced = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (announced > request.maxBytes)
             stopWith(Abort::TooLarge);
     });
-    QObject::connect(raw, &QNetworkReply::uploadProgress, raw, [&] { idle.start(); });
-    QObject::connect(raw, &QNetworkReply::readyRead, raw, [&] {
+    QObject::connect(raw, &QNetworkReply::uploadProgress, &context, [&] { idle.start(); });
+    QObject::connect(raw, &QNetworkReply::readyRead, &context, [&] {
         idle.start();
         const QByteArray piece = raw->readAll();
         received += piece.size();
@@ -160,7 +166,7 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
             body.append(piece);
         }
     });
-    QObject::connect(raw, &QNetworkReply::finished, raw, [&] { wakeup.fire(); });
+    QObject::connect(raw, &QNetworkReply::finished, &context, [&] { wakeup.fire(); });
 
     idle.start();
     total.start();

@@ -86,10 +86,10 @@ QCoro::Task<QByteArray> APIClient::request(QString path, QByteArray method, Quer
     transfer.idleTimeout = std::min<std::chrono::milliseconds>(timeout, std::chrono::seconds(30));
     transfer.totalTimeout = std::min<std::chrono::milliseconds>(timeout, std::chrono::seconds(45));
     transfer.maxBytes = serviceReplyLimit;
-    transfer.headers.append({"Accept", "application/json"});
+    transfer.headers.append(qMakePair(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")));
     if (body) {
         transfer.body = QJsonDocument(*body).toJson(QJsonDocument::Compact);
-        transfer.headers.append({"Content-Type", "application/json"});
+        transfer.headers.append(qMakePair(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")));
     }
 
     const TransferReply reply = co_await m_services.transfer.send(std::move(transfer), stop);

@@ -43,6 +43,11 @@ public:
 
     struct AuthState
     {
+        AuthState() = default;
+        AuthState(AuthKind kind, std::optional<NativeUser> user = std::nullopt, QString text = {})
+            : kind(kind), user(std::move(user)), text(std::move(text))
+        {
+        }
         AuthKind kind = AuthKind::Unknown;
         std::optional<NativeUser> user; // with SignedIn
         QString text;                   // with Error

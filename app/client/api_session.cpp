@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/json.h"
+#include "platform/optional.h"
 #include "platform/keychain.h"
 #include "platform/language.h"
 #include "platform/transfer.h"
@@ -139,7 +140,7 @@ QCoro::Task<std::optional<NativeUser>> APIClient::fetchAccount(QString path, std
                                                                std::stop_token stop)
 {
     const QJsonObject reply = co_await requestObject(path, body ? "POST" : "GET", body, stop);
-    co_return json::object(reply, u"user").and_then([](const QJsonObject &user) { return NativeUser::parse(user); });
+    co_return andThen(json::object(reply, u"user"), [](const QJsonObject &user) { return NativeUser::parse(user); });
 }
 
 QCoro::Task<QJsonObject> APIClient::requestObject(QString path, QByteArray method, std::optional<QJsonObject> body,
@@ -290,7 +291,7 @@ QCoro::Task<bool> APIClient::registerAccount(QString username, QString email, QS
             setAuthState({AuthKind::SignedOut});
             verificationRequired = true;
         } else {
-            const auto account = json::object(reply, u"user").and_then(
+            const auto account = andThen(json::object(reply, u"user"), 
                 [](const QJsonObject &user) { return NativeUser::parse(user); });
             if (!account)
                 throw AppFailure(QStringLiteral("Registration did not return an account."));

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/json.h"
+#include "platform/optional.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,10 +114,10 @@ QCoro::Task<bool> CatalogModel::loadLiveHome(std::stop_token stop)
 
 bool CatalogModel::runSeasonStep(const QJsonObject &data)
 {
-    const auto trending = json::object(data, u"trending").and_then([](const QJsonObject &page) {
+    const auto trending = andThen(json::object(data, u"trending"), [](const QJsonObject &page) {
         return json::objects(page, u"media");
     });
-    const auto seasonal = json::object(data, u"seasonal").and_then([](const QJsonObject &page) {
+    const auto seasonal = andThen(json::object(data, u"seasonal"), [](const QJsonObject &page) {
         return json::objects(page, u"media");
     });
     if (!trending || !seasonal)

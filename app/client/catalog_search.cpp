@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/json.h"
+#include "platform/optional.h"
 #include "platform/settings.h"
 
 #include <QJsonArray>
@@ -61,7 +62,7 @@ QCoro::Task<QList<Anime>> CatalogModel::search(SearchFilters filters, std::stop_
 {
     const auto [query, variables] = searchQuery(filters, m_services.settings.flag(adultKey, false));
     const QJsonObject data = co_await m_services.api.queryMetadata(query, variables, stop);
-    const auto media = json::object(data, u"Page").and_then([](const QJsonObject &page) {
+    const auto media = andThen(json::object(data, u"Page"), [](const QJsonObject &page) {
         return json::objects(page, u"media");
     });
     if (!media)
@@ -76,7 +77,7 @@ QCoro::Task<Anime> CatalogModel::fetchDetail(qint64 id, std::optional<Anime> kno
     auto media = json::object(data, u"Media");
     if (!media)
         throw AppFailure(metadataUnavailable);
-    if (const auto schedules = json::object(data, u"aired").and_then([](const QJsonObject &aired) {
+    if (const auto schedules = andThen(json::object(data, u"aired"), [](const QJsonObject &aired) {
             return json::array(aired, u"airingSchedules");
         })) {
         if (json::objects(QJsonValue(*schedules)))

@@ -65,6 +65,8 @@ bool charIs(QStringView text, qsizetype at, char16_t expected)
     return at < text.size() && text[at] == expected;
 }
 
+} // namespace
+
 const QString &mediaSelection()
 {
     static const QString selection
@@ -73,7 +75,6 @@ const QString &mediaSelection()
     return selection;
 }
 
-} // namespace
 
 std::optional<QDateTime> parseInternetDateTime(QStringView text)
 {

@@ -26,6 +26,8 @@ std::optional<Context> validate(const QJsonObject &feed, const QDateTime &now);
 // Reads an internet date-time such as "2024-04-01T10:00:00.250Z" or "2024-04-01T12:00:00+02:00".
 std::optional<QDateTime> parseInternetDateTime(QStringView text);
 
+// The fields asked for of every title, shared by the catalogue's queries.
+const QString &mediaSelection();
 // The home query, with the variables "s" (upper-case season) and "y" (year).
 const QString &seasonQuery();
 // The one-title query, with the variable "id".

@@ -31,7 +31,7 @@ std::optional<NativeUser> NativeUser::parse(const QJsonObject &object)
     user.id = *id;
     user.username = *username;
     for (const OptionalField &field : optionalFields)
-        user.*field.member = json::text(object, QLatin1String(field.key));
+        user.*field.member = json::text(object, QString::fromLatin1(field.key));
     if (const auto credits = json::integer(object, u"credits"))
         user.credits = *credits;
     else if (const auto real = json::number(object, u"credits"))
@@ -56,7 +56,7 @@ NativeUser NativeUser::fromJson(const QJsonObject &object)
     user.username = json::strict::text(object, u"username");
     user.credits = json::strict::integer(object, u"credits");
     for (const OptionalField &field : optionalFields)
-        user.*field.member = json::strict::optionalText(object, QLatin1String(field.key));
+        user.*field.member = json::strict::optionalText(object, QString::fromLatin1(field.key));
     return user;
 }
 

@@ -49,7 +49,7 @@ QCoro::Task<StreamInfo> CatalogModel::resolveStream(Anime anime, int episode, QS
 
     const auto object = json::parseObject(body);
     if (!object)
-        throw StreamDecodingFailure();
+        throw DecodingFailure(QStringLiteral("the stream reply is not an object"));
     StreamInfo info = StreamInfo::decode(*object);
     if (!info.playableURL())
         throw AppFailure(info.unavailableMessage());

@@ -54,7 +54,7 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     engine.rootContext()->setContextObject(nullptr);
     qmlRegisterSingletonInstance("Orvane.Services", 1, 0, "Catalog", m_catalog.get());
     qmlRegisterSingletonInstance("Orvane.Services", 1, 0, "Api", m_api.get());
-    engine.loadFromModule("Orvane.Shell", "Main");
+    engine.load(QUrl(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml")));
     m_tasks->start([this](std::stop_token stop) { return m_catalog->load(stop); });
 }
 

@@ -3,22 +3,61 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QEventLoop>
 #include <QString>
 
 #include <chrono>
+#include <exception>
 #include <functional>
+#include <optional>
 
 namespace orvane::test {
 
-// Runs `task` to its end on a nested event loop and returns its result (or throws what it threw).
+// Runs `task` to its end on a nested event loop and returns its result, or rethrows what it threw.
+// (QCoro::waitFor drops an exception and never returns, so it is not used.)
 template<typename T>
 T await(QCoro::Task<T> task)
 {
-    return QCoro::waitFor(std::move(task));
+    std::optional<T> result;
+    std::exception_ptr failure;
+    QEventLoop loop;
+    bool done = false;
+    auto runner = [&]() -> QCoro::Task<> {
+        try {
+            result.emplace(co_await std::move(task));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+        loop.quit();
+    };
+    auto running = runner();
+    if (!done)
+        loop.exec();
+    if (failure)
+        std::rethrow_exception(failure);
+    return std::move(*result);
 }
+
 inline void await(QCoro::Task<> task)
 {
-    QCoro::waitFor(std::move(task));
+    std::exception_ptr failure;
+    QEventLoop loop;
+    bool done = false;
+    auto runner = [&]() -> QCoro::Task<> {
+        try {
+            co_await std::move(task);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+        loop.quit();
+    };
+    auto running = runner();
+    if (!done)
+        loop.exec();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 // Spins the event loop until `condition` holds or `timeout` passes; returns whether it held.
