@@ -109,8 +109,11 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
         networkRequest.setRawHeader(name, value);
 
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        m_manager->sendCustomRequest(networkRequest, request.method, request.body),
-        [](QNetworkReply *r) { r->disconnect(); r->abort(); r->deleteLater(); });
+        m_manager->sendCustomRequest(networkRequest, request.method, request.body), [](QNetworkReply *r) {
+            r->disconnect();
+            r->abort();
+            r->deleteLater();
+        });
 
     enum class Abort { None, Idle, Total, TooLarge, InsecureRedirect, SinkFailed };
     Abort abort = Abort::None;
