@@ -218,8 +218,10 @@ bool Settings::flush()
         return true;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!file.open(QIODevice::WriteOnly) || file.write(serialise()) < 0 || !file.commit()) {
+    // Only the user may read the file. Set on the open file: QSaveFile ignores permissions set before open,
+    // and would otherwise give the new file the umask's default, readable by everyone.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(serialise()) < 0 || !file.commit()) {
         qCWarning(lcSettings) << "could not write the settings file:" << file.errorString();
         return false;
     }
