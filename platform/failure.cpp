@@ -14,14 +14,22 @@ QString HTTPStatusFailure::text() const
 {
     // These sentences have a single English form, shown as they are in either language.
     switch (m_status) {
-    case 401: return QStringLiteral("Please sign in to continue.");
-    case 403: return QStringLiteral("This action is not permitted.");
-    case 429: return QStringLiteral("Too many requests. Please try again later.");
-    case 500: return QStringLiteral("The server hit a problem. Retry in a moment.");
-    case 502: return QStringLiteral("The server is restarting. Retry in a moment.");
-    case 503: return QStringLiteral("The server is busy right now. Retry in a few seconds.");
-    case 504: return QStringLiteral("The server timed out. Retry in a moment.");
-    default: return QStringLiteral("Server returned HTTP %1.").arg(m_status);
+    case 401:
+        return QStringLiteral("Please sign in to continue.");
+    case 403:
+        return QStringLiteral("This action is not permitted.");
+    case 429:
+        return QStringLiteral("Too many requests. Please try again later.");
+    case 500:
+        return QStringLiteral("The server hit a problem. Retry in a moment.");
+    case 502:
+        return QStringLiteral("The server is restarting. Retry in a moment.");
+    case 503:
+        return QStringLiteral("The server is busy right now. Retry in a few seconds.");
+    case 504:
+        return QStringLiteral("The server timed out. Retry in a moment.");
+    default:
+        return QStringLiteral("Server returned HTTP %1.").arg(m_status);
     }
 }
 

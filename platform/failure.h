@@ -46,7 +46,7 @@ class TransferFailure : public Failure
 {
 public:
     enum class Kind {
-        NotConnected,     // no network path at all
+        NotConnected, // no network path at all
         ConnectionLost,
         TimedOut,
         CannotConnect,

@@ -111,9 +111,12 @@ void setAppLanguage(AppLanguage language)
 bool hungarianInForce()
 {
     switch (appLanguage()) {
-    case AppLanguage::English: return false;
-    case AppLanguage::Hungarian: return true;
-    case AppLanguage::System: break;
+    case AppLanguage::English:
+        return false;
+    case AppLanguage::Hungarian:
+        return true;
+    case AppLanguage::System:
+        break;
     }
     const QStringList languages = preferredLanguages();
     const QString first = languages.isEmpty() ? QStringLiteral("en") : languages.first().toLower();

@@ -6,9 +6,11 @@ namespace orvane {
 
 Reachability::Reachability(QObject *parent) : QObject(parent)
 {
-    if (QNetworkInformation::instance() || QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+    if (QNetworkInformation::instance()
+        || QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         m_backend = true;
-        connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this, &Reachability::update);
+        connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
+                &Reachability::update);
     }
     update();
 }
@@ -28,7 +30,7 @@ void Reachability::update()
         const auto reachability = QNetworkInformation::instance()->reachability();
         // Unknown means the backend cannot tell: keep trying rather than refuse every request.
         online = reachability == QNetworkInformation::Reachability::Online
-                 || reachability == QNetworkInformation::Reachability::Unknown;
+            || reachability == QNetworkInformation::Reachability::Unknown;
     }
     // Every update is published, also an unchanged one, as the rest of the app expects.
     m_online = online;

@@ -116,13 +116,12 @@ void Settings::load()
         document = QJsonDocument::fromJson(file.readAll(), &error);
     const QJsonObject root = document.object();
     const bool readable = file.error() == QFileDevice::NoError && error.error == QJsonParseError::NoError
-                          && document.isObject() && root.value(u"version").toInt() == fileVersion
-                          && root.value(u"values").isObject();
+        && document.isObject() && root.value(u"version").toInt() == fileVersion && root.value(u"values").isObject();
     file.close();
     if (!readable) {
         // Keep the user's file for inspection and start afresh beside it.
         m_setAside = m_path + QStringLiteral(".unreadable-")
-                     + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmss"));
+            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmss"));
         if (!QFile::rename(m_path, m_setAside))
             m_setAside.clear();
         qCWarning(lcSettings) << "settings file could not be read; set aside as" << m_setAside;
@@ -139,14 +138,38 @@ void Settings::load()
     }
 }
 
-std::optional<bool> Settings::flag(const QString &key) const { return get<bool>(m_values, key); }
-std::optional<qint64> Settings::integer(const QString &key) const { return get<qint64>(m_values, key); }
-std::optional<double> Settings::real(const QString &key) const { return get<double>(m_values, key); }
-std::optional<QString> Settings::text(const QString &key) const { return get<QString>(m_values, key); }
-std::optional<QByteArray> Settings::data(const QString &key) const { return get<QByteArray>(m_values, key); }
-std::optional<QDateTime> Settings::date(const QString &key) const { return get<QDateTime>(m_values, key); }
-std::optional<QJsonArray> Settings::list(const QString &key) const { return get<QJsonArray>(m_values, key); }
-std::optional<QJsonObject> Settings::map(const QString &key) const { return get<QJsonObject>(m_values, key); }
+std::optional<bool> Settings::flag(const QString &key) const
+{
+    return get<bool>(m_values, key);
+}
+std::optional<qint64> Settings::integer(const QString &key) const
+{
+    return get<qint64>(m_values, key);
+}
+std::optional<double> Settings::real(const QString &key) const
+{
+    return get<double>(m_values, key);
+}
+std::optional<QString> Settings::text(const QString &key) const
+{
+    return get<QString>(m_values, key);
+}
+std::optional<QByteArray> Settings::data(const QString &key) const
+{
+    return get<QByteArray>(m_values, key);
+}
+std::optional<QDateTime> Settings::date(const QString &key) const
+{
+    return get<QDateTime>(m_values, key);
+}
+std::optional<QJsonArray> Settings::list(const QString &key) const
+{
+    return get<QJsonArray>(m_values, key);
+}
+std::optional<QJsonObject> Settings::map(const QString &key) const
+{
+    return get<QJsonObject>(m_values, key);
+}
 
 QStringList Settings::keys() const
 {
@@ -195,8 +218,10 @@ bool Settings::flush()
         return true;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!file.open(QIODevice::WriteOnly) || file.write(serialise()) < 0 || !file.commit()) {
+    // Only the user may read the file. Set on the open file: QSaveFile ignores permissions set before open,
+    // and would otherwise give the new file the umask's default, readable by everyone.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(serialise()) < 0 || !file.commit()) {
         qCWarning(lcSettings) << "could not write the settings file:" << file.errorString();
         return false;
     }

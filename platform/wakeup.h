@@ -29,7 +29,8 @@ public:
             return;
         m_fired = true;
         if (const auto handle = std::exchange(m_handle, {}))
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
     }
 
     bool fired() const { return m_fired; }

@@ -15,14 +15,14 @@ namespace orvane::test {
 struct Fault
 {
     QString host = QStringLiteral("service"); // "service", "anilist" or "media"
-    QString path;                              // exact path, without the query
+    QString path;                             // exact path, without the query
     std::optional<int> status;
     std::optional<QByteArray> body;
     QString contentType = QStringLiteral("application/json");
     int delayMs = 0;
-    bool hang = false;               // accept the request and never answer
+    bool hang = false;                        // accept the request and never answer
     std::optional<qint64> breakOffAfterBytes; // send this much of the body, then close the connection
-    int times = -1;                  // how many requests it applies to; -1 for all
+    int times = -1;                           // how many requests it applies to; -1 for all
 };
 
 class StandinProcess

@@ -1,0 +1,61 @@
+# Run by the packaging.install test: installs the build into PREFIX and checks the result.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(expected
+    share/applications/${APP_ID}.desktop
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+foreach(size IN LISTS SIZES)
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+if(EXPECT_PROGRAM)
+    list(APPEND expected bin/orvane)
+endif()
+
+file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+foreach(file IN LISTS expected)
+    if(NOT file IN_LIST installed)
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+# Other data may come with later features; programs other than the app, and anything of the tests, never.
+foreach(file IN LISTS installed)
+    if(file IN_LIST expected)
+        continue()
+    endif()
+    if(file MATCHES "^bin/" OR file MATCHES "standin|test")
+        message(FATAL_ERROR "installed but not part of the app: ${file}")
+    endif()
+endforeach()
+
+# Every bitmap is a PNG of the size its folder names.
+foreach(size IN LISTS SIZES)
+    file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 0 16 signature)
+    string(SUBSTRING "${header}" 32 8 width)
+    string(SUBSTRING "${header}" 40 8 height)
+    math(EXPR expected_hex "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${expected_hex}" 2 -1 expected_hex)
+    string(LENGTH "${expected_hex}" length)
+    math(EXPR pad "8 - ${length}")
+    string(REPEAT "0" ${pad} zeros)
+    string(TOLOWER "${zeros}${expected_hex}" expected_hex)
+    if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width STREQUAL expected_hex OR NOT height STREQUAL expected_hex)
+        message(FATAL_ERROR "the ${size} px icon is not a ${size}x${size} PNG (${signature} ${width}x${height})")
+    endif()
+endforeach()
+
+file(READ ${PREFIX}/share/applications/${APP_ID}.desktop desktop)
+foreach(line "Exec=orvane %u" "MimeType=x-scheme-handler/${SCHEME};" "Icon=${APP_ID}")
+    string(FIND "${desktop}" "${line}\n" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "the desktop entry lacks the line ${line}")
+    endif()
+endforeach()
+message(STATUS "installed ${PREFIX} as expected")
