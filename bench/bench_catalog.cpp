@@ -86,7 +86,7 @@ QString captionText(qint64 bytes)
                 .arg(int((seconds - whole) * 1000), 3, 10, QLatin1Char('0'));
         };
         text += QString::number(++index) + u'\n' + stamp(start) + QStringLiteral(" --> ") + stamp(start + 2)
-                + QStringLiteral(" align:start\n<i>Hová mész, ha</i> &amp; mikor?\nMásodik sor &lt;itt&gt;.\n\n");
+            + QStringLiteral(" align:start\n<i>Hová mész, ha</i> &amp; mikor?\nMásodik sor &lt;itt&gt;.\n\n");
     }
     return text;
 }

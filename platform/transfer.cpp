@@ -109,8 +109,7 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
         networkRequest.setRawHeader(name, value);
 
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        m_manager->sendCustomRequest(networkRequest, request.method, request.body),
-        [](QNetworkReply *r) {
+        m_manager->sendCustomRequest(networkRequest, request.method, request.body), [](QNetworkReply *r) {
             r->abort();
             r->deleteLater();
         });

@@ -72,8 +72,8 @@ void AnimeLibrary::clearHistory()
     m_settings.remove(historyKey);
 }
 
-void AnimeLibrary::recordWatch(const std::optional<Anime> &anime, int episode, const QString &language,
-                               double seconds, double duration, bool completed)
+void AnimeLibrary::recordWatch(const std::optional<Anime> &anime, int episode, const QString &language, double seconds,
+                               double duration, bool completed)
 {
     if (!anime || !std::isfinite(seconds) || seconds < 0 || episode <= 0)
         return;

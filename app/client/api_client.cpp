@@ -66,7 +66,8 @@ QUrl APIClient::endpointURL(const QString &path, const Query &query) const
         // Encoded by hand: QUrlQuery would leave "+" as it is, which servers read as a space.
         QStringList pairs;
         for (auto it = query.begin(); it != query.end(); ++it)
-            pairs.append(QString::fromLatin1(QUrl::toPercentEncoding(it.key()) + '=' + QUrl::toPercentEncoding(it.value())));
+            pairs.append(
+                QString::fromLatin1(QUrl::toPercentEncoding(it.key()) + '=' + QUrl::toPercentEncoding(it.value())));
         url.setQuery(pairs.join(u'&'), QUrl::StrictMode);
     }
     if (!url.isValid() || url.scheme() != u"https" || url.host() != m_base.host())

@@ -20,7 +20,8 @@ namespace {
 constexpr int messageLimit = 200;
 constexpr qint64 metadataReplyLimit = 32 * 1024 * 1024;
 
-const QStringList knownSources{QStringLiteral("AniList"), QStringLiteral("Kitsu"), QStringLiteral("Saved catalog + Kitsu")};
+const QStringList knownSources{QStringLiteral("AniList"), QStringLiteral("Kitsu"),
+                               QStringLiteral("Saved catalog + Kitsu")};
 
 bool isTemporaryStatus(int status)
 {

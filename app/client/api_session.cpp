@@ -8,9 +8,9 @@
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/json.h"
-#include "platform/optional.h"
 #include "platform/keychain.h"
 #include "platform/language.h"
+#include "platform/optional.h"
 #include "platform/transfer.h"
 
 #include <QJsonArray>
@@ -281,18 +281,17 @@ QCoro::Task<bool> APIClient::registerAccount(QString username, QString email, QS
     std::exception_ptr failure;
     bool verificationRequired = false;
     try {
-        const QJsonObject reply = co_await requestObject(
-            QStringLiteral("/api/auth/register"), "POST",
-            QJsonObject{{QStringLiteral("username"), username},
-                        {QStringLiteral("email"), email},
-                        {QStringLiteral("password"), password}},
-            stop);
+        const QJsonObject reply = co_await requestObject(QStringLiteral("/api/auth/register"), "POST",
+                                                         QJsonObject{{QStringLiteral("username"), username},
+                                                                     {QStringLiteral("email"), email},
+                                                                     {QStringLiteral("password"), password}},
+                                                         stop);
         if (json::flag(reply, u"requireVerification") == true) {
             setAuthState({AuthKind::SignedOut});
             verificationRequired = true;
         } else {
-            const auto account = andThen(json::object(reply, u"user"), 
-                [](const QJsonObject &user) { return NativeUser::parse(user); });
+            const auto account = andThen(json::object(reply, u"user"),
+                                         [](const QJsonObject &user) { return NativeUser::parse(user); });
             if (!account)
                 throw AppFailure(QStringLiteral("Registration did not return an account."));
             setUser(*account);
@@ -308,9 +307,8 @@ QCoro::Task<bool> APIClient::registerAccount(QString username, QString email, QS
         co_return verificationRequired;
     if (m_authState.kind == AuthKind::SigningIn) {
         const QString text = isCancellation(failure)
-                                 ? bilingualText(QStringLiteral("Registration was cancelled."),
-                                                 QStringLiteral("A regisztráció megszakadt."))
-                                 : textOf(failure);
+            ? bilingualText(QStringLiteral("Registration was cancelled."), QStringLiteral("A regisztráció megszakadt."))
+            : textOf(failure);
         setAuthState({AuthKind::Error, std::nullopt, text});
     }
     std::rethrow_exception(failure);

@@ -63,7 +63,8 @@ void CatalogModel::writeSnapshot()
 {
     if (!m_updated)
         return;
-    const QByteArray bytes = encodeCatalogSnapshot({m_trending, m_seasonal, m_titles, *m_updated, m_metadataSource, m_backupMetadata});
+    const QByteArray bytes
+        = encodeCatalogSnapshot({m_trending, m_seasonal, m_titles, *m_updated, m_metadataSource, m_backupMetadata});
     QDir().mkpath(QFileInfo(m_snapshotPath).absolutePath());
     QSaveFile file(m_snapshotPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
@@ -114,12 +115,10 @@ QCoro::Task<bool> CatalogModel::loadLiveHome(std::stop_token stop)
 
 bool CatalogModel::runSeasonStep(const QJsonObject &data)
 {
-    const auto trending = andThen(json::object(data, u"trending"), [](const QJsonObject &page) {
-        return json::objects(page, u"media");
-    });
-    const auto seasonal = andThen(json::object(data, u"seasonal"), [](const QJsonObject &page) {
-        return json::objects(page, u"media");
-    });
+    const auto trending = andThen(json::object(data, u"trending"),
+                                  [](const QJsonObject &page) { return json::objects(page, u"media"); });
+    const auto seasonal = andThen(json::object(data, u"seasonal"),
+                                  [](const QJsonObject &page) { return json::objects(page, u"media"); });
     if (!trending || !seasonal)
         return false;
     setTrending(parseTitles(*trending));
@@ -149,11 +148,13 @@ QCoro::Task<> CatalogModel::load(std::stop_token stop)
 
     if (!live) {
         const QDate today = m_services.clock.now().toLocalTime().date();
-        const QJsonObject variables{{QStringLiteral("s"), seasonOf(today.month())}, {QStringLiteral("y"), today.year()}};
+        const QJsonObject variables{{QStringLiteral("s"), seasonOf(today.month())},
+                                    {QStringLiteral("y"), today.year()}};
         std::optional<QString> failure;
         bool offline = false;
         try {
-            const QJsonObject data = co_await m_services.api.queryMetadata(MetadataFeedPolicy::seasonQuery(), variables, stop);
+            const QJsonObject data
+                = co_await m_services.api.queryMetadata(MetadataFeedPolicy::seasonQuery(), variables, stop);
             if (!runSeasonStep(data))
                 failure = QStringLiteral("No current home data returned.");
         } catch (const Cancelled &) {
@@ -174,7 +175,8 @@ QCoro::Task<> CatalogModel::load(std::stop_token stop)
 
     std::optional<QString> catalogueFailure;
     try {
-        const QByteArray body = co_await m_services.api.request(QStringLiteral("/api/hu-catalog"), "GET", {}, std::nullopt, stop);
+        const QByteArray body
+            = co_await m_services.api.request(QStringLiteral("/api/hu-catalog"), "GET", {}, std::nullopt, stop);
         const auto value = json::parse(body);
         if (!value) {
             catalogueFailure = failureText(AppFailure(QStringLiteral("Unsupported server response.")));

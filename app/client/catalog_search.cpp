@@ -53,8 +53,8 @@ std::pair<QString, QJsonObject> CatalogModel::searchQuery(const SearchFilters &f
         variables.insert(QStringLiteral("year"), *filters.year);
     }
     const QString query = QStringLiteral("query(") + declarations.join(u',')
-                          + QStringLiteral("){Page(page:$p,perPage:24){media(") + arguments.join(u',')
-                          + QStringLiteral("){") + MetadataFeedPolicy::mediaSelection() + QStringLiteral("}}}");
+        + QStringLiteral("){Page(page:$p,perPage:24){media(") + arguments.join(u',') + QStringLiteral("){")
+        + MetadataFeedPolicy::mediaSelection() + QStringLiteral("}}}");
     return {query, variables};
 }
 
@@ -62,9 +62,8 @@ QCoro::Task<QList<Anime>> CatalogModel::search(SearchFilters filters, std::stop_
 {
     const auto [query, variables] = searchQuery(filters, m_services.settings.flag(adultKey, false));
     const QJsonObject data = co_await m_services.api.queryMetadata(query, variables, stop);
-    const auto media = andThen(json::object(data, u"Page"), [](const QJsonObject &page) {
-        return json::objects(page, u"media");
-    });
+    const auto media
+        = andThen(json::object(data, u"Page"), [](const QJsonObject &page) { return json::objects(page, u"media"); });
     if (!media)
         co_return {};
     co_return parseTitles(*media);
@@ -87,7 +86,8 @@ QCoro::Task<Anime> CatalogModel::fetchDetail(qint64 id, std::optional<Anime> kno
     // What the service knows and AniList leaves open survives the fetch.
     std::optional<Anime> base = std::move(known);
     if (!base) {
-        const auto it = std::find_if(m_titles.cbegin(), m_titles.cend(), [id](const Anime &anime) { return anime.id == id; });
+        const auto it
+            = std::find_if(m_titles.cbegin(), m_titles.cend(), [id](const Anime &anime) { return anime.id == id; });
         if (it != m_titles.cend())
             base = *it;
     }

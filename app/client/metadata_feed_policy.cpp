@@ -75,7 +75,6 @@ const QString &mediaSelection()
     return selection;
 }
 
-
 std::optional<QDateTime> parseInternetDateTime(QStringView text)
 {
     // date "T" time [fraction] zone, where the zone is "Z" or a signed hours:minutes offset.

@@ -14,7 +14,7 @@ struct OptionalField
 };
 
 constexpr OptionalField optionalFields[] = {
-    {"email", &NativeUser::email},   {"bio", &NativeUser::bio},       {"avatar", &NativeUser::avatar},
+    {"email", &NativeUser::email},           {"bio", &NativeUser::bio},       {"avatar", &NativeUser::avatar},
     {"decoration", &NativeUser::decoration}, {"banner", &NativeUser::banner}, {"status", &NativeUser::status},
     {"accent", &NativeUser::accent},
 };
@@ -41,7 +41,8 @@ std::optional<NativeUser> NativeUser::parse(const QJsonObject &object)
 
 QJsonObject NativeUser::toJson() const
 {
-    QJsonObject object{{QStringLiteral("id"), id}, {QStringLiteral("username"), username}, {QStringLiteral("credits"), credits}};
+    QJsonObject object{
+        {QStringLiteral("id"), id}, {QStringLiteral("username"), username}, {QStringLiteral("credits"), credits}};
     for (const OptionalField &field : optionalFields) {
         if (const auto &value = this->*field.member)
             object.insert(QLatin1String(field.key), *value);

@@ -38,7 +38,7 @@ struct PlaybackRoute
 // The resume key of an episode.
 QString routeKey(qint64 animeId, int episode);
 
-inline const QString subtitlesUnavailableText =
-    QStringLiteral("Selected subtitles unavailable. Choose another track in player options.");
+inline const QString subtitlesUnavailableText
+    = QStringLiteral("Selected subtitles unavailable. Choose another track in player options.");
 
 } // namespace orvane

@@ -43,8 +43,8 @@ QCoro::Task<StreamInfo> CatalogModel::resolveStream(Anime anime, int episode, QS
                            {QStringLiteral("lang"), language}};
     if (refresh)
         query.insert(QStringLiteral("refresh"), QStringLiteral("1"));
-    const QByteArray body =
-        co_await m_services.api.request(QStringLiteral("/api/stream/resolve"), "GET", query, std::nullopt, stop);
+    const QByteArray body
+        = co_await m_services.api.request(QStringLiteral("/api/stream/resolve"), "GET", query, std::nullopt, stop);
     throwIfStopped(stop);
 
     const auto object = json::parseObject(body);

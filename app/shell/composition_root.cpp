@@ -31,9 +31,9 @@ CompositionRoot::CompositionRoot()
     m_reachability = std::make_unique<Reachability>();
     m_connectivity = std::make_unique<Connectivity>(*m_reachability);
     m_library = std::make_unique<AnimeLibrary>(*m_settings, clock);
-    m_api = std::make_unique<APIClient>(QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
-                                        APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock,
-                                                            *m_library});
+    m_api = std::make_unique<APIClient>(
+        QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
+        APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock, *m_library});
     m_catalog = std::make_unique<CatalogModel>(
         CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer},
         Directories::caches() + u'/' + CatalogModel::snapshotFileName);

@@ -48,7 +48,8 @@ TEST(EndpointAddress, RefusesPathsThatCouldNameAnotherPlace)
 
     const APIClient plain(QUrl(QStringLiteral("http://service.test")), QUrl(),
                           {transfer, keychain, connectivity, clock, library});
-    EXPECT_EQ(addressFailure(plain, QStringLiteral("/api/auth/me")), QStringLiteral("A secure API address is required."));
+    EXPECT_EQ(addressFailure(plain, QStringLiteral("/api/auth/me")),
+              QStringLiteral("A secure API address is required."));
 }
 
 using ServiceRequests = ClientFixture;
@@ -106,7 +107,8 @@ TEST_F(ServiceRequests, TransferProblemsBecomeTransferFailures)
 {
     const QString path = QStringLiteral("/api/hu-catalog");
     // A body cut off after its headers is no reply.
-    standin->setFault({.path = path, .status = 200, .body = QByteArray(4000, 'a'), .breakOffAfterBytes = 100, .times = 1});
+    standin->setFault(
+        {.path = path, .status = 200, .body = QByteArray(4000, 'a'), .breakOffAfterBytes = 100, .times = 1});
     EXPECT_THROW(await(api->request(path, "GET", {}, std::nullopt, {})), TransferFailure);
 
     // A host whose certificate nobody vouches for is never trusted.

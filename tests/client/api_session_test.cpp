@@ -37,7 +37,10 @@ TEST_F(Session, SignInSurvivesARelaunchThroughTheKeychain)
     ASSERT_TRUE(waitUntil([&] { return api->authKind() == Kind::SignedIn; }));
     EXPECT_TRUE(api->sessionValidated());
     EXPECT_EQ(api->user()->email, standin->demoEmail());
-    EXPECT_TRUE(standin->requests(QStringLiteral("service"), QStringLiteral("/api/auth/me")).last().value(u"hasCookie").toBool());
+    EXPECT_TRUE(standin->requests(QStringLiteral("service"), QStringLiteral("/api/auth/me"))
+                    .last()
+                    .value(u"hasCookie")
+                    .toBool());
 
     // A validation within five minutes of the last one asks nothing.
     const auto calls = standin->requests(QStringLiteral("service"), QStringLiteral("/api/auth/me")).size();
@@ -48,7 +51,8 @@ TEST_F(Session, SignInSurvivesARelaunchThroughTheKeychain)
     EXPECT_EQ(standin->requests(QStringLiteral("service"), QStringLiteral("/api/auth/me")).size(), calls + 1);
 
     // The session cookie goes to the service alone.
-    await(api->queryMetadata(QStringLiteral("query($id:Int){Media(id:$id){id}}"), {{QStringLiteral("id"), 1}}, {}));
+    await(catalog->load({}));
+    await(catalog->search({}, {}));
     for (const QJsonObject &request : standin->requests()) {
         if (request.value(u"host").toString() != u"service")
             EXPECT_FALSE(request.value(u"hasCookie").toBool()) << request.value(u"path").toString().toStdString();
@@ -77,7 +81,8 @@ TEST_F(Session, AReplyArrivingAfterSignOutChangesNothing)
         co_await api->validateSession(stop);
         validated = true;
     });
-    ASSERT_TRUE(waitUntil([&] { return !standin->requests(QStringLiteral("service"), QStringLiteral("/api/auth/me")).isEmpty(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !standin->requests(QStringLiteral("service"), QStringLiteral("/api/auth/me")).isEmpty(); }));
     await(api->signOut({}));
     ASSERT_TRUE(waitUntil([&] { return validated; }));
     EXPECT_EQ(api->authKind(), Kind::SignedOut);
@@ -149,11 +154,15 @@ TEST_F(Session, RegistrationThatNeedsACodeStaysSignedOut)
 TEST_F(Session, SignInMergesTheServerWatchlistIntoFavourites)
 {
     signInDemo();
-    await(api->request(QStringLiteral("/api/watchlist"), "POST", {}, QJsonObject{{QStringLiteral("animeId"), 12}}, {}));
+    await(catalog->load({}));
+    const qint64 id = catalog->titles().first().id;
+    await(api->request(QStringLiteral("/api/watchlist"), "POST", {}, QJsonObject{{QStringLiteral("animeId"), id}}, {}));
     await(api->syncWatchlist({}));
-    EXPECT_TRUE(library->isFavorite(12));
-    standin->setFault({.path = QStringLiteral("/api/watchlist"), .status = 200,
-                       .body = R"({"items":[{"animeId":"31"},{"animeId":44}]})", .times = 1});
+    EXPECT_TRUE(library->isFavorite(id));
+    standin->setFault({.path = QStringLiteral("/api/watchlist"),
+                       .status = 200,
+                       .body = R"({"items":[{"animeId":"31"},{"animeId":44}]})",
+                       .times = 1});
     await(api->syncWatchlist({}));
     EXPECT_TRUE(library->isFavorite(44));
     EXPECT_FALSE(library->isFavorite(31));
@@ -161,9 +170,7 @@ TEST_F(Session, SignInMergesTheServerWatchlistIntoFavourites)
 
 TEST(NativeUserParse, ReadsTheAccountLeniently)
 {
-    const auto parse = [](const char *json) {
-        return NativeUser::parse(QJsonDocument::fromJson(json).object());
-    };
+    const auto parse = [](const char *json) { return NativeUser::parse(QJsonDocument::fromJson(json).object()); };
     EXPECT_EQ(parse(R"({"id":5,"username":"a","credits":12.9})")->credits, 12);
     EXPECT_EQ(parse(R"({"id":5,"username":"a"})")->credits, 0);
     EXPECT_EQ(parse(R"({"id":5,"username":"a","credits":1e300})")->credits, std::numeric_limits<qint64>::max());

@@ -58,8 +58,11 @@ TEST_F(Catalog, ASeasonAnswerWithoutBothListsChangesNothing)
     await(catalog->load({}));
     const auto trending = catalog->trending();
     standin->setFault({.path = homeLive, .status = 503, .times = 1});
-    standin->setFault({.host = QStringLiteral("anilist"), .path = graphql, .status = 200,
-                       .body = R"({"data":{"trending":{"media":[]}}})", .times = 1});
+    standin->setFault({.host = QStringLiteral("anilist"),
+                       .path = graphql,
+                       .status = 200,
+                       .body = R"({"data":{"trending":{"media":[]}}})",
+                       .times = 1});
     await(catalog->load({}));
     EXPECT_EQ(catalog->trending(), trending);
     EXPECT_EQ(catalog->errorText(), QStringLiteral("No current home data returned."));
@@ -98,7 +101,8 @@ TEST_F(Catalog, TheCatalogueReplyDecidesTheTitles)
     standin->setFault({.path = huCatalog, .status = 200, .body = "{}", .times = 1});
     await(catalog->load({}));
     EXPECT_FALSE(catalog->titles().isEmpty()); // an object is no list: kept
-    standin->setFault({.path = huCatalog, .status = 200, .body = R"([{"id":"al:7","title":"Seven"},{"id":0}])", .times = 1});
+    standin->setFault(
+        {.path = huCatalog, .status = 200, .body = R"([{"id":"al:7","title":"Seven"},{"id":0}])", .times = 1});
     await(catalog->load({}));
     ASSERT_EQ(catalog->titles().size(), 1);
     EXPECT_EQ(catalog->titles().first().id, 7);
@@ -140,23 +144,29 @@ TEST(SearchQuery, IsBuiltFromTheFiltersInOrder)
 {
     CatalogModel::SearchFilters filters;
     auto [plain, plainVariables] = CatalogModel::searchQuery(filters, false);
-    EXPECT_TRUE(plain.startsWith(QStringLiteral("query($p:Int,$sort:[MediaSort]){Page(page:$p,perPage:24){media(type:ANIME,sort:$sort,isAdult:false){")));
-    EXPECT_EQ(plainVariables, (QJsonObject{{QStringLiteral("p"), 1}, {QStringLiteral("sort"), QJsonArray{QStringLiteral("TRENDING_DESC")}}}));
+    EXPECT_TRUE(plain.startsWith(QStringLiteral(
+        "query($p:Int,$sort:[MediaSort]){Page(page:$p,perPage:24){media(type:ANIME,sort:$sort,isAdult:false){")));
+    EXPECT_EQ(
+        plainVariables,
+        (QJsonObject{{QStringLiteral("p"), 1}, {QStringLiteral("sort"), QJsonArray{QStringLiteral("TRENDING_DESC")}}}));
 
     filters.search = QStringLiteral("sky");
     filters.year = 2024;
     filters.page = 3;
     const auto [query, variables] = CatalogModel::searchQuery(filters, false);
-    EXPECT_EQ(query, QStringLiteral("query($p:Int,$sort:[MediaSort],$search:String,$year:Int){Page(page:$p,perPage:24){media(type:ANIME,sort:$sort,isAdult:false,search:$search,seasonYear:$year){")
-                         + MetadataFeedPolicy::mediaSelection() + QStringLiteral("}}}"));
+    EXPECT_EQ(query,
+              QStringLiteral("query($p:Int,$sort:[MediaSort],$search:String,$year:Int){Page(page:$p,perPage:24){media("
+                             "type:ANIME,sort:$sort,isAdult:false,search:$search,seasonYear:$year){")
+                  + MetadataFeedPolicy::mediaSelection() + QStringLiteral("}}}"));
     EXPECT_EQ(variables.value(u"year").toInt(), 2024);
     EXPECT_EQ(variables.value(u"p").toInt(), 3);
 
     filters = {};
     filters.season = QStringLiteral("WINTER");
-    EXPECT_FALSE(CatalogModel::searchQuery(filters, true).first.contains(u"isAdult"));
-    EXPECT_TRUE(CatalogModel::searchQuery(filters, true).first.contains(u"season:$season"));
-    EXPECT_FALSE(CatalogModel::searchQuery(filters, true).first.contains(u"seasonYear"));
+    const QString seasonOnly = CatalogModel::searchQuery(filters, true).first;
+    EXPECT_FALSE(seasonOnly.contains(u"isAdult"));
+    EXPECT_TRUE(seasonOnly.contains(u"media(type:ANIME,sort:$sort,season:$season){"));
+    EXPECT_FALSE(seasonOnly.contains(u"$year"));
 }
 
 TEST_F(Catalog, SearchAndDetailComeFromAniList)
@@ -175,5 +185,12 @@ TEST_F(Catalog, SearchAndDetailComeFromAniList)
     const Anime fetched = await(catalog->fetchDetail(first.id, std::nullopt, {}));
     EXPECT_EQ(fetched.id, first.id);
     EXPECT_EQ(fetched.hasHungarian, first.hasHungarian);
-    EXPECT_EQ(failureOf(catalog->fetchDetail(987654321, std::nullopt, {})), QStringLiteral("Anime metadata unavailable."));
+    EXPECT_TRUE(failureOf(catalog->fetchDetail(987654321, std::nullopt, {})).startsWith(u"AniList: "));
+    standin->setFault({.host = QStringLiteral("anilist"),
+                       .path = graphql,
+                       .status = 200,
+                       .body = R"({"data":{"Media":null}})",
+                       .times = 1});
+    EXPECT_EQ(failureOf(catalog->fetchDetail(first.id, std::nullopt, {})),
+              QStringLiteral("Anime metadata unavailable."));
 }

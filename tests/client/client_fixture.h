@@ -68,9 +68,8 @@ protected:
 
     void waitForSettledAuth()
     {
-        ASSERT_TRUE(waitUntil([&] {
-            return api->cookiesRestored() && api->authKind() != APIClient::AuthKind::Unknown;
-        }));
+        ASSERT_TRUE(
+            waitUntil([&] { return api->cookiesRestored() && api->authKind() != APIClient::AuthKind::Unknown; }));
     }
 
     void signInDemo()

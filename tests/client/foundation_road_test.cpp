@@ -16,7 +16,8 @@ TEST_F(FoundationRoad, SignInRelaunchLoadFallBackAndResolve)
     ASSERT_TRUE(waitUntil([&] { return api->authKind() == APIClient::AuthKind::SignedIn; }));
 
     standin->setFault({.path = QStringLiteral("/api/home-live"), .status = 503});
-    standin->setFault({.host = QStringLiteral("anilist"), .path = QStringLiteral("/graphql"), .status = 429, .body = "{}"});
+    standin->setFault(
+        {.host = QStringLiteral("anilist"), .path = QStringLiteral("/graphql"), .status = 429, .body = "{}"});
     await(catalog->load({}));
     ASSERT_FALSE(catalog->trending().isEmpty());
     ASSERT_FALSE(catalog->titles().isEmpty());

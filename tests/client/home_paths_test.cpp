@@ -21,7 +21,8 @@ TEST(HomePaths, StayInsideTheHomeFolder)
     QFile(outside + QStringLiteral("/b.mp4")).open(QIODevice::WriteOnly);
     QFile::link(outside, home + QStringLiteral("/escape"));
 
-    EXPECT_EQ(homeRelativePath(home + QStringLiteral("/OfflineMedia/./x/../a.mp4"), home), QStringLiteral("OfflineMedia/a.mp4"));
+    EXPECT_EQ(homeRelativePath(home + QStringLiteral("/OfflineMedia/./x/../a.mp4"), home),
+              QStringLiteral("OfflineMedia/a.mp4"));
     EXPECT_FALSE(homeRelativePath(home, home));
     EXPECT_FALSE(homeRelativePath(outside + QStringLiteral("/b.mp4"), home));
 

@@ -2,6 +2,7 @@
 
 #include "client_fixture.h"
 
+#include "app/client/metadata_feed_policy.h"
 #include "platform/failure.h"
 
 using namespace orvane;
@@ -9,7 +10,9 @@ using namespace orvane::test;
 
 namespace {
 
-const QString detail = QStringLiteral("query($id:Int){Media(id:$id,type:ANIME){id}}");
+// A query that both AniList and the proxy of the stand-in answer.
+const QString detail = MetadataFeedPolicy::seasonQuery();
+const QJsonObject variables{{QStringLiteral("s"), QStringLiteral("WINTER")}, {QStringLiteral("y"), 2026}};
 const QString anilistPath = QStringLiteral("/graphql");
 const QString proxyPath = QStringLiteral("/api/metadata/graphql");
 
@@ -18,17 +21,21 @@ const QString proxyPath = QStringLiteral("/api/metadata/graphql");
 class MetadataQuery : public ClientFixture
 {
 protected:
-    QJsonObject query() { return await(api->queryMetadata(detail, {{QStringLiteral("id"), 1}}, {})); }
+    QJsonObject query() { return await(api->queryMetadata(detail, variables, {})); }
     qsizetype anilistCalls() const { return standin->requests(QStringLiteral("anilist"), anilistPath).size(); }
     qsizetype proxyCalls() const { return standin->requests(QStringLiteral("service"), proxyPath).size(); }
-    void proxyAnswers(const QByteArray &body) { standin->setFault({.path = proxyPath, .status = 200, .body = body, .times = 1}); }
+    void proxyAnswers(const QByteArray &body)
+    {
+        standin->setFault({.path = proxyPath, .status = 200, .body = body, .times = 1});
+    }
 };
 
 TEST_F(MetadataQuery, TemporaryFailuresFallBackAndRestAniListForAMinute)
 {
     for (const int status : {429, 403, 503}) {
         clock.advance(APIClient::metadataCooldown);
-        standin->setFault({.host = QStringLiteral("anilist"), .path = anilistPath, .status = status, .body = "{}", .times = 1});
+        standin->setFault(
+            {.host = QStringLiteral("anilist"), .path = anilistPath, .status = status, .body = "{}", .times = 1});
         EXPECT_FALSE(query().isEmpty()) << status;
         EXPECT_TRUE(api->metadataUsingBackup());
     }
@@ -44,8 +51,12 @@ TEST_F(MetadataQuery, TemporaryFailuresFallBackAndRestAniListForAMinute)
 
 TEST_F(MetadataQuery, ABrokenConnectionToAniListFallsBack)
 {
-    standin->setFault({.host = QStringLiteral("anilist"), .path = anilistPath, .status = 200,
-                       .body = QByteArray(5000, ' '), .breakOffAfterBytes = 10, .times = 1});
+    standin->setFault({.host = QStringLiteral("anilist"),
+                       .path = anilistPath,
+                       .status = 200,
+                       .body = QByteArray(5000, ' '),
+                       .breakOffAfterBytes = 10,
+                       .times = 1});
     EXPECT_FALSE(query().isEmpty());
     EXPECT_EQ(proxyCalls(), 1);
 }
@@ -64,10 +75,12 @@ TEST_F(MetadataQuery, OtherAniListAnswersFailWithoutTheProxy)
         {200, R"({"errors":[{"message":"Both."}],"data":{"Media":{}}})", QStringLiteral("AniList: Both.")},
         {200, R"({"data":null})", QStringLiteral("AniList metadata is temporarily unavailable.")},
         {200, "not json", QStringLiteral("AniList metadata is temporarily unavailable.")},
-        {200, "{\"errors\":[{\"message\":\"" + QByteArray(300, 'm') + "\"}]}", QStringLiteral("AniList: ") + QString(200, u'm')},
+        {200, "{\"errors\":[{\"message\":\"" + QByteArray(300, 'm') + "\"}]}",
+         QStringLiteral("AniList: ") + QString(200, u'm')},
     };
     for (const Case &c : cases) {
-        standin->setFault({.host = QStringLiteral("anilist"), .path = anilistPath, .status = c.status, .body = c.body, .times = 1});
+        standin->setFault(
+            {.host = QStringLiteral("anilist"), .path = anilistPath, .status = c.status, .body = c.body, .times = 1});
         EXPECT_EQ(failureOf(api->queryMetadata(detail, {}, {})), c.text) << c.status << c.body.constData();
     }
     EXPECT_EQ(proxyCalls(), 0);
@@ -84,10 +97,12 @@ TEST_F(MetadataQuery, TheProxyReportsItsSource)
     };
     const Case cases[] = {
         {R"({"data":{"x":1}})", QStringLiteral("Saved metadata"), true},
-        {R"({"data":{"x":1},"extensions":{"metadataSource":"Kitsu","fallback":false}})", QStringLiteral("Kitsu"), false},
+        {R"({"data":{"x":1},"extensions":{"metadataSource":"Kitsu","fallback":false}})", QStringLiteral("Kitsu"),
+         false},
         {R"({"data":{"x":1},"extensions":{"metadataSource":"Elsewhere"}})", QStringLiteral("Saved metadata"), true},
     };
-    standin->setFault({.host = QStringLiteral("anilist"), .path = anilistPath, .status = 500, .body = "{}", .times = 1});
+    standin->setFault(
+        {.host = QStringLiteral("anilist"), .path = anilistPath, .status = 500, .body = "{}", .times = 1});
     for (const Case &c : cases) {
         proxyAnswers(c.body);
         EXPECT_EQ(query().value(u"x").toInt(), 1);
@@ -97,7 +112,8 @@ TEST_F(MetadataQuery, TheProxyReportsItsSource)
     proxyAnswers(R"({"errors":[{"message":"Proxy says no."}]})");
     EXPECT_EQ(failureOf(api->queryMetadata(detail, {}, {})), QStringLiteral("Proxy says no."));
     proxyAnswers(R"({"nothing":true})");
-    EXPECT_EQ(failureOf(api->queryMetadata(detail, {}, {})), QStringLiteral("Backup metadata is temporarily unavailable."));
+    EXPECT_EQ(failureOf(api->queryMetadata(detail, {}, {})),
+              QStringLiteral("Backup metadata is temporarily unavailable."));
     proxyAnswers("[]");
     EXPECT_EQ(failureOf(api->queryMetadata(detail, {}, {})), QStringLiteral("Unsupported server response."));
     EXPECT_EQ(api->metadataSource(), QStringLiteral("Saved metadata")); // failures keep the last source

@@ -35,17 +35,17 @@ protected:
         url.setPath(QStringLiteral("/captions-test/") + name);
         return url;
     }
-    SubtitleTrack track(const QString &name, const QString &label) const
-    {
-        return {mediaUrl(name).toString(), label};
-    }
+    SubtitleTrack track(const QString &name, const QString &label) const { return {mediaUrl(name).toString(), label}; }
     PreparedCaptions prepare(const QList<SubtitleTrack> &tracks, const QString &language)
     {
         return await(prepareCaptions(tracks, language, *mediaTransfer, clock, {}));
     }
     void serve(const QString &name, int status, const QByteArray &body)
     {
-        standin->setFault({.host = QStringLiteral("media"), .path = mediaPath(name), .status = status, .body = body,
+        standin->setFault({.host = QStringLiteral("media"),
+                           .path = mediaPath(name),
+                           .status = status,
+                           .body = body,
                            .contentType = QStringLiteral("text/vtt")});
     }
 };
@@ -63,12 +63,21 @@ TEST_F(Resolution, AReleasedEpisodeBecomesARouteWithCaptions)
     EXPECT_TRUE(info.preparedCaptions.contains(route.subtitleURL->toString()));
     EXPECT_FALSE(route.subtitleMessage);
     EXPECT_TRUE(route.next);
-    EXPECT_FALSE(standin->requests(QStringLiteral("service"), resolvePath).last().value(u"query").toObject().contains(u"refresh"));
+    EXPECT_FALSE(standin->requests(QStringLiteral("service"), resolvePath)
+                     .last()
+                     .value(u"query")
+                     .toObject()
+                     .contains(u"refresh"));
 
     const PlaybackRoute fresh = await(route.reload({}));
     EXPECT_NE(fresh.id, route.id);
     EXPECT_EQ(fresh.key, route.key);
-    EXPECT_EQ(standin->requests(QStringLiteral("service"), resolvePath).last().value(u"query").toObject().value(u"refresh").toString(),
+    EXPECT_EQ(standin->requests(QStringLiteral("service"), resolvePath)
+                  .last()
+                  .value(u"query")
+                  .toObject()
+                  .value(u"refresh")
+                  .toString(),
               QStringLiteral("1"));
     const PlaybackRoute next = await(route.next({}));
     EXPECT_EQ(next.episode, 2);
@@ -77,7 +86,8 @@ TEST_F(Resolution, AReleasedEpisodeBecomesARouteWithCaptions)
 TEST_F(Resolution, EpisodesThatCannotPlayGiveTheirSentence)
 {
     const Anime anime = releasedTitle();
-    EXPECT_EQ(failureOf(catalog->resolveStream(anime, 0, QStringLiteral("hun"), false, {})), QStringLiteral("Select an episode."));
+    EXPECT_EQ(failureOf(catalog->resolveStream(anime, 0, QStringLiteral("hun"), false, {})),
+              QStringLiteral("Select an episode."));
     struct Case
     {
         QByteArray body;
@@ -134,8 +144,11 @@ TEST_F(Resolution, AUsedUpBudgetStopsFetching)
 {
     serve(QStringLiteral("slow.vtt"), 200, validCaption);
     serve(QStringLiteral("later.vtt"), 200, validCaption);
-    standin->setFault({.host = QStringLiteral("media"), .path = mediaPath(QStringLiteral("slow.vtt")), .status = 200,
-                       .body = validCaption, .delayMs = 300});
+    standin->setFault({.host = QStringLiteral("media"),
+                       .path = mediaPath(QStringLiteral("slow.vtt")),
+                       .status = 200,
+                       .body = validCaption,
+                       .delayMs = 300});
     // The clock of the budget moves only by hand: use it up while the first file is on its way.
     QTimer::singleShot(100, [&] { clock.advance(std::chrono::seconds(16)); });
     const PreparedCaptions result = prepare({track(QStringLiteral("slow.vtt"), QStringLiteral("Magyar")),
@@ -150,8 +163,8 @@ TEST_F(Resolution, StoppingDuringAFetchCancels)
     standin->setFault({.host = QStringLiteral("media"), .path = mediaPath(QStringLiteral("hang.vtt")), .hang = true});
     std::stop_source source;
     QTimer::singleShot(200, [&] { source.request_stop(); });
-    EXPECT_THROW(await(prepareCaptions({track(QStringLiteral("hang.vtt"), QStringLiteral("Magyar"))}, QStringLiteral("hun"),
-                                       *mediaTransfer, clock, source.get_token())),
+    EXPECT_THROW(await(prepareCaptions({track(QStringLiteral("hang.vtt"), QStringLiteral("Magyar"))},
+                                       QStringLiteral("hun"), *mediaTransfer, clock, source.get_token())),
                  Cancelled);
 }
 

@@ -60,7 +60,8 @@ QByteArray captionFile(const Title &title, int episode, CaptionKind kind, double
     const double first = 1.0;
     const double slot = (videoSeconds - first - 1.0) / count;
 
-    QString text = srt ? QString() : QStringLiteral("WEBVTT\n\nNOTE %1, episode %2\n\n").arg(title.displayTitle()).arg(episode);
+    QString text
+        = srt ? QString() : QStringLiteral("WEBVTT\n\nNOTE %1, episode %2\n\n").arg(title.displayTitle()).arg(episode);
     for (int i = 0; i < count; ++i) {
         const double start = first + i * slot + (next() % 20) / 100.0;
         const double end = start + std::min(slot - 0.3, 2.8);

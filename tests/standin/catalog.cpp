@@ -43,29 +43,29 @@ private:
 };
 
 const std::array<const char *, 24> syllables{"ka", "ri", "mo", "su", "te", "na", "yo", "shi", "ra", "ku", "ze", "ho",
-                                             "mi", "to", "re", "nu", "sa", "ki", "wa", "ro", "fu", "me", "da", "n"};
+                                             "mi", "to", "re", "nu", "sa", "ki", "wa", "ro",  "fu", "me", "da", "n"};
 const std::array<const char *, 6> particles{"no", "to", "wa", "no", "ni", "no"};
-const std::array<const char *, 24> adjectives{"Crimson", "Silent", "Hollow", "Gilded", "Paper", "Ninth",
-                                              "Drifting", "Lantern", "Velvet", "Brass", "Glass", "Midnight",
-                                              "Borrowed", "Windup", "Salt", "Quiet", "Neon", "Amber",
+const std::array<const char *, 24> adjectives{"Crimson",     "Silent",    "Hollow",  "Gilded", "Paper", "Ninth",
+                                              "Drifting",    "Lantern",   "Velvet",  "Brass",  "Glass", "Midnight",
+                                              "Borrowed",    "Windup",    "Salt",    "Quiet",  "Neon",  "Amber",
                                               "Frostbitten", "Wandering", "Seventh", "Copper", "Misty", "Radiant"};
-const std::array<const char *, 24> nouns{"Orchard", "Signal", "Archive", "Tide", "Compass", "Engine",
-                                         "Harbor", "Choir", "Greenhouse", "Lighthouse", "Kingdom", "Relay",
-                                         "Atlas", "Ember", "Canal", "Vault", "Observatory", "Sparrow",
-                                         "Meridian", "Foundry", "Ferris Wheel", "Teahouse", "Comet", "Switchyard"};
-const std::array<const char *, 16> places{"Vellmark", "the Low Tides", "Karsaville", "Tenmori Bay",
-                                          "the Eastern Line", "Old Quarry Street", "Miraizen", "the Ninth Ward",
-                                          "Halcourt", "the Frozen Rails", "Suzuhara", "the Paper Capital",
-                                          "Lake Oroven", "Dunmere", "the Sky Terraces", "Hollowfield"};
-const std::array<const char *, 16> genreNames{"Action", "Adventure", "Comedy", "Drama", "Fantasy", "Horror",
-                                              "Mecha", "Music", "Mystery", "Psychological", "Romance", "Sci-Fi",
-                                              "Slice of Life", "Sports", "Supernatural", "Thriller"};
-const std::array<const char *, 12> heroes{"Ayane", "Tomoro", "Kessa", "Riku Vale", "Minase", "Oto", "Yurika",
-                                          "Dan Hollis", "Sora Kei", "Mireille", "Haru", "Ilka"};
-const std::array<const char *, 12> roles{"courier", "failed alchemist", "lighthouse keeper", "transfer student",
-                                         "retired pilot", "street musician", "apprentice clockmaker",
-                                         "detective's assistant", "shrine caretaker", "rookie goalkeeper",
-                                         "cartographer", "night-shift baker"};
+const std::array<const char *, 24> nouns{
+    "Orchard",     "Signal",     "Archive",  "Tide",    "Compass",      "Engine",   "Harbor", "Choir",
+    "Greenhouse",  "Lighthouse", "Kingdom",  "Relay",   "Atlas",        "Ember",    "Canal",  "Vault",
+    "Observatory", "Sparrow",    "Meridian", "Foundry", "Ferris Wheel", "Teahouse", "Comet",  "Switchyard"};
+const std::array<const char *, 16> places{
+    "Vellmark",    "the Low Tides",  "Karsaville",       "Tenmori Bay",      "the Eastern Line", "Old Quarry Street",
+    "Miraizen",    "the Ninth Ward", "Halcourt",         "the Frozen Rails", "Suzuhara",         "the Paper Capital",
+    "Lake Oroven", "Dunmere",        "the Sky Terraces", "Hollowfield"};
+const std::array<const char *, 16> genreNames{
+    "Action",  "Adventure",     "Comedy",  "Drama",  "Fantasy",       "Horror", "Mecha",        "Music",
+    "Mystery", "Psychological", "Romance", "Sci-Fi", "Slice of Life", "Sports", "Supernatural", "Thriller"};
+const std::array<const char *, 12> heroes{"Ayane",  "Tomoro",     "Kessa",    "Riku Vale", "Minase", "Oto",
+                                          "Yurika", "Dan Hollis", "Sora Kei", "Mireille",  "Haru",   "Ilka"};
+const std::array<const char *, 12> roles{
+    "courier",          "failed alchemist",  "lighthouse keeper",     "transfer student",
+    "retired pilot",    "street musician",   "apprentice clockmaker", "detective's assistant",
+    "shrine caretaker", "rookie goalkeeper", "cartographer",          "night-shift baker"};
 const std::array<const char *, 10> goals{"a map that redraws itself every night",
                                          "the last working radio in the city",
                                          "a promise made ten summers ago",
@@ -95,8 +95,8 @@ QString romajiTitle(Random &random)
 {
     switch (random.below(3)) {
     case 0:
-        return word(random) + QLatin1Char(' ') + QString::fromLatin1(random.pick(particles)) + QLatin1Char(' ') +
-               word(random);
+        return word(random) + QLatin1Char(' ') + QString::fromLatin1(random.pick(particles)) + QLatin1Char(' ')
+            + word(random);
     case 1:
         return word(random) + QLatin1Char(' ') + word(random);
     default:
@@ -204,9 +204,8 @@ Kind kindFor(int index, Random &random)
 {
     // The first titles cover every kind, so that even a small catalogue has trending, seasonal and
     // upcoming titles; the rest are drawn.
-    static const std::array<Kind, 8> leading{Kind::Current, Kind::Current, Kind::Current, Kind::Continuing,
-                                             Kind::Upcoming, Kind::UpcomingUndated, Kind::LongRunner,
-                                             Kind::Current};
+    static const std::array<Kind, 8> leading{Kind::Current,  Kind::Current,         Kind::Current,    Kind::Continuing,
+                                             Kind::Upcoming, Kind::UpcomingUndated, Kind::LongRunner, Kind::Current};
     if (index < static_cast<int>(leading.size()))
         return leading[static_cast<size_t>(index)];
     const int roll = random.below(100);
@@ -298,7 +297,8 @@ Catalog::Catalog(int count, qint64 start)
             title.status = QStringLiteral("RELEASING");
             title.format = random.chance(80) ? QStringLiteral("TV") : QStringLiteral("ONA");
             title.episodes = continuing ? (random.chance(50) ? 24 : 25) : episodesFor(title.format, random);
-            title.season = QString::fromLatin1(seasonNames[static_cast<size_t>(continuing ? previousIndex : currentIndex)]);
+            title.season
+                = QString::fromLatin1(seasonNames[static_cast<size_t>(continuing ? previousIndex : currentIndex)]);
             title.seasonYear = continuing ? previousYear : current.year;
             // Aired so far, then the next one airs between one hour and six days from start; the very
             // first title airs its next episode three minutes after start, so a run sees one arrive.
@@ -326,8 +326,8 @@ Catalog::Catalog(int count, qint64 start)
             if (kind == Kind::Upcoming) {
                 title.season = QString::fromLatin1(seasonNames[static_cast<size_t>(nextIndex)]);
                 title.seasonYear = nextYear;
-                title.firstAiring = std::max(start + day, seasonStart(nextYear, nextIndex)) +
-                                    random.between(0, 40) * day + random.between(10, 22) * 3600;
+                title.firstAiring = std::max(start + day, seasonStart(nextYear, nextIndex))
+                    + random.between(0, 40) * day + random.between(10, 22) * 3600;
             }
             break;
         case Kind::Finished: {
@@ -341,8 +341,8 @@ Catalog::Catalog(int count, qint64 start)
             title.seasonYear = random.between(std::min(1995, latestYear), latestYear);
             const int index = random.below(4);
             title.season = QString::fromLatin1(seasonNames[static_cast<size_t>(index)]);
-            title.firstAiring = seasonStart(title.seasonYear, index) + random.between(0, 20) * day +
-                                random.between(10, 22) * 3600;
+            title.firstAiring
+                = seasonStart(title.seasonYear, index) + random.between(0, 20) * day + random.between(10, 22) * 3600;
             title.isAdult = i >= 16 && random.chance(4);
             break;
         }

@@ -19,17 +19,17 @@ struct Airing
 
 struct Title
 {
-    qint64 id = 0; // the AniList id
+    qint64 id = 0;   // the AniList id
     QString english; // empty when the title has no English name
     QString romaji;
     QString synopsis; // with the light markup that AniList descriptions carry
     QStringList genres;
-    QString format; // TV, TV_SHORT, MOVIE, OVA, ONA, SPECIAL
-    QString status; // FINISHED, RELEASING, NOT_YET_RELEASED
+    QString format;              // TV, TV_SHORT, MOVIE, OVA, ONA, SPECIAL
+    QString status;              // FINISHED, RELEASING, NOT_YET_RELEASED
     std::optional<int> episodes; // planned count; absent while unknown
-    QString season; // WINTER, SPRING, SUMMER, FALL; empty when unknown
-    int seasonYear = 0; // 0 when unknown
-    int averageScore = 0; // 0 to 100; 0 when unscored
+    QString season;              // WINTER, SPRING, SUMMER, FALL; empty when unknown
+    int seasonYear = 0;          // 0 when unknown
+    int averageScore = 0;        // 0 to 100; 0 when unscored
     int popularity = 0;
     int trending = 0;
     qint64 updatedAt = 0;

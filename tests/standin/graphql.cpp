@@ -97,9 +97,10 @@ bool given(const QJsonValue &value)
 QString enumArgument(const QJsonValue &value, const QString &name, const QStringList &allowed)
 {
     if (!value.isString() || !allowed.contains(value.toString()))
-        throw QueryError(400, QStringLiteral("Argument \"%1\" has invalid value %2.")
-                                  .arg(name, QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(
-                                                 QJsonDocument::Compact))));
+        throw QueryError(
+            400,
+            QStringLiteral("Argument \"%1\" has invalid value %2.")
+                .arg(name, QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))));
     return value.toString();
 }
 
@@ -152,8 +153,8 @@ Comparator comparatorFor(const QString &sort)
 std::vector<const Title *> selectMedia(const Catalog &catalog, const std::map<QString, QString> &arguments,
                                        const QJsonObject &variables)
 {
-    static const QStringList formats{QStringLiteral("TV"), QStringLiteral("TV_SHORT"), QStringLiteral("MOVIE"),
-                                     QStringLiteral("SPECIAL"), QStringLiteral("OVA"), QStringLiteral("ONA"),
+    static const QStringList formats{QStringLiteral("TV"),      QStringLiteral("TV_SHORT"), QStringLiteral("MOVIE"),
+                                     QStringLiteral("SPECIAL"), QStringLiteral("OVA"),      QStringLiteral("ONA"),
                                      QStringLiteral("MUSIC")};
     static const QStringList seasons{QStringLiteral("WINTER"), QStringLiteral("SPRING"), QStringLiteral("SUMMER"),
                                      QStringLiteral("FALL")};
@@ -201,13 +202,11 @@ std::vector<const Title *> selectMedia(const Catalog &catalog, const std::map<QS
             const QString text = value.toString();
             if (name == u"search")
                 filters.push_back([text](const Title &t) {
-                    return t.english.contains(text, Qt::CaseInsensitive) ||
-                           t.romaji.contains(text, Qt::CaseInsensitive);
+                    return t.english.contains(text, Qt::CaseInsensitive)
+                        || t.romaji.contains(text, Qt::CaseInsensitive);
                 });
             else
-                filters.push_back([text](const Title &t) {
-                    return t.genres.contains(text, Qt::CaseInsensitive);
-                });
+                filters.push_back([text](const Title &t) { return t.genres.contains(text, Qt::CaseInsensitive); });
         } else {
             throw QueryError(400, QStringLiteral("Unknown argument \"%1\" on field \"media\".").arg(name));
         }
@@ -237,7 +236,8 @@ struct PageRange
 PageRange pageRange(const std::map<QString, QString> &arguments, const QJsonObject &variables)
 {
     PageRange range;
-    if (auto it = arguments.find(QStringLiteral("page")); it != arguments.end() && given(resolve(it->second, variables)))
+    if (auto it = arguments.find(QStringLiteral("page"));
+        it != arguments.end() && given(resolve(it->second, variables)))
         range.page = intArgument(resolve(it->second, variables), it->first);
     if (auto it = arguments.find(QStringLiteral("perPage"));
         it != arguments.end() && given(resolve(it->second, variables)))
@@ -261,9 +261,8 @@ QJsonObject pageInfo(const PageRange &range, qint64 total)
 QJsonArray airingSchedules(const Catalog &catalog, const std::map<QString, QString> &arguments,
                            const QJsonObject &variables, const PageRange &range, qint64 now)
 {
-    const QJsonValue mediaId = resolve(arguments.count(QStringLiteral("mediaId")) ? arguments.at(QStringLiteral("mediaId"))
-                                                                                  : QString(),
-                                       variables);
+    const QJsonValue mediaId = resolve(
+        arguments.count(QStringLiteral("mediaId")) ? arguments.at(QStringLiteral("mediaId")) : QString(), variables);
     if (!given(mediaId))
         throw QueryError(400, QStringLiteral("Argument \"mediaId\" is required here."));
     const Title *title = catalog.find(intArgument(mediaId, QStringLiteral("mediaId")));
@@ -273,8 +272,8 @@ QJsonArray airingSchedules(const Catalog &catalog, const std::map<QString, QStri
     bool notYetAired = false;
     if (auto it = arguments.find(QStringLiteral("notYetAired")); it != arguments.end())
         notYetAired = resolve(it->second, variables).toBool();
-    const bool descending = arguments.count(QStringLiteral("sort")) &&
-                            arguments.at(QStringLiteral("sort")).contains(QLatin1String("DESC"));
+    const bool descending = arguments.count(QStringLiteral("sort"))
+        && arguments.at(QStringLiteral("sort")).contains(QLatin1String("DESC"));
     const int aired = title->airedEpisodes(now);
     const int last = title->episodes.value_or(aired + 12);
     const int from = notYetAired ? aired + 1 : 1;
@@ -282,8 +281,9 @@ QJsonArray airingSchedules(const Catalog &catalog, const std::map<QString, QStri
     const qint64 skip = (range.page - 1) * range.perPage;
     for (qint64 i = skip; i < skip + range.perPage && from + i <= to; ++i) {
         const int episode = static_cast<int>(descending ? to - i : from + i);
-        schedules.append(QJsonObject{{QStringLiteral("episode"), episode},
-                                     {QStringLiteral("airingAt"), title->firstAiring + (episode - 1) * title->interval}});
+        schedules.append(
+            QJsonObject{{QStringLiteral("episode"), episode},
+                        {QStringLiteral("airingAt"), title->firstAiring + (episode - 1) * title->interval}});
     }
     return schedules;
 }
@@ -311,7 +311,8 @@ GraphQLAnswer answerGraphQL(const Catalog &catalog, const Addresses &addresses, 
         for (auto it = mediaPage.globalMatch(query); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
             const PageRange range = pageRange(splitArguments(match.captured(2)), variables);
-            const std::vector<const Title *> titles = selectMedia(catalog, splitArguments(match.captured(3)), variables);
+            const std::vector<const Title *> titles
+                = selectMedia(catalog, splitArguments(match.captured(3)), variables);
             QJsonArray media;
             const qint64 skip = (range.page - 1) * range.perPage;
             for (qint64 i = skip; i < skip + range.perPage && i < static_cast<qint64>(titles.size()); ++i)
@@ -324,13 +325,15 @@ GraphQLAnswer answerGraphQL(const Catalog &catalog, const Addresses &addresses, 
         for (auto it = schedulePage.globalMatch(query); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
             const PageRange range = pageRange(splitArguments(match.captured(2)), variables);
-            data.insert(match.hasCaptured(1) ? match.captured(1) : QStringLiteral("Page"),
-                        QJsonObject{{QStringLiteral("airingSchedules"),
-                                     airingSchedules(catalog, splitArguments(match.captured(3)), variables, range, now)}});
+            data.insert(
+                match.hasCaptured(1) ? match.captured(1) : QStringLiteral("Page"),
+                QJsonObject{{QStringLiteral("airingSchedules"),
+                             airingSchedules(catalog, splitArguments(match.captured(3)), variables, range, now)}});
         }
         if (const QRegularExpressionMatch match = mediaById.match(query); match.hasMatch()) {
             const QString key = match.hasCaptured(1) ? match.captured(1) : QStringLiteral("Media");
-            const std::vector<const Title *> titles = selectMedia(catalog, splitArguments(match.captured(2)), variables);
+            const std::vector<const Title *> titles
+                = selectMedia(catalog, splitArguments(match.captured(2)), variables);
             if (titles.empty()) {
                 // AniList answers an unknown id with 404, an error and a null Media.
                 data.insert(key, QJsonValue::Null);

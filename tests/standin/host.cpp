@@ -2,8 +2,8 @@
 
 #include <QUrl>
 
-#include <openssl/ssl.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -42,9 +42,8 @@ Host::Host(QString name, X509 *certificate, EVP_PKEY *key, FaultTable &faults, R
 {
     m_server.new_task_queue = [] { return new httplib::ThreadPool(threadsPerHost); };
     m_server.set_payload_max_length(4 * 1024 * 1024);
-    const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
-        handle(request, response);
-    };
+    const auto handler
+        = [this](const httplib::Request &request, httplib::Response &response) { handle(request, response); };
     m_server.Get(".*", handler);
     m_server.Post(".*", handler);
     m_server.Put(".*", handler);
@@ -83,8 +82,8 @@ void Host::stop()
         for (const int descriptor : m_connections) {
             sockaddr_in local{};
             socklen_t length = sizeof local;
-            if (::getsockname(descriptor, reinterpret_cast<sockaddr *>(&local), &length) == 0 &&
-                local.sin_family == AF_INET && ntohs(local.sin_port) == m_port)
+            if (::getsockname(descriptor, reinterpret_cast<sockaddr *>(&local), &length) == 0
+                && local.sin_family == AF_INET && ntohs(local.sin_port) == m_port)
                 ::shutdown(descriptor, SHUT_RDWR);
         }
     }

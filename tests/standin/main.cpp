@@ -165,20 +165,23 @@ int main(int argc, char **argv)
     media.setRoute([&](const httplib::Request &request) { return mediaHost.handle(request); });
     anilist.setRoute([&](const httplib::Request &request) -> standin::Reply {
         if (request.path != "/graphql")
-            return standin::jsonReply(404, QJsonObject{{QStringLiteral("errors"),
-                                                        QJsonArray{QJsonObject{{QStringLiteral("message"), QStringLiteral("Not Found.")},
-                                                                               {QStringLiteral("status"), 404}}}}});
+            return standin::jsonReply(
+                404,
+                QJsonObject{{QStringLiteral("errors"),
+                             QJsonArray{QJsonObject{{QStringLiteral("message"), QStringLiteral("Not Found.")},
+                                                    {QStringLiteral("status"), 404}}}}});
         if (request.method != "POST")
-            return standin::jsonReply(400, QJsonObject{{QStringLiteral("errors"),
-                                                        QJsonArray{QJsonObject{{QStringLiteral("message"), QStringLiteral("Send queries with POST.")},
-                                                                               {QStringLiteral("status"), 400}}}}});
+            return standin::jsonReply(400,
+                                      QJsonObject{{QStringLiteral("errors"),
+                                                   QJsonArray{QJsonObject{{QStringLiteral("message"),
+                                                                           QStringLiteral("Send queries with POST.")},
+                                                                          {QStringLiteral("status"), 400}}}}});
         const standin::GraphQLAnswer answer = standin::answerGraphQL(
             catalog, addresses, QByteArray::fromStdString(request.body), QDateTime::currentSecsSinceEpoch());
         return standin::jsonReply(answer.status, answer.body);
     });
-    badCertificate.setRoute([](const httplib::Request &) {
-        return standin::jsonReply(200, QJsonObject{{QStringLiteral("ok"), true}});
-    });
+    badCertificate.setRoute(
+        [](const httplib::Request &) { return standin::jsonReply(200, QJsonObject{{QStringLiteral("ok"), true}}); });
 
     standin::Host *hosts[] = {&service, &anilist, &media, &badCertificate};
     for (standin::Host *host : hosts)
@@ -190,15 +193,14 @@ int main(int argc, char **argv)
 
     // The launcher waits for DIR/env, so it comes last, after the authority it names.
     const QString caFile = dir + QStringLiteral("/ca.pem");
-    const QByteArray env = shellLine("ORVANE_SERVICE_URL", addresses.service) +
-                           shellLine("ORVANE_ANILIST_URL", addresses.anilist) +
-                           shellLine("ORVANE_MANGADEX_URL", addresses.media + QStringLiteral("/mangadex")) +
-                           shellLine("ORVANE_CA_FILE", caFile) + shellLine("ORVANE_STANDIN_MEDIA", addresses.media) +
-                           shellLine("ORVANE_STANDIN_BADCERT_URL", addresses.badCertificate) +
-                           shellLine("ORVANE_STANDIN_DEMO_EMAIL", demoEmail) +
-                           shellLine("ORVANE_STANDIN_DEMO_PASSWORD", demoPassword);
-    if (!writeAtomically(caFile, standin::toPem(certificates.authority.certificate.get())) ||
-        !writeAtomically(dir + QStringLiteral("/env"), env)) {
+    const QByteArray env = shellLine("ORVANE_SERVICE_URL", addresses.service)
+        + shellLine("ORVANE_ANILIST_URL", addresses.anilist)
+        + shellLine("ORVANE_MANGADEX_URL", addresses.media + QStringLiteral("/mangadex"))
+        + shellLine("ORVANE_CA_FILE", caFile) + shellLine("ORVANE_STANDIN_MEDIA", addresses.media)
+        + shellLine("ORVANE_STANDIN_BADCERT_URL", addresses.badCertificate)
+        + shellLine("ORVANE_STANDIN_DEMO_EMAIL", demoEmail) + shellLine("ORVANE_STANDIN_DEMO_PASSWORD", demoPassword);
+    if (!writeAtomically(caFile, standin::toPem(certificates.authority.certificate.get()))
+        || !writeAtomically(dir + QStringLiteral("/env"), env)) {
         std::cerr << "orvane-standin: cannot write the environment file\n";
         return 1;
     }

@@ -29,7 +29,8 @@ Reply MediaHost::handle(const httplib::Request &request)
     }
 
     // Every title and episode plays the same files; the address still names both, as real ones do.
-    static const QRegularExpression stream(QStringLiteral(R"(^/stream/(\d+)/(\d+)/((?:\d+p/)?[a-z0-9-]+\.(m3u8|ts|mp4))$)"));
+    static const QRegularExpression stream(
+        QStringLiteral(R"(^/stream/(\d+)/(\d+)/((?:\d+p/)?[a-z0-9-]+\.(m3u8|ts|mp4))$)"));
     if (const auto match = stream.match(path); match.hasMatch()) {
         if (!m_catalog.find(match.captured(1).toLongLong()))
             return errorReply(404, QStringLiteral("No such stream."));
@@ -38,8 +39,7 @@ Reply MediaHost::handle(const httplib::Request &request)
         if (extension == u"mp4")
             return name == u"video.mp4" ? file(QStringLiteral("video.mp4"), "video/mp4")
                                         : errorReply(404, QStringLiteral("No such file."));
-        return file(QStringLiteral("hls/") + name,
-                    extension == u"ts" ? "video/mp2t" : "application/vnd.apple.mpegurl");
+        return file(QStringLiteral("hls/") + name, extension == u"ts" ? "video/mp2t" : "application/vnd.apple.mpegurl");
     }
 
     static const QRegularExpression caption(QStringLiteral(R"(^/captions/(\d+)/(\d+)/(hu\.vtt|en\.vtt|en\.srt)$)"));
@@ -51,19 +51,22 @@ Reply MediaHost::handle(const httplib::Request &request)
         const QString name = match.captured(3);
         if (name == u"hu.vtt" && !title->hasHungarian)
             return errorReply(404, QStringLiteral("No Hungarian captions for this title."));
-        const CaptionKind kind = name == u"hu.vtt"   ? CaptionKind::HungarianVtt
-                                 : name == u"en.vtt" ? CaptionKind::EnglishVtt
-                                                     : CaptionKind::EnglishSrt;
-        return {200, captionFile(*title, episode, kind, m_videoSeconds),
+        const CaptionKind kind = name == u"hu.vtt" ? CaptionKind::HungarianVtt
+            : name == u"en.vtt"                    ? CaptionKind::EnglishVtt
+                                                   : CaptionKind::EnglishSrt;
+        return {200,
+                captionFile(*title, episode, kind, m_videoSeconds),
                 kind == CaptionKind::EnglishSrt ? "application/x-subrip; charset=utf-8" : "text/vtt; charset=utf-8",
                 {}};
     }
 
     if (path == u"/mangadex" || path.startsWith(QLatin1String("/mangadex/")))
-        return jsonReply(404, QJsonObject{{QStringLiteral("result"), QStringLiteral("error")},
-                                          {QStringLiteral("errors"),
-                                           QJsonArray{QJsonObject{{QStringLiteral("status"), 404},
-                                                                  {QStringLiteral("title"), QStringLiteral("Not Found")}}}}});
+        return jsonReply(
+            404,
+            QJsonObject{{QStringLiteral("result"), QStringLiteral("error")},
+                        {QStringLiteral("errors"),
+                         QJsonArray{QJsonObject{{QStringLiteral("status"), 404},
+                                                {QStringLiteral("title"), QStringLiteral("Not Found")}}}}});
     return errorReply(404, QStringLiteral("Not found."));
 }
 

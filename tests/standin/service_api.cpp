@@ -46,7 +46,8 @@ std::string sessionCookieHeader(const QString &token, qint64 now)
 
 std::string clearedCookieHeader()
 {
-    return QStringLiteral("%1=; Path=/; Expires=Thu, 01 Jan 1970 00:00:00 GMT; Max-Age=0; Secure; HttpOnly; SameSite=Lax")
+    return QStringLiteral(
+               "%1=; Path=/; Expires=Thu, 01 Jan 1970 00:00:00 GMT; Max-Age=0; Secure; HttpOnly; SameSite=Lax")
         .arg(QLatin1String(Accounts::cookieName))
         .toStdString();
 }
@@ -186,8 +187,8 @@ Reply ServiceApi::login(const httplib::Request &request, qint64 now)
     const std::optional<QJsonObject> body = bodyObject(request);
     if (!body || !body->value(u"email").isString() || !body->value(u"password").isString())
         return errorReply(400, QStringLiteral("E-mail and password are required."));
-    const std::optional<qint64> account =
-        m_accounts.checkPassword(body->value(u"email").toString().trimmed(), body->value(u"password").toString());
+    const std::optional<qint64> account
+        = m_accounts.checkPassword(body->value(u"email").toString().trimmed(), body->value(u"password").toString());
     if (!account)
         return errorReply(401, QStringLiteral("Wrong e-mail or password."));
     return signedInReply(*account, now);
@@ -217,8 +218,8 @@ Reply ServiceApi::registerAccount(const httplib::Request &request, qint64 now)
             return errorReply(409, QStringLiteral("An account with this e-mail already exists."));
         return signedInReply(*account, now);
     }
-    const QString code = QStringLiteral("%1").arg(randomToken(4).toULongLong(nullptr, 16) % 1000000, 6, 10,
-                                                  QLatin1Char('0'));
+    const QString code
+        = QStringLiteral("%1").arg(randomToken(4).toULongLong(nullptr, 16) % 1000000, 6, 10, QLatin1Char('0'));
     m_accounts.holdForVerification(username, email, password, code);
     m_say(QStringLiteral("Verification code mailed to %1: %2").arg(email, code));
     return jsonReply(200, QJsonObject{{QStringLiteral("requireVerification"), true}, {QStringLiteral("email"), email}});
@@ -257,7 +258,8 @@ Reply ServiceApi::watchlist(const httplib::Request &request, qint64 now)
         const QString status = body.value(u"status").toString();
         m_accounts.withAccount(*account, [&](Account &owner) {
             auto &list = owner.watchlist;
-            const auto it = std::find_if(list.begin(), list.end(), [&](const WatchEntry &e) { return e.animeId == *animeId; });
+            const auto it
+                = std::find_if(list.begin(), list.end(), [&](const WatchEntry &e) { return e.animeId == *animeId; });
             if (method == "DELETE") {
                 if (it != list.end())
                     list.erase(it);
@@ -270,7 +272,8 @@ Reply ServiceApi::watchlist(const httplib::Request &request, qint64 now)
         });
     }
 
-    const std::vector<WatchEntry> entries = m_accounts.withAccount(*account, [](Account &owner) { return owner.watchlist; });
+    const std::vector<WatchEntry> entries
+        = m_accounts.withAccount(*account, [](Account &owner) { return owner.watchlist; });
     QJsonArray items;
     int position = 0;
     for (const WatchEntry &entry : entries) {
@@ -300,15 +303,17 @@ Reply ServiceApi::redeem(const httplib::Request &request, qint64 now)
     const auto known = creditCodes.find(code);
     if (known == creditCodes.end())
         return errorReply(404, QStringLiteral("This code is not valid."));
-    const std::optional<qint64> balance = m_accounts.withAccount(*account, [&](Account &owner) -> std::optional<qint64> {
-        if (!owner.redeemedCodes.insert(code).second)
-            return std::nullopt;
-        owner.credits += known->second;
-        return owner.credits;
-    });
+    const std::optional<qint64> balance
+        = m_accounts.withAccount(*account, [&](Account &owner) -> std::optional<qint64> {
+              if (!owner.redeemedCodes.insert(code).second)
+                  return std::nullopt;
+              owner.credits += known->second;
+              return owner.credits;
+          });
     if (!balance)
         return errorReply(409, QStringLiteral("This code has already been redeemed."));
-    return jsonReply(200, QJsonObject{{QStringLiteral("amount"), known->second}, {QStringLiteral("balance"), *balance}});
+    return jsonReply(200,
+                     QJsonObject{{QStringLiteral("amount"), known->second}, {QStringLiteral("balance"), *balance}});
 }
 
 Reply ServiceApi::homeLive(qint64 now) const
@@ -324,8 +329,12 @@ Reply ServiceApi::homeLive(qint64 now) const
         if (title.season == season.season && title.seasonYear == season.year)
             seasonal.push_back(&title);
     }
-    const auto byTrending = [](const Title *a, const Title *b) { return a->trending != b->trending ? a->trending > b->trending : a->id < b->id; };
-    const auto byPopularity = [](const Title *a, const Title *b) { return a->popularity != b->popularity ? a->popularity > b->popularity : a->id < b->id; };
+    const auto byTrending = [](const Title *a, const Title *b) {
+        return a->trending != b->trending ? a->trending > b->trending : a->id < b->id;
+    };
+    const auto byPopularity = [](const Title *a, const Title *b) {
+        return a->popularity != b->popularity ? a->popularity > b->popularity : a->id < b->id;
+    };
     std::sort(trending.begin(), trending.end(), byTrending);
     std::sort(seasonal.begin(), seasonal.end(), byPopularity);
     trending.resize(std::min<size_t>(trending.size(), trendingCount));
@@ -337,16 +346,17 @@ Reply ServiceApi::homeLive(qint64 now) const
     QJsonArray seasonalJson;
     for (const Title *title : seasonal)
         seasonalJson.append(homeFeedEntry(m_addresses, *title, now));
-    return jsonReply(200, QJsonObject{
-        {QStringLiteral("season"), season.season.toLower()},
-        {QStringLiteral("year"), season.year},
-        {QStringLiteral("source"), QStringLiteral("AniList")},
-        {QStringLiteral("ranking"), QStringLiteral("TRENDING_DESC")},
-        {QStringLiteral("fetchedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
-        {QStringLiteral("stale"), false},
-        {QStringLiteral("trending"), trendingJson},
-        {QStringLiteral("seasonal"), seasonalJson},
-    });
+    return jsonReply(200,
+                     QJsonObject{
+                         {QStringLiteral("season"), season.season.toLower()},
+                         {QStringLiteral("year"), season.year},
+                         {QStringLiteral("source"), QStringLiteral("AniList")},
+                         {QStringLiteral("ranking"), QStringLiteral("TRENDING_DESC")},
+                         {QStringLiteral("fetchedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+                         {QStringLiteral("stale"), false},
+                         {QStringLiteral("trending"), trendingJson},
+                         {QStringLiteral("seasonal"), seasonalJson},
+                     });
 }
 
 Reply ServiceApi::huCatalog(qint64 now) const
@@ -389,19 +399,22 @@ Reply ServiceApi::resolveStream(const httplib::Request &request, qint64 now) con
     // Intro and outro fall at slightly different places per episode, as they do in real series.
     const double introStart = (title->id + number) % 3;
     const double segment = m_videoSeconds / 6;
-    return jsonReply(200, QJsonObject{
-        {QStringLiteral("found"), true},
-        {QStringLiteral("type"), QStringLiteral("hls")},
-        {QStringLiteral("streamUrl"), stream + QStringLiteral("master.m3u8")},
-        {QStringLiteral("tracks"), trackList(m_addresses, *title, number, language)},
-        {QStringLiteral("downloadAllowed"), true},
-        {QStringLiteral("downloadUrl"), stream + QStringLiteral("video.mp4")},
-        {QStringLiteral("skip"),
-         QJsonObject{{QStringLiteral("intro"),
-                      QJsonObject{{QStringLiteral("start"), introStart}, {QStringLiteral("end"), introStart + segment}}},
-                     {QStringLiteral("outro"),
-                      QJsonObject{{QStringLiteral("start"), m_videoSeconds - segment}, {QStringLiteral("end"), m_videoSeconds}}}}},
-    });
+    return jsonReply(200,
+                     QJsonObject{
+                         {QStringLiteral("found"), true},
+                         {QStringLiteral("type"), QStringLiteral("hls")},
+                         {QStringLiteral("streamUrl"), stream + QStringLiteral("master.m3u8")},
+                         {QStringLiteral("tracks"), trackList(m_addresses, *title, number, language)},
+                         {QStringLiteral("downloadAllowed"), true},
+                         {QStringLiteral("downloadUrl"), stream + QStringLiteral("video.mp4")},
+                         {QStringLiteral("skip"),
+                          QJsonObject{{QStringLiteral("intro"),
+                                       QJsonObject{{QStringLiteral("start"), introStart},
+                                                   {QStringLiteral("end"), introStart + segment}}},
+                                      {QStringLiteral("outro"),
+                                       QJsonObject{{QStringLiteral("start"), m_videoSeconds - segment},
+                                                   {QStringLiteral("end"), m_videoSeconds}}}}},
+                     });
 }
 
 Reply ServiceApi::metadataProxy(const httplib::Request &request, qint64 now) const

@@ -79,7 +79,8 @@ protected:
     QJsonArray search(const QJsonObject &variables)
     {
         QStringList declarations{QStringLiteral("$p:Int"), QStringLiteral("$sort:[MediaSort]")};
-        QStringList arguments{QStringLiteral("type:ANIME"), QStringLiteral("sort:$sort"), QStringLiteral("isAdult:false")};
+        QStringList arguments{QStringLiteral("type:ANIME"), QStringLiteral("sort:$sort"),
+                              QStringLiteral("isAdult:false")};
         const QList<QPair<QString, QString>> filters{{QStringLiteral("search"), QStringLiteral("String")},
                                                      {QStringLiteral("genre"), QStringLiteral("String")},
                                                      {QStringLiteral("format"), QStringLiteral("MediaFormat")},
@@ -108,9 +109,9 @@ protected:
 
 TEST_F(StandinTest, WritesItsAddressesAndServesOnlyOverTrustedTls)
 {
-    for (const char *name : {"ORVANE_SERVICE_URL", "ORVANE_ANILIST_URL", "ORVANE_MANGADEX_URL", "ORVANE_CA_FILE",
-                             "ORVANE_STANDIN_MEDIA", "ORVANE_STANDIN_BADCERT_URL", "ORVANE_STANDIN_DEMO_EMAIL",
-                             "ORVANE_STANDIN_DEMO_PASSWORD"}) {
+    for (const char *name :
+         {"ORVANE_SERVICE_URL", "ORVANE_ANILIST_URL", "ORVANE_MANGADEX_URL", "ORVANE_CA_FILE", "ORVANE_STANDIN_MEDIA",
+          "ORVANE_STANDIN_BADCERT_URL", "ORVANE_STANDIN_DEMO_EMAIL", "ORVANE_STANDIN_DEMO_PASSWORD"}) {
         standin.exportEnvironment();
         EXPECT_FALSE(qEnvironmentVariableIsEmpty(name)) << name;
     }
@@ -135,9 +136,9 @@ TEST_F(StandinTest, KeepsCookieSessionsWatchlistsAndCredits)
     EXPECT_FALSE(object(wrong)[u"error"].toString().isEmpty());
     EXPECT_TRUE(transfer.cookies().all().isEmpty());
 
-    const TransferReply login = service(QStringLiteral("/api/auth/login"), "POST",
-                                        {{QStringLiteral("email"), standin.demoEmail()},
-                                         {QStringLiteral("password"), standin.demoPassword()}});
+    const TransferReply login = service(
+        QStringLiteral("/api/auth/login"), "POST",
+        {{QStringLiteral("email"), standin.demoEmail()}, {QStringLiteral("password"), standin.demoPassword()}});
     ASSERT_EQ(login.status, 200);
     const QJsonObject user = object(login)[u"user"].toObject();
     EXPECT_EQ(user[u"email"].toString(), standin.demoEmail());
@@ -163,11 +164,13 @@ TEST_F(StandinTest, KeepsCookieSessionsWatchlistsAndCredits)
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0][u"animeId"].toInteger(), second);
 
-    const TransferReply redeemed = service(QStringLiteral("/api/credits/redeem"), "POST", {{QStringLiteral("code"), QStringLiteral("ORVANE50")}});
+    const TransferReply redeemed = service(QStringLiteral("/api/credits/redeem"), "POST",
+                                           {{QStringLiteral("code"), QStringLiteral("ORVANE50")}});
     EXPECT_EQ(object(redeemed)[u"amount"].toInteger(), 50);
     EXPECT_EQ(object(redeemed)[u"balance"].toInteger(), credits + 50);
     for (const char *code : {"ORVANE50", "NO-SUCH-CODE"}) {
-        const TransferReply refused = service(QStringLiteral("/api/credits/redeem"), "POST", {{QStringLiteral("code"), QString::fromLatin1(code)}});
+        const TransferReply refused = service(QStringLiteral("/api/credits/redeem"), "POST",
+                                              {{QStringLiteral("code"), QString::fromLatin1(code)}});
         EXPECT_FALSE(refused.isSuccess()) << code;
         EXPECT_FALSE(object(refused)[u"error"].toString().isEmpty()) << code;
     }
@@ -195,7 +198,8 @@ TEST_F(StandinTest, RegistersWithOrWithoutAMailedCode)
                                            {QStringLiteral("email"), QStringLiteral("quick@instant.test")},
                                            {QStringLiteral("password"), QStringLiteral("long-enough-2")}});
     EXPECT_EQ(object(instant)[u"user"][u"username"].toString(), QStringLiteral("quick"));
-    EXPECT_EQ(object(service(QStringLiteral("/api/auth/me")))[u"user"][u"username"].toString(), QStringLiteral("quick"));
+    EXPECT_EQ(object(service(QStringLiteral("/api/auth/me")))[u"user"][u"username"].toString(),
+              QStringLiteral("quick"));
     EXPECT_EQ(service(QStringLiteral("/api/auth/register"), "POST",
                       {{QStringLiteral("username"), QStringLiteral("again")},
                        {QStringLiteral("email"), QStringLiteral("quick@instant.test")},
@@ -211,7 +215,8 @@ TEST_F(StandinTest, SearchFiltersSortsAndPages)
     QList<qint64> ids;
     int previousScore = 101;
     for (int page = 1; page <= 4; ++page) {
-        const QJsonArray media = search({{QStringLiteral("p"), page}, {QStringLiteral("sort"), QJsonArray{QStringLiteral("SCORE_DESC")}}});
+        const QJsonArray media
+            = search({{QStringLiteral("p"), page}, {QStringLiteral("sort"), QJsonArray{QStringLiteral("SCORE_DESC")}}});
         if (page < 3)
             EXPECT_EQ(media.size(), 24);
         else if (page == 3)
@@ -227,9 +232,10 @@ TEST_F(StandinTest, SearchFiltersSortsAndPages)
     }
     EXPECT_EQ(QSet<qint64>(ids.begin(), ids.end()).size(), ids.size());
 
-    const QJsonObject first = search({{QStringLiteral("p"), 1}, {QStringLiteral("sort"), QJsonArray{QStringLiteral("ID")}}})[0].toObject();
+    const QJsonObject first
+        = search({{QStringLiteral("p"), 1}, {QStringLiteral("sort"), QJsonArray{QStringLiteral("ID")}}})[0].toObject();
     const QString name = first[u"title"][u"english"].isString() ? first[u"title"][u"english"].toString()
-                                                               : first[u"title"][u"romaji"].toString();
+                                                                : first[u"title"][u"romaji"].toString();
     const QString genre = first[u"genres"][0].toString();
     const struct
     {
@@ -241,9 +247,12 @@ TEST_F(StandinTest, SearchFiltersSortsAndPages)
              return (m[u"title"][u"english"].toString() + u'|' + m[u"title"][u"romaji"].toString())
                  .contains(name.mid(1, 5), Qt::CaseInsensitive);
          }},
-        {{{QStringLiteral("genre"), genre}}, [&](const QJsonObject &m) { return m[u"genres"].toArray().contains(genre); }},
+        {{{QStringLiteral("genre"), genre}},
+         [&](const QJsonObject &m) { return m[u"genres"].toArray().contains(genre); }},
         {{{QStringLiteral("format"), QStringLiteral("TV")}, {QStringLiteral("year"), first[u"seasonYear"]}},
-         [&](const QJsonObject &m) { return m[u"format"].toString() == u"TV" && m[u"seasonYear"] == first[u"seasonYear"]; }},
+         [&](const QJsonObject &m) {
+             return m[u"format"].toString() == u"TV" && m[u"seasonYear"] == first[u"seasonYear"];
+         }},
     };
     for (const auto &[filter, holds] : cases) {
         QJsonObject variables = filter;
@@ -256,15 +265,17 @@ TEST_F(StandinTest, SearchFiltersSortsAndPages)
     }
 
     // A query it does not know is refused the AniList way; the proxy answers like AniList, plus its source.
-    const QJsonObject unknown{{QStringLiteral("query"), QStringLiteral("{Viewer{id}}")}, {QStringLiteral("variables"), QJsonObject()}};
+    const QJsonObject unknown{{QStringLiteral("query"), QStringLiteral("{Viewer{id}}")},
+                              {QStringLiteral("variables"), QJsonObject()}};
     const TransferReply refused = send(standin.anilistUrl(), "POST", unknown);
     EXPECT_EQ(refused.status, 400);
     EXPECT_FALSE(object(refused)[u"errors"][0][u"message"].toString().isEmpty());
-    const QJsonObject detail{{QStringLiteral("query"),
-                              QStringLiteral("query($id:Int){Media(id:$id,type:ANIME){%1} aired:Page(page:1,perPage:1){"
-                                             "airingSchedules(mediaId:$id,notYetAired:false,sort:TIME_DESC){episode airingAt}}}")
-                                  .arg(mediaSelection)},
-                             {QStringLiteral("variables"), QJsonObject{{QStringLiteral("id"), first[u"id"]}}}};
+    const QJsonObject detail{
+        {QStringLiteral("query"),
+         QStringLiteral("query($id:Int){Media(id:$id,type:ANIME){%1} aired:Page(page:1,perPage:1){"
+                        "airingSchedules(mediaId:$id,notYetAired:false,sort:TIME_DESC){episode airingAt}}}")
+             .arg(mediaSelection)},
+        {QStringLiteral("variables"), QJsonObject{{QStringLiteral("id"), first[u"id"]}}}};
     const QJsonObject proxied = object(service(QStringLiteral("/api/metadata/graphql"), "POST", detail));
     EXPECT_EQ(proxied[u"data"][u"Media"][u"id"], first[u"id"]);
     EXPECT_EQ(proxied[u"extensions"][u"metadataSource"].toString(), QStringLiteral("Saved catalog + Kitsu"));
@@ -304,7 +315,8 @@ TEST_F(StandinTest, HomeFeedAndStreamsHaveTheShapesTheAppAccepts)
         break;
     }
     ASSERT_GT(released, 0);
-    const QJsonObject stream = object(service(QStringLiteral("/api/stream/resolve?anilistId=%1&episode=1&lang=hun").arg(released)));
+    const QJsonObject stream
+        = object(service(QStringLiteral("/api/stream/resolve?anilistId=%1&episode=1&lang=hun").arg(released)));
     EXPECT_EQ(stream[u"found"], true);
     for (const QString &address : {stream[u"streamUrl"].toString(), stream[u"downloadUrl"].toString(),
                                    stream[u"tracks"][0][u"file"].toString()}) {
@@ -315,7 +327,8 @@ TEST_F(StandinTest, HomeFeedAndStreamsHaveTheShapesTheAppAccepts)
     EXPECT_TRUE(captions.startsWith("WEBVTT"));
     EXPECT_GE(captions.count("-->"), 10);
 
-    const QJsonObject waiting = object(service(QStringLiteral("/api/stream/resolve?anilistId=%1&episode=%2&lang=hun").arg(upcomingId).arg(upcoming)));
+    const QJsonObject waiting = object(
+        service(QStringLiteral("/api/stream/resolve?anilistId=%1&episode=%2&lang=hun").arg(upcomingId).arg(upcoming)));
     EXPECT_EQ(waiting[u"notReleased"], true);
     EXPECT_EQ(waiting[u"nextEpisode"].toInt(), upcoming);
     EXPECT_GT(waiting[u"airingAt"].toInteger(), QDateTime::currentSecsSinceEpoch());
@@ -348,12 +361,15 @@ TEST_F(StandinTest, FaultsBendOnePathAndWearOff)
     standin.setFault(delay);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(search({{QStringLiteral("p"), 1}, {QStringLiteral("sort"), QJsonArray{QStringLiteral("ID")}}}).size(), 24);
+    EXPECT_EQ(search({{QStringLiteral("p"), 1}, {QStringLiteral("sort"), QJsonArray{QStringLiteral("ID")}}}).size(),
+              24);
     EXPECT_GE(clock.elapsed(), 600);
 
     // A caption file broken off after its first bytes.
-    const QString captionPath = QStringLiteral("/captions/%1/1/en.vtt").arg(
-        QJsonDocument::fromJson(service(QStringLiteral("/api/hu-catalog")).body).array()[0][u"anilistId"].toInteger());
+    const QString captionPath = QStringLiteral("/captions/%1/1/en.vtt")
+                                    .arg(QJsonDocument::fromJson(service(QStringLiteral("/api/hu-catalog")).body)
+                                             .array()[0][u"anilistId"]
+                                             .toInteger());
     Fault breakOff;
     breakOff.host = QStringLiteral("media");
     breakOff.path = captionPath;
@@ -403,17 +419,20 @@ TEST_F(StandinTest, RequestLogRecordsShapeButNoSecrets)
     EXPECT_FALSE(log.contains(password.toUtf8()));
     EXPECT_FALSE(log.contains(secondPassword.toUtf8()));
 
-    const QList<QJsonObject> resolves = standin.requests(QStringLiteral("service"), QStringLiteral("/api/stream/resolve"));
+    const QList<QJsonObject> resolves
+        = standin.requests(QStringLiteral("service"), QStringLiteral("/api/stream/resolve"));
     ASSERT_EQ(resolves.size(), 1);
     const QJsonObject entry = resolves[0];
     EXPECT_EQ(entry[u"method"].toString(), QStringLiteral("GET"));
     EXPECT_EQ(entry[u"query"][u"episode"].toString(), QStringLiteral("2"));
     EXPECT_EQ(entry[u"hasCookie"], true); // signed in by then
     EXPECT_EQ(entry[u"status"], 404);
-    EXPECT_EQ(standin.requests(QStringLiteral("service"), QStringLiteral("/api/auth/login"))[0][u"bodySize"].toInteger(),
-              QJsonDocument(QJsonObject{{QStringLiteral("email"), standin.demoEmail()}, {QStringLiteral("password"), password}})
-                  .toJson(QJsonDocument::Compact)
-                  .size());
+    EXPECT_EQ(
+        standin.requests(QStringLiteral("service"), QStringLiteral("/api/auth/login"))[0][u"bodySize"].toInteger(),
+        QJsonDocument(
+            QJsonObject{{QStringLiteral("email"), standin.demoEmail()}, {QStringLiteral("password"), password}})
+            .toJson(QJsonDocument::Compact)
+            .size());
     EXPECT_TRUE(QDateTime::fromString(entry[u"time"].toString(), Qt::ISODateWithMs).isValid());
 }
 

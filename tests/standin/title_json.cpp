@@ -36,8 +36,9 @@ QJsonObject anilistMedia(const Addresses &addresses, const Title &title, qint64 
     return QJsonObject{
         {QStringLiteral("id"), title.id},
         {QStringLiteral("title"),
-         QJsonObject{{QStringLiteral("english"), title.english.isEmpty() ? QJsonValue(QJsonValue::Null) : title.english},
-                     {QStringLiteral("romaji"), title.romaji}}},
+         QJsonObject{
+             {QStringLiteral("english"), title.english.isEmpty() ? QJsonValue(QJsonValue::Null) : title.english},
+             {QStringLiteral("romaji"), title.romaji}}},
         {QStringLiteral("coverImage"),
          QJsonObject{{QStringLiteral("large"), coverUrl(addresses, title, false)},
                      {QStringLiteral("extraLarge"), coverUrl(addresses, title, true)}}},
@@ -75,8 +76,8 @@ QJsonObject serviceTitle(const Addresses &addresses, const Title &title, qint64 
         {QStringLiteral("format"), title.format},
     };
     // Every fifth entry names its cover by a path on the service host.
-    entry.insert(QStringLiteral("cover"), position % 5 == 4 ? QStringLiteral("/covers/%1.jpg").arg(title.id)
-                                                            : coverUrl(addresses, title, true));
+    entry.insert(QStringLiteral("cover"),
+                 position % 5 == 4 ? QStringLiteral("/covers/%1.jpg").arg(title.id) : coverUrl(addresses, title, true));
     if (title.hasBanner)
         entry.insert(QStringLiteral("banner"), bannerUrl(addresses, title));
     if (title.episodes)

@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <ostream>
 
 namespace orvane::test {
 
@@ -67,3 +68,9 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
 QString testHome();
 
 } // namespace orvane::test
+
+// Lets GoogleTest print texts readably in its failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
