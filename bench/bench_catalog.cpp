@@ -1,9 +1,9 @@
-// Restoring the catalogue snapshot against a bare parse of the same bytes, and caption parsing at two sizes.
+// Restoring the catalogue snapshot (10,000 titles, budget 3 times) against a bare parse of the same bytes, and caption
+// parsing at two sizes.
 
 #include "app/client/catalog_snapshot.h"
 #include "app/playback/cues.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
@@ -51,13 +51,13 @@ const QByteArray &snapshotBytes(int titles)
     return *it;
 }
 
-void BM_SnapshotBareParse(benchmark::State &state)
+void BM_SnapshotRestore_baseline(benchmark::State &state)
 {
     const QByteArray &bytes = snapshotBytes(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
 }
-BENCHMARK(BM_SnapshotBareParse)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotRestore_baseline)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotRestore(benchmark::State &state)
 {
@@ -91,22 +91,25 @@ QString captionText(qint64 bytes)
     return text;
 }
 
-void BM_ParseCues(benchmark::State &state)
+void parseCuesOf(benchmark::State &state, qint64 bytes)
 {
-    const QString text = captionText(state.range(0));
+    const QString text = captionText(bytes);
     for (auto _ : state)
         benchmark::DoNotOptimize(parseCues(text));
-    state.SetBytesProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK(BM_ParseCues)->Arg(200'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond);
+
+// Parsing must stay linear: 2 MB of captions against 200 KB, budget 12 times.
+void BM_ParseCues2MB(benchmark::State &state)
+{
+    parseCuesOf(state, 2'000'000);
+}
+BENCHMARK(BM_ParseCues2MB)->Unit(benchmark::kMillisecond);
+
+void BM_ParseCues2MB_baseline(benchmark::State &state)
+{
+    parseCuesOf(state, 200'000);
+}
+BENCHMARK(BM_ParseCues2MB_baseline)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
