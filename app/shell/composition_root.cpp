@@ -1,5 +1,7 @@
 #include "composition_root.h"
 
+#include "qml_services.h"
+
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
@@ -15,7 +17,6 @@
 #include "platform/transfer.h"
 
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 
 namespace orvane {
 
@@ -51,9 +52,8 @@ CompositionRoot::~CompositionRoot()
 
 void CompositionRoot::start(QQmlApplicationEngine &engine)
 {
-    engine.rootContext()->setContextObject(nullptr);
-    qmlRegisterSingletonInstance("Orvane.Services", 1, 0, "Catalog", m_catalog.get());
-    qmlRegisterSingletonInstance("Orvane.Services", 1, 0, "Api", m_api.get());
+    QmlServices::catalog = m_catalog.get();
+    QmlServices::api = m_api.get();
     engine.load(QUrl(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml")));
     m_tasks->start([this](std::stop_token stop) { return m_catalog->load(stop); });
 }

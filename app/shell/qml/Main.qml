@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Window
-import Orvane.Services
+import Orvane.Shell
 
 // The window of the foundation: what the service and the catalogue report, until the shell arrives.
 Window {
