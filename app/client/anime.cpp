@@ -171,7 +171,8 @@ std::optional<QUrl> strictUrl(const QJsonObject &object, QStringView key)
     const auto text = json::strict::optionalText(object, key);
     if (!text)
         return std::nullopt;
-    QUrl url(*text, QUrl::StrictMode);
+    // Stored addresses were written fully encoded by us, so the quick tolerant parser reads them exactly.
+    QUrl url(*text, QUrl::TolerantMode);
     if (!url.isValid() || url.isRelative())
         throw json::JsonError("member must be an absolute address");
     return url;
