@@ -2,9 +2,8 @@
 
 #include "failure.h"
 #include "task_scope.h"
+#include "text.h"
 #include "wakeup.h"
-
-#include <QStringDecoder>
 
 #include <qt6keychain/keychain.h>
 
@@ -60,11 +59,7 @@ QCoro::Task<std::optional<QString>> SecretServiceKeychain::read(QString key, std
     if (error != QKeychain::NoError)
         co_return std::nullopt;
     // A text that is not valid UTF-8 reads as absent.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(data);
-    if (decoder.hasError())
-        co_return std::nullopt;
-    co_return text;
+    co_return decodeUtf8Strictly(data);
 }
 
 QCoro::Task<> SecretServiceKeychain::save(QString text, QString key, std::stop_token stop)

@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
 namespace orvane {
@@ -27,6 +28,15 @@ int graphemeCount(const QString &text)
     while (finder.toNextBoundary() != -1)
         ++seen;
     return seen;
+}
+
+std::optional<QString> decodeUtf8Strictly(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }
 
 } // namespace orvane

@@ -2,12 +2,18 @@
 // Text measured as people see it: "characters" are grapheme clusters, so that an accented letter or an
 // emoji is never cut in half.
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace orvane {
 
 // The first `count` grapheme clusters of `text` (the whole text when it is shorter).
 QString firstGraphemes(const QString &text, int count);
 int graphemeCount(const QString &text);
+
+// The bytes as UTF-8 text; absent when any sequence is malformed.
+std::optional<QString> decodeUtf8Strictly(const QByteArray &bytes);
 
 } // namespace orvane

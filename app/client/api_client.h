@@ -141,6 +141,7 @@ private:
     QCoro::Task<QJsonObject> requestObject(QString path, QByteArray method, std::optional<QJsonObject> body,
                                            std::stop_token stop);
     QCoro::Task<> applySignedIn(NativeUser user, std::stop_token stop);
+    QCoro::Task<> acceptNewSession(NativeUser user, std::stop_token stop);
     void setAuthState(AuthState state);
     void setUser(std::optional<NativeUser> user);
     void setAccountError(std::optional<QString> text);

@@ -158,6 +158,16 @@ QCoro::Task<> APIClient::applySignedIn(NativeUser user, std::stop_token stop)
     co_await syncWatchlist(stop);
 }
 
+QCoro::Task<> APIClient::acceptNewSession(NativeUser user, std::stop_token stop)
+{
+    // The account shows at once; the session is kept for the next launch before anything else happens.
+    setUser(user);
+    setAuthState({AuthKind::SignedIn, user, {}});
+    co_await saveCookies(stop);
+    emit accountLoaded(user.credits);
+    co_await syncWatchlist(stop);
+}
+
 QCoro::Task<> APIClient::validateSession(std::stop_token stop)
 {
     const quint64 epoch = m_sessionEpoch;
@@ -255,11 +265,7 @@ QCoro::Task<> APIClient::signIn(QString email, QString password, std::stop_token
             QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}}, stop);
         if (!account)
             throw AppFailure(QStringLiteral("Sign-in did not return an account."));
-        setUser(*account);
-        setAuthState({AuthKind::SignedIn, *account, {}});
-        co_await saveCookies(stop);
-        emit accountLoaded(account->credits);
-        co_await syncWatchlist(stop);
+        co_await acceptNewSession(*account, stop);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -294,11 +300,7 @@ QCoro::Task<bool> APIClient::registerAccount(QString username, QString email, QS
                                          [](const QJsonObject &user) { return NativeUser::parse(user); });
             if (!account)
                 throw AppFailure(QStringLiteral("Registration did not return an account."));
-            setUser(*account);
-            setAuthState({AuthKind::SignedIn, *account, {}});
-            co_await saveCookies(stop);
-            emit accountLoaded(account->credits);
-            co_await syncWatchlist(stop);
+            co_await acceptNewSession(*account, stop);
         }
     } catch (...) {
         failure = std::current_exception();

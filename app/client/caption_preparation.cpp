@@ -6,27 +6,14 @@
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/task_scope.h"
+#include "platform/text.h"
 #include "platform/transfer.h"
 
 #include <QSet>
-#include <QStringDecoder>
 
 #include <algorithm>
 
 namespace orvane {
-
-namespace {
-
-std::optional<QString> strictUtf8(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-} // namespace
 
 QCoro::Task<PreparedCaptions> prepareCaptions(QList<SubtitleTrack> tracks, QString language, Transfer &transfer,
                                               Clock &clock, std::stop_token stop, CaptionBudget budget)
@@ -63,7 +50,7 @@ QCoro::Task<PreparedCaptions> prepareCaptions(QList<SubtitleTrack> tracks, QStri
         }
         if (!reply.isSuccess())
             continue;
-        const auto text = strictUtf8(reply.body);
+        const auto text = decodeUtf8Strictly(reply.body);
         if (!text)
             continue;
         if (!parseCues(*text).empty())

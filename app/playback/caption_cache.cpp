@@ -4,6 +4,7 @@
 
 #include "platform/directories.h"
 #include "platform/failure.h"
+#include "platform/text.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -21,16 +22,6 @@ namespace {
 QString invalidCaptionText()
 {
     return QStringLiteral("Only valid caption files up to 2 MB can be saved.");
-}
-
-// Strict UTF-8: any malformed sequence refuses the data.
-std::optional<QString> decodeUtf8(const QByteArray &data)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(data);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
 }
 
 struct Entry
@@ -99,7 +90,7 @@ QUrl saveCaption(const QByteArray &data, const QUrl &address)
 {
     if (data.size() > captionCacheFileLimit)
         throw AppFailure(invalidCaptionText());
-    const auto text = decodeUtf8(data);
+    const auto text = decodeUtf8Strictly(data);
     if (!text || parseCues(*text).isEmpty())
         throw AppFailure(invalidCaptionText());
 

@@ -19,13 +19,16 @@ namespace orvane::test {
 template<typename T>
 T await(QCoro::Task<T> task)
 {
-    std::optional<T> result;
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> result{};
     std::exception_ptr failure;
     QEventLoop loop;
     bool done = false;
     auto runner = [&]() -> QCoro::Task<> {
         try {
-            result.emplace(co_await std::move(task));
+            if constexpr (std::is_void_v<T>)
+                co_await std::move(task);
+            else
+                result.emplace(co_await std::move(task));
         } catch (...) {
             failure = std::current_exception();
         }
@@ -37,28 +40,8 @@ T await(QCoro::Task<T> task)
         loop.exec();
     if (failure)
         std::rethrow_exception(failure);
-    return std::move(*result);
-}
-
-inline void await(QCoro::Task<> task)
-{
-    std::exception_ptr failure;
-    QEventLoop loop;
-    bool done = false;
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            co_await std::move(task);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    auto running = runner();
-    if (!done)
-        loop.exec();
-    if (failure)
-        std::rethrow_exception(failure);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
 }
 
 // Spins the event loop until `condition` holds or `timeout` passes; returns whether it held.
