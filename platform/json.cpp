@@ -38,15 +38,12 @@ std::optional<qint64> integer(const QJsonValue &value)
 {
     if (!value.isDouble())
         return std::nullopt;
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() == QMetaType::LongLong)
-        return variant.toLongLong();
-    const double real = value.toDouble();
-    // 2^63 is exactly representable; anything at or past it is out of range.
-    constexpr double limit = 9223372036854775808.0;
-    if (!std::isfinite(real) || std::trunc(real) != real || real >= limit || real < -limit)
-        return std::nullopt;
-    return qint64(real);
+    // toInteger gives its fallback for a fraction or a value out of range; two different fallbacks tell
+    // that case apart from a stored integer equal to one of them.
+    const qint64 first = value.toInteger(0);
+    if (first != 0 || value.toInteger(1) == 0)
+        return first;
+    return std::nullopt;
 }
 
 std::optional<qint64> integer(const QJsonObject &object, QStringView key)
