@@ -44,7 +44,9 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toUtf8());
     qputenv("XDG_STATE_HOME", (home + QStringLiteral("/state")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Only tests that drive real windows use the session's X display (they set ORVANE_TEST_DISPLAY);
+    // the rest draw nothing and need no display at all.
+    if (qEnvironmentVariableIsEmpty("ORVANE_TEST_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     testing::InitGoogleTest(&argc, argv);
