@@ -6,6 +6,8 @@
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
+#include "app/kit/remote_images.h"
+#include "app/kit/symbols.h"
 #include "platform/app_info.h"
 #include "platform/clock.h"
 #include "platform/directories.h"
@@ -52,6 +54,9 @@ CompositionRoot::~CompositionRoot()
 
 void CompositionRoot::start(QQmlApplicationEngine &engine)
 {
+    loadAppFonts();
+    // The engine owns the provider; the transfer it uses is ours and outlives the engine.
+    engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), new RemoteImageProvider(*m_mediaTransfer));
     QmlServices::catalog = m_catalog.get();
     QmlServices::api = m_api.get();
     engine.load(QUrl(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml")));

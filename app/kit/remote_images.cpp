@@ -1,0 +1,159 @@
+#include "remote_images.h"
+
+#include "platform/failure.h"
+#include "platform/transfer.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QThreadPool>
+
+namespace orvane {
+
+namespace {
+
+bool isSecureAddress(const QUrl &address)
+{
+    return address.isValid() && address.scheme() == u"https" && !address.host().isEmpty()
+        && address.userInfo().isEmpty();
+}
+
+QString cacheKey(const QUrl &address, const QSize &size)
+{
+    return address.toString(QUrl::FullyEncoded) + u'#' + QString::number(size.width()) + u'x'
+        + QString::number(size.height());
+}
+
+// Runs `work` on the main thread.
+template<typename F>
+void onMainThread(F &&work)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<F>(work), Qt::QueuedConnection);
+}
+
+} // namespace
+
+// One request of the engine. The engine deletes it only after `finished`, which is emitted exactly once.
+class RemoteImageProvider::Response : public QQuickImageResponse
+{
+public:
+    QQuickTextureFactory *textureFactory() const override
+    {
+        return m_image.isNull() ? nullptr : QQuickTextureFactory::textureFactoryForImage(m_image);
+    }
+    QString errorString() const override { return m_error; }
+    void cancel() override
+    {
+        // The stop is requested on the main thread, where the transfer runs.
+        auto source = m_stop;
+        onMainThread([source]() mutable { source.request_stop(); });
+    }
+
+    // Called once, on the main thread.
+    void finish(QImage image, QString error = {})
+    {
+        m_image = std::move(image);
+        m_error = std::move(error);
+        emit finished();
+    }
+
+    std::stop_source m_stop;
+
+private:
+    QImage m_image;
+    QString m_error;
+};
+
+RemoteImageProvider::RemoteImageProvider(Transfer &transfer) : m_transfer(transfer) {}
+
+RemoteImageProvider::~RemoteImageProvider()
+{
+    *m_alive = false;
+}
+
+QString RemoteImageProvider::sourceFor(const QUrl &address)
+{
+    return QStringLiteral("image://remote/")
+        + QString::fromLatin1(QUrl::toPercentEncoding(address.toString(QUrl::FullyEncoded)));
+}
+
+QQuickImageResponse *RemoteImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
+{
+    auto *response = new Response;
+    const QUrl address(QUrl::fromPercentEncoding(id.toLatin1()), QUrl::StrictMode);
+    onMainThread([this, response, address, requestedSize] { start(response, address, requestedSize); });
+    return response;
+}
+
+void RemoteImageProvider::start(Response *response, QUrl address, QSize size)
+{
+    if (!isSecureAddress(address)) {
+        response->finish({}, QStringLiteral("only secure picture addresses are shown"));
+        return;
+    }
+    const QString key = cacheKey(address, size);
+    if (const QImage *cached = m_cache.object(key)) {
+        response->finish(*cached);
+        return;
+    }
+    const std::stop_token cancelled = response->m_stop.get_token();
+    m_tasks.start([this, response, address, size, key, cancelled](std::stop_token stop) -> QCoro::Task<> {
+        TransferRequest request;
+        request.url = address;
+        request.cookies = false;
+        request.maxBytes = maxBodyBytes;
+        request.idleTimeout = std::chrono::seconds(15);
+        request.totalTimeout = std::chrono::seconds(40);
+        std::stop_source both;
+        const std::stop_callback fromProvider(stop, [&both] { both.request_stop(); });
+        const std::stop_callback fromEngine(cancelled, [&both] { both.request_stop(); });
+        TransferReply reply;
+        try {
+            reply = co_await m_transfer.send(request, both.get_token());
+        } catch (const Failure &failure) {
+            response->finish({}, failure.text());
+            co_return;
+        } catch (const Cancelled &) {
+            response->finish({}, QStringLiteral("cancelled"));
+            throw;
+        }
+        if (!reply.isSuccess()) {
+            response->finish({}, QStringLiteral("the picture could not be loaded"));
+            co_return;
+        }
+        // Decoding a large picture takes longer than a frame: do it on a worker thread.
+        QThreadPool::globalInstance()->start([this, alive = m_alive, response, bytes = reply.body, size, key] {
+            QImage image = decode(bytes, size);
+            onMainThread([this, alive, response, image = std::move(image), key]() mutable {
+                if (!*alive)
+                    return;
+                if (image.isNull()) {
+                    response->finish({}, QStringLiteral("the data is not a picture"));
+                    return;
+                }
+                m_cache.insert(key, new QImage(image), int(std::max<qsizetype>(1, image.sizeInBytes() / 1024)));
+                response->finish(std::move(image));
+            });
+        });
+    });
+}
+
+QImage RemoteImageProvider::decode(const QByteArray &bytes, const QSize &size)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(maxDecodedMegabytes);
+    reader.setAutoTransform(true);
+    // Raster formats only: vector and container formats could make the decoder fetch or compute freely.
+    static const QList<QByteArray> raster{"png", "jpeg", "jpg", "webp", "gif", "bmp"};
+    if (!raster.contains(reader.format()))
+        return {};
+    const QSize original = reader.size();
+    if (size.isValid() && !size.isEmpty() && original.isValid() && !original.isEmpty())
+        reader.setScaledSize(original.scaled(size, Qt::KeepAspectRatioByExpanding).boundedTo(original));
+    return reader.read();
+}
+
+} // namespace orvane

@@ -1,0 +1,51 @@
+#pragma once
+// The one way remote pictures reach the screen. QML asks for "image://remote/<address>" with the size it
+// shows; only https addresses without credentials are fetched, without cookies, within a size cap, and
+// decoded off the main thread at the size shown. Decoded pictures stay in a bounded cache.
+
+#include "platform/task_scope.h"
+
+#include <QCache>
+#include <QImage>
+#include <QQuickAsyncImageProvider>
+#include <QSize>
+#include <QUrl>
+
+#include <memory>
+
+namespace orvane {
+
+class Transfer;
+
+class RemoteImageProvider : public QQuickAsyncImageProvider
+{
+public:
+    static constexpr auto providerId = "remote";
+    static constexpr qint64 maxBodyBytes = 12 * 1024 * 1024;
+    static constexpr int maxDecodedMegabytes = 96;
+    static constexpr int cacheKilobytes = 64 * 1024;
+
+    // `transfer` lives on the main thread and outlives the provider.
+    explicit RemoteImageProvider(Transfer &transfer);
+    ~RemoteImageProvider() override;
+
+    QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
+
+    // The image source for a remote address, for C++ that hands pictures to QML.
+    static QString sourceFor(const QUrl &address);
+    // Decodes `bytes` as a raster picture scaled to cover `size` (when valid); a null image when the data
+    // is no picture, or would need more memory than the limit to decode.
+    static QImage decode(const QByteArray &bytes, const QSize &size);
+
+private:
+    class Response;
+    void start(Response *response, QUrl address, QSize size);
+
+    Transfer &m_transfer;
+    // Decoding finishes on a worker thread; its result is dropped once the provider is gone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    TaskScope m_tasks;
+    QCache<QString, QImage> m_cache{cacheKilobytes};
+};
+
+} // namespace orvane

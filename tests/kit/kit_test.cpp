@@ -1,0 +1,106 @@
+// The symbol table and the remote picture provider.
+
+#include "standin_process.h"
+#include "test_support.h"
+
+#include "app/kit/remote_images.h"
+#include "app/kit/symbols.h"
+#include "platform/transfer.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QQuickTextureFactory>
+#include <QRawFont>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+TEST(Symbols, EveryNameHasAGlyphInTheIconFont)
+{
+    const QRawFont font(symbolFontPath(), 24);
+    ASSERT_TRUE(font.isValid()) << symbolFontPath().toStdString();
+    const auto table = symbolTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_TRUE(font.supportsCharacter(QChar(table[i].glyph))) << table[i].name;
+        if (i > 0)
+            EXPECT_LT(QLatin1String(table[i - 1].name), QLatin1String(table[i].name)) << "the table must stay sorted";
+    }
+    EXPECT_EQ(symbolGlyph(u"play.fill"), QString(QChar(u'\ue037')));
+    EXPECT_TRUE(symbolGlyph(u"no.such.symbol").isEmpty());
+}
+
+namespace {
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// Waits for a response of the provider and returns its picture (null on error).
+QImage resolve(RemoteImageProvider &provider, const QUrl &address, QSize size, QString *error = nullptr)
+{
+    std::unique_ptr<QQuickImageResponse> response(
+        provider.requestImageResponse(RemoteImageProvider::sourceFor(address).mid(15), size));
+    bool done = false;
+    QObject::connect(response.get(), &QQuickImageResponse::finished, [&] { done = true; });
+    EXPECT_TRUE(waitUntil([&] { return done; }));
+    if (error)
+        *error = response->errorString();
+    std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+    return factory ? factory->image() : QImage();
+}
+
+} // namespace
+
+TEST(RemotePictures, DecodeAtTheSizeShownAndOnlyRasterFormats)
+{
+    QImage wide(800, 400, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    const QImage scaled = RemoteImageProvider::decode(encoded(wide, "PNG"), QSize(100, 100));
+    EXPECT_EQ(scaled.size(), QSize(200, 100)); // covers the box; the frame clips the rest
+    EXPECT_EQ(RemoteImageProvider::decode(encoded(wide, "JPEG"), QSize()).size(), wide.size());
+    EXPECT_TRUE(RemoteImageProvider::decode("<svg xmlns='http://www.w3.org/2000/svg'/>", QSize(10, 10)).isNull());
+    EXPECT_TRUE(RemoteImageProvider::decode("not a picture", QSize(10, 10)).isNull());
+    // A picture whose pixels would not fit the decoding limit is refused, not allocated.
+    QImage huge(20000, 20000, QImage::Format_Mono);
+    huge.fill(0);
+    EXPECT_TRUE(RemoteImageProvider::decode(encoded(huge, "PNG"), QSize()).isNull());
+}
+
+TEST(RemotePictures, FetchesOnlySecureAddressesFromTheNetwork)
+{
+    StandinProcess standin;
+    Transfer transfer;
+    RemoteImageProvider provider(transfer);
+    QUrl cover = standin.mediaUrl();
+    cover.setPath(QStringLiteral("/pictures/test-cover.png"));
+    QImage art(460, 650, QImage::Format_RGB32);
+    art.fill(Qt::magenta);
+    standin.setFault({.host = QStringLiteral("media"),
+                      .path = cover.path(),
+                      .status = 200,
+                      .body = encoded(art, "PNG"),
+                      .contentType = QStringLiteral("image/png")});
+
+    EXPECT_EQ(resolve(provider, cover, QSize(136, 200)).size(), QSize(141, 200));
+    EXPECT_EQ(standin.requests(QStringLiteral("media"), cover.path()).size(), 1);
+    EXPECT_FALSE(resolve(provider, cover, QSize(136, 200)).isNull()); // from the cache
+    EXPECT_EQ(standin.requests(QStringLiteral("media"), cover.path()).size(), 1);
+    EXPECT_FALSE(standin.requests(QStringLiteral("media"), cover.path()).first().value(u"hasCookie").toBool());
+
+    QString error;
+    QUrl plain = cover;
+    plain.setScheme(QStringLiteral("http"));
+    EXPECT_TRUE(resolve(provider, plain, QSize(10, 10), &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+    QUrl missing = cover;
+    missing.setPath(QStringLiteral("/pictures/missing.png"));
+    standin.setFault({.host = QStringLiteral("media"), .path = missing.path(), .status = 404});
+    EXPECT_TRUE(resolve(provider, missing, QSize(10, 10)).isNull());
+}
