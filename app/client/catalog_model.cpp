@@ -57,6 +57,9 @@ void CatalogModel::restoreSnapshot()
     m_metadataSource = snapshot->source.value_or(QStringLiteral("AniList"));
     m_backupMetadata = snapshot->backup.value_or(false);
     m_savedData = true;
+    m_titlesModel.setItems(m_titles);
+    m_trendingModel.setItems(m_trending);
+    m_seasonalModel.setItems(m_seasonal);
 }
 
 void CatalogModel::writeSnapshot()
@@ -197,18 +200,21 @@ QCoro::Task<> CatalogModel::load(std::stop_token stop)
 void CatalogModel::setTitles(QList<Anime> titles)
 {
     m_titles = std::move(titles);
+    m_titlesModel.setItems(m_titles);
     emit titlesChanged();
 }
 
 void CatalogModel::setTrending(QList<Anime> trending)
 {
     m_trending = std::move(trending);
+    m_trendingModel.setItems(m_trending);
     emit trendingChanged();
 }
 
 void CatalogModel::setSeasonal(QList<Anime> seasonal)
 {
     m_seasonal = std::move(seasonal);
+    m_seasonalModel.setItems(m_seasonal);
     emit seasonalChanged();
 }
 

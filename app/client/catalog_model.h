@@ -4,6 +4,7 @@
 // offline, and saves it after every load. It also answers search, one-title fetches and stream resolution.
 
 #include "anime.h"
+#include "anime_list_model.h"
 #include "playback_route.h"
 #include "stream_info.h"
 
@@ -28,6 +29,9 @@ class CatalogModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int titleCount READ titleCount NOTIFY titlesChanged)
+    Q_PROPERTY(orvane::AnimeListModel *titlesModel READ titlesModel CONSTANT)
+    Q_PROPERTY(orvane::AnimeListModel *trendingModel READ trendingModel CONSTANT)
+    Q_PROPERTY(orvane::AnimeListModel *seasonalModel READ seasonalModel CONSTANT)
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QDateTime updated READ updatedValue NOTIFY updatedChanged)
@@ -64,6 +68,10 @@ public:
     bool savedData() const { return m_savedData; }
     bool networkUnavailable() const { return m_networkUnavailable; }
     int titleCount() const { return int(m_titles.size()); }
+    // The three lists for the screens, kept in step with the lists above by identity.
+    AnimeListModel *titlesModel() { return &m_titlesModel; }
+    AnimeListModel *trendingModel() { return &m_trendingModel; }
+    AnimeListModel *seasonalModel() { return &m_seasonalModel; }
     QString snapshotPath() const { return m_snapshotPath; }
 
     // The home load: the live feed, else the season query, then the Hungarian catalogue, then the snapshot.
@@ -131,6 +139,9 @@ private:
     bool m_backupMetadata = false;
     bool m_savedData = false;
     bool m_networkUnavailable = false;
+    AnimeListModel m_titlesModel;
+    AnimeListModel m_trendingModel;
+    AnimeListModel m_seasonalModel;
 };
 
 } // namespace orvane
