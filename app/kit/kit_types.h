@@ -3,7 +3,7 @@
 
 #include "app/client/anime_list_model.h"
 
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 namespace orvane {
 
