@@ -14,6 +14,8 @@
 #include "platform/settings.h"
 #include "platform/transfer.h"
 
+#include <QFile>
+#include <QTest>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -37,11 +39,15 @@ protected:
         standin = std::make_unique<StandinProcess>();
         ASSERT_FALSE(standin->caFile().isEmpty());
         keychain = std::make_unique<SecretServiceKeychain>(keychainService());
+        QFile::remove(snapshotPath()); // every test starts as a first launch
         buildClient();
     }
 
     void TearDown() override
     {
+        // Tasks stopped by the test resume on a later turn of the event loop and unwind: let them do so while
+        // the objects they were working on still exist.
+        QTest::qWait(20);
         catalog.reset();
         api.reset();
         await(keychain->remove(APIClient::cookieKey, {}));

@@ -1,0 +1,94 @@
+#include "sections.h"
+
+#include "platform/language.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr SectionInfo sections[] = {
+    {OrvaneSection::Home, "Home", "house.fill"},
+    {OrvaneSection::Radar, "For You", "sparkles"},
+    {OrvaneSection::Search, "Search", "magnifyingglass"},
+    {OrvaneSection::Hungarian, "HU Subs", "bookmark.fill"},
+    {OrvaneSection::Seasonal, "Seasonal", "film.fill"},
+    {OrvaneSection::Subtitles, "Subtitles", "captions.bubble.fill"},
+    {OrvaneSection::Alerts, "Alerts", "bell.badge.fill"},
+    {OrvaneSection::Downloads, "Downloads", "arrow.down.circle.fill"},
+    {OrvaneSection::Profile, "Profile", "person.fill"},
+};
+
+constexpr PhoneTab tabs[] = {
+    {0, "Home", "house", "house.fill"},          {1, "Search", "magnifyingglass", "magnifyingglass"},
+    {2, "HU Subs", "bookmark", "bookmark.fill"}, {3, "Seasonal", "film", "film.fill"},
+    {4, "Profile", "person", "person.fill"},
+};
+
+} // namespace
+
+std::span<const SectionInfo> allSections()
+{
+    return sections;
+}
+
+QString rawValue(OrvaneSection section)
+{
+    return QLatin1String(sections[int(section)].rawValue);
+}
+
+QString symbol(OrvaneSection section)
+{
+    return QLatin1String(sections[int(section)].symbol);
+}
+
+std::optional<OrvaneSection> sectionFromRaw(QStringView raw)
+{
+    for (const SectionInfo &info : sections) {
+        if (QLatin1String(info.rawValue) == raw)
+            return info.section;
+    }
+    return std::nullopt;
+}
+
+std::span<const PhoneTab> phoneTabs()
+{
+    return tabs;
+}
+
+QHash<int, QByteArray> ListTraits<SectionRow>::roleNames()
+{
+    return {{RawValueRole, "rawValue"},
+            {LabelRole, "label"},
+            {SymbolRole, "symbol"},
+            {IdentifierSuffixRole, "identifierSuffix"}};
+}
+
+QVariant ListTraits<SectionRow>::data(const SectionRow &row, int role)
+{
+    switch (role) {
+    case RawValueRole:
+    case IdentifierSuffixRole:
+        return rawValue(row.section);
+    case LabelRole:
+        return row.label;
+    case SymbolRole:
+        return symbol(row.section);
+    default:
+        return {};
+    }
+}
+
+SectionListModel::SectionListModel(QObject *parent) : KeyedListModel<SectionRow>(parent)
+{
+    refresh();
+}
+
+void SectionListModel::refresh()
+{
+    QList<SectionRow> rows;
+    for (const SectionInfo &info : sections)
+        rows.append({info.section, translateText(QLatin1String(info.rawValue))});
+    setItems(rows);
+}
+
+} // namespace orvane

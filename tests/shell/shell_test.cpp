@@ -1,0 +1,112 @@
+// The sections and the phone root's state and refresh rules.
+
+#include "../client/client_fixture.h"
+
+#include "app/shell/phone_root.h"
+#include "app/shell/sections.h"
+#include "platform/language.h"
+
+#include <QTest>
+
+using namespace orvane;
+using namespace orvane::test;
+
+TEST(Sections, NineInOrderKnownOnlyByTheirExactTitles)
+{
+    QStringList titles;
+    for (const SectionInfo &info : allSections())
+        titles.append(QLatin1String(info.rawValue));
+    EXPECT_EQ(titles,
+              (QStringList{"Home", "For You", "Search", "HU Subs", "Seasonal", "Subtitles", "Alerts", "Downloads",
+                           "Profile"}));
+    EXPECT_EQ(sectionFromRaw(u"HU Subs"), OrvaneSection::Hungarian);
+    EXPECT_FALSE(sectionFromRaw(u"home"));
+    EXPECT_EQ(symbol(OrvaneSection::Alerts), QStringLiteral("bell.badge.fill"));
+
+    Settings settings{QString()};
+    setLanguageSettings(&settings);
+    setAppLanguage(AppLanguage::Hungarian);
+    SectionListModel model;
+    EXPECT_EQ(model.data(model.index(0), ListTraits<SectionRow>::LabelRole).toString(), QStringLiteral("Főoldal"));
+    setAppLanguage(AppLanguage::English);
+    model.refresh();
+    EXPECT_EQ(model.data(model.index(6), ListTraits<SectionRow>::LabelRole).toString(), QStringLiteral("Alerts"));
+    setLanguageSettings(nullptr);
+}
+
+TEST(PhoneRoot, OfflineModeRule)
+{
+    struct Case
+    {
+        bool device, network, error, emptyTrending, offline;
+    };
+    const Case cases[] = {
+        {true, false, false, false, true}, {false, true, false, false, true},  {false, false, false, true, false},
+        {false, false, true, true, true},  {false, false, true, false, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PhoneRootModel::computeOfflineMode(c.device, c.network, c.error, c.emptyTrending), c.offline);
+}
+
+class PhoneRootTest : public ClientFixture
+{
+protected:
+    void SetUp() override
+    {
+        ClientFixture::SetUp();
+        root = std::make_unique<PhoneRootModel>(
+            PhoneRootModel::Services{*catalog, *api, connectivity, clock, background});
+    }
+    void TearDown() override
+    {
+        background.cancelAll();
+        root.reset();
+        ClientFixture::TearDown();
+    }
+    qsizetype catalogueLoads() const
+    {
+        return standin->requests(QStringLiteral("service"), QStringLiteral("/api/hu-catalog")).size();
+    }
+
+    TaskScope background;
+    std::unique_ptr<PhoneRootModel> root;
+};
+
+TEST_F(PhoneRootTest, PagesAreBuiltOnFirstSelectionAndKept)
+{
+    EXPECT_EQ(root->visitedTabs(), 1);
+    root->select(1);
+    root->select(0);
+    root->select(7);
+    EXPECT_EQ(root->tab(), 0);
+    EXPECT_TRUE(root->isVisited(1));
+    EXPECT_FALSE(root->isVisited(2));
+}
+
+TEST_F(PhoneRootTest, ActivationReloadsOnlyACatalogueOlderThanFiveMinutes)
+{
+    root->shown();
+    ASSERT_TRUE(waitUntil([&] { return catalogueLoads() == 1 && !catalog->loading(); }));
+    clock.setNow(catalog->updated()->addSecs(PhoneRootModel::reloadAfterSeconds));
+    root->activated();
+    QTest::qWait(200);
+    EXPECT_EQ(catalogueLoads(), 1);
+    clock.setNow(catalog->updated()->addSecs(PhoneRootModel::reloadAfterSeconds + 1));
+    root->activated();
+    EXPECT_TRUE(waitUntil([&] { return catalogueLoads() == 2; }));
+}
+
+TEST_F(PhoneRootTest, AnUnreachableServiceFallsBackToTheSavedEpisodes)
+{
+    root->select(3);
+    for (const char *path : {"/api/home-live", "/api/hu-catalog", "/api/metadata/graphql"})
+        standin->setFault({.path = QString::fromLatin1(path), .status = 503, .times = 1});
+    standin->setFault(
+        {.host = QStringLiteral("anilist"), .path = QStringLiteral("/graphql"), .status = 503, .times = 1});
+    await(catalog->load({}));
+    EXPECT_TRUE(root->offlineMode());
+    EXPECT_EQ(root->tab(), 0);
+    // The next good load ends the fallback.
+    await(catalog->load({}));
+    EXPECT_FALSE(root->offlineMode());
+}
