@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace orvane {
 
@@ -47,8 +48,7 @@ Rank rank(const SearchEntry &entry, const QStringList &terms)
 } // namespace
 
 SearchProvider::SearchProvider(QString indexPath, QString iconName, QObject *parent)
-    : QObject(parent), m_index(std::move(indexPath)), m_iconName(std::move(iconName)),
-      m_connection(QStringLiteral("orvane-unconnected"))
+    : QObject(parent), m_index(std::move(indexPath)), m_iconName(std::move(iconName))
 {
     qDBusRegisterMetaType<QList<QVariantMap>>();
     new SearchProvider2Adaptor(this);
@@ -60,8 +60,6 @@ bool SearchProvider::exportOn(QDBusConnection connection, const QString &path)
         qCWarning(lcSearchProvider) << "could not export" << path << connection.lastError().message();
         return false;
     }
-    m_connection = std::move(connection);
-    m_path = path;
     return true;
 }
 

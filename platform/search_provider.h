@@ -20,7 +20,7 @@ public:
     // `iconName` is the themed icon shown beside each result.
     SearchProvider(QString indexPath, QString iconName, QObject *parent = nullptr);
 
-    // Serves the interface at `path` on `connection`; false when the path is taken.
+    // Serves the interface at `path` on `connection` until this object goes; false when the path is taken.
     bool exportOn(QDBusConnection connection, const QString &path);
 
     // The object path under the app's own ("/app/orvane/SearchProvider").
@@ -50,8 +50,6 @@ private:
 
     SearchIndexFile m_index;
     QString m_iconName;
-    QDBusConnection m_connection;
-    QString m_path;
 };
 
 } // namespace orvane
