@@ -10,7 +10,9 @@ endif()
 set(expected
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
-    share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    share/gnome-shell/search-providers/${APP_ID}.search-provider.ini
+    share/dbus-1/services/${APP_ID}.service)
 foreach(size IN LISTS SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -56,6 +58,23 @@ foreach(line "Exec=orvane %u" "MimeType=x-scheme-handler/${SCHEME};" "Icon=${APP
     string(FIND "${desktop}" "${line}\n" at)
     if(at LESS 0)
         message(FATAL_ERROR "the desktop entry lacks the line ${line}")
+    endif()
+endforeach()
+# The desktop's search finds the app by its bus name and object path, and the bus starts the installed
+# program for it.
+file(READ ${PREFIX}/share/gnome-shell/search-providers/${APP_ID}.search-provider.ini provider)
+foreach(line "[Shell Search Provider]" "DesktopId=${APP_ID}.desktop" "BusName=${APP_ID}" "ObjectPath=${SEARCH_PATH}"
+        "Version=2")
+    string(FIND "${provider}" "${line}\n" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "the search provider file lacks the line ${line}")
+    endif()
+endforeach()
+file(READ ${PREFIX}/share/dbus-1/services/${APP_ID}.service service)
+foreach(line "[D-BUS Service]" "Name=${APP_ID}" "Exec=${PREFIX}/bin/orvane --search-provider")
+    string(FIND "${service}" "${line}\n" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "the D-Bus service file lacks the line ${line}")
     endif()
 endforeach()
 message(STATUS "installed ${PREFIX} as expected")

@@ -8,21 +8,45 @@
 #include "app/client/connectivity.h"
 #include "app/kit/remote_images.h"
 #include "app/kit/symbols.h"
+#include "app/links/link_router.h"
+#include "app/links/search_routing.h"
+#include "app/links/spotlight_indexer.h"
 #include "platform/app_info.h"
 #include "platform/clock.h"
 #include "platform/directories.h"
 #include "platform/keychain.h"
 #include "platform/language.h"
 #include "platform/reachability.h"
+#include "platform/search_provider.h"
 #include "platform/settings.h"
+#include "platform/single_instance.h"
 #include "platform/task_scope.h"
 #include "platform/transfer.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
 #include <QQmlApplicationEngine>
+#include <QWindow>
 
 namespace orvane {
 
-CompositionRoot::CompositionRoot()
+CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments)
+{
+    auto instance = std::make_unique<SingleInstance>(appIdentifier());
+    switch (instance->claim(SingleInstance::linkArguments(arguments))) {
+    case SingleInstance::Role::Primary:
+        break;
+    case SingleInstance::Role::Secondary:
+        return {};
+    case SingleInstance::Role::Unreachable:
+        return {nullptr, 1};
+    }
+    return {std::unique_ptr<CompositionRoot>(new CompositionRoot(std::move(instance), arguments)), 0};
+}
+
+CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments)
+    : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
+      m_windowWanted(!arguments.contains(searchProviderArgument))
 {
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
@@ -41,12 +65,39 @@ CompositionRoot::CompositionRoot()
         CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer},
         Directories::caches() + u'/' + CatalogModel::snapshotFileName);
     m_tasks = std::make_unique<TaskScope>();
+
+    m_links = std::make_unique<LinkRouter>(LinkHosts::configured());
+    const QString searchIndex = Directories::caches() + u'/' + SpotlightIndexer::indexFileName;
+    m_spotlight = std::make_unique<SpotlightIndexer>(*m_settings, clock, searchIndex);
+    m_searchProvider = std::make_unique<SearchProvider>(searchIndex, appIdentifier());
+    m_searchProvider->exportOn(QDBusConnection::sessionBus(), SearchProvider::objectPath(appIdentifier()));
+    routeSearchResults(*m_searchProvider, *m_links);
+
+    // Whatever reaches the app from outside brings its window forward, even a link it does not understand.
+    connect(m_instance.get(), &SingleInstance::activated, this, &CompositionRoot::bringForward);
+    connect(m_instance.get(), &SingleInstance::linksOpened, this, [this](const QList<QUrl> &links) {
+        for (const QUrl &link : links)
+            m_links->open(link);
+        bringForward();
+    });
+    connect(m_searchProvider.get(), &SearchProvider::resultActivated, this, &CompositionRoot::bringForward);
+    connect(m_searchProvider.get(), &SearchProvider::searchLaunched, this, &CompositionRoot::bringForward);
+
+    // Started for the search alone, the process ends when the desktop has stopped asking for a while.
+    m_idleQuit.setSingleShot(true);
+    m_idleQuit.setInterval(searchProviderIdleMs);
+    connect(&m_idleQuit, &QTimer::timeout, this, [this] {
+        if (!m_windowWanted)
+            QCoreApplication::quit();
+    });
+    connect(m_searchProvider.get(), &SearchProvider::queried, &m_idleQuit, qOverload<>(&QTimer::start));
 }
 
 CompositionRoot::~CompositionRoot()
 {
     // Stop the work first, then drop the services in the reverse order of their creation.
     m_tasks.reset();
+    m_searchProvider.reset();
     m_catalog.reset();
     m_api.reset();
     setLanguageSettings(nullptr);
@@ -54,13 +105,48 @@ CompositionRoot::~CompositionRoot()
 
 void CompositionRoot::start(QQmlApplicationEngine &engine)
 {
+    m_engine = &engine;
     loadAppFonts();
     // The engine owns the provider; the transfer it uses is ours and outlives the engine.
     engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), new RemoteImageProvider(*m_mediaTransfer));
     QmlServices::catalog = m_catalog.get();
     QmlServices::api = m_api.get();
-    engine.load(QUrl(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml")));
-    m_tasks->start([this](std::stop_token stop) { return m_catalog->load(stop); });
+    QmlServices::links = m_links.get();
+    // The launch's own links wait in the router for the root that shows them.
+    for (const QString &link : std::as_const(m_launchLinks))
+        m_links->open(QUrl(link, QUrl::StrictMode));
+    if (m_windowWanted)
+        showWindow();
+    else
+        m_idleQuit.start();
+}
+
+void CompositionRoot::bringForward()
+{
+    m_windowWanted = true;
+    m_idleQuit.stop();
+    showWindow();
+    for (QObject *object : m_engine ? m_engine->rootObjects() : QList<QObject *>{}) {
+        if (auto *window = qobject_cast<QWindow *>(object)) {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        }
+    }
+}
+
+void CompositionRoot::showWindow()
+{
+    if (m_windowLoaded || !m_engine)
+        return;
+    m_windowLoaded = true;
+    m_engine->load(QUrl(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml")));
+    m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> {
+        co_await m_catalog->load(stop);
+        // The daily search refresh follows a load that reached the service.
+        if (!m_connectivity->isOffline() && !m_catalog->networkUnavailable())
+            m_spotlight->index(m_catalog->titles(), false);
+    });
 }
 
 } // namespace orvane

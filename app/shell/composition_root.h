@@ -3,6 +3,9 @@
 // point upwards. Everything it owns lives as long as the process.
 
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -15,8 +18,12 @@ class AnimeLibrary;
 class CatalogModel;
 class Connectivity;
 class Keychain;
+class LinkRouter;
 class Reachability;
+class SearchProvider;
 class Settings;
+class SingleInstance;
+class SpotlightIndexer;
 class TaskScope;
 class Transfer;
 
@@ -24,7 +31,23 @@ class CompositionRoot : public QObject
 {
     Q_OBJECT
 public:
-    CompositionRoot();
+    // The outcome of a launch: the root of the app, or none when this process should end with `exitCode`
+    // (a running app took its links over, or could not be reached).
+    struct Launch
+    {
+        std::unique_ptr<CompositionRoot> root;
+        int exitCode = 0;
+    };
+
+    // Started by the session bus for the desktop's search: no window until someone asks for one, and an
+    // end after a quiet while if nobody does.
+    static inline const QString searchProviderArgument = QStringLiteral("--search-provider");
+    static constexpr int searchProviderIdleMs = 120000;
+
+    // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
+    // the launch's links over to the running app.
+    static Launch launch(const QStringList &arguments);
+
     ~CompositionRoot() override;
 
     Settings &settings() { return *m_settings; }
@@ -32,11 +55,17 @@ public:
     CatalogModel &catalog() { return *m_catalog; }
     AnimeLibrary &library() { return *m_library; }
     Connectivity &connectivity() { return *m_connectivity; }
+    LinkRouter &links() { return *m_links; }
 
-    // Shows the window and starts the first catalogue load.
+    // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start(QQmlApplicationEngine &engine);
 
 private:
+    CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments);
+    // Loads the window when it is not there yet and brings it to the front.
+    void bringForward();
+    void showWindow();
+
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<Transfer> m_serviceTransfer;
     std::unique_ptr<Transfer> m_mediaTransfer;
@@ -46,7 +75,16 @@ private:
     std::unique_ptr<AnimeLibrary> m_library;
     std::unique_ptr<APIClient> m_api;
     std::unique_ptr<CatalogModel> m_catalog;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<LinkRouter> m_links;
+    std::unique_ptr<SpotlightIndexer> m_spotlight;
+    std::unique_ptr<SearchProvider> m_searchProvider;
     std::unique_ptr<TaskScope> m_tasks;
+    QStringList m_launchLinks;
+    QPointer<QQmlApplicationEngine> m_engine;
+    bool m_windowWanted = true;
+    bool m_windowLoaded = false;
+    QTimer m_idleQuit;
 };
 
 } // namespace orvane

@@ -4,6 +4,7 @@
 
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
+#include "app/links/link_router.h"
 
 #include <QQmlEngine>
 
@@ -13,6 +14,7 @@ struct QmlServices
 {
     static inline CatalogModel *catalog = nullptr;
     static inline APIClient *api = nullptr;
+    static inline LinkRouter *links = nullptr;
 };
 
 struct CatalogSingleton
@@ -40,6 +42,20 @@ public:
     {
         QJSEngine::setObjectOwnership(QmlServices::api, QJSEngine::CppOwnership);
         return QmlServices::api;
+    }
+};
+
+struct LinksSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::LinkRouter)
+    QML_NAMED_ELEMENT(Links)
+    QML_SINGLETON
+public:
+    static LinkRouter *create(QQmlEngine *, QJSEngine *)
+    {
+        QJSEngine::setObjectOwnership(QmlServices::links, QJSEngine::CppOwnership);
+        return QmlServices::links;
     }
 };
 
