@@ -4,6 +4,7 @@
 
 #include "app/shell/phone_root.h"
 #include "app/shell/sections.h"
+#include "app/shell/tab_strip.h"
 #include "platform/language.h"
 
 #include <QTest>
@@ -109,4 +110,29 @@ TEST_F(PhoneRootTest, AnUnreachableServiceFallsBackToTheSavedEpisodes)
     // The next good load ends the fallback.
     await(catalog->load({}));
     EXPECT_FALSE(root->offlineMode());
+}
+
+TEST(TabStrip, PlacesThePillAndFindsTheSlotUnderTheFinger)
+{
+    const TabStripGeometry phone{390};
+    EXPECT_DOUBLE_EQ(phone.barWidth(), 390);
+    EXPECT_DOUBLE_EQ(phone.inset(), 0);
+    EXPECT_NEAR(phone.slotWidth(), 74.8, 1e-9);
+    EXPECT_NEAR(phone.pillWidth(), 66.8, 1e-9);
+    EXPECT_NEAR(phone.pillX(0), 12, 1e-9);
+    EXPECT_NEAR(phone.pillX(4), 311.2, 1e-9);
+
+    const TabStripGeometry wide{700};
+    EXPECT_DOUBLE_EQ(wide.barWidth(), 620);
+    EXPECT_DOUBLE_EQ(wide.inset(), 40);
+    EXPECT_EQ(TabStripGeometry::highlighted(wide.positionAt(40 + 8 + wide.slotWidth() * 2.5)), 2);
+    EXPECT_EQ(TabStripGeometry::highlighted(wide.positionAt(0)), 0);
+    EXPECT_EQ(TabStripGeometry::highlighted(wide.positionAt(10000)), 4);
+    EXPECT_EQ(TabStripGeometry{10}.positionAt(5), 0); // no room for slots
+
+    EXPECT_DOUBLE_EQ(TabStripGeometry::pillTilt(2), 0);
+    EXPECT_DOUBLE_EQ(TabStripGeometry::pillTilt(2.4), 0.4 * 24);
+    EXPECT_DOUBLE_EQ(TabStripGeometry::highlighted(2.5), 3);
+    EXPECT_TRUE(TabStrip::isScrub(30, 10));
+    EXPECT_FALSE(TabStrip::isScrub(12, 10));
 }
