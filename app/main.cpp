@@ -1,17 +1,23 @@
 // Starts the composition root, nothing else.
 
 #include "app/shell/composition_root.h"
+#include "platform/app_info.h"
 #include "platform/lifecycle.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+// The app's QML modules are linked in statically.
+Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_ShellPlugin)
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("orvane"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("orvane"));
+    QGuiApplication::setDesktopFileName(orvane::appIdentifier());
     // A second launch hands its links to the running app and ends here.
     auto launch = orvane::CompositionRoot::launch(QGuiApplication::arguments());
     if (!launch.root)

@@ -2,7 +2,10 @@
 // The client's types that the kit's components take, made known to QML under Orvane.Kit.
 
 #include "app/client/anime_list_model.h"
+#include "app/theme/motion_settings.h"
+#include "app/theme/palette_store.h"
 
+#include <QQmlEngine>
 #include <QtQml/qqml.h>
 
 namespace orvane {
@@ -13,6 +16,42 @@ struct AnimeListModelForeign
     QML_FOREIGN(orvane::AnimeListModel)
     QML_NAMED_ELEMENT(AnimeListModel)
     QML_UNCREATABLE("Lists of titles come from the catalogue and the screens' models.")
+};
+
+// The appearance stores as QML singletons; the composition root hands over its instances before the first
+// QML file loads.
+struct KitServices
+{
+    static inline OrvanePaletteStore *palette = nullptr;
+    static inline MotionSettings *motion = nullptr;
+};
+
+struct ThemeSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::OrvanePaletteStore)
+    QML_NAMED_ELEMENT(Theme)
+    QML_SINGLETON
+public:
+    static OrvanePaletteStore *create(QQmlEngine *, QJSEngine *)
+    {
+        QJSEngine::setObjectOwnership(KitServices::palette, QJSEngine::CppOwnership);
+        return KitServices::palette;
+    }
+};
+
+struct MotionSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::MotionSettings)
+    QML_NAMED_ELEMENT(Motion)
+    QML_SINGLETON
+public:
+    static MotionSettings *create(QQmlEngine *, QJSEngine *)
+    {
+        QJSEngine::setObjectOwnership(KitServices::motion, QJSEngine::CppOwnership);
+        return KitServices::motion;
+    }
 };
 
 } // namespace orvane

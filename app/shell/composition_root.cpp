@@ -1,18 +1,26 @@
 #include "composition_root.h"
 
+#include "phone_root.h"
+
 #include "qml_services.h"
 
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
+#include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
 #include "app/kit/symbols.h"
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
+#include "app/theme/app_icon_store.h"
+#include "app/theme/layout_preferences.h"
+#include "app/theme/motion_settings.h"
+#include "app/theme/palette_store.h"
 #include "platform/app_info.h"
 #include "platform/clock.h"
+#include "platform/color_scheme.h"
 #include "platform/directories.h"
 #include "platform/keychain.h"
 #include "platform/language.h"
@@ -22,6 +30,7 @@
 #include "platform/single_instance.h"
 #include "platform/task_scope.h"
 #include "platform/transfer.h"
+#include "platform/user_icon.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -64,7 +73,15 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_catalog = std::make_unique<CatalogModel>(
         CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer},
         Directories::caches() + u'/' + CatalogModel::snapshotFileName);
+    m_desktop = std::make_unique<DesktopAppearance>();
+    m_palette = std::make_unique<OrvanePaletteStore>(*m_settings, m_desktop.get());
+    m_motion = std::make_unique<MotionSettings>(*m_settings, m_desktop.get());
+    m_layout = std::make_unique<LayoutPreferences>(*m_settings);
+    m_userIcon = std::make_unique<UserAppIcon>(appIdentifier());
+    m_icons = std::make_unique<AppIconStore>(*m_settings, *m_userIcon);
     m_tasks = std::make_unique<TaskScope>();
+    m_phoneRoot = std::make_unique<PhoneRootModel>(
+        PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
 
     m_links = std::make_unique<LinkRouter>(LinkHosts::configured());
     const QString searchIndex = Directories::caches() + u'/' + SpotlightIndexer::indexFileName;
@@ -96,6 +113,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
 CompositionRoot::~CompositionRoot()
 {
     // Stop the work first, then drop the services in the reverse order of their creation.
+    m_phoneRoot.reset();
     m_tasks.reset();
     m_searchProvider.reset();
     m_catalog.reset();
@@ -106,9 +124,15 @@ CompositionRoot::~CompositionRoot()
 void CompositionRoot::start(QQmlApplicationEngine &engine)
 {
     m_engine = &engine;
+    // The app's modules live in its resources.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     loadAppFonts();
     // The engine owns the provider; the transfer it uses is ours and outlives the engine.
     engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), new RemoteImageProvider(*m_mediaTransfer));
+    KitServices::palette = m_palette.get();
+    KitServices::motion = m_motion.get();
+    m_icons->reconcile();
+    QmlServices::phoneRoot = m_phoneRoot.get();
     QmlServices::catalog = m_catalog.get();
     QmlServices::api = m_api.get();
     QmlServices::links = m_links.get();

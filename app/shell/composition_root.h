@@ -14,6 +14,13 @@ class QQmlApplicationEngine;
 namespace orvane {
 
 class APIClient;
+class AppIconStore;
+class DesktopAppearance;
+class LayoutPreferences;
+class MotionSettings;
+class OrvanePaletteStore;
+class PhoneRootModel;
+class UserAppIcon;
 class AnimeLibrary;
 class CatalogModel;
 class Connectivity;
@@ -79,7 +86,14 @@ private:
     std::unique_ptr<LinkRouter> m_links;
     std::unique_ptr<SpotlightIndexer> m_spotlight;
     std::unique_ptr<SearchProvider> m_searchProvider;
+    std::unique_ptr<DesktopAppearance> m_desktop;
+    std::unique_ptr<OrvanePaletteStore> m_palette;
+    std::unique_ptr<MotionSettings> m_motion;
+    std::unique_ptr<LayoutPreferences> m_layout;
+    std::unique_ptr<UserAppIcon> m_userIcon;
+    std::unique_ptr<AppIconStore> m_icons;
     std::unique_ptr<TaskScope> m_tasks;
+    std::unique_ptr<PhoneRootModel> m_phoneRoot;
     QStringList m_launchLinks;
     QPointer<QQmlApplicationEngine> m_engine;
     bool m_windowWanted = true;

@@ -3,6 +3,8 @@
 // built on first selection and then kept, the offline fallback to the saved episodes, and the catalogue and
 // account refreshes when the root is shown and when the app becomes active.
 
+#include "sections.h"
+
 #include "platform/task_scope.h"
 
 #include <QObject>
@@ -20,6 +22,7 @@ class PhoneRootModel : public QObject
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
     Q_PROPERTY(int visitedTabs READ visitedTabs NOTIFY tabChanged)
     Q_PROPERTY(bool offlineMode READ offlineMode NOTIFY offlineModeChanged)
+    Q_PROPERTY(orvane::PhoneTabListModel *tabs READ tabs CONSTANT)
 public:
     static constexpr int tabCount = 5;
     static constexpr qint64 reloadAfterSeconds = 300;
@@ -41,6 +44,7 @@ public:
     int visitedTabs() const { return m_visited; }
     Q_INVOKABLE bool isVisited(int index) const { return m_visited & (1 << index); }
     bool offlineMode() const { return m_offline; }
+    PhoneTabListModel *tabs() { return &m_tabs; }
 
     // Every change of tab goes through here: the page is built from now on, then shown.
     Q_INVOKABLE void select(int index);
@@ -65,6 +69,7 @@ private:
     int m_tab = 0;
     int m_visited = 1;
     bool m_offline = false;
+    PhoneTabListModel m_tabs;
 };
 
 } // namespace orvane

@@ -5,6 +5,7 @@
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
 #include "app/links/link_router.h"
+#include "app/shell/phone_root.h"
 
 #include <QQmlEngine>
 
@@ -15,6 +16,7 @@ struct QmlServices
     static inline CatalogModel *catalog = nullptr;
     static inline APIClient *api = nullptr;
     static inline LinkRouter *links = nullptr;
+    static inline PhoneRootModel *phoneRoot = nullptr;
 };
 
 struct CatalogSingleton
@@ -57,6 +59,28 @@ public:
         QJSEngine::setObjectOwnership(QmlServices::links, QJSEngine::CppOwnership);
         return QmlServices::links;
     }
+};
+
+struct PhoneRootSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::PhoneRootModel)
+    QML_NAMED_ELEMENT(PhoneRoot)
+    QML_SINGLETON
+public:
+    static PhoneRootModel *create(QQmlEngine *, QJSEngine *)
+    {
+        QJSEngine::setObjectOwnership(QmlServices::phoneRoot, QJSEngine::CppOwnership);
+        return QmlServices::phoneRoot;
+    }
+};
+
+struct PhoneTabListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::PhoneTabListModel)
+    QML_NAMED_ELEMENT(PhoneTabListModel)
+    QML_UNCREATABLE("The tabs come with the phone root.")
 };
 
 } // namespace orvane

@@ -78,6 +78,33 @@ QVariant ListTraits<SectionRow>::data(const SectionRow &row, int role)
     }
 }
 
+QHash<int, QByteArray> ListTraits<PhoneTab>::roleNames()
+{
+    return {
+        {IndexRole, "tabIndex"}, {TitleRole, "title"}, {SymbolRole, "symbol"}, {SelectedSymbolRole, "selectedSymbol"}};
+}
+
+QVariant ListTraits<PhoneTab>::data(const PhoneTab &tab, int role)
+{
+    switch (role) {
+    case IndexRole:
+        return tab.index;
+    case TitleRole:
+        return QLatin1String(tab.title);
+    case SymbolRole:
+        return QLatin1String(tab.symbol);
+    case SelectedSymbolRole:
+        return QLatin1String(tab.selectedSymbol);
+    default:
+        return {};
+    }
+}
+
+PhoneTabListModel::PhoneTabListModel(QObject *parent) : KeyedListModel<PhoneTab>(parent)
+{
+    setItems(QList<PhoneTab>(std::begin(tabs), std::end(tabs)));
+}
+
 SectionListModel::SectionListModel(QObject *parent) : KeyedListModel<SectionRow>(parent)
 {
     refresh();

@@ -37,6 +37,29 @@ struct PhoneTab
 
 std::span<const PhoneTab> phoneTabs();
 
+template<>
+struct ListTraits<PhoneTab>
+{
+    enum Role { IndexRole = Qt::UserRole + 1, TitleRole, SymbolRole, SelectedSymbolRole };
+    using Key = int;
+    static Key key(const PhoneTab &tab) { return tab.index; }
+    static QHash<int, QByteArray> roleNames();
+    static QVariant data(const PhoneTab &tab, int role);
+};
+
+inline bool operator==(const PhoneTab &a, const PhoneTab &b)
+{
+    return a.index == b.index;
+}
+
+// The five tabs of the phone root, for its tab bar.
+class PhoneTabListModel : public KeyedListModel<PhoneTab>
+{
+    Q_OBJECT
+public:
+    explicit PhoneTabListModel(QObject *parent = nullptr);
+};
+
 // One row of a section list for QML.
 struct SectionRow
 {

@@ -1,0 +1,29 @@
+import QtQuick
+import Orvane.Kit
+
+// A small coloured label: the text on a tint of its colour, in a capsule outlined by the same colour.
+Rectangle {
+    id: pill
+
+    required property string text
+    required property color tint
+
+    implicitWidth: label.implicitWidth + 18
+    implicitHeight: label.implicitHeight + 10
+    radius: height / 2
+    color: Qt.alpha(pill.tint, 0.13)
+    border.color: Qt.alpha(pill.tint, 0.25)
+    border.width: 1
+    Accessible.role: Accessible.StaticText
+    Accessible.name: pill.text
+
+    OText {
+        id: label
+
+        anchors.centerIn: parent
+        text: pill.text
+        color: pill.tint
+        font.pixelSize: 10
+        font.bold: true
+    }
+}

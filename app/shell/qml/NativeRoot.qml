@@ -1,0 +1,47 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Orvane.Kit
+import Orvane.Shell
+
+// The root of the phone layout: the five tab pages above the tab bar. A page is built the first time its
+// tab is chosen and then kept, so that it keeps its place while other tabs are shown.
+Item {
+    id: root
+
+    Component.onCompleted: PhoneRoot.shown()
+    Component.onDestruction: PhoneRoot.hidden()
+
+    Item {
+        id: pages
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: tabBar.top
+
+        Repeater {
+            model: PhoneRoot.tabs
+
+            delegate: Loader {
+                id: page
+
+                required property int tabIndex
+
+                anchors.fill: parent
+                active: (PhoneRoot.visitedTabs & (1 << page.tabIndex)) !== 0
+                visible: PhoneRoot.tab === page.tabIndex
+                enabled: page.visible
+            }
+        }
+    }
+
+    PhoneTabBar {
+        id: tabBar
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+}
