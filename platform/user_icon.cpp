@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {

@@ -63,7 +63,8 @@ class OrvanePaletteStore : public QObject
     Q_PROPERTY(QString theme READ theme NOTIFY changed)
     Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY changed)
     Q_PROPERTY(QString themeDisplayName READ themeDisplayName NOTIFY changed)
-    // The theme's preset colours in the shade in force (for the backdrop and swatches).
+    // The theme's preset colours in the shade in force, for the swatches and the tinted points of the
+    // backdrop. Its opaque points and fill take `background`, which stays readable in a light palette.
     Q_PROPERTY(QColor themeAccent READ themeAccent NOTIFY changed)
     Q_PROPERTY(QColor themeSecondary READ themeSecondary NOTIFY changed)
     Q_PROPERTY(QColor themeBackground READ themeBackground NOTIFY changed)
