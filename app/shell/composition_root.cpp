@@ -1,6 +1,8 @@
 #include "composition_root.h"
 
+#include "layout_chooser.h"
 #include "phone_root.h"
+#include "shell_model.h"
 
 #include "qml_services.h"
 
@@ -21,6 +23,7 @@
 #include "platform/app_info.h"
 #include "platform/clock.h"
 #include "platform/color_scheme.h"
+#include "platform/device_class.h"
 #include "platform/directories.h"
 #include "platform/keychain.h"
 #include "platform/language.h"
@@ -34,6 +37,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QWindow>
 
@@ -82,6 +86,11 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_tasks = std::make_unique<TaskScope>();
     m_phoneRoot = std::make_unique<PhoneRootModel>(
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
+    m_shell = std::make_unique<ShellModel>(*m_catalog);
+    m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, QCoreApplication::arguments(),
+                                                      deviceIdiom(QGuiApplication::primaryScreen()));
+    // A new theme brings its icon along when the viewer asked for that.
+    connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
 
     m_links = std::make_unique<LinkRouter>(LinkHosts::configured());
     const QString searchIndex = Directories::caches() + u'/' + SpotlightIndexer::indexFileName;
@@ -114,6 +123,7 @@ CompositionRoot::~CompositionRoot()
 {
     // Stop the work first, then drop the services in the reverse order of their creation.
     m_phoneRoot.reset();
+    m_shell.reset();
     m_tasks.reset();
     m_searchProvider.reset();
     m_catalog.reset();
@@ -133,6 +143,8 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     KitServices::motion = m_motion.get();
     m_icons->reconcile();
     QmlServices::phoneRoot = m_phoneRoot.get();
+    QmlServices::shell = m_shell.get();
+    QmlServices::layout = m_layoutChooser.get();
     QmlServices::catalog = m_catalog.get();
     QmlServices::api = m_api.get();
     QmlServices::links = m_links.get();

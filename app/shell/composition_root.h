@@ -20,6 +20,8 @@ class LayoutPreferences;
 class MotionSettings;
 class OrvanePaletteStore;
 class PhoneRootModel;
+class ShellModel;
+class LayoutChooser;
 class UserAppIcon;
 class AnimeLibrary;
 class CatalogModel;
@@ -94,6 +96,8 @@ private:
     std::unique_ptr<AppIconStore> m_icons;
     std::unique_ptr<TaskScope> m_tasks;
     std::unique_ptr<PhoneRootModel> m_phoneRoot;
+    std::unique_ptr<ShellModel> m_shell;
+    std::unique_ptr<LayoutChooser> m_layoutChooser;
     QStringList m_launchLinks;
     QPointer<QQmlApplicationEngine> m_engine;
     bool m_windowWanted = true;

@@ -5,7 +5,9 @@
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
 #include "app/links/link_router.h"
+#include "app/shell/layout_chooser.h"
 #include "app/shell/phone_root.h"
+#include "app/shell/shell_model.h"
 
 #include <QQmlEngine>
 
@@ -17,6 +19,8 @@ struct QmlServices
     static inline APIClient *api = nullptr;
     static inline LinkRouter *links = nullptr;
     static inline PhoneRootModel *phoneRoot = nullptr;
+    static inline ShellModel *shell = nullptr;
+    static inline LayoutChooser *layout = nullptr;
 };
 
 struct CatalogSingleton
@@ -81,6 +85,42 @@ struct PhoneTabListModelForeign
     QML_FOREIGN(orvane::PhoneTabListModel)
     QML_NAMED_ELEMENT(PhoneTabListModel)
     QML_UNCREATABLE("The tabs come with the phone root.")
+};
+
+struct ShellSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::ShellModel)
+    QML_NAMED_ELEMENT(Shell)
+    QML_SINGLETON
+public:
+    static ShellModel *create(QQmlEngine *, QJSEngine *)
+    {
+        QJSEngine::setObjectOwnership(QmlServices::shell, QJSEngine::CppOwnership);
+        return QmlServices::shell;
+    }
+};
+
+struct LayoutSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::LayoutChooser)
+    QML_NAMED_ELEMENT(RootLayout)
+    QML_SINGLETON
+public:
+    static LayoutChooser *create(QQmlEngine *, QJSEngine *)
+    {
+        QJSEngine::setObjectOwnership(QmlServices::layout, QJSEngine::CppOwnership);
+        return QmlServices::layout;
+    }
+};
+
+struct SectionListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::SectionListModel)
+    QML_NAMED_ELEMENT(SectionListModel)
+    QML_UNCREATABLE("The sections come with the shell.")
 };
 
 } // namespace orvane

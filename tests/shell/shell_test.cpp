@@ -2,6 +2,7 @@
 
 #include "../client/client_fixture.h"
 
+#include "app/shell/layout_chooser.h"
 #include "app/shell/phone_root.h"
 #include "app/shell/sections.h"
 #include "app/shell/tab_strip.h"
@@ -135,4 +136,46 @@ TEST(TabStrip, PlacesThePillAndFindsTheSlotUnderTheFinger)
     EXPECT_DOUBLE_EQ(TabStripGeometry::highlighted(2.5), 3);
     EXPECT_TRUE(TabStrip::isScrub(30, 10));
     EXPECT_FALSE(TabStrip::isScrub(12, 10));
+}
+
+TEST(LayoutChoice, FirstMatchingRuleWins)
+{
+    using M = OrvaneLayoutMode;
+    const QStringList qa{QStringLiteral("orvane"), QStringLiteral("--wide-phone-qa")};
+    const QStringList plain{QStringLiteral("orvane")};
+    struct Case
+    {
+        QStringList arguments;
+        DeviceIdiom idiom;
+        SizeClass size;
+        bool forceWide;
+        M expected;
+    };
+    const Case cases[] = {
+        {qa, DeviceIdiom::Pad, SizeClass::Regular, true, M::WidePhone},
+        {plain, DeviceIdiom::Pad, SizeClass::Compact, true, M::Pad},
+        {plain, DeviceIdiom::Phone, SizeClass::Regular, false, M::WidePhone},
+        {plain, DeviceIdiom::Phone, SizeClass::Compact, true, M::WidePhone},
+        {plain, DeviceIdiom::Phone, SizeClass::Compact, false, M::Phone},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(chooseLayout(c.arguments, c.idiom, c.size, c.forceWide), c.expected);
+    EXPECT_EQ(horizontalSizeClass(699.5), SizeClass::Compact);
+    EXPECT_EQ(horizontalSizeClass(700), SizeClass::Regular);
+    EXPECT_EQ(idiomFor(599), DeviceIdiom::Phone);
+    EXPECT_EQ(idiomFor(600), DeviceIdiom::Pad);
+}
+
+TEST(LayoutChoice, AWindowThatGrowsSwitchesRootsAtOnce)
+{
+    Settings settings{QString()};
+    LayoutPreferences preferences(settings);
+    LayoutChooser chooser(preferences, {QStringLiteral("orvane")}, DeviceIdiom::Phone);
+    chooser.setWindowWidth(390);
+    EXPECT_EQ(chooser.modeText(), QStringLiteral("phone"));
+    chooser.setWindowWidth(844);
+    EXPECT_EQ(chooser.modeText(), QStringLiteral("widePhone"));
+    chooser.setWindowWidth(390);
+    preferences.setForceWide(true);
+    EXPECT_EQ(chooser.modeText(), QStringLiteral("widePhone"));
 }

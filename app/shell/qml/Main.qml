@@ -3,17 +3,37 @@ import QtQuick.Window
 import Orvane.Kit
 import Orvane.Shell
 
-// The app's one window.
+// The app's one window: the root that suits the device and the window's width.
 Window {
     id: window
 
-    width: 390
-    height: 844
+    width: RootLayout.preferredWidth
+    height: RootLayout.preferredHeight
     visible: true
     color: Theme.background
     title: "Orvane"
 
-    NativeRoot {
+    // The chooser decides on the window's width; it is told every change.
+    onWidthChanged: RootLayout.windowWidth = window.width
+    Component.onCompleted: RootLayout.windowWidth = window.width
+
+    Loader {
         anchors.fill: parent
+        sourceComponent: RootLayout.mode === "pad" ? split : RootLayout.mode === "widePhone" ? widePhone : phone
+    }
+    Component {
+        id: phone
+
+        NativeRoot {}
+    }
+    Component {
+        id: widePhone
+
+        WidePhoneShell {}
+    }
+    Component {
+        id: split
+
+        SplitShell {}
     }
 }

@@ -1,0 +1,41 @@
+#include "layout_chooser.h"
+
+namespace orvane {
+
+OrvaneLayoutMode chooseLayout(const QStringList &arguments, DeviceIdiom idiom, SizeClass sizeClass, bool forceWide)
+{
+    if (arguments.contains(QStringLiteral("--wide-phone-qa")))
+        return OrvaneLayoutMode::WidePhone;
+    if (idiom == DeviceIdiom::Pad)
+        return OrvaneLayoutMode::Pad;
+    if (sizeClass == SizeClass::Regular || forceWide)
+        return OrvaneLayoutMode::WidePhone;
+    return OrvaneLayoutMode::Phone;
+}
+
+LayoutChooser::LayoutChooser(LayoutPreferences &preferences, QStringList arguments, DeviceIdiom idiom, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_arguments(std::move(arguments)), m_idiom(idiom)
+{
+    connect(&m_preferences, &LayoutPreferences::forceWideChanged, this, &LayoutChooser::decide);
+    decide();
+}
+
+void LayoutChooser::setWindowWidth(double width)
+{
+    if (m_width == width)
+        return;
+    m_width = width;
+    decide();
+}
+
+void LayoutChooser::decide()
+{
+    const OrvaneLayoutMode mode
+        = chooseLayout(m_arguments, m_idiom, horizontalSizeClass(m_width), m_preferences.forceWide());
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    emit modeChanged();
+}
+
+} // namespace orvane

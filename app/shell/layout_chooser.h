@@ -1,0 +1,48 @@
+#pragma once
+// Which of the three roots the window shows: the split shell on a pad, the wide-phone shell for a regular
+// width (or when forced, or under "--wide-phone-qa"), else the phone root. Decided again whenever an input
+// changes, so a window that grows past the regular width switches roots at once.
+
+#include "app/theme/layout_preferences.h"
+#include "platform/device_class.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace orvane {
+
+OrvaneLayoutMode chooseLayout(const QStringList &arguments, DeviceIdiom idiom, SizeClass sizeClass, bool forceWide);
+
+class LayoutChooser : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY modeChanged)
+    Q_PROPERTY(QString mode READ modeText NOTIFY modeChanged)
+    Q_PROPERTY(int preferredWidth READ preferredWidth CONSTANT)
+    Q_PROPERTY(int preferredHeight READ preferredHeight CONSTANT)
+public:
+    LayoutChooser(LayoutPreferences &preferences, QStringList arguments, DeviceIdiom idiom, QObject *parent = nullptr);
+
+    double windowWidth() const { return m_width; }
+    void setWindowWidth(double width);
+    OrvaneLayoutMode mode() const { return m_mode; }
+    // "phone", "widePhone" or "pad".
+    QString modeText() const { return rawValue(m_mode); }
+    // The size a new window opens at: a phone's portrait screen, or a pad's landscape one.
+    int preferredWidth() const { return m_idiom == DeviceIdiom::Pad ? 1280 : 390; }
+    int preferredHeight() const { return m_idiom == DeviceIdiom::Pad ? 800 : 844; }
+
+signals:
+    void modeChanged();
+
+private:
+    void decide();
+
+    LayoutPreferences &m_preferences;
+    QStringList m_arguments;
+    DeviceIdiom m_idiom;
+    double m_width = 0;
+    OrvaneLayoutMode m_mode = OrvaneLayoutMode::Phone;
+};
+
+} // namespace orvane

@@ -1,0 +1,75 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Shell
+
+// The root on a pad: a sidebar of all sections and the chosen section beside it.
+Item {
+    id: shell
+
+    Component.onCompleted: Shell.shown()
+    Component.onDestruction: Shell.hidden()
+
+    Rectangle {
+        id: sidebar
+
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 300
+        color: Theme.panel
+
+        RowLayout {
+            id: brand
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.topMargin: 12
+            height: 64
+            spacing: 10
+
+            Image {
+                Layout.leftMargin: 18
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                source: "qrc:/orvane/icons/primary.svg"
+                sourceSize: Qt.size(64, 64) // qmllint disable
+                Accessible.ignored: true
+            }
+            OText {
+                Layout.fillWidth: true
+                text: "Orvane"
+                color: Theme.text
+                font.pixelSize: TextStyles.title
+                font.weight: Font.Black
+            }
+        }
+        ListView {
+            id: list
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: brand.bottom
+            anchors.bottom: parent.bottom
+            model: Shell.sections
+            spacing: 2
+            delegate: SidebarRow {
+                width: list.width
+                selected: Shell.selection === rawValue
+                onClicked: Shell.select(rawValue)
+            }
+        }
+    }
+
+    SectionDetail {
+        anchors.left: sidebar.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        title: Shell.selection
+    }
+}

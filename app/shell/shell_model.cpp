@@ -1,0 +1,29 @@
+#include "shell_model.h"
+
+#include "app/client/catalog_model.h"
+
+namespace orvane {
+
+ShellModel::ShellModel(CatalogModel &catalog, QObject *parent) : QObject(parent), m_catalog(catalog) {}
+
+void ShellModel::select(const QString &raw)
+{
+    const auto section = sectionFromRaw(raw);
+    if (!section || *section == m_selection)
+        return;
+    m_selection = *section;
+    emit selectionChanged();
+}
+
+void ShellModel::shown()
+{
+    m_sections.refresh(); // the labels follow the language in force
+    m_viewTasks.start([this](std::stop_token stop) { return m_catalog.load(stop); });
+}
+
+void ShellModel::hidden()
+{
+    m_viewTasks.cancelAll();
+}
+
+} // namespace orvane

@@ -1,0 +1,41 @@
+#pragma once
+// The state and the work of the two wide roots, the wide-phone rail and the split sidebar: the selected
+// section and the catalogue load when a shell is shown.
+
+#include "sections.h"
+
+#include "platform/task_scope.h"
+
+#include <QObject>
+
+namespace orvane {
+
+class CatalogModel;
+
+class ShellModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString selection READ selection NOTIFY selectionChanged)
+    Q_PROPERTY(orvane::SectionListModel *sections READ sections CONSTANT)
+public:
+    explicit ShellModel(CatalogModel &catalog, QObject *parent = nullptr);
+
+    QString selection() const { return rawValue(m_selection); }
+    SectionListModel *sections() { return &m_sections; }
+
+    // Only the exact English title of a section selects it.
+    Q_INVOKABLE void select(const QString &rawValue);
+    Q_INVOKABLE void shown();
+    Q_INVOKABLE void hidden();
+
+signals:
+    void selectionChanged();
+
+private:
+    CatalogModel &m_catalog;
+    TaskScope m_viewTasks;
+    OrvaneSection m_selection = OrvaneSection::Home;
+    SectionListModel m_sections;
+};
+
+} // namespace orvane
