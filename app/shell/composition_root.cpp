@@ -39,6 +39,7 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QScreen>
 #include <QWindow>
 
 namespace orvane {
@@ -87,8 +88,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_phoneRoot = std::make_unique<PhoneRootModel>(
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
     m_shell = std::make_unique<ShellModel>(*m_catalog);
-    m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, QCoreApplication::arguments(),
-                                                      deviceIdiom(QGuiApplication::primaryScreen()));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, QCoreApplication::arguments(), deviceIdiom(screen),
+                                                      screen ? screen->availableSize() : QSize());
     // A new theme brings its icon along when the viewer asked for that.
     connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
 

@@ -13,9 +13,18 @@ OrvaneLayoutMode chooseLayout(const QStringList &arguments, DeviceIdiom idiom, S
     return OrvaneLayoutMode::Phone;
 }
 
-LayoutChooser::LayoutChooser(LayoutPreferences &preferences, QStringList arguments, DeviceIdiom idiom, QObject *parent)
+LayoutChooser::LayoutChooser(LayoutPreferences &preferences, QStringList arguments, DeviceIdiom idiom,
+                             QSize availableScreen, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_arguments(std::move(arguments)), m_idiom(idiom)
 {
+    if (m_idiom == DeviceIdiom::Pad)
+        m_preferred = QSize(1280, 800);
+    else if (m_arguments.contains(QStringLiteral("--wide-phone-qa")))
+        m_preferred = QSize(844, 390);
+    else
+        m_preferred = QSize(390, 844);
+    if (availableScreen.isValid() && !availableScreen.isEmpty())
+        m_preferred = m_preferred.boundedTo(availableScreen);
     connect(&m_preferences, &LayoutPreferences::forceWideChanged, this, &LayoutChooser::decide);
     decide();
 }

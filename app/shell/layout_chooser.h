@@ -7,6 +7,7 @@
 #include "platform/device_class.h"
 
 #include <QObject>
+#include <QSize>
 #include <QStringList>
 
 namespace orvane {
@@ -21,16 +22,18 @@ class LayoutChooser : public QObject
     Q_PROPERTY(int preferredWidth READ preferredWidth CONSTANT)
     Q_PROPERTY(int preferredHeight READ preferredHeight CONSTANT)
 public:
-    LayoutChooser(LayoutPreferences &preferences, QStringList arguments, DeviceIdiom idiom, QObject *parent = nullptr);
+    LayoutChooser(LayoutPreferences &preferences, QStringList arguments, DeviceIdiom idiom, QSize availableScreen = {},
+                  QObject *parent = nullptr);
 
     double windowWidth() const { return m_width; }
     void setWindowWidth(double width);
     OrvaneLayoutMode mode() const { return m_mode; }
     // "phone", "widePhone" or "pad".
     QString modeText() const { return rawValue(m_mode); }
-    // The size a new window opens at: a phone's portrait screen, or a pad's landscape one.
-    int preferredWidth() const { return m_idiom == DeviceIdiom::Pad ? 1280 : 390; }
-    int preferredHeight() const { return m_idiom == DeviceIdiom::Pad ? 800 : 844; }
+    // The size a new window opens at: a phone's portrait screen, a wide phone on its side, or a pad's
+    // landscape screen, never larger than the screen's free area.
+    int preferredWidth() const { return m_preferred.width(); }
+    int preferredHeight() const { return m_preferred.height(); }
 
 signals:
     void modeChanged();
@@ -42,6 +45,7 @@ private:
     QStringList m_arguments;
     DeviceIdiom m_idiom;
     double m_width = 0;
+    QSize m_preferred;
     OrvaneLayoutMode m_mode = OrvaneLayoutMode::Phone;
 };
 

@@ -178,4 +178,12 @@ TEST(LayoutChoice, AWindowThatGrowsSwitchesRootsAtOnce)
     chooser.setWindowWidth(390);
     preferences.setForceWide(true);
     EXPECT_EQ(chooser.modeText(), QStringLiteral("widePhone"));
+
+    // New windows open at the device's own shape, never larger than the screen.
+    EXPECT_EQ(chooser.preferredWidth(), 390);
+    LayoutChooser pad(preferences, {}, DeviceIdiom::Pad, QSize(1024, 768));
+    EXPECT_EQ(pad.preferredWidth(), 1024);
+    EXPECT_EQ(pad.preferredHeight(), 768);
+    LayoutChooser sideways(preferences, {QStringLiteral("--wide-phone-qa")}, DeviceIdiom::Phone);
+    EXPECT_EQ(sideways.preferredWidth(), 844);
 }
