@@ -24,7 +24,9 @@ QString appBuild()
 
 QString appIdentifier()
 {
-    return QStringLiteral(ORVANE_ID_PREFIX_TEXT);
+    // Tests give each process an identifier of its own, so that parallel runs of the app on one bus never
+    // take each other for a second launch.
+    return overridable("ORVANE_ID_PREFIX", ORVANE_ID_PREFIX_TEXT);
 }
 
 QString appIdentifier(const QString &suffix)
