@@ -146,7 +146,7 @@ QCoro::Task<> CatalogModel::load(std::stop_token stop)
     try {
         live = co_await loadLiveHome(stop);
     } catch (const Cancelled &) {
-        co_return;
+        throw; // a stop is no failure: it unwinds to the scope that started the load
     }
 
     if (!live) {
@@ -162,7 +162,7 @@ QCoro::Task<> CatalogModel::load(std::stop_token stop)
                 failure = QStringLiteral("No current home data returned.");
         } catch (const Cancelled &) {
             setSavedData(!m_trending.isEmpty());
-            co_return;
+            throw;
         } catch (const std::exception &error) {
             failure = failureText(error);
             offline = Connectivity::isOfflineError(error);
@@ -187,7 +187,7 @@ QCoro::Task<> CatalogModel::load(std::stop_token stop)
             setTitles(parseTitles(*objects));
         }
     } catch (const Cancelled &) {
-        co_return;
+        throw;
     } catch (const std::exception &error) {
         catalogueFailure = failureText(error);
     }

@@ -114,7 +114,10 @@ void RemoteImageProvider::start(Response *response, QUrl address, QSize size)
             response->finish({}, failure.text());
             co_return;
         } catch (const Cancelled &) {
-            response->finish({}, QStringLiteral("cancelled"));
+            // The engine cancelled: it still waits for the end. The provider going away: the engine, and
+            // with it the response, is gone too.
+            if (!stop.stop_requested())
+                response->finish({}, QStringLiteral("cancelled"));
             throw;
         }
         if (!reply.isSuccess()) {

@@ -127,6 +127,10 @@ CompositionRoot::~CompositionRoot()
     m_phoneRoot.reset();
     m_shell.reset();
     m_tasks.reset();
+    // Stopped tasks resume on a later turn of the event loop to unwind: let them, while the services they
+    // were working on still exist.
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     m_searchProvider.reset();
     m_catalog.reset();
     m_api.reset();

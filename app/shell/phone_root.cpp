@@ -51,6 +51,7 @@ void PhoneRootModel::shown()
         if (m_services.connectivity.isOffline())
             co_return;
         co_await m_services.catalog.load(stop);
+        throwIfStopped(stop);
         co_await m_services.api.refreshAccount(stop);
     });
 }

@@ -79,6 +79,7 @@ protected:
     {
         engine.reset();
         root.reset();
+        QTest::qWait(50); // what the objects' own scopes stopped unwinds now
         standin.reset();
         qInstallMessageHandler(g_previous);
         EXPECT_TRUE(g_qmlWarnings.isEmpty()) << g_qmlWarnings.join(u'\n').toStdString();
