@@ -26,6 +26,9 @@ using namespace orvane::test;
 
 namespace {
 
+// Flows draw real windows: they use the session's display (read by the test main).
+[[maybe_unused]] const bool g_usesDisplay = qputenv("ORVANE_TEST_DISPLAY", "1");
+
 QStringList g_qmlWarnings;
 QtMessageHandler g_previous = nullptr;
 

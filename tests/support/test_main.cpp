@@ -46,7 +46,7 @@ int main(int argc, char **argv)
     qputenv("XDG_STATE_HOME", (home + QStringLiteral("/state")).toUtf8());
     // Only tests that drive real windows use the session's X display (they set ORVANE_TEST_DISPLAY);
     // the rest draw nothing and need no display at all.
-    if (qEnvironmentVariableIsEmpty("ORVANE_TEST_DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("ORVANE_TEST_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     testing::InitGoogleTest(&argc, argv);
