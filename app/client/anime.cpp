@@ -21,32 +21,6 @@ constexpr auto finished = u"FINISHED";
 constexpr double averageScoreScale = 10.0; // AniList scores out of 100, the app out of 10
 constexpr double averageScoreMaximum = 100.0;
 
-// Reads "+21", "-4" or "113": an optional sign, then ASCII digits only, within the signed 64-bit range.
-std::optional<qint64> decimalInteger(QStringView text)
-{
-    bool negative = false;
-    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
-        negative = text.front() == u'-';
-        text = text.sliced(1);
-    }
-    if (text.isEmpty())
-        return std::nullopt;
-    // Accumulate towards the negative end, which holds one more value than the positive end.
-    qint64 value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        const int digit = c.unicode() - u'0';
-        if (__builtin_mul_overflow(value, 10, &value) || __builtin_sub_overflow(value, digit, &value))
-            return std::nullopt;
-    }
-    if (negative)
-        return value;
-    if (value == std::numeric_limits<qint64>::min())
-        return std::nullopt;
-    return -value;
-}
-
 std::optional<qint64> parseId(const QJsonObject &object)
 {
     if (const auto id = json::integer(object, u"anilistId"))
@@ -54,7 +28,7 @@ std::optional<qint64> parseId(const QJsonObject &object)
     if (const auto id = json::integer(object, u"id"))
         return id;
     if (auto text = json::text(object, u"id"))
-        return decimalInteger(text->remove(QStringLiteral("al:")));
+        return parseDecimalInteger(text->remove(QStringLiteral("al:")));
     return std::nullopt;
 }
 

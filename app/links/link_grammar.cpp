@@ -1,6 +1,7 @@
 #include "link_grammar.h"
 
 #include "platform/app_info.h"
+#include "platform/numbers.h"
 
 namespace orvane {
 
@@ -44,22 +45,9 @@ LinkHosts LinkHosts::configured()
 
 std::optional<qint64> positiveDecimal(QStringView text)
 {
-    bool negative = false;
-    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
-        negative = text.front() == u'-';
-        text = text.sliced(1);
-    }
-    if (text.isEmpty())
-        return std::nullopt;
-    qint64 value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        if (__builtin_mul_overflow(value, 10, &value) || __builtin_add_overflow(value, c.unicode() - u'0', &value))
-            return std::nullopt;
-    }
     // A negative number is never above 0; "-0" is no exception.
-    if (negative || value < 1)
+    const auto value = parseDecimalInteger(text);
+    if (!value || *value < 1 || text.startsWith(u'-'))
         return std::nullopt;
     return value;
 }
