@@ -1,0 +1,47 @@
+import QtQuick
+import Orvane.Kit
+
+// The cover of a title, filling its frame (cut, not letterboxed), with a placeholder while it loads, when
+// it has no address and when it fails.
+Item {
+    id: artwork
+
+    // The picture's https address; empty for none.
+    property string source
+
+    clip: true
+    Accessible.ignored: true
+
+    Rectangle {
+        anchors.fill: parent
+        visible: picture.status !== Image.Ready
+        gradient: Gradient {
+            orientation: Gradient.Vertical
+            GradientStop {
+                position: 0
+                color: Qt.alpha(StandardColors.purple, 0.22)
+            }
+            GradientStop {
+                position: 1
+                color: Theme.panel
+            }
+        }
+
+        Symbol {
+            anchors.centerIn: parent
+            name: "play.rectangle"
+            size: 22
+            color: Qt.alpha(Theme.text, 0.25)
+        }
+    }
+    Image {
+        id: picture
+
+        anchors.fill: parent
+        source: artwork.source === "" ? "" : "image://remote/" + encodeURIComponent(artwork.source)
+        sourceSize: Qt.size(artwork.width, artwork.height) // qmllint disable
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        cache: false
+    }
+}
