@@ -1,6 +1,8 @@
 // Restoring the catalogue snapshot (10,000 titles, budget 3 times) against a bare parse of the same bytes, and caption
 // parsing at two sizes.
 
+#include "sample_catalog.h"
+
 #include "app/client/catalog_snapshot.h"
 #include "app/playback/cues.h"
 
@@ -9,51 +11,13 @@
 #include <benchmark/benchmark.h>
 
 using namespace orvane;
+using namespace orvane::bench;
 
 namespace {
 
-Anime sampleTitle(qint64 id)
-{
-    Anime anime;
-    anime.id = id;
-    anime.title = QStringLiteral("Sample title number %1").arg(id);
-    anime.cover = QUrl(QStringLiteral("https://media.orvane.example/covers/%1.jpg").arg(id));
-    anime.banner = QUrl(QStringLiteral("https://media.orvane.example/banners/%1.jpg").arg(id));
-    anime.synopsis = QStringLiteral("A story of a small crew that crosses a sky of islands. ").repeated(4);
-    anime.episodes = 12 + id % 13;
-    anime.availableEpisodes = 6 + id % 7;
-    anime.genres = {QStringLiteral("Action"), QStringLiteral("Fantasy"), QStringLiteral("Drama")};
-    anime.hasHungarian = id % 2 == 0;
-    anime.status = QStringLiteral("RELEASING");
-    anime.score = 7.5;
-    anime.year = 2026;
-    anime.format = QStringLiteral("TV");
-    anime.nextEpisode = 7;
-    anime.nextEpisodeAt = 1.8e9;
-    return anime;
-}
-
-const QByteArray &snapshotBytes(int titles)
-{
-    static QHash<int, QByteArray> cache;
-    auto it = cache.find(titles);
-    if (it == cache.end()) {
-        CatalogSnapshot snapshot;
-        for (int i = 1; i <= titles; ++i)
-            snapshot.titles.append(sampleTitle(i));
-        snapshot.trending = snapshot.titles.mid(0, 25);
-        snapshot.seasonal = snapshot.titles.mid(25, 24);
-        snapshot.date = QDateTime::currentDateTimeUtc();
-        snapshot.source = QStringLiteral("AniList");
-        snapshot.backup = false;
-        it = cache.insert(titles, encodeCatalogSnapshot(snapshot));
-    }
-    return *it;
-}
-
 void BM_SnapshotRestore_baseline(benchmark::State &state)
 {
-    const QByteArray &bytes = snapshotBytes(int(state.range(0)));
+    const QByteArray &bytes = sampleSnapshot(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
 }
@@ -61,7 +25,7 @@ BENCHMARK(BM_SnapshotRestore_baseline)->Arg(10000)->Unit(benchmark::kMillisecond
 
 void BM_SnapshotRestore(benchmark::State &state)
 {
-    const QByteArray &bytes = snapshotBytes(int(state.range(0)));
+    const QByteArray &bytes = sampleSnapshot(int(state.range(0)));
     for (auto _ : state) {
         auto snapshot = decodeCatalogSnapshot(bytes);
         if (!snapshot || snapshot->titles.size() != state.range(0))

@@ -1,7 +1,11 @@
 #include "lifecycle.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QQuickWindow>
 #include <QSocketNotifier>
+
+#include <cstdio>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -36,6 +40,32 @@ void quitOnTerminationSignals()
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+long long residentMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    // Files under /proc report no size, so they are read whole rather than up to an end.
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+void reportFirstFrameAndQuit(QQuickWindow &window)
+{
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, QCoreApplication::instance(),
+        [] {
+            std::printf("first-frame rss-kib=%lld\n", residentMemoryKiB());
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        },
+        Qt::SingleShotConnection);
 }
 
 } // namespace orvane

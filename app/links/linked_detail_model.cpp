@@ -6,11 +6,7 @@
 
 namespace orvane {
 
-LinkedDetailModel::LinkedDetailModel(CatalogModel &catalog, QObject *parent)
-    : QObject(parent)
-    , m_catalog(catalog)
-{
-}
+LinkedDetailModel::LinkedDetailModel(CatalogModel &catalog, QObject *parent) : QObject(parent), m_catalog(catalog) {}
 
 QString LinkedDetailModel::loadingText()
 {

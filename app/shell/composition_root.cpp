@@ -27,6 +27,7 @@
 #include "platform/directories.h"
 #include "platform/keychain.h"
 #include "platform/language.h"
+#include "platform/lifecycle.h"
 #include "platform/reachability.h"
 #include "platform/search_provider.h"
 #include "platform/settings.h"
@@ -39,6 +40,7 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QWindow>
 
@@ -60,7 +62,8 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments)
 
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments)
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
-      m_windowWanted(!arguments.contains(searchProviderArgument))
+      m_windowWanted(!arguments.contains(searchProviderArgument)),
+      m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument))
 {
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
@@ -183,12 +186,37 @@ void CompositionRoot::showWindow()
         return;
     m_windowLoaded = true;
     m_engine->load(QUrl(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml")));
-    m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> {
-        co_await m_catalog->load(stop);
-        // The daily search refresh follows a load that reached the service.
+    QQuickWindow *window = nullptr;
+    for (QObject *object : m_engine->rootObjects()) {
+        if (!window)
+            window = qobject_cast<QQuickWindow *>(object);
+    }
+    if (window && m_exitAfterFirstFrame)
+        reportFirstFrameAndQuit(*window);
+    // The window draws from the stored catalogue first; the roots' refresh, with the network and its TLS
+    // set-up, waits until that first frame is on screen.
+    if (window)
+        connect(window, &QQuickWindow::frameSwapped, this, &CompositionRoot::windowDrawn,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    else
+        windowDrawn();
+}
+
+void CompositionRoot::windowDrawn()
+{
+    // The frame's queued call may still arrive while the root is going and has dropped its models.
+    if (!m_phoneRoot || !m_shell)
+        return;
+    // The daily search refresh follows the first load that reached the service.
+    m_indexAfterLoad = connect(m_catalog.get(), &CatalogModel::loadingChanged, this, [this] {
+        if (m_catalog->loading())
+            return;
+        disconnect(m_indexAfterLoad);
         if (!m_connectivity->isOffline() && !m_catalog->networkUnavailable())
             m_spotlight->index(m_catalog->titles(), false);
     });
+    m_phoneRoot->windowDrawn();
+    m_shell->windowDrawn();
 }
 
 } // namespace orvane

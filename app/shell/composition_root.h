@@ -52,6 +52,8 @@ public:
     // end after a quiet while if nobody does.
     static inline const QString searchProviderArgument = QStringLiteral("--search-provider");
     static constexpr int searchProviderIdleMs = 120000;
+    // The launch benchmark's switch: report the first frame of the window, then end.
+    static inline const QString exitAfterFirstFrameArgument = QStringLiteral("--exit-after-first-frame");
 
     // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
     // the launch's links over to the running app.
@@ -74,6 +76,7 @@ private:
     // Loads the window when it is not there yet and brings it to the front.
     void bringForward();
     void showWindow();
+    void windowDrawn();
 
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<Transfer> m_serviceTransfer;
@@ -102,6 +105,8 @@ private:
     QPointer<QQmlApplicationEngine> m_engine;
     bool m_windowWanted = true;
     bool m_windowLoaded = false;
+    bool m_exitAfterFirstFrame = false;
+    QMetaObject::Connection m_indexAfterLoad;
     QTimer m_idleQuit;
 };
 

@@ -47,6 +47,22 @@ void PhoneRootModel::select(int index)
 
 void PhoneRootModel::shown()
 {
+    m_shown = true;
+    if (m_windowDrawn)
+        refresh();
+}
+
+void PhoneRootModel::windowDrawn()
+{
+    if (m_windowDrawn)
+        return;
+    m_windowDrawn = true;
+    if (m_shown)
+        refresh();
+}
+
+void PhoneRootModel::refresh()
+{
     m_viewTasks.start([this](std::stop_token stop) -> QCoro::Task<> {
         if (m_services.connectivity.isOffline())
             co_return;
@@ -58,6 +74,7 @@ void PhoneRootModel::shown()
 
 void PhoneRootModel::hidden()
 {
+    m_shown = false;
     m_viewTasks.cancelAll();
 }
 

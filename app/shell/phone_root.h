@@ -48,9 +48,12 @@ public:
 
     // Every change of tab goes through here: the page is built from now on, then shown.
     Q_INVOKABLE void select(int index);
-    // The root appeared: refresh what it shows unless the device is offline. Stopped when it goes.
+    // The root appeared: refresh what it shows unless the device is offline. Stopped when it goes. The
+    // refresh waits for the window's first frame, so that a launch paints from the stored catalogue before
+    // the network and its TLS set-up take their turn.
     Q_INVOKABLE void shown();
     Q_INVOKABLE void hidden();
+    void windowDrawn();
     // The app became active.
     void activated();
 
@@ -63,9 +66,12 @@ signals:
 
 private:
     void updateOfflineMode();
+    void refresh();
 
     Services m_services;
     TaskScope m_viewTasks;
+    bool m_shown = false;
+    bool m_windowDrawn = false;
     int m_tab = 0;
     int m_visited = 1;
     bool m_offline = false;

@@ -18,11 +18,28 @@ void ShellModel::select(const QString &raw)
 void ShellModel::shown()
 {
     m_sections.refresh(); // the labels follow the language in force
+    m_shown = true;
+    if (m_windowDrawn)
+        refresh();
+}
+
+void ShellModel::windowDrawn()
+{
+    if (m_windowDrawn)
+        return;
+    m_windowDrawn = true;
+    if (m_shown)
+        refresh();
+}
+
+void ShellModel::refresh()
+{
     m_viewTasks.start([this](std::stop_token stop) { return m_catalog.load(stop); });
 }
 
 void ShellModel::hidden()
 {
+    m_shown = false;
     m_viewTasks.cancelAll();
 }
 

@@ -25,15 +25,22 @@ public:
 
     // Only the exact English title of a section selects it.
     Q_INVOKABLE void select(const QString &rawValue);
+    // The shell appeared: the catalogue loads once the window has drawn its first frame (see
+    // PhoneRootModel::shown). Stopped when it goes.
     Q_INVOKABLE void shown();
     Q_INVOKABLE void hidden();
+    void windowDrawn();
 
 signals:
     void selectionChanged();
 
 private:
     CatalogModel &m_catalog;
+    void refresh();
+
     TaskScope m_viewTasks;
+    bool m_shown = false;
+    bool m_windowDrawn = false;
     OrvaneSection m_selection = OrvaneSection::Home;
     SectionListModel m_sections;
 };

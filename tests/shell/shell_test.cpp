@@ -87,7 +87,11 @@ TEST_F(PhoneRootTest, PagesAreBuiltOnFirstSelectionAndKept)
 
 TEST_F(PhoneRootTest, ActivationReloadsOnlyACatalogueOlderThanFiveMinutes)
 {
+    // Shown before the window has drawn its first frame, the root waits for that frame to refresh.
     root->shown();
+    QTest::qWait(100);
+    EXPECT_EQ(catalogueLoads(), 0);
+    root->windowDrawn();
     ASSERT_TRUE(waitUntil([&] { return catalogueLoads() == 1 && !catalog->loading(); }));
     clock.setNow(catalog->updated()->addSecs(PhoneRootModel::reloadAfterSeconds));
     root->activated();
