@@ -141,3 +141,23 @@ TEST_F(Flow, AWideWindowShowsTheRailAndItsSectionsAnswer)
     window->resize(390, 844);
     EXPECT_TRUE(control(QStringLiteral("tab.0")));
 }
+
+TEST_F(Flow, AStillScreenDrawsNoFrames)
+{
+    // Once the launch has settled (the catalogue loaded, nothing moving), the window draws nothing more.
+    ASSERT_TRUE(waitUntil([&] { return QmlServices::catalog->updated() && !QmlServices::catalog->loading(); }));
+    QTest::qWait(600);
+    int frames = 0;
+    const auto counter = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+    QTest::qWait(1000);
+    QObject::disconnect(counter);
+    EXPECT_EQ(frames, 0);
+
+    // A change on screen does draw: the counter is not blind.
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("tab.2")));
+    EXPECT_TRUE(waitUntil([&] { return QmlServices::phoneRoot->tab() == 2; }));
+    const auto second = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("tab.0")));
+    EXPECT_TRUE(waitUntil([&] { return frames > 0; }));
+    QObject::disconnect(second);
+}
