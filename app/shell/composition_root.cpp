@@ -35,6 +35,7 @@
 #include "platform/task_scope.h"
 #include "platform/transfer.h"
 #include "platform/user_icon.h"
+#include "platform/web_sign_in.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -106,9 +107,13 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
 
     // Whatever reaches the app from outside brings its window forward, even a link it does not understand.
     connect(m_instance.get(), &SingleInstance::activated, this, &CompositionRoot::bringForward);
+    // A browser sign-in waiting for the app to be reached again takes its link first.
+    m_webSignIn = std::make_unique<WebSignIn>(urlScheme());
     connect(m_instance.get(), &SingleInstance::linksOpened, this, [this](const QList<QUrl> &links) {
-        for (const QUrl &link : links)
-            m_links->open(link);
+        for (const QUrl &link : links) {
+            if (!m_webSignIn->offer(link))
+                m_links->open(link);
+        }
         bringForward();
     });
     connect(m_searchProvider.get(), &SearchProvider::resultActivated, this, &CompositionRoot::bringForward);

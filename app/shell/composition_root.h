@@ -35,6 +35,7 @@ class SingleInstance;
 class SpotlightIndexer;
 class TaskScope;
 class Transfer;
+class WebSignIn;
 
 class CompositionRoot : public QObject
 {
@@ -67,6 +68,7 @@ public:
     AnimeLibrary &library() { return *m_library; }
     Connectivity &connectivity() { return *m_connectivity; }
     LinkRouter &links() { return *m_links; }
+    WebSignIn &webSignIn() { return *m_webSignIn; }
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start(QQmlApplicationEngine &engine);
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<CatalogModel> m_catalog;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<LinkRouter> m_links;
+    std::unique_ptr<WebSignIn> m_webSignIn;
     std::unique_ptr<SpotlightIndexer> m_spotlight;
     std::unique_ptr<SearchProvider> m_searchProvider;
     std::unique_ptr<DesktopAppearance> m_desktop;

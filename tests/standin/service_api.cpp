@@ -133,6 +133,8 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return post ? logout(request) : methodNotAllowed();
     if (path == "/api/watchlist")
         return watchlist(request, now);
+    if (AniListLink::handles(path))
+        return m_anilist.handle(request, signedIn(request, now), now);
     if (path == "/api/credits/redeem")
         return post ? redeem(request, now) : methodNotAllowed();
     if (path == "/api/home-live")

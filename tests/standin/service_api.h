@@ -1,9 +1,10 @@
 #pragma once
-// The routes of the stand-in service host: accounts and sessions, watchlist, credit codes, the live
-// home feed, the Hungarian catalogue, stream resolution, the metadata proxy, covers by service path,
-// and the control paths that set and clear faults.
+// The routes of the stand-in service host: accounts and sessions, watchlist, credit codes, the AniList
+// link, the live home feed, the Hungarian catalogue, stream resolution, the metadata proxy, covers by
+// service path, and the control paths that set and clear faults.
 
 #include "accounts.h"
+#include "anilist_link.h"
 #include "artwork.h"
 #include "catalog.h"
 #include "faults.h"
@@ -48,6 +49,7 @@ private:
     const Addresses &m_addresses;
     double m_videoSeconds;
     std::function<void(const QString &)> m_say;
+    AniListLink m_anilist{QStringLiteral(ORVANE_STANDIN_APP_SCHEME)};
 };
 
 // The value of the session cookie in a request, if it carries one.
