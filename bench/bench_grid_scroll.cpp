@@ -71,16 +71,17 @@ public:
             m_error = "the grid did not load: " + component.errorString().toStdString();
             return;
         }
+        m_view = m_grid->property("view").value<QQuickItem *>();
         m_window.resize(windowWidth, windowHeight);
         m_grid->setParentItem(m_window.contentItem());
         m_grid->setSize(QSizeF(windowWidth - 40, windowHeight));
         m_grid->setX(20);
         QObject::connect(&m_window, &QQuickWindow::frameSwapped, [this] { m_swapped = true; });
         m_window.show();
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5 && m_view; ++i)
             frame();
         // A grid that laid out no cards would measure nothing.
-        auto *content = m_grid->property("contentItem").value<QQuickItem *>();
+        auto *content = m_view ? m_view->property("contentItem").value<QQuickItem *>() : nullptr;
         if (!content || content->childItems().size() < 4)
             m_error = "the grid shows no cards";
     }
@@ -93,7 +94,7 @@ public:
         m_position += m_direction * scrollStep;
         if (m_position >= scrollRange || m_position <= 0)
             m_direction = -m_direction;
-        m_grid->setProperty("contentY", m_position);
+        m_view->setProperty("contentY", m_position);
         m_swapped = false;
         m_window.update();
         while (!m_swapped)
@@ -108,6 +109,7 @@ private:
     AnimeListModel m_model;
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_grid;
+    QQuickItem *m_view = nullptr;
     std::string m_error;
     double m_position = 0;
     double m_direction = 1;

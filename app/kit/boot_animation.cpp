@@ -83,6 +83,7 @@ void BootAnimation::finish()
     if (!m_showing)
         return;
     m_showing = false;
+    m_scope.cancelAll(); // a tap ends the timeline too
     emit showingChanged();
     emit done();
 }

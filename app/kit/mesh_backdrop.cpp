@@ -53,16 +53,27 @@ unsigned char channel(double value)
     return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
 }
 
-// The gradient of the still backdrop along the diagonal from the top-leading corner.
-QColor stillColor(const std::array<QColor, 3> &stops, double along)
+// A colour with its components multiplied by its opacity, the form in which colours blend and interpolate
+// without darkening towards a clear end.
+struct Premultiplied
 {
-    const QColor &from = along < 0.5 ? stops[0] : stops[1];
-    const QColor &to = along < 0.5 ? stops[1] : stops[2];
-    const double f = along < 0.5 ? along * 2 : along * 2 - 1;
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * f),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * f),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * f),
-                            float(from.alphaF() + (to.alphaF() - from.alphaF()) * f));
+    double r = 0, g = 0, b = 0, a = 0;
+
+    static Premultiplied of(const QColor &color)
+    {
+        const double a = color.alphaF();
+        return {color.redF() * a, color.greenF() * a, color.blueF() * a, a};
+    }
+    Premultiplied mixedWith(const Premultiplied &other, double f) const
+    {
+        return {r + (other.r - r) * f, g + (other.g - g) * f, b + (other.b - b) * f, a + (other.a - a) * f};
+    }
+};
+
+// The gradient of the still backdrop along the diagonal from the top-leading corner.
+Premultiplied stillColor(const std::array<Premultiplied, 3> &stops, double along)
+{
+    return along < 0.5 ? stops[0].mixedWith(stops[1], along * 2) : stops[1].mixedWith(stops[2], along * 2 - 1);
 }
 
 } // namespace
@@ -200,9 +211,13 @@ QSGNode *OrvaneMesh::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     }
 
     // The mesh lies over the palette's background; the still gradient likewise. Both are drawn here as one
-    // grid of premultiplied colours, the fill blended in below each vertex.
+    // grid of opaque vertex colours, the fill blended in below each.
     const std::array<QPointF, 9> points = shownPoints();
     const QColor fill = m_palette ? m_palette->background() : QColor(Qt::black);
+    std::array<Premultiplied, 9> mesh;
+    std::transform(m_backdrop.mesh.begin(), m_backdrop.mesh.end(), mesh.begin(), Premultiplied::of);
+    std::array<Premultiplied, 3> still;
+    std::transform(m_backdrop.still.begin(), m_backdrop.still.end(), still.begin(), Premultiplied::of);
     QSGGeometry::ColoredPoint2D *vertex = node->geometry()->vertexDataAsColoredPoint2D();
     const double w = width(), h = height();
     for (int row = 0; row < side; ++row) {
@@ -210,24 +225,21 @@ QSGNode *OrvaneMesh::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             const double u = double(column) / subdivisions;
             const double v = double(row) / subdivisions;
             double x = u, y = v;
-            QColor over;
+            Premultiplied over;
             if (m_backdrop.animated) {
                 x = meshValue([&](int i) { return points[std::size_t(i)].x(); }, u, v);
                 y = meshValue([&](int i) { return points[std::size_t(i)].y(); }, u, v);
-                const auto &c = m_backdrop.mesh;
-                over = QColor::fromRgbF(
-                    float(meshValue([&](int i) { return c[std::size_t(i)].redF(); }, u, v)),
-                    float(meshValue([&](int i) { return c[std::size_t(i)].greenF(); }, u, v)),
-                    float(meshValue([&](int i) { return c[std::size_t(i)].blueF(); }, u, v)),
-                    float(std::clamp(meshValue([&](int i) { return c[std::size_t(i)].alphaF(); }, u, v), 0.0, 1.0)));
+                over = {meshValue([&](int i) { return mesh[std::size_t(i)].r; }, u, v),
+                        meshValue([&](int i) { return mesh[std::size_t(i)].g; }, u, v),
+                        meshValue([&](int i) { return mesh[std::size_t(i)].b; }, u, v),
+                        std::clamp(meshValue([&](int i) { return mesh[std::size_t(i)].a; }, u, v), 0.0, 1.0)};
             } else {
-                over = stillColor(m_backdrop.still, (u + v) / 2);
+                over = stillColor(still, (u + v) / 2);
             }
-            // Source over: the colour at its opacity over the opaque fill gives an opaque vertex.
-            const double a = over.alphaF();
-            vertex->set(float(x * w), float(y * h), channel(over.redF() * a + fill.redF() * (1 - a)),
-                        channel(over.greenF() * a + fill.greenF() * (1 - a)),
-                        channel(over.blueF() * a + fill.blueF() * (1 - a)), 255);
+            // Source over the opaque fill gives an opaque vertex.
+            const double rest = 1 - over.a;
+            vertex->set(float(x * w), float(y * h), channel(over.r + fill.redF() * rest),
+                        channel(over.g + fill.greenF() * rest), channel(over.b + fill.blueF() * rest), 255);
             ++vertex;
         }
     }

@@ -208,7 +208,10 @@ TEST_F(GalleryFlow, GridCardsCarryTheirIdsAndOpenTheirTitleByMouseAndKeyboard)
     const Anime first = QmlServices::catalog->titlesModel()->at(0);
     QQuickItem *card = control(QStringLiteral("anime.card.%1").arg(first.id));
     ASSERT_TRUE(card);
-    QQuickItem *grid = card->parentItem() ? card->parentItem()->parentItem() : nullptr;
+    // The card lies in the view's content item, in the view, in the grid.
+    QQuickItem *grid = card;
+    for (int level = 0; level < 3 && grid; ++level)
+        grid = grid->parentItem();
     ASSERT_TRUE(grid);
     const QMetaObject *meta = grid->metaObject();
     const int opened = meta->indexOfSignal(QMetaObject::normalizedSignature("opened(orvane::Anime)"));

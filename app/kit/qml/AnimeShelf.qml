@@ -45,6 +45,7 @@ ColumnLayout {
             required property string formatText
             required property string cardLabel
             required property anime anime
+            required property int index
 
             view: row
             strength: 14
@@ -52,6 +53,8 @@ ColumnLayout {
             height: row.height
 
             AnimeTile {
+                id: tile
+
                 width: card.width
                 title: card.title
                 cover: card.cover
@@ -59,6 +62,8 @@ ColumnLayout {
                 formatText: card.formatText
                 cardLabel: card.cardLabel
                 onClicked: shelf.opened(card.anime)
+                // A card reached by the keyboard scrolls into view.
+                onActiveFocusChanged: if (tile.activeFocus) row.positionViewAtIndex(card.index, ListView.Contain)
             }
         }
     }
