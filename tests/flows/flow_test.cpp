@@ -214,7 +214,11 @@ TEST_F(GalleryFlow, GridCardsCarryTheirIdsAndOpenTheirTitleByMouseAndKeyboard)
         grid = grid->parentItem();
     ASSERT_TRUE(grid);
     const QMetaObject *meta = grid->metaObject();
-    const int opened = meta->indexOfSignal(QMetaObject::normalizedSignature("opened(orvane::Anime)"));
+    int opened = -1;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Signal && meta->method(i).name() == "opened")
+            opened = i;
+    }
     ASSERT_GE(opened, 0);
     QSignalSpy spy(grid, ("2" + meta->method(opened).methodSignature()).constData());
 
