@@ -88,7 +88,7 @@ OrvaneMesh::OrvaneMesh(QQuickItem *parent) : QQuickItem(parent)
     m_from = m_to = meshPoints(secondsSince2001());
 }
 
-void OrvaneMesh::setPalette(OrvanePaletteStore *palette)
+void OrvaneMesh::setAppearance(OrvanePaletteStore *palette)
 {
     if (palette == m_palette)
         return;

@@ -20,7 +20,7 @@ class OrvaneMesh : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(orvane::OrvanePaletteStore *palette READ palette WRITE setPalette NOTIFY inputsChanged)
+    Q_PROPERTY(orvane::OrvanePaletteStore *appearance READ appearance WRITE setAppearance NOTIFY inputsChanged)
     Q_PROPERTY(orvane::MotionSettings *motion READ motion WRITE setMotion NOTIFY inputsChanged)
     Q_PROPERTY(bool animated READ animated NOTIFY inputsChanged)
     // The drift's timer runs.
@@ -34,8 +34,8 @@ public:
 
     explicit OrvaneMesh(QQuickItem *parent = nullptr);
 
-    OrvanePaletteStore *palette() const { return m_palette; }
-    void setPalette(OrvanePaletteStore *palette);
+    OrvanePaletteStore *appearance() const { return m_palette; }
+    void setAppearance(OrvanePaletteStore *palette);
     MotionSettings *motion() const { return m_motion; }
     void setMotion(MotionSettings *motion);
     bool animated() const { return m_backdrop.animated; }

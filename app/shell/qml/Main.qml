@@ -21,7 +21,7 @@ Window {
     OrvaneMesh {
         objectName: "backdrop"
         anchors.fill: parent
-        palette: Theme
+        appearance: Theme
         motion: Motion
     }
     Loader {
