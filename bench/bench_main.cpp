@@ -14,7 +14,8 @@ int main(int argc, char **argv)
     QDir().mkpath(home);
     for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         qputenv(variable, (home + u'/' + QString::fromLatin1(variable).toLower()).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Programs that draw use the display scripts/bench starts; the rest need none.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     benchmark::Initialize(&argc, argv);

@@ -12,6 +12,7 @@ QHash<int, QByteArray> ListTraits<Anime>::roleNames()
         {ScoreTextRole, "scoreText"},
         {FormatTextRole, "formatText"},
         {HasHungarianRole, "hasHungarian"},
+        {CardLabelRole, "cardLabel"},
         {AnimeRole, "anime"},
     };
 }
@@ -33,6 +34,8 @@ QVariant ListTraits<Anime>::data(const Anime &anime, int role)
         return formatText(anime.format);
     case HasHungarianRole:
         return anime.hasHungarian;
+    case CardLabelRole:
+        return cardLabel(anime);
     case AnimeRole:
         return QVariant::fromValue(anime);
     default:
@@ -48,6 +51,14 @@ QString scoreText(const std::optional<double> &score)
 QString formatText(const std::optional<QString> &format)
 {
     return format.value_or(QStringLiteral("Anime"));
+}
+
+QString cardLabel(const Anime &anime)
+{
+    QStringList parts{anime.title, formatText(anime.format)};
+    if (anime.score)
+        parts.append(scoreText(anime.score));
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace orvane

@@ -18,6 +18,7 @@ struct ListTraits<Anime>
         ScoreTextRole,
         FormatTextRole,
         HasHungarianRole,
+        CardLabelRole,
         AnimeRole,
     };
     using Key = qint64;
@@ -30,6 +31,8 @@ struct ListTraits<Anime>
 QString scoreText(const std::optional<double> &score);
 // The format under a card's title, "Anime" when the title has none.
 QString formatText(const std::optional<QString> &format);
+// What assistive tools read for a card: the title, the format and the score, as the card shows them.
+QString cardLabel(const Anime &anime);
 
 class AnimeListModel : public KeyedListModel<Anime>
 {

@@ -2,6 +2,7 @@
 // The client's types that the kit's components take, made known to QML under Orvane.Kit.
 
 #include "app/client/anime_list_model.h"
+#include "app/kit/boot_animation.h"
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
 
@@ -18,12 +19,21 @@ struct AnimeListModelForeign
     QML_UNCREATABLE("Lists of titles come from the catalogue and the screens' models.")
 };
 
+// A title as QML passes it on, from a card to the screen that opens it.
+struct AnimeForeign
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::Anime)
+    QML_VALUE_TYPE(anime)
+};
+
 // The appearance stores as QML singletons; the composition root hands over its instances before the first
 // QML file loads.
 struct KitServices
 {
     static inline OrvanePaletteStore *palette = nullptr;
     static inline MotionSettings *motion = nullptr;
+    static inline BootAnimation *boot = nullptr;
 };
 
 struct ThemeSingleton
@@ -51,6 +61,20 @@ public:
     {
         QJSEngine::setObjectOwnership(KitServices::motion, QJSEngine::CppOwnership);
         return KitServices::motion;
+    }
+};
+
+struct BootSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::BootAnimation)
+    QML_NAMED_ELEMENT(Boot)
+    QML_SINGLETON
+public:
+    static BootAnimation *create(QQmlEngine *, QJSEngine *)
+    {
+        QJSEngine::setObjectOwnership(KitServices::boot, QJSEngine::CppOwnership);
+        return KitServices::boot;
     }
 };
 

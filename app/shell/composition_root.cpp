@@ -10,6 +10,7 @@
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
+#include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
 #include "app/kit/symbols.h"
@@ -40,6 +41,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -93,8 +95,10 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
     m_shell = std::make_unique<ShellModel>(*m_catalog);
     const QScreen *screen = QGuiApplication::primaryScreen();
-    m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, QCoreApplication::arguments(), deviceIdiom(screen),
+    m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, arguments, deviceIdiom(screen),
                                                       screen ? screen->availableSize() : QSize());
+    m_boot = std::make_unique<BootAnimation>(bootAnimationEnabled(arguments, QProcessEnvironment::systemEnvironment()),
+                                             clock);
     // A new theme brings its icon along when the viewer asked for that.
     connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
 
@@ -155,6 +159,7 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), new RemoteImageProvider(*m_mediaTransfer));
     KitServices::palette = m_palette.get();
     KitServices::motion = m_motion.get();
+    KitServices::boot = m_boot.get();
     m_icons->reconcile();
     QmlServices::phoneRoot = m_phoneRoot.get();
     QmlServices::shell = m_shell.get();

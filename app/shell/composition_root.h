@@ -15,6 +15,7 @@ namespace orvane {
 
 class APIClient;
 class AppIconStore;
+class BootAnimation;
 class DesktopAppearance;
 class LayoutPreferences;
 class MotionSettings;
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<PhoneRootModel> m_phoneRoot;
     std::unique_ptr<ShellModel> m_shell;
     std::unique_ptr<LayoutChooser> m_layoutChooser;
+    std::unique_ptr<BootAnimation> m_boot;
     QStringList m_launchLinks;
     QPointer<QQmlApplicationEngine> m_engine;
     bool m_windowWanted = true;

@@ -21,7 +21,11 @@ class LayoutChooser : public QObject
     Q_PROPERTY(QString mode READ modeText NOTIFY modeChanged)
     Q_PROPERTY(int preferredWidth READ preferredWidth CONSTANT)
     Q_PROPERTY(int preferredHeight READ preferredHeight CONSTANT)
+    // The window shows the gallery of the shared components instead of a root (for the screenshots).
+    Q_PROPERTY(bool gallery READ gallery CONSTANT)
 public:
+    static inline const QString galleryArgument = QStringLiteral("--kit-gallery");
+
     LayoutChooser(LayoutPreferences &preferences, QStringList arguments, DeviceIdiom idiom, QSize availableScreen = {},
                   QObject *parent = nullptr);
 
@@ -34,6 +38,7 @@ public:
     // landscape screen, never larger than the screen's free area.
     int preferredWidth() const { return m_preferred.width(); }
     int preferredHeight() const { return m_preferred.height(); }
+    bool gallery() const { return m_arguments.contains(galleryArgument); }
 
 signals:
     void modeChanged();

@@ -4,6 +4,9 @@
 #include "standin_process.h"
 #include "test_support.h"
 
+#include "app/kit/boot_animation.h"
+#include "app/kit/kit_types.h"
+#include "app/kit/mesh_backdrop.h"
 #include "app/shell/composition_root.h"
 #include "app/shell/qml_services.h"
 
@@ -11,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 
@@ -59,6 +63,9 @@ QQuickItem *findItem(QQuickItem *item, const QString &name)
 class Flow : public testing::Test
 {
 protected:
+    // The launch's command line; the switch keeps the splash away.
+    virtual QStringList launchArguments() const { return {QStringLiteral("orvane"), QStringLiteral("--flow-test")}; }
+
     void SetUp() override
     {
         g_qmlWarnings.clear();
@@ -67,7 +74,7 @@ protected:
         qputenv("ORVANE_IDIOM", "phone");
         standin = std::make_unique<StandinProcess>();
         standin->exportEnvironment();
-        auto launch = CompositionRoot::launch({QStringLiteral("orvane"), QStringLiteral("--flow-test")});
+        auto launch = CompositionRoot::launch(launchArguments());
         ASSERT_TRUE(launch.root);
         root = std::move(launch.root);
         engine = std::make_unique<QQmlApplicationEngine>();
@@ -160,4 +167,87 @@ TEST_F(Flow, AStillScreenDrawsNoFrames)
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("tab.0")));
     EXPECT_TRUE(waitUntil([&] { return frames > 0; }));
     QObject::disconnect(second);
+}
+
+TEST_F(Flow, TheBackdropDriftsOnlyWhileMovingAndShown)
+{
+    auto *backdrop = qobject_cast<OrvaneMesh *>(control(QStringLiteral("backdrop")));
+    ASSERT_TRUE(backdrop);
+    EXPECT_FALSE(backdrop->ticking()); // the default theme is of the black family
+    KitServices::palette->selectTheme(QStringLiteral("aurora"));
+    EXPECT_TRUE(backdrop->animated());
+    EXPECT_TRUE(backdrop->ticking());
+    KitServices::motion->setReduceMotionSwitch(true);
+    EXPECT_FALSE(backdrop->ticking());
+    KitServices::motion->setReduceMotionSwitch(false);
+    EXPECT_TRUE(backdrop->ticking());
+    window->hide();
+    EXPECT_TRUE(waitUntil([&] { return !backdrop->ticking(); }));
+    window->show();
+    EXPECT_TRUE(waitUntil([&] { return backdrop->ticking(); }));
+}
+
+// A launch without switches: the splash covers the root until a tap ends it.
+class BootFlow : public Flow
+{
+protected:
+    QStringList launchArguments() const override { return {QStringLiteral("orvane")}; }
+};
+
+TEST_F(BootFlow, ATapEndsTheSplashAndTheRootAnswersAfterIt)
+{
+    BootAnimation &boot = *KitServices::boot;
+    ASSERT_TRUE(boot.showing());
+    QSignalSpy done(&boot, &BootAnimation::done);
+    const QPoint search = centreOf(QStringLiteral("tab.1"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, search);
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(QmlServices::phoneRoot->tab(), 0); // the tap went to the splash, not to the tab below it
+    // Once the splash has faded, the tabs take clicks again, and the timeline's own end adds nothing.
+    EXPECT_TRUE(waitUntil([&] {
+        QTest::mouseClick(window, Qt::LeftButton, {}, search);
+        return QmlServices::phoneRoot->tab() == 1;
+    }));
+    QTest::qWait(int(BootAnimation::fullHold.count()));
+    EXPECT_EQ(done.count(), 1);
+}
+
+// The shared components over the catalogue.
+class GalleryFlow : public Flow
+{
+protected:
+    QStringList launchArguments() const override
+    {
+        return {QStringLiteral("orvane"), QStringLiteral("--flow-test"), QStringLiteral("--kit-gallery")};
+    }
+};
+
+TEST_F(GalleryFlow, GridCardsCarryTheirIdsAndOpenTheirTitleByMouseAndKeyboard)
+{
+    ASSERT_TRUE(waitUntil([] { return QmlServices::catalog->titleCount() > 0; }));
+    const Anime first = QmlServices::catalog->titlesModel()->at(0);
+    QQuickItem *card = control(QStringLiteral("anime.card.%1").arg(first.id));
+    ASSERT_TRUE(card);
+    // The card lies in the view's content item, in the view, in the grid.
+    QQuickItem *grid = card;
+    for (int level = 0; level < 3 && grid; ++level)
+        grid = grid->parentItem();
+    ASSERT_TRUE(grid);
+    const QMetaObject *meta = grid->metaObject();
+    int opened = -1;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Signal && meta->method(i).name() == "opened")
+            opened = i;
+    }
+    ASSERT_GE(opened, 0);
+    QSignalSpy spy(grid, ("2" + meta->method(opened).methodSignature()).constData());
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(card->objectName()));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).value<Anime>().id, first.id);
+
+    card->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(card->property("cardLabel").toString(), cardLabel(first));
 }

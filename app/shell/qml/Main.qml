@@ -17,9 +17,17 @@ Window {
     onWidthChanged: RootLayout.windowWidth = window.width
     Component.onCompleted: RootLayout.windowWidth = window.width
 
+    // The backdrop of every screen.
+    OrvaneMesh {
+        objectName: "backdrop"
+        anchors.fill: parent
+        appearance: Theme
+        motion: Motion
+    }
     Loader {
         anchors.fill: parent
-        sourceComponent: RootLayout.mode === "pad" ? split : RootLayout.mode === "widePhone" ? widePhone : phone
+        sourceComponent: RootLayout.gallery ? gallery : RootLayout.mode === "pad" ? split
+                                                      : RootLayout.mode === "widePhone" ? widePhone : phone
     }
     Component {
         id: phone
@@ -30,6 +38,11 @@ Window {
         id: widePhone
 
         WidePhoneShell {}
+    }
+    Component {
+        id: gallery
+
+        KitGallery {}
     }
     Component {
         id: split

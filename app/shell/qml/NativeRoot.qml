@@ -44,4 +44,8 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
     }
+
+    BootCover {
+        anchors.fill: parent
+    }
 }

@@ -72,4 +72,8 @@ Item {
         anchors.bottom: parent.bottom
         title: Shell.selection
     }
+
+    BootCover {
+        anchors.fill: parent
+    }
 }

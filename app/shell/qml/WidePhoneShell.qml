@@ -75,4 +75,8 @@ Item {
         anchors.bottom: parent.bottom
         title: Shell.selection
     }
+
+    BootCover {
+        anchors.fill: parent
+    }
 }

@@ -1,0 +1,70 @@
+#pragma once
+// The rules of the cover cards: how many columns a grid of them has, the tilt, shrink and fade of a card
+// as it scrolls out of a row, and the tip and shrink of a pressed button. The motions stay still while
+// they are off (reduced motion, or card tilt switched off).
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+// How many columns of at least `minimum` fit across `width` with `spacing` between them; at least one.
+int adaptiveColumns(double width, double minimum, double spacing);
+
+struct CardTilt
+{
+    double rotation = 0; // degrees about the vertical axis
+    double scale = 1;
+    double opacity = 1;
+
+    friend bool operator==(const CardTilt &, const CardTilt &) = default;
+};
+
+// Where a card stands against its row's viewport: 0 while wholly in view, falling to -1 as it leaves
+// across the leading edge and rising to +1 across the trailing edge. `start` is the card's leading edge
+// in the viewport's coordinates.
+double scrollPhase(double start, double length, double viewportLength);
+
+// The look of a card at scroll phase `v` for a maximum tilt of `strength` degrees. Off counts as v = 0.
+CardTilt cardTilt(double v, double strength, bool enabled);
+
+struct PressTilt
+{
+    double rotation = 0; // degrees about the horizontal axis
+    double scale = 1;
+
+    friend bool operator==(const PressTilt &, const PressTilt &) = default;
+};
+
+PressTilt pressTilt(bool pressed, double strength, bool enabled);
+
+// The rules for QML, one number per call so that bindings stay plain.
+class Cards : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE int gridColumns(double width, double minimum, double spacing) const
+    {
+        return adaptiveColumns(width, minimum, spacing);
+    }
+    Q_INVOKABLE double scrollPhase(double start, double length, double viewportLength) const
+    {
+        return orvane::scrollPhase(start, length, viewportLength);
+    }
+    Q_INVOKABLE double rotation(double v, double strength, bool enabled) const
+    {
+        return cardTilt(v, strength, enabled).rotation;
+    }
+    Q_INVOKABLE double scale(double v, bool enabled) const { return cardTilt(v, 0, enabled).scale; }
+    Q_INVOKABLE double opacity(double v, bool enabled) const { return cardTilt(v, 0, enabled).opacity; }
+    Q_INVOKABLE double pressRotation(bool pressed, double strength, bool enabled) const
+    {
+        return pressTilt(pressed, strength, enabled).rotation;
+    }
+    Q_INVOKABLE double pressScale(bool pressed, bool enabled) const { return pressTilt(pressed, 0, enabled).scale; }
+};
+
+} // namespace orvane

@@ -1,0 +1,108 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Qt5Compat.GraphicalEffects
+import Orvane.Kit
+
+// The cover card of one title: its artwork in a rounded frame with the score over the corner, the title
+// in up to three lines and the format below. The whole card is one button that opens the title.
+Basic.AbstractButton {
+    id: tile
+
+    required property string title
+    required property string cover
+    required property string scoreText
+    required property string formatText
+    required property string cardLabel
+
+    // Width to height of the artwork.
+    readonly property real artworkAspect: 0.68
+
+    implicitWidth: 136
+    implicitHeight: column.implicitHeight
+    padding: 0
+    focusPolicy: Qt.StrongFocus // qmllint disable
+    Accessible.role: Accessible.Button
+    Accessible.name: tile.cardLabel
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
+
+    Column {
+        id: column
+
+        spacing: 7
+
+        Item {
+            id: frame
+
+            width: tile.width
+            height: Math.round(tile.width / tile.artworkAspect)
+
+            AnimeArtwork {
+                anchors.fill: parent
+                source: tile.cover
+                layer.enabled: true
+                layer.effect: OpacityMask {
+                    maskSource: corners
+                }
+            }
+            Rectangle {
+                id: corners
+
+                anchors.fill: parent
+                radius: 16
+                visible: false
+            }
+            // A dark backing under the score, so that it reads on light and busy covers alike.
+            Rectangle {
+                x: 7
+                y: 7
+                width: score.width
+                height: score.height
+                radius: height / 2
+                color: Qt.alpha(StandardColors.black, 0.55)
+                visible: score.visible
+            }
+            Pill {
+                id: score
+
+                x: 7
+                y: 7
+                visible: tile.scoreText !== ""
+                text: tile.scoreText
+                tint: StandardColors.yellow
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -3
+                radius: 19
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.accent
+                visible: tile.visualFocus
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: Theme.onSurface(0.08)
+                visible: tile.hovered || tile.pressed
+            }
+        }
+        OText {
+            width: tile.width
+            text: tile.title
+            color: Theme.text
+            font.pixelSize: 12
+            font.bold: true
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+        }
+        OText {
+            width: tile.width
+            text: tile.formatText
+            color: Qt.alpha(Theme.text, 0.45)
+            font.pixelSize: 10
+        }
+    }
+}
