@@ -6,6 +6,7 @@
 
 #include "qml_services.h"
 
+#include "app/appearance-settings/appearance_types.h"
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
@@ -60,7 +61,10 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments)
 
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments)
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
-      m_windowWanted(!arguments.contains(searchProviderArgument))
+      m_windowWanted(!arguments.contains(searchProviderArgument)),
+      m_windowFile(arguments.contains(appearanceSettingsArgument)
+                       ? QStringLiteral("qrc:/Orvane/AppearanceSettings/qml/AppearanceWindow.qml")
+                       : QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml"))
 {
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
@@ -84,6 +88,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_layout = std::make_unique<LayoutPreferences>(*m_settings);
     m_userIcon = std::make_unique<UserAppIcon>(appIdentifier());
     m_icons = std::make_unique<AppIconStore>(*m_settings, *m_userIcon);
+    m_appearanceScreen = std::make_unique<AppearanceScreenModel>(*m_palette, *m_motion, *m_icons);
     m_tasks = std::make_unique<TaskScope>();
     m_phoneRoot = std::make_unique<PhoneRootModel>(
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
@@ -147,6 +152,7 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), new RemoteImageProvider(*m_mediaTransfer));
     KitServices::palette = m_palette.get();
     KitServices::motion = m_motion.get();
+    AppearanceServices::model = m_appearanceScreen.get();
     m_icons->reconcile();
     QmlServices::phoneRoot = m_phoneRoot.get();
     QmlServices::shell = m_shell.get();
@@ -182,7 +188,7 @@ void CompositionRoot::showWindow()
     if (m_windowLoaded || !m_engine)
         return;
     m_windowLoaded = true;
-    m_engine->load(QUrl(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml")));
+    m_engine->load(m_windowFile);
     m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> {
         co_await m_catalog->load(stop);
         // The daily search refresh follows a load that reached the service.

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -14,6 +15,7 @@ class QQmlApplicationEngine;
 namespace orvane {
 
 class APIClient;
+class AppearanceScreenModel;
 class AppIconStore;
 class DesktopAppearance;
 class LayoutPreferences;
@@ -52,6 +54,9 @@ public:
     // end after a quiet while if nobody does.
     static inline const QString searchProviderArgument = QStringLiteral("--search-provider");
     static constexpr int searchProviderIdleMs = 120000;
+    // Opens the appearance settings alone in the window, for screenshots and flows, until a screen of the
+    // app leads there.
+    static inline const QString appearanceSettingsArgument = QStringLiteral("--appearance-settings");
 
     // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
     // the launch's links over to the running app.
@@ -94,6 +99,7 @@ private:
     std::unique_ptr<LayoutPreferences> m_layout;
     std::unique_ptr<UserAppIcon> m_userIcon;
     std::unique_ptr<AppIconStore> m_icons;
+    std::unique_ptr<AppearanceScreenModel> m_appearanceScreen;
     std::unique_ptr<TaskScope> m_tasks;
     std::unique_ptr<PhoneRootModel> m_phoneRoot;
     std::unique_ptr<ShellModel> m_shell;
@@ -102,6 +108,7 @@ private:
     QPointer<QQmlApplicationEngine> m_engine;
     bool m_windowWanted = true;
     bool m_windowLoaded = false;
+    QUrl m_windowFile;
     QTimer m_idleQuit;
 };
 

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
@@ -157,40 +156,35 @@ Basic.Popup {
             stepSize: chosen.keyStep
             value: chosen.hue
             onMoved: chosen.hue = value
-            track: Component {
-                Rectangle {
-                    radius: height / 2
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop {
-                            position: 0
-                            color: "#ff0000"
-                        }
-                        GradientStop {
-                            position: 0.167
-                            color: "#ffff00"
-                        }
-                        GradientStop {
-                            position: 0.333
-                            color: "#00ff00"
-                        }
-                        GradientStop {
-                            position: 0.5
-                            color: "#00ffff"
-                        }
-                        GradientStop {
-                            position: 0.667
-                            color: "#0000ff"
-                        }
-                        GradientStop {
-                            position: 0.833
-                            color: "#ff00ff"
-                        }
-                        GradientStop {
-                            position: 1
-                            color: "#ff0000"
-                        }
-                    }
+            trackGradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop {
+                    position: 0
+                    color: "#ff0000"
+                }
+                GradientStop {
+                    position: 0.167
+                    color: "#ffff00"
+                }
+                GradientStop {
+                    position: 0.333
+                    color: "#00ff00"
+                }
+                GradientStop {
+                    position: 0.5
+                    color: "#00ffff"
+                }
+                GradientStop {
+                    position: 0.667
+                    color: "#0000ff"
+                }
+                GradientStop {
+                    position: 0.833
+                    color: "#ff00ff"
+                }
+                GradientStop {
+                    position: 1
+                    color: "#ff0000"
                 }
             }
         }
@@ -204,22 +198,15 @@ Basic.Popup {
             stepSize: chosen.keyStep
             value: chosen.opacity
             onMoved: chosen.opacity = value
-            track: Component {
-                Rectangle {
-                    radius: height / 2
-                    border.width: 1
-                    border.color: Qt.alpha(Theme.text, 0.12)
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop {
-                            position: 0
-                            color: "transparent"
-                        }
-                        GradientStop {
-                            position: 1
-                            color: Qt.alpha(chosen.color, 1)
-                        }
-                    }
+            trackGradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop {
+                    position: 0
+                    color: "transparent"
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.alpha(chosen.color, 1)
                 }
             }
         }

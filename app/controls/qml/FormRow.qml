@@ -1,20 +1,23 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 
 // One row of a form section: a title (with an optional symbol and detail line) on the leading side and
-// the row's control on the trailing side. Without a title the control takes the whole row.
+// the row's control on the trailing side; `stacked` puts a wide control (a segmented picker) under the
+// title instead. Without a title the control takes the whole row.
 Item {
     id: row
 
     property string title
     property string detail
     property string symbol
+    property bool stacked: false
     default property alias accessory: trailing.data
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: content.implicitWidth + 32
-    implicitHeight: Math.max(52, content.implicitHeight + 16)
+    implicitHeight: Math.max(52, content.implicitHeight + (row.stacked ? 24 : 16))
     opacity: row.enabled ? 1 : 0.45
 
     Rectangle {
@@ -24,19 +27,27 @@ Item {
         color: Qt.alpha(Theme.text, 0.08)
         visible: !row.Positioner.isFirstItem
     }
-    RowLayout {
+    GridLayout {
         id: content
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         anchors.leftMargin: 16
         anchors.rightMargin: 16
-        spacing: 12
+        columns: row.stacked ? 1 : 3
+        columnSpacing: 12
+        rowSpacing: 10
 
-        Symbol {
-            visible: row.symbol !== ""
-            name: row.symbol
-            size: 20
-            color: Theme.accent
+        Loader {
+            active: row.symbol !== "" && !row.stacked
+            visible: active
+
+            sourceComponent: Symbol {
+                name: row.symbol
+                size: 20
+                color: Theme.accent
+            }
         }
         ColumnLayout {
             visible: row.title !== ""
@@ -62,7 +73,7 @@ Item {
         RowLayout {
             id: trailing
 
-            Layout.fillWidth: row.title === ""
+            Layout.fillWidth: row.title === "" || row.stacked
             spacing: 8
         }
     }

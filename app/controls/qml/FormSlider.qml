@@ -9,8 +9,8 @@ Basic.Slider {
 
     // What assistive tools call the slider.
     property string title
-    // The fill of the track; the accent unless the user paints its own (the colour chooser's strips do).
-    property Component track: null
+    // A gradient along a wider track in place of the accent fill (the colour chooser's strips).
+    property Gradient trackGradient: null
 
     implicitWidth: 200
     implicitHeight: 32
@@ -23,13 +23,13 @@ Basic.Slider {
         x: control.leftPadding
         y: control.topPadding + control.availableHeight / 2 - height / 2
         implicitWidth: 200
-        implicitHeight: control.track ? 12 : 4
+        implicitHeight: control.trackGradient ? 12 : 4
         width: control.availableWidth
         height: implicitHeight
 
         Rectangle {
             anchors.fill: parent
-            visible: !control.track
+            visible: !control.trackGradient
             radius: height / 2
             color: Qt.alpha(Theme.text, 0.14)
 
@@ -40,9 +40,13 @@ Basic.Slider {
                 color: Theme.accent
             }
         }
-        Loader {
+        Rectangle {
             anchors.fill: parent
-            sourceComponent: control.track
+            visible: control.trackGradient !== null
+            radius: height / 2
+            gradient: control.trackGradient
+            border.width: 1
+            border.color: Qt.alpha(Theme.text, 0.12)
         }
     }
     handle: Rectangle {

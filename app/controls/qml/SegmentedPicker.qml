@@ -99,8 +99,8 @@ Basic.Control {
                 color: segment.index === picker.currentIndex ? StandardColors.white : Theme.text
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 10
-                leftPadding: 6
-                rightPadding: 6
+                leftPadding: 3
+                rightPadding: 3
             }
             background: Rectangle {
                 radius: height / 2
