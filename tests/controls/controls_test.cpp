@@ -1,8 +1,9 @@
-// The colour chooser's state and the search field's rule.
+// The colour chooser's state, the search field's rule and how a page follows the keyboard focus.
 
 #include "test_support.h"
 
 #include "app/controls/color_chooser.h"
+#include "app/controls/focus_scroller.h"
 #include "app/controls/search_field.h"
 
 #include <QSignalSpy>
@@ -96,4 +97,23 @@ TEST(SearchField, TheClearButtonShowsForAnyTextEvenABlank)
     const std::pair<const char *, bool> cases[] = {{"", false}, {" ", true}, {"a", true}, {"Frieren", true}};
     for (const auto &[text, shows] : cases)
         EXPECT_EQ(searchFieldShowsClear(QString::fromUtf8(text)), shows) << text;
+}
+
+TEST(FocusScroller, ScrollsJustFarEnoughToShowTheFocusedItem)
+{
+    struct Case
+    {
+        double offset, top, bottom, expected;
+    };
+    // A view 400 tall over content 1000 tall, with a margin of 20.
+    const Case cases[] = {
+        {0, 100, 150, 0},    // in view: stays
+        {0, 500, 560, 180},  // below: its bottom comes in with the margin
+        {300, 100, 150, 80}, // above: its top comes in with the margin
+        {0, 950, 1000, 600}, // the last item: never past the end
+        {200, 10, 40, 0},    // the first item: never before the start
+        {0, 300, 900, 280},  // taller than the view: its top shows
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(revealOffset(c.offset, 400, 1000, c.top, c.bottom, 20), c.expected) << c.top;
 }

@@ -4,6 +4,7 @@
 #include "flow_support.h"
 #include "test_support.h"
 
+#include "app/appearance-settings/appearance_types.h"
 #include "app/kit/kit_types.h"
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
@@ -118,4 +119,14 @@ TEST_F(AppearanceFlow, ThemeModeAndMotionByKeyboard)
     ASSERT_TRUE(tabTo(QStringLiteral("appearance.reduceMotion")));
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_TRUE(waitUntil([&] { return KitServices::motion->reduceMotionSwitch(); }));
+
+    // Far down the page: the page scrolls along with the focus.
+    ASSERT_TRUE(tabTo(QStringLiteral("appicon.followTheme")));
+    QQuickItem *page = control(QStringLiteral("appearance.page"));
+    QQuickItem *follow = control(QStringLiteral("appicon.followTheme"));
+    const QRectF shown = follow->mapRectToItem(page, QRectF(0, 0, follow->width(), follow->height()));
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), page->height());
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([&] { return !AppearanceServices::model->followsTheme(); }));
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
+import Orvane.Controls
 import Orvane.AppearanceSettings
 
 // The appearance settings: themes, display mode and motion, the custom palette, the app icon. One column,
@@ -49,6 +50,9 @@ Rectangle {
                 Layout.fillWidth: true
             }
         }
+    }
+    FocusScroller {
+        flickable: page
     }
     ResetColorsDialog {}
 }

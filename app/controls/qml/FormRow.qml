@@ -18,7 +18,6 @@ Item {
     width: parent ? parent.width : implicitWidth
     implicitWidth: content.implicitWidth + 32
     implicitHeight: Math.max(52, content.implicitHeight + (row.stacked ? 24 : 16))
-    opacity: row.enabled ? 1 : 0.45
 
     Rectangle {
         x: 16
@@ -52,6 +51,8 @@ Item {
         ColumnLayout {
             visible: row.title !== ""
             Layout.fillWidth: true
+            // The row's control dims itself when disabled.
+            opacity: row.enabled ? 1 : 0.45
             spacing: 2
 
             OText {

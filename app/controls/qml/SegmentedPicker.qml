@@ -21,12 +21,12 @@ Basic.Control {
 
     implicitWidth: 320
     implicitHeight: 36
-    padding: 3
+    padding: 2
     activeFocusOnTab: true
     focusPolicy: Qt.StrongFocus // qmllint disable
     font.family: "Inter"
     font.pixelSize: TextStyles.footnote
-    font.weight: Font.DemiBold
+    font.weight: Font.Medium
     opacity: picker.enabled ? 1 : 0.45
     Accessible.role: Accessible.PageTabList
     Accessible.name: picker.title
@@ -93,14 +93,16 @@ Basic.Control {
 
             contentItem: OText {
                 text: segment.text
-                font: picker.font
+                font.family: picker.font.family
+                font.pixelSize: picker.font.pixelSize
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: segment.index === picker.currentIndex ? StandardColors.white : Theme.text
+                font.weight: segment.index === picker.currentIndex ? Font.DemiBold : Font.Medium
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 10
-                leftPadding: 3
-                rightPadding: 3
+                leftPadding: 1
+                rightPadding: 1
             }
             background: Rectangle {
                 radius: height / 2
