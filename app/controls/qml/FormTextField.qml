@@ -25,7 +25,10 @@ Basic.TextField {
     opacity: field.enabled ? 1 : 0.45
     Accessible.role: Accessible.EditableText
     Accessible.name: field.title !== "" ? field.title : field.placeholderText
+    // A secret field is marked protected, so that assistive tools do not read it out; Qt then reports no
+    // name of its own, so what the field is for goes in the description as well.
     Accessible.passwordEdit: field.secure
+    Accessible.description: field.title !== "" ? field.title : field.placeholderText
 
     background: Rectangle {
         radius: 12
