@@ -1,6 +1,7 @@
 // Every form control in a real window: each answers the keyboard (Tab, arrows, Space, typing), the mouse,
 // and tells assistive tools its name and role; and no QML warning is raised on the way.
 
+#include "flow_support.h"
 #include "test_support.h"
 
 #include "app/kit/kit_types.h"
@@ -15,28 +16,12 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <QtQml/qqmlextensionplugin.h>
-
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_ControlsPlugin)
 
 using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-
-// The window draws for real: it uses the session's display (read by the test main).
-[[maybe_unused]] const bool g_usesDisplay = qputenv("ORVANE_TEST_DISPLAY", "1");
-
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type >= QtWarningMsg)
-        g_warnings.append(message);
-}
 
 // Every control bound to a property of the window, as a screen binds them to its model.
 const char *const g_form = R"(
@@ -156,24 +141,12 @@ Window {
 }
 )";
 
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 class ControlsWindow : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        g_warnings.clear();
-        previous = qInstallMessageHandler(collect);
+        warnings = std::make_unique<QmlWarnings>();
         KitServices::palette = &palette;
         KitServices::motion = &motion;
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -189,8 +162,8 @@ protected:
     void TearDown() override
     {
         window.reset();
-        qInstallMessageHandler(previous);
-        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(u'\n').toStdString();
+        EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
+        warnings.reset();
     }
 
     QQuickItem *item(const QString &name) { return findItem(window->contentItem(), name); }
@@ -218,7 +191,7 @@ protected:
         return target ? target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint() : QPoint();
     }
 
-    QtMessageHandler previous = nullptr;
+    std::unique_ptr<QmlWarnings> warnings;
     Settings settings{QString()};
     OrvanePaletteStore palette{settings, nullptr};
     MotionSettings motion{settings, nullptr};
