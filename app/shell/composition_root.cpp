@@ -6,6 +6,7 @@
 
 #include "qml_services.h"
 
+#include "app/appearance-settings/appearance_types.h"
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
@@ -66,7 +67,10 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments)
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments)
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_windowWanted(!arguments.contains(searchProviderArgument)),
-      m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument))
+      m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
+      m_windowFile(arguments.contains(appearanceSettingsArgument)
+                       ? QStringLiteral("qrc:/Orvane/AppearanceSettings/qml/AppearanceWindow.qml")
+                       : QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml"))
 {
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
@@ -90,6 +94,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_layout = std::make_unique<LayoutPreferences>(*m_settings);
     m_userIcon = std::make_unique<UserAppIcon>(appIdentifier());
     m_icons = std::make_unique<AppIconStore>(*m_settings, *m_userIcon);
+    m_appearanceScreen = std::make_unique<AppearanceScreenModel>(*m_palette, *m_motion, *m_icons);
     m_tasks = std::make_unique<TaskScope>();
     m_phoneRoot = std::make_unique<PhoneRootModel>(
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
@@ -160,6 +165,7 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     KitServices::palette = m_palette.get();
     KitServices::motion = m_motion.get();
     KitServices::boot = m_boot.get();
+    AppearanceServices::model = m_appearanceScreen.get();
     m_icons->reconcile();
     QmlServices::phoneRoot = m_phoneRoot.get();
     QmlServices::shell = m_shell.get();
@@ -195,7 +201,7 @@ void CompositionRoot::showWindow()
     if (m_windowLoaded || !m_engine)
         return;
     m_windowLoaded = true;
-    m_engine->load(QUrl(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml")));
+    m_engine->load(m_windowFile);
     QQuickWindow *window = nullptr;
     for (QObject *object : m_engine->rootObjects()) {
         if (!window)
@@ -225,6 +231,8 @@ void CompositionRoot::windowDrawn()
         if (!m_connectivity->isOffline() && !m_catalog->networkUnavailable())
             m_spotlight->index(m_catalog->titles(), false);
     });
+    // Whatever the window shows, the catalogue loads once it has drawn; the roots' own refresh joins it.
+    m_tasks->start([this](std::stop_token stop) { return m_catalog->load(stop); });
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();
 }

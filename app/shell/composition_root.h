@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -14,6 +15,7 @@ class QQmlApplicationEngine;
 namespace orvane {
 
 class APIClient;
+class AppearanceScreenModel;
 class AppIconStore;
 class BootAnimation;
 class DesktopAppearance;
@@ -56,6 +58,9 @@ public:
     static constexpr int searchProviderIdleMs = 120000;
     // The launch benchmark's switch: report the first frame of the window, then end.
     static inline const QString exitAfterFirstFrameArgument = QStringLiteral("--exit-after-first-frame");
+    // Opens the appearance settings alone in the window, for screenshots and flows, until a screen of the
+    // app leads there.
+    static inline const QString appearanceSettingsArgument = QStringLiteral("--appearance-settings");
 
     // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
     // the launch's links over to the running app.
@@ -101,6 +106,7 @@ private:
     std::unique_ptr<LayoutPreferences> m_layout;
     std::unique_ptr<UserAppIcon> m_userIcon;
     std::unique_ptr<AppIconStore> m_icons;
+    std::unique_ptr<AppearanceScreenModel> m_appearanceScreen;
     std::unique_ptr<TaskScope> m_tasks;
     std::unique_ptr<PhoneRootModel> m_phoneRoot;
     std::unique_ptr<ShellModel> m_shell;
@@ -112,6 +118,7 @@ private:
     bool m_windowLoaded = false;
     bool m_exitAfterFirstFrame = false;
     QMetaObject::Connection m_indexAfterLoad;
+    QUrl m_windowFile;
     QTimer m_idleQuit;
 };
 

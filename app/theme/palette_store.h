@@ -54,6 +54,9 @@ class OrvanePaletteStore : public QObject
     Q_PROPERTY(QColor background READ background NOTIFY changed)
     Q_PROPERTY(QColor panel READ panel NOTIFY changed)
     Q_PROPERTY(QColor text READ text NOTIFY changed)
+    // What is white on the background or a panel in a dark palette, and the text colour in a light one;
+    // QML takes it at an opacity with Qt.alpha, so that a binding follows a change of palette.
+    Q_PROPERTY(QColor surfaceMark READ surfaceMark NOTIFY changed)
     Q_PROPERTY(QColor secondary READ secondary NOTIFY changed)
     Q_PROPERTY(bool light READ light NOTIFY changed)
     // Grows by one each time the store publishes.
@@ -129,7 +132,8 @@ public:
     // Writes the five default custom colours; leaves the switch as it is.
     Q_INVOKABLE void resetCustomColors();
     // The palette's rule for text and marks that would be white on the background or a panel.
-    Q_INVOKABLE QColor onSurface(qreal opacity = 1.0) const { return m_palette.onSurface(opacity); }
+    QColor onSurface(qreal opacity = 1.0) const { return m_palette.onSurface(opacity); }
+    QColor surfaceMark() const { return onSurface(); }
 
 signals:
     void changed();

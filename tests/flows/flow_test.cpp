@@ -1,122 +1,22 @@
 // Drives the real window with real input events, against the stand-in, and fails on any QML warning:
 // the tabs, the rail and the sidebar answer to touch, mouse and keyboard.
 
-#include "standin_process.h"
+#include "flow_support.h"
 #include "test_support.h"
 
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/mesh_backdrop.h"
-#include "app/shell/composition_root.h"
 #include "app/shell/qml_services.h"
 
 #include <QPointingDevice>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <QUuid>
-
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Orvane_ShellPlugin)
-
 using namespace orvane;
 using namespace orvane::test;
-
-namespace {
-
-// Flows draw real windows: they use the session's display (read by the test main).
-[[maybe_unused]] const bool g_usesDisplay = qputenv("ORVANE_TEST_DISPLAY", "1");
-
-QStringList g_qmlWarnings;
-QtMessageHandler g_previous = nullptr;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const bool fromQml = QByteArray(context.category ? context.category : "").startsWith("qml")
-        || QByteArray(context.category ? context.category : "") == "js" || message.contains(u"qrc:/");
-    if (type >= QtWarningMsg && fromQml)
-        g_qmlWarnings.append(message);
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
-// Items made by repeaters and loaders are visual children, not always object children: walk the item tree.
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-class Flow : public testing::Test
-{
-protected:
-    // The launch's command line; the switch keeps the splash away.
-    virtual QStringList launchArguments() const { return {QStringLiteral("orvane"), QStringLiteral("--flow-test")}; }
-
-    void SetUp() override
-    {
-        g_qmlWarnings.clear();
-        g_previous = qInstallMessageHandler(collectWarnings);
-        qputenv("ORVANE_ID_PREFIX", "app.orvane.flow" + QUuid::createUuid().toString(QUuid::Id128).left(12).toLatin1());
-        qputenv("ORVANE_IDIOM", "phone");
-        standin = std::make_unique<StandinProcess>();
-        standin->exportEnvironment();
-        auto launch = CompositionRoot::launch(launchArguments());
-        ASSERT_TRUE(launch.root);
-        root = std::move(launch.root);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        root->start(*engine);
-        ASSERT_FALSE(engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-
-    void TearDown() override
-    {
-        engine.reset();
-        root.reset();
-        QTest::qWait(50); // what the objects' own scopes stopped unwinds now
-        standin.reset();
-        qInstallMessageHandler(g_previous);
-        EXPECT_TRUE(g_qmlWarnings.isEmpty()) << g_qmlWarnings.join(u'\n').toStdString();
-    }
-
-    QQuickItem *control(const QString &name)
-    {
-        QQuickItem *item = nullptr;
-        waitUntil([&] {
-            item = findItem(window->contentItem(), name);
-            return item && item->isVisible() && item->width() > 0;
-        });
-        return item;
-    }
-
-    QPoint centreOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        EXPECT_TRUE(item) << name.toStdString();
-        return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
-    }
-
-    std::unique_ptr<StandinProcess> standin;
-    std::unique_ptr<CompositionRoot> root;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow *window = nullptr;
-};
 
 TEST_F(Flow, PhoneTabsAnswerMouseTouchAndKeyboard)
 {

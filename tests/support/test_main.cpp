@@ -8,7 +8,18 @@
 #include <QGuiApplication>
 #include <QUuid>
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orvane::test {
 
@@ -32,6 +43,50 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
     return true;
 }
 
+// Tests that drive real windows get an X server of their own process: with no window manager on such a
+// server, keyboard focus follows the pointer, so windows of tests running side by side on one display would
+// take each other's keys. The server picks a free display number and writes it to the pipe.
+class OwnDisplay
+{
+public:
+    OwnDisplay()
+    {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0)
+            return;
+        m_server = ::fork();
+        if (m_server == 0) {
+            ::close(pipeFds[0]);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+            const std::string fd = std::to_string(pipeFds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+                     static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipeFds[1]);
+        std::string number;
+        char c = 0;
+        while (m_server > 0 && ::read(pipeFds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        ::close(pipeFds[0]);
+        if (!number.empty())
+            qputenv("DISPLAY", QByteArray(":") + QByteArray::fromStdString(number));
+    }
+    ~OwnDisplay()
+    {
+        if (m_server > 0) {
+            ::kill(m_server, SIGTERM);
+            ::waitpid(m_server, nullptr, 0);
+        }
+    }
+    bool ready() const { return m_server > 0 && !qEnvironmentVariableIsEmpty("DISPLAY"); }
+
+private:
+    pid_t m_server = -1;
+};
+
 } // namespace orvane::test
 
 int main(int argc, char **argv)
@@ -44,10 +99,17 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toUtf8());
     qputenv("XDG_STATE_HOME", (home + QStringLiteral("/state")).toUtf8());
-    // Only tests that drive real windows use the session's X display (they set ORVANE_TEST_DISPLAY);
-    // the rest draw nothing and need no display at all.
-    if (qEnvironmentVariableIsEmpty("ORVANE_TEST_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY"))
+    // Only tests that drive real windows get a display (they set ORVANE_TEST_DISPLAY); the rest draw nothing
+    // and need none.
+    std::optional<orvane::test::OwnDisplay> display;
+    const bool listing = std::any_of(
+        argv, argv + argc, [](const char *arg) { return std::string_view(arg).starts_with("--gtest_list_tests"); });
+    if (!qEnvironmentVariableIsEmpty("ORVANE_TEST_DISPLAY") && !listing)
+        display.emplace();
+    if (!display || !display->ready())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        qputenv("QT_QPA_PLATFORM", "xcb");
 
     testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);

@@ -85,7 +85,7 @@ Basic.AbstractButton {
             Rectangle {
                 anchors.fill: parent
                 radius: 16
-                color: Theme.onSurface(0.08)
+                color: Qt.alpha(Theme.surfaceMark, 0.08)
                 visible: tile.hovered || tile.pressed
             }
         }

@@ -21,7 +21,7 @@ Item {
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: Qt.tint(Qt.alpha(Theme.panel, 0.62), Theme.onSurface(0.06))
+                color: Qt.tint(Qt.alpha(Theme.panel, 0.62), Qt.alpha(Theme.surfaceMark, 0.06))
             }
             GradientStop {
                 position: 1
@@ -34,7 +34,7 @@ Item {
         radius: card.cornerRadius
         color: card.tint
         border.width: 1
-        border.color: Theme.onSurface(0.1)
+        border.color: Qt.alpha(Theme.surfaceMark, 0.1)
     }
     Column {
         id: holder

@@ -50,13 +50,13 @@ Basic.AbstractButton {
             name: item.symbol
             size: 19
             // White on the accent plate; off it, the palette's text colour, so a light palette stays readable.
-            color: item.selected ? StandardColors.white : Theme.onSurface(0.52)
+            color: item.selected ? StandardColors.white : Qt.alpha(Theme.surfaceMark, 0.52)
         }
         OText {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: item.label
-            color: item.selected ? StandardColors.white : Theme.onSurface(0.52)
+            color: item.selected ? StandardColors.white : Qt.alpha(Theme.surfaceMark, 0.52)
             font.pixelSize: 9
             font.weight: Font.ExtraBold
             fontSizeMode: Text.HorizontalFit

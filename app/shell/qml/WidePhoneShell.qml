@@ -28,7 +28,7 @@ Item {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: 1
-            color: Theme.onSurface(0.06)
+            color: Qt.alpha(Theme.surfaceMark, 0.06)
         }
 
         Flickable {

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Controls
+import Orvane.AppearanceSettings
+
+// The appearance settings: themes, display mode and motion, the custom palette, the app icon. One column,
+// at most a comfortable reading width, centred on wide windows.
+Rectangle {
+    id: screen
+
+    color: Theme.background
+
+    Flickable {
+        id: page
+
+        objectName: "appearance.page"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {}
+
+        ColumnLayout {
+            id: column
+
+            x: (page.width - width) / 2
+            y: 24
+            width: Math.min(page.width - 32, 720)
+            spacing: 28
+
+            OText {
+                Layout.fillWidth: true
+                Layout.leftMargin: 4
+                text: AppearanceScreen.heading
+                color: Theme.text
+                font.pixelSize: TextStyles.largeTitle
+                font.weight: Font.Black
+                Accessible.role: Accessible.Heading
+                Accessible.name: AppearanceScreen.heading
+            }
+            AppearanceSection {
+                Layout.fillWidth: true
+            }
+            CustomPaletteSection {
+                Layout.fillWidth: true
+            }
+            AppIconSection {
+                Layout.fillWidth: true
+            }
+        }
+    }
+    FocusScroller {
+        flickable: page
+    }
+    ResetColorsDialog {}
+}

@@ -1,0 +1,55 @@
+#include "focus_scroller.h"
+
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace orvane {
+
+double revealOffset(double offset, double viewHeight, double contentHeight, double top, double bottom, double margin)
+{
+    const double most = std::max(0.0, contentHeight - viewHeight);
+    double wanted = offset;
+    if (top - margin < offset || bottom - top + 2 * margin > viewHeight)
+        wanted = top - margin;
+    else if (bottom + margin > offset + viewHeight)
+        wanted = bottom + margin - viewHeight;
+    return std::clamp(wanted, 0.0, most);
+}
+
+void FocusScroller::setFlickable(QQuickItem *flickable)
+{
+    if (flickable == m_flickable)
+        return;
+    if (m_flickable)
+        disconnect(m_flickable, nullptr, this, nullptr);
+    m_flickable = flickable;
+    if (m_flickable)
+        connect(m_flickable, &QQuickItem::windowChanged, this, &FocusScroller::watchWindow);
+    watchWindow();
+    emit flickableChanged();
+}
+
+void FocusScroller::watchWindow()
+{
+    disconnect(m_focusWatch);
+    if (QQuickWindow *window = m_flickable ? m_flickable->window() : nullptr)
+        m_focusWatch = connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusScroller::follow);
+}
+
+void FocusScroller::follow()
+{
+    QQuickWindow *window = m_flickable ? m_flickable->window() : nullptr;
+    QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
+    auto *content = m_flickable ? m_flickable->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!focused || !content || !content->isAncestorOf(focused))
+        return;
+    const QRectF span = focused->mapRectToItem(content, QRectF(0, 0, focused->width(), focused->height()));
+    const double offset = m_flickable->property("contentY").toDouble();
+    const double next = revealOffset(offset, m_flickable->height(), m_flickable->property("contentHeight").toDouble(),
+                                     span.top(), span.bottom(), margin);
+    if (next != offset)
+        m_flickable->setProperty("contentY", next);
+}
+
+} // namespace orvane

@@ -1,0 +1,116 @@
+#include "flow_support.h"
+
+#include "test_support.h"
+
+#include <QByteArray>
+#include <QTest>
+#include <QUuid>
+
+#include <QtQml/qqmlextensionplugin.h>
+
+// The app's QML modules are linked in statically.
+Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_AppearanceSettingsPlugin)
+
+namespace orvane::test {
+
+namespace {
+
+// Flows draw real windows: they use the session's display (read by the test main).
+[[maybe_unused]] const bool g_usesDisplay = qputenv("ORVANE_TEST_DISPLAY", "1");
+
+QStringList g_warnings;
+QtMessageHandler g_previous = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    const bool fromQml = category.startsWith("qml") || category == "js" || message.contains(u"qrc:/");
+    if (type >= QtWarningMsg && fromQml)
+        g_warnings.append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+} // namespace
+
+QmlWarnings::QmlWarnings()
+{
+    g_warnings.clear();
+    g_previous = qInstallMessageHandler(collect);
+}
+
+QmlWarnings::~QmlWarnings()
+{
+    qInstallMessageHandler(g_previous);
+}
+
+const QStringList &QmlWarnings::seen() const
+{
+    return g_warnings;
+}
+
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void Flow::SetUp()
+{
+    warnings = std::make_unique<QmlWarnings>();
+    qputenv("ORVANE_ID_PREFIX", "app.orvane.flow" + QUuid::createUuid().toString(QUuid::Id128).left(12).toLatin1());
+    qputenv("ORVANE_IDIOM", "phone");
+    standin = std::make_unique<StandinProcess>();
+    standin->exportEnvironment();
+    auto launch = CompositionRoot::launch(launchArguments());
+    ASSERT_TRUE(launch.root);
+    root = std::move(launch.root);
+    engine = std::make_unique<QQmlApplicationEngine>();
+    root->start(*engine);
+    ASSERT_FALSE(engine->rootObjects().isEmpty());
+    window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+}
+
+void Flow::TearDown()
+{
+    engine.reset();
+    root.reset();
+    QTest::qWait(50); // what the objects' own scopes stopped unwinds now
+    standin.reset();
+    EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
+    warnings.reset();
+}
+
+QStringList Flow::launchArguments() const
+{
+    return {QStringLiteral("orvane"), QStringLiteral("--flow-test")};
+}
+
+QQuickItem *Flow::control(const QString &name)
+{
+    QQuickItem *item = nullptr;
+    waitUntil([&] {
+        item = findItem(window->contentItem(), name);
+        return item && item->isVisible() && item->width() > 0;
+    });
+    return item;
+}
+
+QPoint Flow::centreOf(const QString &name)
+{
+    QQuickItem *item = control(name);
+    EXPECT_TRUE(item) << name.toStdString();
+    return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
+}
+
+} // namespace orvane::test

@@ -1,0 +1,57 @@
+#pragma once
+// What the flows share: the fixture that starts the app against the stand-in and shows its real window,
+// fails the test on any QML warning, and finds items by objectName.
+
+#include "standin_process.h"
+
+#include "app/shell/composition_root.h"
+
+#include <QPoint>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orvane::test {
+
+// Collects the QML warnings from its creation to its end, passing every message on.
+class QmlWarnings
+{
+public:
+    QmlWarnings();
+    ~QmlWarnings();
+    QmlWarnings(const QmlWarnings &) = delete;
+    QmlWarnings &operator=(const QmlWarnings &) = delete;
+
+    const QStringList &seen() const;
+};
+
+// Items made by repeaters and loaders are visual children, not always object children: walks the item tree.
+QQuickItem *findItem(QQuickItem *item, const QString &name);
+
+class Flow : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The command line the app starts with.
+    virtual QStringList launchArguments() const;
+
+    // The visible item of that name, once it is there (null after a wait in vain).
+    QQuickItem *control(const QString &name);
+    QPoint centreOf(const QString &name);
+
+    std::unique_ptr<QmlWarnings> warnings;
+    std::unique_ptr<StandinProcess> standin;
+    std::unique_ptr<CompositionRoot> root;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+};
+
+} // namespace orvane::test
