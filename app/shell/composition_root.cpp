@@ -10,6 +10,7 @@
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
+#include "app/credits/credit_store.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
 #include "app/kit/symbols.h"
@@ -78,6 +79,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_api = std::make_unique<APIClient>(
         QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
         APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock, *m_library});
+    m_credits = std::make_unique<CreditStore>(*m_settings, clock, *m_library);
+    // The ledger's balance never falls below the account's.
+    connect(m_api.get(), &APIClient::accountLoaded, m_credits.get(), &CreditStore::syncBalance);
     m_catalog = std::make_unique<CatalogModel>(
         CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer},
         Directories::caches() + u'/' + CatalogModel::snapshotFileName);
