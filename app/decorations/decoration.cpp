@@ -1,5 +1,7 @@
 #include "decoration.h"
 
+#include "platform/text.h"
+
 #include <array>
 #include <utility>
 
@@ -131,17 +133,6 @@ OrvaneDecoration synthesised(const QString &id)
     return decoration;
 }
 
-// Spaces and tabs at both ends; line breaks stay.
-QStringView trimmedBlanks(QStringView text)
-{
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (!text.isEmpty() && blank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && blank(text.back()))
-        text.chop(1);
-    return text;
-}
-
 } // namespace
 
 const QList<DecorationSlot> allDecorationSlots{DecorationSlot::Frame, DecorationSlot::Aura};
@@ -226,7 +217,7 @@ QList<OrvaneDecoration> OrvaneDecoration::resolveEquipped(const QString &equippe
 {
     QList<OrvaneDecoration> found;
     for (const QStringView piece : QStringView(equipped).split(u'|', Qt::SkipEmptyParts)) {
-        if (auto decoration = lookup(trimmedBlanks(piece).toString()))
+        if (auto decoration = lookup(trimSpacesAndTabs(piece).toString()))
             found.append(std::move(*decoration));
     }
     return found;
