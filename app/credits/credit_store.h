@@ -2,8 +2,9 @@
 // The device-local ledger of the viewer's watch economy: the spendable balance, the lifetime total,
 // experience and the level it gives, the decorations bought and worn, the recent transactions, the watch
 // counters and time, the daily streak, the badges and the watch log. Nothing of it lives on the service;
-// only the account's credit count reaches it (syncBalance). Every change is written to the settings in
-// the same call, under keys beginning "credits.".
+// only the account's credit count reaches it (syncBalance). Each operation writes what it changed to the
+// settings, under keys beginning "credits.", before it returns; experience below a new level and the
+// equipped value wait for their callers' save.
 
 #include "ledger_records.h"
 #include "profile_badge.h"
