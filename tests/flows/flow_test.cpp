@@ -4,6 +4,8 @@
 #include "standin_process.h"
 #include "test_support.h"
 
+#include "app/client/api_client.h"
+#include "app/credits/credit_store.h"
 #include "app/shell/composition_root.h"
 #include "app/shell/qml_services.h"
 
@@ -140,4 +142,16 @@ TEST_F(Flow, AWideWindowShowsTheRailAndItsSectionsAnswer)
     EXPECT_TRUE(waitUntil([&] { return QmlServices::shell->selection() == u"Search"; }));
     window->resize(390, 844);
     EXPECT_TRUE(control(QStringLiteral("tab.0")));
+}
+
+TEST_F(Flow, SigningInRaisesTheCreditBalanceToTheAccounts)
+{
+    APIClient &api = root->api();
+    ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
+    ASSERT_EQ(root->credits().balance(), 0);
+    await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    ASSERT_TRUE(api.user());
+    ASSERT_GT(api.user()->credits, 0);
+    EXPECT_EQ(root->credits().balance(), api.user()->credits);
+    EXPECT_EQ(root->credits().transactions().first().note, "Account balance sync");
 }
