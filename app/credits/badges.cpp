@@ -22,8 +22,8 @@ struct Rule
     double target;
 };
 
-// Met when the measure reaches the target; the level and hour rules are the XP and seconds thresholds
-// written in their own units.
+// Each rule is met when its measure reaches the target; levels and hours are tested against the XP and
+// seconds they stand for (see met).
 constexpr Rule rules[] = {
     {u"first", Measure::EpisodesCompleted, 1}, {u"ep10", Measure::EpisodesCompleted, 10},
     {u"ep50", Measure::EpisodesCompleted, 50}, {u"ep100", Measure::EpisodesCompleted, 100},

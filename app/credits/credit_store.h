@@ -143,7 +143,6 @@ private:
     void logWatch(bool completed, qint64 animeId, qint64 episode, const QString &title, double seconds);
     void payDailyReward();
     void completeSeriesOf(qint64 animeId, qint64 episode);
-    QString dayKey(const QDateTime &date) const;
 
     Settings &m_settings;
     Clock &m_clock;

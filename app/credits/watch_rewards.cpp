@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -37,24 +38,23 @@ void cut(QSet<QString> &keys, int limit, int keep)
     keys = std::move(kept);
 }
 
-} // namespace
-
-QString CreditStore::dayKey(const QDateTime &date) const
+// A day as the ledger stores it: "yyyy-MM-dd".
+QString dayKey(QDate day)
 {
-    return date.toLocalTime().date().toString(Qt::ISODate);
+    return day.toString(Qt::ISODate);
 }
+
+} // namespace
 
 void CreditStore::payDailyReward()
 {
-    const QDateTime now = m_clock.now();
-    const QString today = dayKey(now);
-    if (today == m_lastOpenDay)
+    // Calendar days where the viewer is. Yesterday is not always 24 hours back: days around a change of
+    // clocks last 23 or 25 hours.
+    const QDate today = m_clock.now().toLocalTime().date();
+    if (dayKey(today) == m_lastOpenDay)
         return;
-    // The calendar day before today where the viewer is, which is not always 24 hours back: days around
-    // a change of clocks last 23 or 25 hours.
-    const QString yesterday = now.toLocalTime().date().addDays(-1).toString(Qt::ISODate);
-    m_streakDays = m_lastOpenDay == yesterday ? m_streakDays + 1 : 1;
-    m_lastOpenDay = today;
+    m_streakDays = m_lastOpenDay == dayKey(today.addDays(-1)) ? m_streakDays + 1 : 1;
+    m_lastOpenDay = dayKey(today);
     earn(dailyCredits, QStringLiteral("Daily open"));
     addXP(dailyXP);
     save();
