@@ -3,12 +3,15 @@
 // time of one calendar day. The first two are stored as JSON with their dates in seconds since
 // 2001-01-01 00:00:00 UTC; the day is worked out on demand.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QUuid>
+
+#include <optional>
 
 namespace orvane {
 
