@@ -39,4 +39,14 @@ std::optional<QString> decodeUtf8Strictly(const QByteArray &bytes)
     return text;
 }
 
+QStringView trimSpacesAndTabs(QStringView text)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (!text.isEmpty() && blank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && blank(text.back()))
+        text.chop(1);
+    return text;
+}
+
 } // namespace orvane

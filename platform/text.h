@@ -13,6 +13,9 @@ namespace orvane {
 QString firstGraphemes(const QString &text, int count);
 int graphemeCount(const QString &text);
 
+// `text` without the spaces and tabs at either end; line breaks and other white space stay.
+QStringView trimSpacesAndTabs(QStringView text);
+
 // The bytes as UTF-8 text; absent when any sequence is malformed.
 std::optional<QString> decodeUtf8Strictly(const QByteArray &bytes);
 

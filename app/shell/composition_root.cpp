@@ -6,11 +6,13 @@
 
 #include "qml_services.h"
 
+#include "app/anilist/anilist_sync_model.h"
 #include "app/appearance-settings/appearance_types.h"
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
+#include "app/credits/credit_store.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
@@ -85,6 +87,15 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_api = std::make_unique<APIClient>(
         QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
         APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock, *m_library});
+    m_credits = std::make_unique<CreditStore>(*m_settings, clock, *m_library);
+    // The ledger's balance never falls below the account's.
+    connect(m_api.get(), &APIClient::accountLoaded, m_credits.get(), &CreditStore::syncBalance);
+    // A completed episode goes to the AniList list through the service, without anyone waiting for it.
+    connect(m_credits.get(), &CreditStore::aniListProgressDue, this, [this](qint64 animeId, qint64 episode) {
+        if (m_tasks)
+            m_tasks->start(
+                [animeId, episode](std::stop_token stop) { return reportAniListProgress(animeId, episode, stop); });
+    });
     m_catalog = std::make_unique<CatalogModel>(
         CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer},
         Directories::caches() + u'/' + CatalogModel::snapshotFileName);

@@ -29,6 +29,7 @@ class UserAppIcon;
 class AnimeLibrary;
 class CatalogModel;
 class Connectivity;
+class CreditStore;
 class Keychain;
 class LinkRouter;
 class Reachability;
@@ -72,6 +73,7 @@ public:
     APIClient &api() { return *m_api; }
     CatalogModel &catalog() { return *m_catalog; }
     AnimeLibrary &library() { return *m_library; }
+    CreditStore &credits() { return *m_credits; }
     Connectivity &connectivity() { return *m_connectivity; }
     LinkRouter &links() { return *m_links; }
     WebSignIn &webSignIn() { return *m_webSignIn; }
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<Reachability> m_reachability;
     std::unique_ptr<Connectivity> m_connectivity;
     std::unique_ptr<AnimeLibrary> m_library;
+    std::unique_ptr<CreditStore> m_credits;
     std::unique_ptr<APIClient> m_api;
     std::unique_ptr<CatalogModel> m_catalog;
     std::unique_ptr<SingleInstance> m_instance;

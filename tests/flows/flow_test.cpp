@@ -4,6 +4,8 @@
 #include "flow_support.h"
 #include "test_support.h"
 
+#include "app/client/api_client.h"
+#include "app/credits/credit_store.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/mesh_backdrop.h"
@@ -150,4 +152,16 @@ TEST_F(GalleryFlow, GridCardsCarryTheirIdsAndOpenTheirTitleByMouseAndKeyboard)
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_EQ(spy.count(), 2);
     EXPECT_EQ(card->property("cardLabel").toString(), cardLabel(first));
+}
+
+TEST_F(Flow, SigningInRaisesTheCreditBalanceToTheAccounts)
+{
+    APIClient &api = root->api();
+    ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
+    ASSERT_EQ(root->credits().balance(), 0);
+    await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    ASSERT_TRUE(api.user());
+    ASSERT_GT(api.user()->credits, 0);
+    EXPECT_EQ(root->credits().balance(), api.user()->credits);
+    EXPECT_EQ(root->credits().transactions().first().note, "Account balance sync");
 }
