@@ -1,6 +1,7 @@
 #include "shell_model.h"
 
 #include "app/client/catalog_model.h"
+#include "platform/language.h"
 
 namespace orvane {
 
@@ -13,6 +14,11 @@ void ShellModel::select(const QString &raw)
         return;
     m_selection = *section;
     emit selectionChanged();
+}
+
+QString ShellModel::selectionLabel() const
+{
+    return translateText(rawValue(m_selection));
 }
 
 void ShellModel::shown()

@@ -16,11 +16,14 @@ class ShellModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString selection READ selection NOTIFY selectionChanged)
+    // The selected section's title in the language in force, for the title bar beside the rail or sidebar.
+    Q_PROPERTY(QString selectionLabel READ selectionLabel NOTIFY selectionChanged)
     Q_PROPERTY(orvane::SectionListModel *sections READ sections CONSTANT)
 public:
     explicit ShellModel(CatalogModel &catalog, QObject *parent = nullptr);
 
     QString selection() const { return rawValue(m_selection); }
+    QString selectionLabel() const;
     SectionListModel *sections() { return &m_sections; }
 
     // Only the exact English title of a section selects it.

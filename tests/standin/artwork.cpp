@@ -103,7 +103,9 @@ QImage drawCover(const Title &title)
     QFont badgeFont(QStringLiteral("Inter"), 15, QFont::Bold);
     painter.setFont(badgeFont);
     const QString badge = title.format;
-    const QRectF badgeBox(24, 24, QFontMetricsF(badgeFont).horizontalAdvance(badge) + 24, 34);
+    // Top right: the app lays its score over the top left corner.
+    const qreal badgeWidth = QFontMetricsF(badgeFont).horizontalAdvance(badge) + 24;
+    const QRectF badgeBox(coverSize.width() - 24 - badgeWidth, 24, badgeWidth, 34);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 210));
     painter.drawRoundedRect(badgeBox, 10, 10);

@@ -70,7 +70,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        title: Shell.selection
+        title: Shell.selectionLabel
     }
 
     BootCover {
