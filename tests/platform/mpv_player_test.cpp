@@ -2,6 +2,7 @@
 // untrusted certificate and an http: segment are refused, a chosen video track really switches the
 // variant, and segments refused in mid-stream end as an interruption rather than as the end.
 
+#include "standin_media.h"
 #include "standin_process.h"
 #include "test_support.h"
 
@@ -60,21 +61,11 @@ protected:
         standin = std::make_unique<test::StandinProcess>(8);
         standin->exportEnvironment();
         Transfer::trustConfiguredAuthority();
-        // Titles get ids a few apart from 4000 on; the first one answers for its first episode.
-        Transfer transfer;
-        for (qint64 id = 4000; id < 4007 && animeId == 0; ++id) {
-            const auto reply = test::await(transfer.send({.url = mediaUrl(id, QStringLiteral("master.m3u8"))}, {}));
-            if (reply.isSuccess())
-                animeId = id;
-        }
+        animeId = test::firstStandinTitle(*standin);
         ASSERT_NE(animeId, 0);
     }
 
-    QUrl mediaUrl(qint64 id, const QString &file) const
-    {
-        return QUrl(standin->mediaUrl().toString() + QStringLiteral("/stream/%1/1/").arg(id) + file);
-    }
-    QUrl stream(const QString &file) const { return mediaUrl(animeId, file); }
+    QUrl stream(const QString &file) const { return test::standinStream(*standin, animeId, file); }
     QString path(const QString &file) const { return stream(file).path(); }
 
     std::unique_ptr<test::StandinProcess> standin;
