@@ -210,7 +210,10 @@ void MpvPlayer::loadNow(const QUrl &url)
         = url.isLocalFile() ? url.toLocalFile().toUtf8() : url.toString(QUrl::FullyEncoded).toUtf8();
     const char *command[] = {"loadfile", address.constData(), "replace", nullptr};
     if (const int error = mpv_command(mpv, command); error < 0) {
-        emit itemFailed(m_current, QString::fromUtf8(mpv_error_string(error)));
+        // Reported on a later turn, once the caller knows the item's number.
+        const QString message = QString::fromUtf8(mpv_error_string(error));
+        QMetaObject::invokeMethod(
+            this, [this, item = m_current, message] { emit itemFailed(item, message); }, Qt::QueuedConnection);
         return;
     }
     m_loading.push_back(m_current);
