@@ -308,8 +308,8 @@ void MpvPlayer::handleEvent(const mpv_event &event)
     case MPV_EVENT_PLAYBACK_RESTART:
         if (!reportsCurrent() || !m_loaded)
             break;
-        // The first restart of an item is its first picture; later ones end seeks.
-        if (m_seeks.empty() && m_lastReported < 0) {
+        // The first restart of an item is its first picture; every restart ends the seeks issued before it.
+        if (m_lastReported < 0) {
             double duration = 0;
             if (mpv_get_property(m_handle.get(), "duration", MPV_FORMAT_DOUBLE, &duration) < 0
                 || !std::isfinite(duration) || duration <= 0)
@@ -317,7 +317,8 @@ void MpvPlayer::handleEvent(const mpv_event &event)
             m_duration = duration;
             m_lastReported = m_position;
             emit itemReady(m_current, duration);
-            break;
+            if (m_seeks.empty())
+                break;
         }
         while (!m_seeks.empty()) {
             const quint64 ticket = m_seeks.front();

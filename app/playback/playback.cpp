@@ -335,7 +335,6 @@ void Playback::refresh(bool resetBudget)
     if (resetBudget)
         m_autoRetries = 0;
     newGeneration();
-    const quint64 generation = m_generation;
     m_player.pause();
     setPhase(PlaybackPhase::Loading);
     setError(std::nullopt);
@@ -344,12 +343,19 @@ void Playback::refresh(bool resetBudget)
         load(m_route);
         return;
     }
-    m_scope.start([this, generation, reload = m_route.reload](std::stop_token stop) -> QCoro::Task<> {
+    loadWhenResolved(m_route.reload);
+}
+
+void Playback::loadWhenResolved(PlaybackRoute::Action resolve)
+{
+    const quint64 generation = m_generation;
+    m_scope.start([this, generation, resolve = std::move(resolve)](std::stop_token stop) -> QCoro::Task<> {
         try {
-            PlaybackRoute fresh = co_await reload(stop);
+            PlaybackRoute resolved = co_await resolve(stop);
             if (generation == m_generation && !stop.stop_requested())
-                load(std::move(fresh));
+                load(std::move(resolved));
         } catch (const Failure &failure) {
+            // A failed resolution is final for this attempt: a fresh source cannot cure it.
             if (generation == m_generation && !stop.stop_requested())
                 fail(failure.text(), false);
         }
@@ -403,20 +409,10 @@ void Playback::playNext()
     if (!m_route.next || isLoading())
         return;
     newGeneration();
-    const quint64 generation = m_generation;
     setPhase(PlaybackPhase::Loading);
     setError(std::nullopt);
     startTimeout();
-    m_scope.start([this, generation, next = m_route.next](std::stop_token stop) -> QCoro::Task<> {
-        try {
-            PlaybackRoute following = co_await next(stop);
-            if (generation == m_generation && !stop.stop_requested())
-                load(std::move(following));
-        } catch (const Failure &failure) {
-            if (generation == m_generation && !stop.stop_requested())
-                fail(failure.text(), false);
-        }
-    });
+    loadWhenResolved(m_route.next);
 }
 
 void Playback::restart()

@@ -205,6 +205,8 @@ private:
     void startTimeout();
     void cancelTimeout();
     void fail(const QString &message, bool retryable);
+    // Loads the route that `resolve` gives, unless another load, failure or stop came first.
+    void loadWhenResolved(PlaybackRoute::Action resolve);
 
     // Resume and history.
     void saveResume();

@@ -20,6 +20,7 @@
 #include <QDBusConnectionInterface>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,12 @@ protected:
         animeId = test::firstStandinTitle(*standin);
         ASSERT_NE(animeId, 0);
         player = std::make_unique<MpvPlayer>(MpvPlayer::Output::None);
+    }
+
+    void TearDown() override
+    {
+        // What the test's playback stopped unwinds now, while the player and the clock still exist.
+        QTest::qWait(50);
     }
 
     PlaybackRoute route(const QString &file) const

@@ -38,6 +38,14 @@ struct Report
 class PlaybackTest : public testing::Test
 {
 protected:
+    void TearDown() override
+    {
+        // Stopped tasks resume on a later turn of the event loop and unwind: let them, while the clock
+        // they sleep on still exists.
+        playback.reset();
+        QTest::qWait(20);
+    }
+
     PlaybackRoute route(int episode = 3) const
     {
         PlaybackRoute route;
@@ -528,6 +536,7 @@ TEST_F(PlaybackTest, NowPlayingFollowsEveryEpisodeAndTheCurrentPlaybackOnly)
     other->stop();
     EXPECT_EQ(nowPlaying.current(), nullptr);
     EXPECT_FALSE(nowPlaying.info());
+    other.reset();
 }
 
 TEST_F(PlaybackTest, RemoteCommandsActOnTheCurrentPlaybackWhenTheyRun)

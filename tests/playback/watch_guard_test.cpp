@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace orvane {
 namespace {
 
@@ -19,6 +21,14 @@ using Reason = WatchGuard::Reason;
 class WatchGuardTest : public testing::Test
 {
 protected:
+    void TearDown() override
+    {
+        // A stopped countdown unwinds on a later turn, while the clock it sleeps on still exists.
+        guardStorage.reset();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
     void advance(std::chrono::milliseconds by)
     {
         clock.advance(by);
@@ -28,7 +38,8 @@ protected:
 
     Settings settings{QString()};
     ManualClock clock;
-    WatchGuard guard{settings, clock};
+    std::unique_ptr<WatchGuard> guardStorage = std::make_unique<WatchGuard>(settings, clock);
+    WatchGuard &guard = *guardStorage;
 };
 
 TEST_F(WatchGuardTest, AsksAfterTheFourthEpisodeInARowByDefault)
