@@ -127,7 +127,9 @@ MpvPlayer::MpvPlayer(Output output, QObject *parent) : MediaPlayer(parent), m_ou
     setOption(mpv, "idle", "yes");
     setOption(mpv, "vo", output == Output::Surface ? "libmpv" : "null");
     setOption(mpv, "hwdec", "auto-safe");
-    // No sound device is no reason not to play.
+    // The desktop's sound servers, then the device itself; SDL's output is left out, as it keeps its
+    // buffers after it is closed. No sound device is no reason not to play.
+    setOption(mpv, "ao", "pipewire,pulse,jack,alsa");
     setOption(mpv, "audio-fallback-to-null", "yes");
     // The item stays open at its end, so the viewer can still seek back into it.
     setOption(mpv, "keep-open", "yes");
