@@ -1,0 +1,105 @@
+#pragma once
+// Where and how the caption of the player is drawn: the rectangle that the aspect-fit picture takes in
+// the player area, the caption's place at the bottom of that rectangle, and its style from the caption
+// settings. The overlay's QML only lays out what this computes.
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+// The caption settings' reading rules: unknown texts read as the default entry.
+QColor captionColor(const QString &name);           // white, amber, cyan, lime, rose, ice
+double captionSideMargin(const QString &width);     // narrow 54, standard 16, wide 4
+double captionBottomDistance(const QString &place); // low 12, standard 38, high 90
+bool isBoxBackground(const QString &background);    // box, outline, none
+bool isOutlineBackground(const QString &background);
+// A size that is not finite is 20; others are held to 14 ... 40.
+double clampedCaptionSize(double points);
+
+// The picture's rectangle inside an area of `area`, for a picture of `presentation` (16:9 when unknown).
+QRectF videoRectangle(const QSizeF &area, const QSizeF &presentation);
+
+class CaptionLayout : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // Inputs.
+    Q_PROPERTY(double areaWidth MEMBER m_areaWidth NOTIFY changed)
+    Q_PROPERTY(double areaHeight MEMBER m_areaHeight NOTIFY changed)
+    Q_PROPERTY(double presentationWidth MEMBER m_presentationWidth NOTIFY changed)
+    Q_PROPERTY(double presentationHeight MEMBER m_presentationHeight NOTIFY changed)
+    Q_PROPERTY(double fontSize MEMBER m_fontSize NOTIFY changed)
+    Q_PROPERTY(double scaledBase MEMBER m_scaledBase NOTIFY changed)
+    Q_PROPERTY(QString background MEMBER m_background NOTIFY changed)
+    Q_PROPERTY(QString position MEMBER m_position NOTIFY changed)
+    Q_PROPERTY(QString captionColor MEMBER m_color NOTIFY changed)
+    Q_PROPERTY(bool captionBold MEMBER m_bold NOTIFY changed)
+    Q_PROPERTY(double captionPlate MEMBER m_plate NOTIFY changed)
+    Q_PROPERTY(QString captionWidth MEMBER m_width NOTIFY changed)
+    // Results.
+    Q_PROPERTY(QRectF videoRect READ videoRect NOTIFY changed)
+    Q_PROPERTY(double videoX READ videoX NOTIFY changed)
+    Q_PROPERTY(double videoY READ videoY NOTIFY changed)
+    Q_PROPERTY(double videoWidth READ videoWidth NOTIFY changed)
+    Q_PROPERTY(double videoHeight READ videoHeight NOTIFY changed)
+    Q_PROPERTY(double pointSize READ pointSize NOTIFY changed)
+    Q_PROPERTY(QColor textColor READ textColor NOTIFY changed)
+    Q_PROPERTY(bool plate READ plate NOTIFY changed)
+    Q_PROPERTY(double plateOpacity READ plateOpacity NOTIFY changed)
+    Q_PROPERTY(double plateRadius READ plateRadius CONSTANT)
+    Q_PROPERTY(double horizontalPadding READ horizontalPadding NOTIFY changed)
+    Q_PROPERTY(double verticalPadding READ verticalPadding NOTIFY changed)
+    Q_PROPERTY(double shadowRadius READ shadowRadius NOTIFY changed)
+    // The letters' own shadow as a text style: an outline for the outline background, raised otherwise.
+    Q_PROPERTY(int textStyle READ textStyle NOTIFY changed)
+    Q_PROPERTY(int fontWeight READ fontWeight NOTIFY changed)
+    Q_PROPERTY(double sideMargin READ sideMargin NOTIFY changed)
+    Q_PROPERTY(double bottomDistance READ bottomDistance NOTIFY changed)
+    Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    double plateRadius() const { return 7; }
+    QRectF videoRect() const;
+    double videoX() const { return videoRect().x(); }
+    double videoY() const { return videoRect().y(); }
+    double videoWidth() const { return videoRect().width(); }
+    double videoHeight() const { return videoRect().height(); }
+    double pointSize() const { return clampedCaptionSize(m_fontSize) * m_scaledBase / 20; }
+    QColor textColor() const { return orvane::captionColor(m_color); }
+    bool plate() const { return isBoxBackground(m_background); }
+    double plateOpacity() const { return m_plate; }
+    double horizontalPadding() const { return plate() ? 10 : 2; }
+    double verticalPadding() const { return plate() ? 6 : 0; }
+    double shadowRadius() const { return isOutlineBackground(m_background) ? 3 : 2; }
+    int textStyle() const;
+    int fontWeight() const { return m_bold ? QFont::Bold : QFont::DemiBold; }
+    double sideMargin() const { return captionSideMargin(m_width); }
+    double bottomDistance() const { return captionBottomDistance(m_position); }
+    QString accessibleValue() const;
+
+signals:
+    void changed();
+
+private:
+    double m_areaWidth = 0;
+    double m_areaHeight = 0;
+    double m_presentationWidth = 0;
+    double m_presentationHeight = 0;
+    double m_fontSize = 20;
+    double m_scaledBase = 20;
+    QString m_background = QStringLiteral("box");
+    QString m_position = QStringLiteral("standard");
+    QString m_color = QStringLiteral("white");
+    bool m_bold = true;
+    double m_plate = 0.8;
+    QString m_width = QStringLiteral("standard");
+};
+
+} // namespace orvane

@@ -1,0 +1,104 @@
+#pragma once
+// The platform player over libmpv. Certificates are verified (with ORVANE_CA_FILE as one more
+// authority), only https, tls, tcp and crypto may be opened below a stream, so an http: segment of an
+// https playlist is refused, and no configuration, script or downloader of the user's is loaded.
+//
+// libmpv reports properties without saying which file they belong to, so every report is fenced on the
+// start of a file: whatever arrives before the newest loaded file has started is dropped.
+
+#include "media_player.h"
+
+#include <QPointer>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+struct mpv_handle;
+struct mpv_event;
+struct mpv_node;
+
+namespace orvane {
+
+class MpvPlayer final : public MediaPlayer
+{
+    Q_OBJECT
+public:
+    enum class Output {
+        Surface, // pictures go to a VideoSurface; items wait for one to attach before they open
+        None,    // decoded and dropped: for players that nobody watches
+    };
+
+    // An end that comes this far or further before the duration is an interruption, not the end.
+    static constexpr double endShortfallSeconds = 5.0;
+    // The demuxer's read-ahead; the default of 150 MiB is far more than a phone can spare.
+    static constexpr qint64 readAheadBytes = 32 * 1024 * 1024;
+    static constexpr qint64 readBehindBytes = 16 * 1024 * 1024;
+    // The steps of the position report during playback.
+    static constexpr double positionStepSeconds = 0.25;
+
+    explicit MpvPlayer(Output output = Output::Surface, QObject *parent = nullptr);
+    ~MpvPlayer() override;
+
+    Item open(const QUrl &url) override;
+    void close() override;
+    Item currentItem() const override { return m_current; }
+    void play() override;
+    void pause() override;
+    TimeControl timeControl() const override { return m_timeControl; }
+    void seek(double seconds, quint64 ticket = 0) override;
+    double rate() const override { return m_rate; }
+    void setRate(double rate) override;
+    QSize videoSize() const override { return m_videoSize; }
+    QList<VideoTrack> videoTracks() const override { return m_tracks; }
+    void selectVideoTrack(qint64 id) override;
+
+    // For VideoSurface: the handle its render context is made from, kept alive by the surface until its
+    // context is gone, and the report that a context exists.
+    std::shared_ptr<mpv_handle> handle() const { return m_handle; }
+    void surfaceAttached();
+
+    // The authorities libmpv trusts: the system's and ORVANE_CA_FILE's, written to one private file,
+    // since libmpv takes a single file in place of the system's list. Empty without ORVANE_CA_FILE.
+    static QString authorityFile();
+
+private:
+    void drainEvents();
+    void handleEvent(const mpv_event &event);
+    void handleProperty(const char *name, int format, void *data);
+    void loadNow(const QUrl &url);
+    void updateTimeControl();
+    void readTracks(const mpv_node &list);
+    void reachedEnd();
+    bool reportsCurrent() const { return m_current != 0 && m_active == m_current; }
+
+    std::shared_ptr<mpv_handle> m_handle;
+    Output m_output;
+    bool m_surfaceReady = false;
+    std::optional<QUrl> m_waitingForSurface;
+
+    Item m_nextItem = 1;
+    Item m_current = 0;
+    Item m_active = 0;                          // the item of the newest file that libmpv has started
+    std::deque<Item> m_loading;                 // items handed to libmpv whose start has not been seen yet
+    std::unordered_map<qint64, Item> m_entries; // libmpv's playlist entry ids of the started items
+    bool m_loaded = false;                      // the current item's file has loaded
+
+    bool m_paused = true;
+    bool m_pausedForCache = false;
+    bool m_coreIdle = true;
+    bool m_seeking = false;
+    bool m_atEnd = false;
+    TimeControl m_timeControl = TimeControl::Paused;
+    double m_position = 0;
+    double m_lastReported = -1;
+    double m_duration = 0;
+    double m_rate = 1;
+    QSize m_videoSize;
+    QList<VideoTrack> m_tracks;
+    std::deque<quint64> m_seeks; // tickets of seeks that have not landed yet
+    QString m_lastError;
+};
+
+} // namespace orvane

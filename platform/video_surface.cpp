@@ -1,0 +1,150 @@
+#include "video_surface.h"
+
+#include "mpv_player.h"
+
+#include <QLoggingCategory>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QQuickWindow>
+
+#include <mpv/render.h>
+#include <mpv/render_gl.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace orvane {
+
+namespace {
+Q_LOGGING_CATEGORY(lcSurface, "orvane.player.surface")
+}
+
+struct VideoSurface::Link
+{
+    std::mutex mutex;
+    VideoSurface *item = nullptr; // cleared by the item as it goes
+    std::atomic<int> frames = 0;
+
+    // Called by libmpv on any thread when a new frame is due.
+    static void frameDue(void *context)
+    {
+        auto *link = static_cast<Link *>(context);
+        const std::lock_guard lock(link->mutex);
+        if (link->item)
+            QMetaObject::invokeMethod(link->item, &QQuickItem::update, Qt::QueuedConnection);
+    }
+};
+
+namespace {
+
+void *procAddress(void *, const char *name)
+{
+    QOpenGLContext *context = QOpenGLContext::currentContext();
+    return context ? reinterpret_cast<void *>(context->getProcAddress(name)) : nullptr;
+}
+
+class MpvRenderer final : public QQuickFramebufferObject::Renderer
+{
+public:
+    explicit MpvRenderer(std::shared_ptr<VideoSurface::Link> link) : m_link(std::move(link)) {}
+    ~MpvRenderer() override { release(); }
+
+    // On the scene graph's thread with the item's thread blocked and the GL context current.
+    void synchronize(QQuickFramebufferObject *item) override
+    {
+        auto *player = qobject_cast<MpvPlayer *>(static_cast<VideoSurface *>(item)->player());
+        std::shared_ptr<mpv_handle> handle = player ? player->handle() : nullptr;
+        if (handle == m_handle)
+            return;
+        release();
+        if (!handle)
+            return;
+        mpv_opengl_init_params gl{&procAddress, nullptr};
+        mpv_render_param params[] = {
+            {MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_OPENGL)},
+            {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
+            {MPV_RENDER_PARAM_INVALID, nullptr},
+        };
+        if (const int error = mpv_render_context_create(&m_context, handle.get(), params); error < 0) {
+            qCWarning(lcSurface) << "libmpv cannot draw here:" << mpv_error_string(error);
+            m_context = nullptr;
+            return;
+        }
+        m_handle = std::move(handle);
+        mpv_render_context_set_update_callback(m_context, &VideoSurface::Link::frameDue, m_link.get());
+        QMetaObject::invokeMethod(player, &MpvPlayer::surfaceAttached, Qt::QueuedConnection);
+    }
+
+    void render() override
+    {
+        if (!m_context)
+            return;
+        QOpenGLFramebufferObject *target = framebufferObject();
+        mpv_opengl_fbo fbo{int(target->handle()), target->width(), target->height(), 0};
+        int flip = 0;
+        mpv_render_param params[] = {
+            {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
+            {MPV_RENDER_PARAM_FLIP_Y, &flip},
+            {MPV_RENDER_PARAM_INVALID, nullptr},
+        };
+        mpv_render_context_render(m_context, params);
+        ++m_link->frames;
+    }
+
+    QOpenGLFramebufferObject *createFramebufferObject(const QSize &size) override
+    {
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::NoAttachment);
+        return new QOpenGLFramebufferObject(size, format);
+    }
+
+private:
+    void release()
+    {
+        // The context goes before the handle it was made from.
+        if (m_context)
+            mpv_render_context_free(m_context);
+        m_context = nullptr;
+        m_handle.reset();
+    }
+
+    std::shared_ptr<VideoSurface::Link> m_link;
+    std::shared_ptr<mpv_handle> m_handle;
+    mpv_render_context *m_context = nullptr;
+};
+
+} // namespace
+
+VideoSurface::VideoSurface(QQuickItem *parent) : QQuickFramebufferObject(parent), m_link(std::make_shared<Link>())
+{
+    m_link->item = this;
+    // libmpv draws with the origin at the top; the item's texture has it at the bottom.
+    setMirrorVertically(true);
+}
+
+VideoSurface::~VideoSurface()
+{
+    const std::lock_guard lock(m_link->mutex);
+    m_link->item = nullptr;
+}
+
+void VideoSurface::setPlayer(MediaPlayer *player)
+{
+    if (m_player == player)
+        return;
+    m_player = player;
+    update();
+    emit playerChanged();
+}
+
+int VideoSurface::framesDrawn() const
+{
+    return m_link->frames;
+}
+
+QQuickFramebufferObject::Renderer *VideoSurface::createRenderer() const
+{
+    return new MpvRenderer(m_link);
+}
+
+} // namespace orvane

@@ -1,0 +1,239 @@
+// The libmpv player against the stand-in's media host over verified TLS: HLS and MP4 play and draw, an
+// untrusted certificate and an http: segment are refused, a chosen video track really switches the
+// variant, and segments refused in mid-stream end as an interruption rather than as the end.
+
+#include "standin_media.h"
+#include "standin_process.h"
+#include "test_support.h"
+
+#include "platform/mpv_player.h"
+#include "platform/transfer.h"
+#include "platform/video_surface.h"
+
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define ORVANE_LEAKS_UNCHECKED_HERE const __lsan::ScopedDisabler glDriverKeepsItsOwn
+#endif
+#endif
+#ifndef ORVANE_LEAKS_UNCHECKED_HERE
+#define ORVANE_LEAKS_UNCHECKED_HERE
+#endif
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// This program draws into a real window on the test session's display.
+[[maybe_unused]] const bool g_usesDisplay = qputenv("ORVANE_TEST_DISPLAY", "1");
+// Drawing on the test's own thread keeps the driver's allocations inside the test's unchecked scope.
+[[maybe_unused]] const bool g_drawsOnThisThread = qputenv("QSG_RENDER_LOOP", "basic");
+
+struct Reports
+{
+    explicit Reports(MediaPlayer &player)
+    {
+        QObject::connect(&player, &MediaPlayer::itemReady, [this](MediaPlayer::Item, double seconds) {
+            ready = true;
+            duration = seconds;
+        });
+        QObject::connect(&player, &MediaPlayer::itemFailed, [this](MediaPlayer::Item, const QString &message) {
+            failure = message.isEmpty() ? QStringLiteral("(no message)") : message;
+        });
+        QObject::connect(&player, &MediaPlayer::itemEnded, [this](MediaPlayer::Item) { ++ended; });
+        QObject::connect(&player, &MediaPlayer::itemInterrupted, [this](MediaPlayer::Item) { ++interrupted; });
+        QObject::connect(&player, &MediaPlayer::positionChanged,
+                         [this](MediaPlayer::Item, double seconds, double) { position = seconds; });
+    }
+    bool over() const { return !failure.isEmpty() || ended > 0 || interrupted > 0; }
+
+    bool ready = false;
+    double duration = 0;
+    double position = 0;
+    QString failure;
+    int ended = 0;
+    int interrupted = 0;
+};
+
+class MpvPlayerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        standin = std::make_unique<test::StandinProcess>(8);
+        standin->exportEnvironment();
+        Transfer::trustConfiguredAuthority();
+        animeId = test::firstStandinTitle(*standin);
+        ASSERT_NE(animeId, 0);
+    }
+
+    QUrl stream(const QString &file) const { return test::standinStream(*standin, animeId, file); }
+    QString path(const QString &file) const { return stream(file).path(); }
+
+    std::unique_ptr<test::StandinProcess> standin;
+    qint64 animeId = 0;
+};
+
+TEST_F(MpvPlayerTest, PlaysHlsAndMp4OverVerifiedTlsAndDrawsThem)
+{
+    // The software GL driver keeps a few allocations in a library that is unloaded before the leak
+    // report, where they cannot be told from ours; what is allocated while drawing is not checked.
+    ORVANE_LEAKS_UNCHECKED_HERE;
+    for (const QString &file : {QStringLiteral("master.m3u8"), QStringLiteral("video.mp4")}) {
+        SCOPED_TRACE(file.toStdString());
+        MpvPlayer player(MpvPlayer::Output::Surface);
+        QQuickWindow window;
+        window.resize(320, 180);
+        auto *surface = new VideoSurface(window.contentItem());
+        surface->setSize(QSizeF(320, 180));
+        surface->setPlayer(&player);
+        window.show();
+
+        Reports reports(player);
+        player.open(stream(file));
+        ASSERT_TRUE(test::waitUntil([&] { return reports.ready || reports.over(); }, 20s)) << "never ready";
+        ASSERT_TRUE(reports.failure.isEmpty()) << reports.failure.toStdString();
+        EXPECT_NEAR(reports.duration, 36, 0.5);
+        player.play();
+        ASSERT_TRUE(test::waitUntil([&] { return reports.position >= 1.5 || reports.over(); }, 20s));
+        EXPECT_FALSE(reports.over());
+        EXPECT_EQ(player.timeControl(), MediaPlayer::TimeControl::Playing);
+        EXPECT_EQ(player.videoSize(), QSize(1280, 720));
+        EXPECT_TRUE(test::waitUntil([&] { return surface->framesDrawn() > 10; }));
+        // The picture is the coloured test pattern, not a black frame.
+        const QImage frame = window.grabWindow();
+        QSet<QRgb> colours;
+        for (int x = 0; x < frame.width(); x += 16)
+            colours.insert(frame.pixel(x, frame.height() / 2));
+        EXPECT_GT(colours.size(), 4);
+    }
+}
+
+TEST_F(MpvPlayerTest, RefusesAnUntrustedCertificate)
+{
+    MpvPlayer player(MpvPlayer::Output::None);
+    Reports reports(player);
+    player.open(QUrl(standin->badCertificateUrl().toString() + QStringLiteral("/stream/1/1/video.mp4")));
+    ASSERT_TRUE(test::waitUntil([&] { return reports.ready || reports.over(); }, 20s));
+    EXPECT_FALSE(reports.ready);
+    EXPECT_FALSE(reports.failure.isEmpty());
+}
+
+TEST_F(MpvPlayerTest, RefusesAnHttpSegmentOfAnHttpsPlaylist)
+{
+    // A plain listener that records whether anybody came for the middle segment.
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&plain, &QTcpServer::newConnection, [&] {
+        ++connections;
+        delete plain.nextPendingConnection();
+    });
+    const QString playlist = QStringLiteral("#EXTM3U\n#EXT-X-VERSION:6\n#EXT-X-TARGETDURATION:3\n"
+                                            "#EXT-X-PLAYLIST-TYPE:VOD\n#EXTINF:3.0,\n%1\n#EXTINF:3.0,\n"
+                                            "http://127.0.0.1:%2/segment-001.ts\n#EXTINF:3.0,\n%3\n#EXT-X-ENDLIST\n")
+                                 .arg(stream(QStringLiteral("360p/segment-000.ts")).toString())
+                                 .arg(plain.serverPort())
+                                 .arg(stream(QStringLiteral("360p/segment-002.ts")).toString());
+    standin->setFault({.host = QStringLiteral("media"),
+                       .path = path(QStringLiteral("mixed.m3u8")),
+                       .status = 200,
+                       .body = playlist.toUtf8(),
+                       .contentType = QStringLiteral("application/vnd.apple.mpegurl")});
+
+    MpvPlayer player(MpvPlayer::Output::None);
+    Reports reports(player);
+    player.open(stream(QStringLiteral("mixed.m3u8")));
+    ASSERT_TRUE(test::waitUntil([&] { return reports.ready || reports.over(); }, 20s));
+    player.play();
+    ASSERT_TRUE(test::waitUntil([&] { return reports.over(); }, 30s));
+    EXPECT_EQ(connections, 0);
+    // The https segments on either side were fetched: the playlist itself was read.
+    EXPECT_FALSE(standin->requests(QStringLiteral("media"), path(QStringLiteral("360p/segment-000.ts"))).isEmpty());
+}
+
+TEST_F(MpvPlayerTest, ChoosingAVideoTrackSwitchesTheVariant)
+{
+    MpvPlayer player(MpvPlayer::Output::None);
+    Reports reports(player);
+    player.open(stream(QStringLiteral("master.m3u8")));
+    ASSERT_TRUE(test::waitUntil([&] { return reports.ready || reports.over(); }, 20s));
+    ASSERT_TRUE(test::waitUntil([&] { return player.videoTracks().size() == 3; }));
+    const QList<MediaPlayer::VideoTrack> tracks = player.videoTracks();
+    const auto smallest = std::min_element(tracks.begin(), tracks.end(),
+                                           [](const auto &a, const auto &b) { return a.height < b.height; });
+    ASSERT_EQ(smallest->height, 360);
+    EXPECT_FALSE(smallest->selected);
+
+    player.play();
+    ASSERT_TRUE(test::waitUntil([&] { return reports.position >= 1 || reports.over(); }, 20s));
+    player.selectVideoTrack(smallest->id);
+    ASSERT_TRUE(test::waitUntil([&] { return player.videoSize() == QSize(640, 360) || reports.over(); }, 20s));
+    EXPECT_TRUE(test::waitUntil([&] {
+        const auto now = player.videoTracks();
+        return std::any_of(now.begin(), now.end(), [&](const auto &t) { return t.id == smallest->id && t.selected; });
+    }));
+    // Later segments come from the chosen variant.
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            return !standin->requests(QStringLiteral("media"), path(QStringLiteral("360p/segment-003.ts"))).isEmpty();
+        },
+        20s));
+}
+
+TEST_F(MpvPlayerTest, SegmentsRefusedInMidStreamAreAnInterruptionNotTheEnd)
+{
+    for (const QString &variant : {QStringLiteral("360p"), QStringLiteral("480p"), QStringLiteral("720p")}) {
+        for (int segment = 1; segment < 12; ++segment)
+            standin->setFault(
+                {.host = QStringLiteral("media"),
+                 .path = path(QStringLiteral("%1/segment-%2.ts").arg(variant).arg(segment, 3, 10, QChar(u'0'))),
+                 .status = 403,
+                 .body = QByteArray("Forbidden"),
+                 .contentType = QStringLiteral("text/plain")});
+    }
+    MpvPlayer player(MpvPlayer::Output::None);
+    Reports reports(player);
+    player.open(stream(QStringLiteral("master.m3u8")));
+    ASSERT_TRUE(test::waitUntil([&] { return reports.ready || reports.over(); }, 20s));
+    player.play();
+    ASSERT_TRUE(test::waitUntil([&] { return reports.over(); }, 30s));
+    EXPECT_EQ(reports.interrupted, 1);
+    EXPECT_EQ(reports.ended, 0);
+}
+
+TEST_F(MpvPlayerTest, PlaysToTheEndAndSeeksBackAfterIt)
+{
+    MpvPlayer player(MpvPlayer::Output::None);
+    Reports reports(player);
+    QSignalSpy seeks(&player, &MediaPlayer::seekFinished);
+    player.open(stream(QStringLiteral("video.mp4")));
+    ASSERT_TRUE(test::waitUntil([&] { return reports.ready || reports.over(); }, 20s));
+    player.seek(34.0, 7);
+    ASSERT_TRUE(test::waitUntil([&] { return seeks.count() == 1; }));
+    EXPECT_EQ(seeks.at(0).at(1).toULongLong(), 7u);
+    EXPECT_TRUE(seeks.at(0).at(2).toBool());
+    player.play();
+    ASSERT_TRUE(test::waitUntil([&] { return reports.over(); }, 20s));
+    EXPECT_EQ(reports.ended, 1);
+    EXPECT_EQ(reports.interrupted, 0);
+
+    player.seek(10.0, 8);
+    ASSERT_TRUE(test::waitUntil([&] { return seeks.count() == 2; }));
+    EXPECT_TRUE(seeks.at(1).at(2).toBool());
+    player.play();
+    EXPECT_TRUE(test::waitUntil([&] { return reports.position > 10.2 && reports.position < 20; }));
+}
+
+} // namespace
+} // namespace orvane
