@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_ShellPlugin)
 
 using namespace orvane;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Orvane.Kit
+import Orvane.Navigation
 import Orvane.Shell
 
 // The app's one window: the root that suits the device and the window's width.
@@ -19,7 +20,12 @@ Window {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: RootLayout.mode === "pad" ? split : RootLayout.mode === "widePhone" ? widePhone : phone
+        sourceComponent: KitGallery.requested ? gallery : RootLayout.mode === "pad" ? split : RootLayout.mode === "widePhone" ? widePhone : phone
+    }
+    Component {
+        id: gallery
+
+        KitGalleryView {}
     }
     Component {
         id: phone
