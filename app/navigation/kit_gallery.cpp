@@ -75,7 +75,7 @@ KitGallery::KitGallery(QObject *parent)
 
 bool KitGallery::requested()
 {
-    return QCoreApplication::arguments().contains(QLatin1String(launchSwitch));
+    return s_requestedForTesting || QCoreApplication::arguments().contains(QLatin1String(launchSwitch));
 }
 
 void KitGallery::setTab(int tab)
@@ -131,7 +131,7 @@ GalleryPageModel *KitGallery::makePage(const QString &title)
     return new GalleryPageModel(SystemClock::instance(), title);
 }
 
-GalleryPageModel *KitGallery::sampleOf(PageLifecycle *page)
+QObject *KitGallery::sampleOf(PageLifecycle *page) const
 {
     return qobject_cast<GalleryPageModel *>(page);
 }

@@ -71,6 +71,8 @@ public:
     explicit KitGallery(QObject *parent = nullptr);
 
     static bool requested();
+    // Tests show the gallery without the launch switch.
+    static void requestForTesting() { s_requestedForTesting = true; }
     int tab() const { return m_tab; }
     void setTab(int tab);
     QStringList rows() const { return m_rows; }
@@ -89,7 +91,7 @@ public:
     // The C++ side of a new sample page; the stack that shows it takes it.
     Q_INVOKABLE orvane::GalleryPageModel *makePage(const QString &title);
     // The sample model behind a page of the gallery, or nothing for another page.
-    Q_INVOKABLE static orvane::GalleryPageModel *sampleOf(orvane::PageLifecycle *page);
+    Q_INVOKABLE QObject *sampleOf(orvane::PageLifecycle *page) const;
     Q_INVOKABLE void shareRow(const QString &row);
 
 signals:
@@ -101,6 +103,7 @@ private:
     void setLastAction(const QString &action);
     QCoro::Task<> refreshRows(std::stop_token stop);
 
+    static inline bool s_requestedForTesting = false;
     int m_tab = 0;
     QStringList m_rows;
     int m_refreshes = 0;

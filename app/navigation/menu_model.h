@@ -69,7 +69,11 @@ public:
     Q_INVOKABLE void trigger(const QString &key, const QString &subject = {});
 
     // Where a released swipe goes, given how far the row was pulled (positive: its end is revealed).
-    Q_INVOKABLE static int swipeOutcome(qreal offset, qreal rowWidth, qreal revealedWidth, qreal velocity);
+    static int swipeOutcome(qreal offset, qreal rowWidth, qreal revealedWidth, qreal velocity);
+    Q_INVOKABLE int outcomeOfSwipe(qreal offset, qreal rowWidth, qreal revealedWidth, qreal velocity) const
+    {
+        return swipeOutcome(offset, rowWidth, revealedWidth, velocity);
+    }
 
 signals:
     void actionsChanged();

@@ -4,6 +4,8 @@
 #include "standin_process.h"
 #include "test_support.h"
 
+#include "app/navigation/kit_gallery.h"
+#include "app/navigation/navigation_stack.h"
 #include "app/shell/composition_root.h"
 #include "app/shell/qml_services.h"
 
@@ -44,8 +46,11 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QS
 }
 
 // Items made by repeaters and loaders are visual children, not always object children: walk the item tree.
+// Hidden items are passed over, since a stack keeps hidden pages whose controls share their names.
 QQuickItem *findItem(QQuickItem *item, const QString &name)
 {
+    if (!item->isVisible())
+        return nullptr;
     if (item->objectName() == name)
         return item;
     for (QQuickItem *child : item->childItems()) {
@@ -141,4 +146,86 @@ TEST_F(Flow, AWideWindowShowsTheRailAndItsSectionsAnswer)
     EXPECT_TRUE(waitUntil([&] { return QmlServices::shell->selection() == u"Search"; }));
     window->resize(390, 844);
     EXPECT_TRUE(control(QStringLiteral("tab.0")));
+}
+
+// The navigation kit in the real window: a stack of pages whose hidden pages stop their work, the tabs
+// that keep their stacks, and the layers over them.
+class GalleryFlow : public Flow
+{
+protected:
+    void SetUp() override
+    {
+        KitGallery::requestForTesting();
+        Flow::SetUp();
+    }
+
+    NavigationStackModel *stack(const QString &name)
+    {
+        QQuickItem *item = control(name);
+        return item ? item->property("model").value<NavigationStackModel *>() : nullptr;
+    }
+};
+
+TEST_F(GalleryFlow, PagesPushedUnderOthersOrTabbedAwayStopTheirWork)
+{
+    NavigationStackModel *library = stack(QStringLiteral("gallery.libraryStack"));
+    ASSERT_TRUE(library);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.row.0")));
+    ASSERT_TRUE(waitUntil([&] { return library->depth() == 2; }));
+    auto *first = qobject_cast<GalleryPageModel *>(library->current());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->loadsStarted(), 1);
+
+    // Covered in mid-load by the next page, it does no more work.
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.next")));
+    ASSERT_TRUE(waitUntil([&] { return library->depth() == 3; }));
+    EXPECT_FALSE(first->isShown());
+    QTest::qWait(int(GalleryPageModel::loadTime.count()) * 2);
+    EXPECT_EQ(first->loadsFinished(), 0);
+
+    // Escape goes back; the page shows again and loads again.
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return library->depth() == 2; }));
+    EXPECT_TRUE(first->isShown());
+    EXPECT_EQ(first->loadsStarted(), 2);
+    EXPECT_TRUE(waitUntil([&] { return first->loadsFinished() == 1; }));
+
+    // A tab switched away hides its stack's page; coming back shows it.
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.tab.1")));
+    EXPECT_TRUE(waitUntil([&] { return !first->isShown(); }));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.tab.0")));
+    EXPECT_TRUE(waitUntil([&] { return first->isShown(); }));
+
+    // Alt+Left goes back too; a page closed in mid-load is gone safely.
+    QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(waitUntil([&] { return library->depth() == 1; }));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.row.1")));
+    ASSERT_TRUE(waitUntil([&] { return library->depth() == 2; }));
+    QPointer<PageLifecycle> closed = library->current();
+    QTest::qWait(500); // the page has slid in
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("navigation.back")));
+    EXPECT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closed.isNull();
+    }));
+    QTest::qWait(int(GalleryPageModel::loadTime.count()) * 2);
+    EXPECT_EQ(library->depth(), 1);
+}
+
+TEST_F(GalleryFlow, AlertsAndSheetsAnswerTheKeyboard)
+{
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.tab.1")));
+    KitGallery *gallery = engine->singletonInstance<KitGallery *>(qmlTypeId("Orvane.Navigation", 1, 0, "KitGallery"));
+    ASSERT_TRUE(gallery);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.alert")));
+    ASSERT_TRUE(waitUntil([&] { return gallery->alert()->isPresented() && control(QStringLiteral("dialog.retry")); }));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !gallery->alert()->isPresented(); }));
+    EXPECT_EQ(gallery->lastAction(), KitGallery::text(QStringLiteral("retry")));
+    QTest::qWait(400); // the alert has gone
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.sheet")));
+    ASSERT_TRUE(waitUntil([&] { return gallery->sheet()->isPresented() && control(QStringLiteral("sheet.panel")); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !gallery->sheet()->isPresented(); }));
 }

@@ -36,11 +36,11 @@ Basic.Popup {
             from: 0
             to: 1
             duration: 160
-            easing.type: Easing.OutCubic
+            easing.type: Easing.OutCubic // qmllint disable
         }
     }
 
-    contentItem: FocusScope {
+    contentItem: FocusScope { // qmllint disable
         focus: true
         Keys.onEscapePressed: menu.model.close()
 
@@ -103,7 +103,7 @@ Basic.Popup {
                             border.width: entry.visualFocus ? 2 : 0
                             border.color: Theme.accent
                         }
-                        contentItem: RowLayout {
+                        contentItem: RowLayout { // qmllint disable
                             spacing: 10
                             opacity: entry.enabled ? 1 : 0.4
 

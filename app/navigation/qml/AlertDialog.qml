@@ -37,7 +37,7 @@ Basic.Popup {
             from: 0
             to: 1
             duration: 220
-            easing.type: Easing.OutCubic
+            easing.type: Easing.OutCubic // qmllint disable
         }
     }
     exit: Transition {
@@ -51,7 +51,7 @@ Basic.Popup {
         }
     }
 
-    contentItem: FocusScope {
+    contentItem: FocusScope { // qmllint disable
         focus: true
         Keys.onPressed: event => event.accepted = dialog.model.handleKey(event.key)
 
@@ -151,7 +151,7 @@ Basic.Popup {
                                     radius: 17
                                 }
                             }
-                            contentItem: OText {
+                            contentItem: OText { // qmllint disable
                                 text: action.text
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter

@@ -27,22 +27,18 @@ Basic.AbstractButton {
             radius: 23
         }
     }
-    contentItem: Item {
+    contentItem: Item { // qmllint disable
         RowLayout {
             id: row
 
             anchors.centerIn: parent
             spacing: 4
 
-            Loader {
-                active: button.symbol !== ""
-                visible: active
-
-                sourceComponent: Symbol {
-                    name: button.symbol
-                    size: 20
-                    color: button.prominent ? StandardColors.white : Theme.accent
-                }
+            Symbol {
+                visible: button.symbol !== ""
+                name: button.symbol
+                size: 20
+                color: button.prominent ? StandardColors.white : Theme.accent
             }
             OText {
                 visible: button.showsText

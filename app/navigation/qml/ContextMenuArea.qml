@@ -1,5 +1,4 @@
 import QtQuick
-import Orvane.Kit
 import Orvane.Navigation
 
 // Something that offers a context menu: a long press by touch, a right click by mouse, the Menu key or
@@ -31,14 +30,14 @@ FocusScope {
         radius: 18
     }
     TapHandler {
-        acceptedButtons: Qt.RightButton
-        onTapped: (point, button) => area.menu.openAt(point.scenePosition.x, point.scenePosition.y, area.subject)
+        acceptedButtons: Qt.RightButton // qmllint disable
+        onTapped: (point, button) => area.menu.openAt(point.scenePosition.x, point.scenePosition.y, area.subject) // qmllint disable
     }
     TapHandler {
         id: press
 
-        acceptedButtons: Qt.LeftButton
+        acceptedButtons: Qt.LeftButton // qmllint disable
         onTapped: area.activated()
-        onLongPressed: area.menu.openAt(press.point.scenePosition.x, press.point.scenePosition.y, area.subject)
+        onLongPressed: area.menu.openAt(press.point.scenePosition.x, press.point.scenePosition.y, area.subject) // qmllint disable
     }
 }

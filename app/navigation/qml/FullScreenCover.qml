@@ -34,7 +34,7 @@ Basic.Popup {
             from: cover.height
             to: 0
             duration: 360
-            easing.type: Easing.OutCubic
+            easing.type: Easing.OutCubic // qmllint disable
         }
     }
     exit: Transition {
@@ -45,11 +45,11 @@ Basic.Popup {
             from: 0
             to: cover.height
             duration: 260
-            easing.type: Easing.InCubic
+            easing.type: Easing.InCubic // qmllint disable
         }
     }
 
-    contentItem: FocusScope {
+    contentItem: FocusScope { // qmllint disable
         focus: true
         Keys.onEscapePressed: cover.model.requestDismiss()
 

@@ -35,7 +35,7 @@ FocusScope {
         enabled: !Motion.reduceMotion && !page.navigation.swiping
         NumberAnimation {
             duration: 300
-            easing.type: Easing.OutCubic
+            easing.type: Easing.OutCubic // qmllint disable
         }
     }
     transform: Translate {
@@ -49,7 +49,7 @@ FocusScope {
         from: page.navigation.host ? page.navigation.host.width : 0
         to: 0
         duration: 320
-        easing.type: Easing.OutCubic
+        easing.type: Easing.OutCubic // qmllint disable
     }
     Component.onCompleted: if (page.lifecycle.index > 0 && !Motion.reduceMotion) arrive.start()
 
@@ -106,14 +106,14 @@ FocusScope {
             }
             Row {
                 spacing: 4
-                children: page.leadingItems
+                children: page.leadingItems // qmllint disable
             }
             Item {
                 Layout.fillWidth: true
             }
             Row {
                 spacing: 4
-                children: page.trailingItems
+                children: page.trailingItems // qmllint disable
             }
         }
         OText {

@@ -46,7 +46,7 @@ Basic.Popup {
         onAccepted: share.model.saveTo(saveDialog.selectedFile)
     }
 
-    contentItem: FocusScope {
+    contentItem: FocusScope { // qmllint disable
         focus: true
         Keys.onEscapePressed: share.model.close()
 

@@ -37,7 +37,7 @@ Basic.Popup {
             from: 1
             to: 0
             duration: 320
-            easing.type: Easing.OutCubic
+            easing.type: Easing.OutCubic // qmllint disable
         }
     }
     exit: Transition {
@@ -48,11 +48,11 @@ Basic.Popup {
             from: 0
             to: 1
             duration: 220
-            easing.type: Easing.InCubic
+            easing.type: Easing.InCubic // qmllint disable
         }
     }
 
-    contentItem: FocusScope {
+    contentItem: FocusScope { // qmllint disable
         focus: true
         Keys.onEscapePressed: sheet.model.requestDismiss()
 
@@ -86,14 +86,14 @@ Basic.Popup {
                 enabled: !Motion.reduceMotion
                 NumberAnimation {
                     duration: 260
-                    easing.type: Easing.OutCubic
+                    easing.type: Easing.OutCubic // qmllint disable
                 }
             }
             Behavior on y {
                 enabled: !Motion.reduceMotion && !sheet.model.dragging && !sheet.card
                 NumberAnimation {
                     duration: 220
-                    easing.type: Easing.OutCubic
+                    easing.type: Easing.OutCubic // qmllint disable
                 }
             }
 

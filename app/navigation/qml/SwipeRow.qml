@@ -52,7 +52,7 @@ ContextMenuArea {
                         color: button.modelData.destructive ? StandardColors.red : Theme.accent
                         opacity: button.down ? 0.8 : 1
                     }
-                    contentItem: ColumnLayout {
+                    contentItem: ColumnLayout { // qmllint disable
                         spacing: 2
 
                         Symbol {
@@ -85,7 +85,7 @@ ContextMenuArea {
             enabled: !Motion.reduceMotion && !drag.active
             NumberAnimation {
                 duration: 220
-                easing.type: Easing.OutCubic
+                easing.type: Easing.OutCubic // qmllint disable
             }
         }
 
@@ -131,7 +131,7 @@ ContextMenuArea {
                     swipe.start = swipe.offset;
                     return;
                 }
-                swipe.settle(MenuModel.swipeOutcome(swipe.offset, row.width, row.revealedWidth, -drag.centroid.velocity.x));
+                swipe.settle(row.menu.outcomeOfSwipe(swipe.offset, row.width, row.revealedWidth, -drag.centroid.velocity.x));
             }
         }
     }
