@@ -18,7 +18,7 @@ QString GalleryPageModel::status() const
 {
     if (m_loading)
         return KitGallery::text(QStringLiteral("loading"));
-    return KitGallery::text(QStringLiteral("loaded")).arg(m_finished);
+    return KitGallery::text(m_finished == 1 ? QStringLiteral("loadedOnce") : QStringLiteral("loaded")).arg(m_finished);
 }
 
 QCoro::Task<> GalleryPageModel::whileShown(std::stop_token stop)
@@ -71,6 +71,30 @@ KitGallery::KitGallery(QObject *parent)
             shareRow(row);
         announce(key, row);
     });
+    for (const QString &argument : QCoreApplication::arguments()) {
+        if (argument.startsWith(QLatin1String(showSwitch)))
+            showRequested(argument.mid(int(qstrlen(showSwitch))));
+    }
+}
+
+void KitGallery::showRequested(const QString &layer)
+{
+    if (layer != u"share" && layer != u"menu" && layer != u"detail" && !layer.isEmpty())
+        setTab(1);
+    if (layer == u"alert")
+        m_alert.present();
+    else if (layer == u"confirmation")
+        m_confirmation.present();
+    else if (layer == u"sheet")
+        m_sheet.present();
+    else if (layer == u"cover")
+        m_cover.present();
+    else if (layer == u"menu")
+        m_rowActions.openAt(120, 200, m_rows.value(1));
+    else if (layer == u"share")
+        shareRow(m_rows.value(0));
+    else if (layer == u"detail")
+        m_opensDetail = true;
 }
 
 bool KitGallery::requested()
@@ -95,7 +119,8 @@ QString KitGallery::text(const QString &key)
         {QStringLiteral("episode"), QStringLiteral("Episode")},
         {QStringLiteral("next"), QStringLiteral("Open the next page")},
         {QStringLiteral("loading"), QStringLiteral("Loading…")},
-        {QStringLiteral("loaded"), QStringLiteral("Loaded %1 time(s) while shown.")},
+        {QStringLiteral("loaded"), QStringLiteral("Loaded %1 times while shown.")},
+        {QStringLiteral("loadedOnce"), QStringLiteral("Loaded once while shown.")},
         {QStringLiteral("sheet"), QStringLiteral("Show a sheet")},
         {QStringLiteral("sheet.body"),
          QStringLiteral("Drag the grabber up for the large height, down to close. Escape or a tap outside "

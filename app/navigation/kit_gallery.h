@@ -54,6 +54,8 @@ class KitGallery : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool requested READ requested CONSTANT)
+    // The library tab starts with a page pushed (the "detail" layer of the screenshots).
+    Q_PROPERTY(bool opensDetail READ opensDetail CONSTANT)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
     Q_PROPERTY(QStringList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(QString lastAction READ lastAction NOTIFY lastActionChanged)
@@ -67,12 +69,16 @@ class KitGallery : public QObject
     Q_PROPERTY(orvane::PresentationModel *cover READ cover CONSTANT)
 public:
     static constexpr auto launchSwitch = "--kit-gallery";
+    // "--kit-gallery-show=alert" (confirmation, sheet, cover, menu, share, detail, overlays) opens that layer at once,
+    // for the screenshots.
+    static constexpr auto showSwitch = "--kit-gallery-show=";
 
     explicit KitGallery(QObject *parent = nullptr);
 
     static bool requested();
     // Tests show the gallery without the launch switch.
     static void requestForTesting() { s_requestedForTesting = true; }
+    bool opensDetail() const { return m_opensDetail; }
     int tab() const { return m_tab; }
     void setTab(int tab);
     QStringList rows() const { return m_rows; }
@@ -101,10 +107,12 @@ signals:
 
 private:
     void setLastAction(const QString &action);
+    void showRequested(const QString &layer);
     QCoro::Task<> refreshRows(std::stop_token stop);
 
     static inline bool s_requestedForTesting = false;
     int m_tab = 0;
+    bool m_opensDetail = false;
     QStringList m_rows;
     int m_refreshes = 0;
     QString m_lastAction;

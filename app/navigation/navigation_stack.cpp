@@ -86,6 +86,7 @@ PageLifecycle *NavigationStackModel::push(QQmlComponent *page, PageLifecycle *li
     }
     // A bound component may only be made in the context it was written in.
     QQmlContext *context = page->creationContext() ? page->creationContext() : qmlContext(m_host);
+    const size_t depthBefore = m_entries.size();
     QObject *made = page->createWithInitialProperties({{QStringLiteral("lifecycle"), QVariant::fromValue(owned.get())},
                                                        {QStringLiteral("navigation"), QVariant::fromValue(this)}},
                                                       context);
@@ -98,11 +99,14 @@ PageLifecycle *NavigationStackModel::push(QQmlComponent *page, PageLifecycle *li
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParent(this);
     item->setParentItem(m_host);
-    m_entries.push_back({owned.release(), item});
+    // A page that pushes another while it is being made (in its Component.onCompleted) stays under it.
+    const auto slot = m_entries.begin() + std::ptrdiff_t(std::min(depthBefore, m_entries.size()));
+    PageLifecycle *pushed = owned.release();
+    m_entries.insert(slot, {pushed, item});
     setDragOffset(0);
     update();
     emit depthChanged();
-    return m_entries.back().lifecycle;
+    return pushed;
 }
 
 bool NavigationStackModel::back()
@@ -173,8 +177,11 @@ void NavigationStackModel::update()
     // The page that leaves the screen is hidden before the one that arrives is shown, so their work
     // never overlaps.
     for (int i = 0; i < count; ++i) {
-        PageLifecycle *page = m_entries[size_t(i)].lifecycle;
+        const Entry &entry = m_entries[size_t(i)];
+        PageLifecycle *page = entry.lifecycle;
         page->setPlace(i, count - 1 - i);
+        if (entry.item)
+            entry.item->setZ(i); // a later page is drawn over the earlier ones, whatever order they were made in
         if (i != count - 1 || !m_active)
             page->setShown(false);
     }

@@ -195,3 +195,24 @@ TEST_F(Stack, ABackSwipeGoesBackWhenFarOrFastEnough)
     stack.setDragOffset(120);
     EXPECT_EQ(stack.dragOffset(), 0);
 }
+
+TEST_F(Stack, APageThatPushesWhileBeingMadeStaysUnderThePageItPushed)
+{
+    QQmlComponent eager(&engine);
+    eager.setData("import QtQuick\nItem { required property QtObject lifecycle; required property QtObject navigation\n"
+                  "  property Component next: Component { Item { required property QtObject lifecycle;"
+                  " required property QtObject navigation } }\n"
+                  "  Component.onCompleted: navigation.push(next) }",
+                  QUrl::fromLocalFile(QStringLiteral("/Eager.qml")));
+    ASSERT_TRUE(eager.isReady()) << eager.errorString().toStdString();
+    PageLifecycle *pushing = stack.push(&eager);
+    ASSERT_EQ(stack.depth(), 3);
+    EXPECT_EQ(pushing->index(), 1);
+    EXPECT_FALSE(pushing->isShown());
+    EXPECT_EQ(stack.current()->index(), 2);
+    EXPECT_TRUE(stack.current()->isShown());
+    QList<qreal> order;
+    for (QQuickItem *item : host.childItems())
+        order << item->z();
+    EXPECT_EQ(order, (QList<qreal>{0, 2, 1})); // made in this order, drawn by place
+}

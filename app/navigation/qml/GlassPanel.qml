@@ -25,7 +25,7 @@ Item {
         glowRadius: 18
         spread: 0.15
         cornerRadius: panel.radius + glowRadius
-        color: Qt.alpha(Theme.accent, 0.35)
+        color: Qt.alpha(Theme.accent, 0.18)
     }
     Rectangle {
         id: surface

@@ -23,6 +23,7 @@ Item {
                 id: libraryPage
 
                 title: KitGallery.text("library")
+                Component.onCompleted: if (KitGallery.opensDetail) libraryPage.navigation.push(detailPage, KitGallery.makePage(KitGallery.rows[0]))
                 flickable: rows
                 trailingItems: [
                     BarButton {
@@ -220,15 +221,30 @@ Item {
         model: KitGallery.sheet
         accessibleName: KitGallery.text("sheet")
 
-        OText {
-            objectName: "gallery.sheetBody"
+        ColumnLayout {
             anchors.fill: parent
             anchors.margins: 24
-            text: KitGallery.text("sheet.body")
-            color: Theme.text
-            font.pixelSize: TextStyles.body
-            wrapMode: Text.WordWrap
-            elide: Text.ElideNone
+            spacing: 20
+
+            OText {
+                objectName: "gallery.sheetBody"
+                Layout.fillWidth: true
+                text: KitGallery.text("sheet.body")
+                color: Theme.text
+                font.pixelSize: TextStyles.body
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+            }
+            KitButton {
+                objectName: "gallery.closeSheet"
+                Layout.fillWidth: true
+                focus: true
+                text: KitGallery.text("close")
+                onClicked: KitGallery.sheet.dismiss()
+            }
+            Item {
+                Layout.fillHeight: true
+            }
         }
     }
     FullScreenCover {

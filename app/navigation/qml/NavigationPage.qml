@@ -119,7 +119,7 @@ FocusScope {
         OText {
             objectName: "navigation.title"
             anchors.centerIn: tools
-            width: Math.min(implicitWidth, page.width - 2 * 120)
+            width: Math.min(implicitWidth, page.width - 2 * 100)
             visible: page.collapsed
             text: page.title
             color: Theme.text
