@@ -156,11 +156,6 @@ GalleryPageModel *KitGallery::makePage(const QString &title)
     return new GalleryPageModel(SystemClock::instance(), title);
 }
 
-QObject *KitGallery::sampleOf(PageLifecycle *page) const
-{
-    return qobject_cast<GalleryPageModel *>(page);
-}
-
 void KitGallery::shareRow(const QString &row)
 {
     m_share.share(row, row);

@@ -96,8 +96,6 @@ public:
     Q_INVOKABLE static QString text(const QString &key);
     // The C++ side of a new sample page; the stack that shows it takes it.
     Q_INVOKABLE orvane::GalleryPageModel *makePage(const QString &title);
-    // The sample model behind a page of the gallery, or nothing for another page.
-    Q_INVOKABLE QObject *sampleOf(orvane::PageLifecycle *page) const;
     Q_INVOKABLE void shareRow(const QString &row);
 
 signals:

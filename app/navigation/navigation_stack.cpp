@@ -79,6 +79,8 @@ void NavigationStackModel::makeRootPage()
 PageLifecycle *NavigationStackModel::push(QQmlComponent *page, PageLifecycle *lifecycle)
 {
     std::unique_ptr<PageLifecycle> owned(lifecycle ? lifecycle : new PageLifecycle);
+    // A model handed over from QML belongs to the stack now, not to the script that made it.
+    QQmlEngine::setObjectOwnership(owned.get(), QQmlEngine::CppOwnership);
     owned->setParent(this);
     if (!page || !m_host) {
         qCWarning(lcNavigation) << "a page was pushed without a component or before the stack has a host";

@@ -3,30 +3,18 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
-import QtQuick.Templates as T
 import Orvane.Kit
 import Orvane.Navigation
 
 // A menu of actions, opened at the point the model was given (a button, a right click, a long press, the
 // Menu key). Up and Down move between the actions, Enter or Space picks one, Escape or a tap outside
 // closes it.
-Basic.Popup {
+WindowLayer {
     id: menu
 
     required property MenuModel model
 
-    parent: T.Overlay.overlay
-    x: 0
-    y: 0
-    width: menu.parent ? menu.parent.width : 0
-    height: menu.parent ? menu.parent.height : 0
-    padding: 0
-    modal: true
-    dim: false
-    focus: true
-    closePolicy: Basic.Popup.NoAutoClose
-    visible: menu.model.open
-    background: null
+    shown: menu.model.open
 
     enter: Transition {
         enabled: !Motion.reduceMotion

@@ -2,32 +2,21 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import QtQuick.Controls.Basic as Basic
-import QtQuick.Templates as T
 import Orvane.Kit
 import Orvane.Navigation
 
 // An alert (a centred card) or a confirmation dialog (rising from the bottom on a phone, centred in a
 // wide window): a title, a message and the model's buttons. Enter picks the default button, Escape the
 // cancel button; destructive buttons are red, the default one is bold and glows.
-Basic.Popup {
+WindowLayer {
     id: dialog
 
     required property DialogModel model
     readonly property bool bottom: dialog.model.risesFromBottom(dialog.width)
 
-    parent: T.Overlay.overlay
-    x: 0
-    y: 0
-    width: dialog.parent ? dialog.parent.width : 0
-    height: dialog.parent ? dialog.parent.height : 0
-    padding: 0
-    modal: true
-    dim: false
-    focus: true
-    closePolicy: Basic.Popup.NoAutoClose
-    visible: dialog.model.presented
-    background: null
+    shown: dialog.model.presented
 
     enter: Transition {
         enabled: !Motion.reduceMotion
@@ -146,6 +135,15 @@ Basic.Popup {
                                 color: action.preferred ? Theme.accent
                                                         : Theme.onSurface(action.down ? 0.16 : (action.hovered ? 0.11 : 0.07))
 
+                                RectangularGlow {
+                                    anchors.fill: parent
+                                    z: -1
+                                    visible: action.preferred
+                                    glowRadius: 10
+                                    spread: 0.1
+                                    cornerRadius: 24
+                                    color: Qt.alpha(Theme.accent, 0.4)
+                                }
                                 FocusRing {
                                     shown: action.visualFocus
                                     radius: 17

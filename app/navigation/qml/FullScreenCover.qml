@@ -1,30 +1,17 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
-import QtQuick.Templates as T
 import Orvane.Kit
 import Orvane.Navigation
 
 // A layer that covers the whole window until it is closed; it rises from the bottom. Escape asks the
 // model to dismiss it; there is nothing outside it to tap.
-Basic.Popup {
+WindowLayer {
     id: cover
 
     required property PresentationModel model
     property string accessibleName: ""
     default property alias content: body.data
 
-    parent: T.Overlay.overlay
-    x: 0
-    y: 0
-    width: cover.parent ? cover.parent.width : 0
-    height: cover.parent ? cover.parent.height : 0
-    padding: 0
-    modal: true
-    dim: false
-    focus: true
-    closePolicy: Basic.Popup.NoAutoClose
-    visible: cover.model.presented
-    background: null
+    shown: cover.model.presented
 
     enter: Transition {
         enabled: !Motion.reduceMotion

@@ -64,7 +64,7 @@ Item {
         NavigationPage {
             id: detail
 
-            readonly property GalleryPageModel sample: KitGallery.sampleOf(detail.lifecycle)
+            readonly property GalleryPageModel sample: detail.lifecycle as GalleryPageModel
 
             trailingItems: [
                 BarButton {

@@ -1,30 +1,17 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
-import QtQuick.Templates as T
 import QtQuick.Dialogs
 import Orvane.Kit
 import Orvane.Navigation
 
 // Sharing on the desktop: what is shared, with Copy (the clipboard) and Save as (the file dialog), and a
 // line that says what happened. Escape or a tap outside closes it.
-Basic.Popup {
+WindowLayer {
     id: share
 
     required property ShareModel model
 
-    parent: T.Overlay.overlay
-    x: 0
-    y: 0
-    width: share.parent ? share.parent.width : 0
-    height: share.parent ? share.parent.height : 0
-    padding: 0
-    modal: true
-    dim: false
-    focus: true
-    closePolicy: Basic.Popup.NoAutoClose
-    visible: share.model.presented
-    background: null
+    shown: share.model.presented
 
     enter: Transition {
         enabled: !Motion.reduceMotion

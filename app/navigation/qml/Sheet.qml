@@ -1,13 +1,11 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
-import QtQuick.Templates as T
 import Orvane.Kit
 import Orvane.Navigation
 
 // A sheet over the window: on a phone it rises from the bottom at its medium or large height and follows
 // a drag on its grabber; in a wide window it is a centred card. Escape, a tap outside and a drag down ask
 // the model to dismiss it. `model` holds whether it is shown and at which height.
-Basic.Popup {
+WindowLayer {
     id: sheet
 
     required property PresentationModel model
@@ -16,18 +14,7 @@ Basic.Popup {
     readonly property bool card: sheet.model.isCard(sheet.width)
     readonly property real sheetHeight: sheet.model.sheetHeight(sheet.width, sheet.height)
 
-    parent: T.Overlay.overlay
-    x: 0
-    y: 0
-    width: sheet.parent ? sheet.parent.width : 0
-    height: sheet.parent ? sheet.parent.height : 0
-    padding: 0
-    modal: true
-    dim: false
-    focus: true
-    closePolicy: Basic.Popup.NoAutoClose
-    visible: sheet.model.presented
-    background: null
+    shown: sheet.model.presented
 
     enter: Transition {
         enabled: !Motion.reduceMotion
