@@ -222,7 +222,7 @@ TEST_F(GalleryFlow, AlertsAndSheetsAnswerTheKeyboard)
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return !gallery->alert()->isPresented(); }));
     EXPECT_EQ(gallery->lastAction(), KitGallery::text(QStringLiteral("retry")));
-    QTest::qWait(400); // the alert has gone
+    EXPECT_TRUE(waitUntil([&] { return !findItem(window->contentItem(), QStringLiteral("alert.card")); }));
 
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.sheet")));
     ASSERT_TRUE(waitUntil([&] { return gallery->sheet()->isPresented() && control(QStringLiteral("sheet.panel")); }));

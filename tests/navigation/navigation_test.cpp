@@ -50,6 +50,14 @@ protected:
         stack.setActive(true);
     }
 
+    // Every page is hidden, so every load is stopped; the stopped loads unwind on the next turns.
+    void TearDown() override
+    {
+        stack.setActive(false);
+        for (int round = 0; round < 4; ++round)
+            settle();
+    }
+
     LoadingPage *push()
     {
         auto *pushed = new LoadingPage(clock);
@@ -80,9 +88,10 @@ TEST_F(Stack, OnlyTheTopPageOfAnActiveStackIsShown)
     EXPECT_FALSE(stack.canGoBack());
 
     QStringList events;
-    QObject::connect(root, &PageLifecycle::hidden, [&] { events << QStringLiteral("root hidden"); });
+    QObject listener; // goes before the fixture hides the pages
+    QObject::connect(root, &PageLifecycle::hidden, &listener, [&] { events << QStringLiteral("root hidden"); });
     LoadingPage *detail = new LoadingPage(clock);
-    QObject::connect(detail, &PageLifecycle::shown, [&] { events << QStringLiteral("detail shown"); });
+    QObject::connect(detail, &PageLifecycle::shown, &listener, [&] { events << QStringLiteral("detail shown"); });
     stack.push(&page, detail);
     // The page that leaves is hidden before the one that arrives is shown.
     EXPECT_EQ(events, (QStringList{QStringLiteral("root hidden"), QStringLiteral("detail shown")}));

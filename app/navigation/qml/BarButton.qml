@@ -36,7 +36,8 @@ Basic.AbstractButton {
 
             Symbol {
                 visible: button.symbol !== ""
-                name: button.symbol
+                // A text button draws no symbol; it names one that exists, so nothing asks for a missing glyph.
+                name: button.symbol !== "" ? button.symbol : "ellipsis"
                 size: 20
                 color: button.prominent ? StandardColors.white : Theme.accent
             }

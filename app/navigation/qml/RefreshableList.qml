@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
@@ -18,14 +16,12 @@ ListView {
     keyNavigationEnabled: true
     Keys.onPressed: event => event.accepted = list.refresher.handleKey(event.key)
     onDraggingChanged: if (!list.dragging) list.refresher.releasePull(list.pull)
-    header: Item {
-        width: list.width
-        height: list.refresher.refreshing ? 56 : 0
-        Behavior on height {
-            enabled: !Motion.reduceMotion
-            NumberAnimation {
-                duration: 200
-            }
+    // Room for the spinner while the refresh runs.
+    topMargin: list.refresher.refreshing ? 56 : 0
+    Behavior on topMargin {
+        enabled: !Motion.reduceMotion
+        NumberAnimation {
+            duration: 200
         }
     }
     Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {}

@@ -44,6 +44,8 @@ ContextMenuArea {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     text: button.modelData.text
+                    // The keyboard reaches these actions through the row's menu.
+                    focusPolicy: Qt.NoFocus // qmllint disable
                     Accessible.role: Accessible.Button
                     Accessible.name: button.text
                     onClicked: row.menu.trigger(button.modelData.key, row.subject)
