@@ -228,4 +228,75 @@ TEST_F(GalleryFlow, AlertsAndSheetsAnswerTheKeyboard)
     ASSERT_TRUE(waitUntil([&] { return gallery->sheet()->isPresented() && control(QStringLiteral("sheet.panel")); }));
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return !gallery->sheet()->isPresented(); }));
+
+    // Dragged up by its grabber it grows to the large height; dragged down from the medium one it goes.
+    EXPECT_TRUE(waitUntil([&] { return !findItem(window->contentItem(), QStringLiteral("sheet.panel")); }));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.sheet")));
+    ASSERT_TRUE(waitUntil([&] { return gallery->sheet()->isPresented(); }));
+    QTest::qWait(500); // the sheet has risen
+    const auto dragGrabber = [&](int by) {
+        const QPoint from = centreOf(QStringLiteral("sheet.grabber"));
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window, from + QPoint(0, by * step / 10), 16);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, by), 16);
+    };
+    dragGrabber(-150);
+    EXPECT_TRUE(waitUntil([&] { return gallery->sheet()->detent() == PresentationModel::Large; }));
+    QTest::qWait(400);
+    dragGrabber(300);
+    EXPECT_TRUE(waitUntil([&] { return gallery->sheet()->detent() == PresentationModel::Medium; }));
+    QTest::qWait(400);
+    dragGrabber(300);
+    EXPECT_TRUE(waitUntil([&] { return !gallery->sheet()->isPresented(); }));
+}
+
+TEST_F(GalleryFlow, BackSwipeRowActionsAndRefreshAnswerTouchMouseAndKeys)
+{
+    static QPointingDevice *touchscreen = QTest::createTouchDevice();
+    KitGallery *gallery = engine->singletonInstance<KitGallery *>(qmlTypeId("Orvane.Navigation", 1, 0, "KitGallery"));
+    NavigationStackModel *library = stack(QStringLiteral("gallery.libraryStack"));
+    ASSERT_TRUE(gallery && library);
+
+    // A finger from the left edge takes the page back.
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.row.0")));
+    ASSERT_TRUE(waitUntil([&] { return library->depth() == 2; }));
+    QTest::qWait(500); // the page has slid in
+    const int y = window->height() / 2;
+    QTest::touchEvent(window, touchscreen).press(0, QPoint(8, y));
+    for (int x = 30; x <= 270; x += 30)
+        QTest::touchEvent(window, touchscreen).move(0, QPoint(x, y));
+    QTest::touchEvent(window, touchscreen).release(0, QPoint(270, y));
+    EXPECT_TRUE(waitUntil([&] { return library->depth() == 1; }));
+
+    // A right click on a row offers its actions; Remove takes the row away.
+    const QStringList before = gallery->rows();
+    QTest::mouseClick(window, Qt::RightButton, {}, centreOf(QStringLiteral("gallery.row.1")));
+    ASSERT_TRUE(waitUntil([&] { return gallery->rowActions()->isOpen() && control(QStringLiteral("menu.remove")); }));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("menu.remove")));
+    EXPECT_TRUE(waitUntil([&] { return gallery->rows().size() == before.size() - 1; }));
+    EXPECT_FALSE(gallery->rows().contains(before.at(1)));
+
+    // A full swipe to the left (here by mouse) performs the row's destructive action.
+    EXPECT_TRUE(waitUntil([&] { return !findItem(window->contentItem(), QStringLiteral("menu.panel")); }));
+    const QPoint row = centreOf(QStringLiteral("gallery.row.0"));
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(window->width() - 20, row.y()));
+    for (int x = window->width() - 40; x >= 20; x -= 30)
+        QTest::mouseMove(window, QPoint(x, row.y()), 16);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(20, row.y()), 16);
+    EXPECT_TRUE(waitUntil([&] { return !gallery->rows().contains(before.at(0)); }));
+
+    // The Menu key opens a focused row's menu; Escape closes it; F5 refreshes the list.
+    QQuickItem *first = control(QStringLiteral("gallery.row.0"));
+    ASSERT_TRUE(first);
+    first->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Menu);
+    EXPECT_TRUE(waitUntil([&] { return gallery->rowActions()->isOpen(); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !gallery->rowActions()->isOpen(); }));
+    control(QStringLiteral("gallery.rows"))->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_F5);
+    EXPECT_TRUE(gallery->refresher()->refreshing());
+    EXPECT_TRUE(waitUntil([&] { return !gallery->refresher()->refreshing(); }));
+    EXPECT_TRUE(gallery->rows().first().startsWith(KitGallery::text(QStringLiteral("refreshed"))));
 }

@@ -109,8 +109,16 @@ WindowLayer {
 
                     target: null
                     xAxis.enabled: false
-                    onTranslationChanged: sheet.model.dragOffset = drag.translation.y
-                    onActiveChanged: if (!drag.active) sheet.model.releaseDrag(drag.centroid.velocity.y, panel.height)
+                    // The grabber moves with the sheet: the finger is measured in the window.
+                    property real grabY: 0
+
+                    onCentroidChanged: if (drag.active) sheet.model.dragOffset = drag.centroid.scenePosition.y - drag.grabY // qmllint disable
+                    onActiveChanged: {
+                        if (drag.active)
+                            drag.grabY = drag.centroid.scenePosition.y; // qmllint disable
+                        else
+                            sheet.model.releaseDrag(drag.centroid.velocity.y, panel.height);
+                    }
                 }
             }
             Item {

@@ -122,19 +122,21 @@ ContextMenuArea {
             height: 1
             color: Theme.onSurface(0.08)
         }
-        DragHandler {
-            id: drag
+    }
+    // The drag is the row's own, not the moving face's, so it measures the finger, not the face.
+    DragHandler {
+        id: drag
 
-            target: null
-            yAxis.enabled: false
-            onTranslationChanged: swipe.offset = Math.max(0, swipe.start - drag.translation.x)
-            onActiveChanged: {
-                if (drag.active) {
-                    swipe.start = swipe.offset;
-                    return;
-                }
-                swipe.settle(row.menu.outcomeOfSwipe(swipe.offset, row.width, row.revealedWidth, -drag.centroid.velocity.x));
+        target: null
+        yAxis.enabled: false
+        onCentroidChanged: if (drag.active) swipe.offset = Math.max(0, swipe.start + swipe.grabX - drag.centroid.scenePosition.x) // qmllint disable
+        onActiveChanged: {
+            if (drag.active) {
+                swipe.start = swipe.offset;
+                swipe.grabX = drag.centroid.scenePosition.x; // qmllint disable
+                return;
             }
+            swipe.settle(row.menu.outcomeOfSwipe(swipe.offset, row.width, row.revealedWidth, -drag.centroid.velocity.x));
         }
     }
     // How far the row is pulled open, as the finger and the outcome of a release leave it.
@@ -143,6 +145,8 @@ ContextMenuArea {
 
         property real offset: 0
         property real start: 0
+        // Where the finger was when the drag took hold, in the window.
+        property real grabX: 0
 
         function settle(outcome: int) {
             swipe.offset = outcome === MenuModel.Reveal ? row.revealedWidth : 0;
