@@ -89,6 +89,8 @@ PageLifecycle *NavigationStackModel::push(QQmlComponent *page, PageLifecycle *li
     // A bound component may only be made in the context it was written in.
     QQmlContext *context = page->creationContext() ? page->creationContext() : qmlContext(m_host);
     const size_t depthBefore = m_entries.size();
+    // The page knows its place while it is made, so it can tell whether it slides in.
+    owned->setPlace(int(depthBefore), 0);
     QObject *made = page->createWithInitialProperties({{QStringLiteral("lifecycle"), QVariant::fromValue(owned.get())},
                                                        {QStringLiteral("navigation"), QVariant::fromValue(this)}},
                                                       context);

@@ -104,6 +104,20 @@ protected:
         return item;
     }
 
+    // The centre of a control once it has stopped moving (a page slides in, a sheet rises).
+    QPoint settledCentreOf(const QString &name)
+    {
+        QPoint last = centreOf(name);
+        for (int i = 0; i < 40; ++i) {
+            QTest::qWait(50);
+            const QPoint now = centreOf(name);
+            if (now == last)
+                break;
+            last = now;
+        }
+        return last;
+    }
+
     QPoint centreOf(const QString &name)
     {
         QQuickItem *item = control(name);
@@ -177,7 +191,7 @@ TEST_F(GalleryFlow, PagesPushedUnderOthersOrTabbedAwayStopTheirWork)
     EXPECT_EQ(first->loadsStarted(), 1);
 
     // Covered in mid-load by the next page, it does no more work.
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.next")));
+    QTest::mouseClick(window, Qt::LeftButton, {}, settledCentreOf(QStringLiteral("gallery.next")));
     ASSERT_TRUE(waitUntil([&] { return library->depth() == 3; }));
     EXPECT_FALSE(first->isShown());
     QTest::qWait(int(GalleryPageModel::loadTime.count()) * 2);
@@ -202,8 +216,7 @@ TEST_F(GalleryFlow, PagesPushedUnderOthersOrTabbedAwayStopTheirWork)
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.row.1")));
     ASSERT_TRUE(waitUntil([&] { return library->depth() == 2; }));
     QPointer<PageLifecycle> closed = library->current();
-    QTest::qWait(500); // the page has slid in
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("navigation.back")));
+    QTest::mouseClick(window, Qt::LeftButton, {}, settledCentreOf(QStringLiteral("navigation.back")));
     EXPECT_TRUE(waitUntil([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return closed.isNull();
@@ -233,9 +246,8 @@ TEST_F(GalleryFlow, AlertsAndSheetsAnswerTheKeyboard)
     EXPECT_TRUE(waitUntil([&] { return !findItem(window->contentItem(), QStringLiteral("sheet.panel")); }));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.sheet")));
     ASSERT_TRUE(waitUntil([&] { return gallery->sheet()->isPresented(); }));
-    QTest::qWait(500); // the sheet has risen
     const auto dragGrabber = [&](int by) {
-        const QPoint from = centreOf(QStringLiteral("sheet.grabber"));
+        const QPoint from = settledCentreOf(QStringLiteral("sheet.grabber"));
         QTest::mousePress(window, Qt::LeftButton, {}, from);
         for (int step = 1; step <= 10; ++step)
             QTest::mouseMove(window, from + QPoint(0, by * step / 10), 16);
@@ -243,10 +255,8 @@ TEST_F(GalleryFlow, AlertsAndSheetsAnswerTheKeyboard)
     };
     dragGrabber(-150);
     EXPECT_TRUE(waitUntil([&] { return gallery->sheet()->detent() == PresentationModel::Large; }));
-    QTest::qWait(400);
     dragGrabber(300);
     EXPECT_TRUE(waitUntil([&] { return gallery->sheet()->detent() == PresentationModel::Medium; }));
-    QTest::qWait(400);
     dragGrabber(300);
     EXPECT_TRUE(waitUntil([&] { return !gallery->sheet()->isPresented(); }));
 }
@@ -261,7 +271,7 @@ TEST_F(GalleryFlow, BackSwipeRowActionsAndRefreshAnswerTouchMouseAndKeys)
     // A finger from the left edge takes the page back.
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.row.0")));
     ASSERT_TRUE(waitUntil([&] { return library->depth() == 2; }));
-    QTest::qWait(500); // the page has slid in
+    settledCentreOf(QStringLiteral("navigation.back"));
     const int y = window->height() / 2;
     QTest::touchEvent(window, touchscreen).press(0, QPoint(8, y));
     for (int x = 30; x <= 270; x += 30)

@@ -42,7 +42,8 @@ protected:
     void SetUp() override
     {
         page.setData("import QtQuick\nItem { required property QtObject lifecycle; "
-                     "required property QtObject navigation }",
+                     "required property QtObject navigation; property int indexWhenMade: -2; "
+                     "Component.onCompleted: indexWhenMade = lifecycle.index }",
                      QUrl::fromLocalFile(QStringLiteral("/Page.qml")));
         ASSERT_TRUE(page.isReady()) << int(page.status()) << page.errorString().toStdString();
         stack.setHost(&host);
@@ -99,6 +100,7 @@ TEST_F(Stack, OnlyTheTopPageOfAnActiveStackIsShown)
     EXPECT_EQ(stack.current(), detail);
     EXPECT_EQ(root->depthFromTop(), 1);
     EXPECT_EQ(detail->index(), 1);
+    EXPECT_EQ(host.childItems().last()->property("indexWhenMade").toInt(), 1); // it knew it would slide in
 
     // A stack that leaves the screen (its tab switched away) hides its top page, and shows it again.
     stack.setActive(false);
