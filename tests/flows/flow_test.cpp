@@ -223,6 +223,12 @@ TEST_F(GalleryFlow, PagesPushedUnderOthersOrTabbedAwayStopTheirWork)
     }));
     QTest::qWait(int(GalleryPageModel::loadTime.count()) * 2);
     EXPECT_EQ(library->depth(), 1);
+
+    // Once everything has come to rest, a still screen draws no frames.
+    int frames = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
+    QTest::qWait(600);
+    EXPECT_EQ(frames, 0);
 }
 
 TEST_F(GalleryFlow, AlertsAndSheetsAnswerTheKeyboard)
