@@ -10,6 +10,7 @@
 
 // The app's QML modules are linked in statically.
 Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AppearanceSettingsPlugin)

@@ -24,7 +24,7 @@ class LayoutChooser : public QObject
     // The window shows the gallery of the shared components instead of a root (for the screenshots).
     Q_PROPERTY(bool gallery READ gallery CONSTANT)
 public:
-    static inline const QString galleryArgument = QStringLiteral("--kit-gallery");
+    static inline const QString galleryArgument = QStringLiteral("--card-gallery");
 
     LayoutChooser(LayoutPreferences &preferences, QStringList arguments, DeviceIdiom idiom, QSize availableScreen = {},
                   QObject *parent = nullptr);

@@ -10,6 +10,7 @@
 
 // The app's QML modules are linked in statically.
 Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AppearanceSettingsPlugin)
@@ -63,6 +64,20 @@ QQuickItem *findItem(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+QQuickItem *findShownItem(QQuickItem *item, const QString &name)
+{
+    // Hidden items are passed over, since a stack keeps hidden pages whose controls share their names.
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findShownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 void Flow::SetUp()
 {
     warnings = std::make_unique<QmlWarnings>();
@@ -100,7 +115,7 @@ QQuickItem *Flow::control(const QString &name)
 {
     QQuickItem *item = nullptr;
     waitUntil([&] {
-        item = findItem(window->contentItem(), name);
+        item = findShownItem(window->contentItem(), name);
         return item && item->isVisible() && item->width() > 0;
     });
     return item;

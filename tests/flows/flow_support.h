@@ -33,6 +33,8 @@ public:
 
 // Items made by repeaters and loaders are visual children, not always object children: walks the item tree.
 QQuickItem *findItem(QQuickItem *item, const QString &name);
+// The same, passing over hidden items: a stack keeps hidden pages whose controls share their names.
+QQuickItem *findShownItem(QQuickItem *item, const QString &name);
 
 class Flow : public testing::Test
 {

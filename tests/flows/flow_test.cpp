@@ -120,7 +120,7 @@ class GalleryFlow : public Flow
 protected:
     QStringList launchArguments() const override
     {
-        return {QStringLiteral("orvane"), QStringLiteral("--flow-test"), QStringLiteral("--kit-gallery")};
+        return {QStringLiteral("orvane"), QStringLiteral("--flow-test"), QStringLiteral("--card-gallery")};
     }
 };
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Orvane.Kit
+import Orvane.Navigation
 import Orvane.Shell
 
 // The app's one window: the root that suits the device and the window's width.
@@ -26,8 +27,14 @@ Window {
     }
     Loader {
         anchors.fill: parent
-        sourceComponent: RootLayout.gallery ? gallery : RootLayout.mode === "pad" ? split
-                                                      : RootLayout.mode === "widePhone" ? widePhone : phone
+        sourceComponent: RootLayout.gallery ? cardGallery
+                       : KitGallery.requested ? kitGallery
+                       : RootLayout.mode === "pad" ? split : RootLayout.mode === "widePhone" ? widePhone : phone
+    }
+    Component {
+        id: kitGallery
+
+        KitGalleryView {}
     }
     Component {
         id: phone
@@ -40,9 +47,9 @@ Window {
         WidePhoneShell {}
     }
     Component {
-        id: gallery
+        id: cardGallery
 
-        KitGallery {}
+        CardGallery {}
     }
     Component {
         id: split

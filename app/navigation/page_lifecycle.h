@@ -1,0 +1,67 @@
+#pragma once
+// The C++ side of one page of a navigation stack or a tab. Stacks and tabs keep their pages alive, so
+// being created is not being on screen: the owner of the page says when it is shown and hidden. While
+// shown, the page's work runs in its own TaskScope; hiding the page stops that work, and a page that is
+// shown again starts it afresh. Screen models derive from it and put their work in `whileShown`.
+
+#include "platform/task_scope.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+class PageLifecycle : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(bool largeTitle READ largeTitle WRITE setLargeTitle NOTIFY titleChanged)
+    Q_PROPERTY(bool isShown READ isShown NOTIFY shownChanged)
+    // The place in its stack: 0 for the root page; -1 while the page belongs to no stack.
+    Q_PROPERTY(int index READ index NOTIFY placeChanged)
+    // 0 for the page on top of its stack, 1 for the page under it, and so on.
+    Q_PROPERTY(int depthFromTop READ depthFromTop NOTIFY placeChanged)
+public:
+    explicit PageLifecycle(QObject *parent = nullptr);
+    ~PageLifecycle() override;
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    bool largeTitle() const { return m_largeTitle; }
+    void setLargeTitle(bool large);
+    bool isShown() const { return m_shown; }
+    int index() const { return m_index; }
+    int depthFromTop() const { return m_depthFromTop; }
+
+    // Called by the page's owner (a stack, a tab root). Showing starts `whileShown`; hiding stops it.
+    Q_INVOKABLE void setShown(bool on);
+    void setPlace(int index, int depthFromTop);
+
+    // How many times the page has been shown; a screen that refreshes on every showing reads it.
+    int timesShown() const { return m_timesShown; }
+
+signals:
+    void shown();
+    void hidden();
+    void shownChanged();
+    void titleChanged();
+    void placeChanged();
+
+protected:
+    // The work of a shown page, stopped when it is hidden or destroyed. The default does nothing.
+    virtual QCoro::Task<> whileShown(std::stop_token stop);
+    // More work that should end when the page is hidden (a refresh, a retry).
+    TaskScope &shownScope() { return m_shownScope; }
+
+private:
+    TaskScope m_shownScope;
+    QString m_title;
+    bool m_largeTitle = true;
+    bool m_shown = false;
+    int m_index = -1;
+    int m_depthFromTop = -1;
+    int m_timesShown = 0;
+};
+
+} // namespace orvane

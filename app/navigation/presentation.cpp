@@ -1,0 +1,111 @@
+#include "presentation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+
+PresentationModel::PresentationModel(QObject *parent) : QObject(parent) {}
+
+void PresentationModel::setDetent(Detent detent)
+{
+    const Detent allowed = m_resizable ? detent : Large;
+    if (m_detent == allowed)
+        return;
+    m_detent = allowed;
+    emit detentChanged();
+}
+
+void PresentationModel::setResizable(bool resizable)
+{
+    if (m_resizable == resizable)
+        return;
+    m_resizable = resizable;
+    if (!resizable)
+        m_detent = Large;
+    emit detentChanged();
+}
+
+void PresentationModel::setDismissDisabled(bool disabled)
+{
+    if (m_dismissDisabled == disabled)
+        return;
+    m_dismissDisabled = disabled;
+    emit dismissDisabledChanged();
+}
+
+void PresentationModel::setDragOffset(qreal offset)
+{
+    if (m_dragOffset == offset && m_dragging)
+        return;
+    m_dragOffset = offset;
+    m_dragging = true;
+    emit dragOffsetChanged();
+}
+
+void PresentationModel::present()
+{
+    m_dragOffset = 0;
+    m_dragging = false;
+    emit dragOffsetChanged();
+    setDetent(m_resizable ? Medium : Large);
+    if (m_presented)
+        return;
+    m_presented = true;
+    emit presentedChanged();
+}
+
+void PresentationModel::dismiss()
+{
+    if (!m_presented)
+        return;
+    m_presented = false;
+    emit presentedChanged();
+    emit dismissed();
+}
+
+bool PresentationModel::requestDismiss()
+{
+    if (!m_presented || m_dismissDisabled)
+        return false;
+    dismiss();
+    return true;
+}
+
+void PresentationModel::releaseDrag(qreal velocity, qreal sheetHeight)
+{
+    const qreal offset = m_dragOffset;
+    m_dragOffset = 0;
+    m_dragging = false;
+    emit dragOffsetChanged();
+    const bool down = offset > sheetHeight * dragShare || (offset > 0 && velocity > flingVelocity);
+    const bool up = offset < -growDistance || (offset < 0 && velocity < -flingVelocity);
+    if (down) {
+        if (m_detent == Large && m_resizable)
+            setDetent(Medium);
+        else
+            requestDismiss();
+    } else if (up && m_detent == Medium) {
+        setDetent(Large);
+    }
+}
+
+bool PresentationModel::isCardWindow(qreal windowWidth)
+{
+    return windowWidth >= cardFromWidth;
+}
+
+qreal PresentationModel::sheetWidth(qreal windowWidth) const
+{
+    return isCardWindow(windowWidth) ? std::min(cardMaxWidth, windowWidth - 2 * cardMargin) : windowWidth;
+}
+
+qreal PresentationModel::sheetHeight(qreal windowWidth, qreal windowHeight) const
+{
+    if (isCardWindow(windowWidth))
+        return std::max<qreal>(0, std::min(cardMaxHeight, windowHeight - 2 * cardMargin));
+    const qreal large = std::max<qreal>(0, windowHeight - largeTopGap);
+    return m_detent == Medium ? std::round(windowHeight * mediumShare) : large;
+}
+
+} // namespace orvane

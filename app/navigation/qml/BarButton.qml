@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Navigation
+
+// A button of a title bar or toolbar: a symbol, a text or both, in the accent.
+Basic.AbstractButton {
+    id: button
+
+    property string symbol: ""
+    property bool showsText: button.symbol === ""
+    property bool prominent: false
+
+    implicitHeight: 40
+    implicitWidth: Math.max(40, row.implicitWidth + 16)
+    focusPolicy: Qt.StrongFocus // qmllint disable
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+
+    background: Rectangle {
+        radius: 20
+        color: button.prominent ? Theme.accent : Qt.alpha(Theme.accent, button.down ? 0.22 : (button.hovered ? 0.12 : 0))
+
+        FocusRing {
+            shown: button.visualFocus
+            radius: 23
+        }
+    }
+    contentItem: Item { // qmllint disable
+        RowLayout {
+            id: row
+
+            anchors.centerIn: parent
+            spacing: 4
+
+            Symbol {
+                visible: button.symbol !== ""
+                // A text button draws no symbol; it names one that exists, so nothing asks for a missing glyph.
+                name: button.symbol !== "" ? button.symbol : "ellipsis"
+                size: 20
+                color: button.prominent ? StandardColors.white : Theme.accent
+            }
+            OText {
+                visible: button.showsText
+                text: button.text
+                color: button.prominent ? StandardColors.white : Theme.accent
+                font.pixelSize: TextStyles.headline
+                font.weight: button.prominent ? Font.Bold : Font.DemiBold
+            }
+        }
+    }
+}

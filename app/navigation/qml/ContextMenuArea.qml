@@ -1,0 +1,43 @@
+import QtQuick
+import Orvane.Navigation
+
+// Something that offers a context menu: a long press by touch, a right click by mouse, the Menu key or
+// Shift+F10 by keyboard open `menu` for `subject`. A tap, a left click, Enter or Space `activated` it.
+FocusScope {
+    id: area
+
+    required property MenuModel menu
+    property string subject: ""
+    property string accessibleName: ""
+    default property alias content: body.data
+
+    signal activated
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: area.accessibleName
+    Keys.onPressed: event => event.accepted = area.menu.handleKey(event.key, event.modifiers, area.mapToItem(null, area.width / 2, area.height / 2), area.subject)
+    Keys.onReturnPressed: area.activated()
+    Keys.onSpacePressed: area.activated()
+
+    Item {
+        id: body
+
+        anchors.fill: parent
+    }
+    FocusRing {
+        shown: area.activeFocus
+        radius: 18
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton // qmllint disable
+        onTapped: (point, button) => area.menu.openAt(point.scenePosition.x, point.scenePosition.y, area.subject) // qmllint disable
+    }
+    TapHandler {
+        id: press
+
+        acceptedButtons: Qt.LeftButton // qmllint disable
+        onTapped: area.activated()
+        onLongPressed: area.menu.openAt(press.point.scenePosition.x, press.point.scenePosition.y, area.subject) // qmllint disable
+    }
+}

@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane.Kit
+import Orvane.Navigation
+
+// One page of a navigation stack with its title bar: the back button, the leading and trailing toolbar
+// items and the title, large above the content or inline in the bar. A large title moves into the bar
+// when `flickable` scrolls. The stack makes the page and gives it its lifecycle; the page slides in from
+// the right and follows the back swipe.
+FocusScope {
+    id: page
+
+    required property PageLifecycle lifecycle
+    required property NavigationStackModel navigation
+    default property alias content: body.data
+    property list<Item> leadingItems
+    property list<Item> trailingItems
+    property Flickable flickable: null
+    // The page's title; a screen model's own title unless the page names itself.
+    property string title: page.lifecycle.title
+    readonly property bool collapsed: !page.lifecycle.largeTitle || (page.flickable !== null && page.flickable.contentY > 30)
+    readonly property real barHeight: page.lifecycle.largeTitle ? 104 : 56
+
+    width: page.parent ? page.parent.width : 0
+    height: page.parent ? page.parent.height : 0
+    visible: page.lifecycle.depthFromTop >= 0 && page.lifecycle.depthFromTop <= 1
+    enabled: page.lifecycle.depthFromTop === 0
+    focus: page.lifecycle.depthFromTop === 0
+    Accessible.ignored: page.lifecycle.depthFromTop !== 0
+    objectName: "page." + page.lifecycle.index
+
+    // The top page follows the finger; the page under it waits a little to the left.
+    x: page.lifecycle.depthFromTop === 0 ? page.navigation.dragOffset : (page.navigation.dragOffset - page.width) * 0.3
+    Behavior on x {
+        enabled: !Motion.reduceMotion && !page.navigation.swiping
+        NumberAnimation {
+            duration: 300
+            easing.type: Easing.OutCubic // qmllint disable
+        }
+    }
+    transform: Translate {
+        id: arrival
+    }
+    NumberAnimation {
+        id: arrive
+
+        target: arrival
+        property: "x"
+        from: page.navigation.host ? page.navigation.host.width : 0
+        to: 0
+        duration: 320
+        easing.type: Easing.OutCubic // qmllint disable
+    }
+    Component.onCompleted: if (page.lifecycle.index > 0 && !Motion.reduceMotion) arrive.start()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+    Item {
+        id: body
+
+        anchors.fill: parent
+        anchors.topMargin: page.barHeight
+    }
+    Rectangle {
+        id: bar
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: page.collapsed ? 56 : page.barHeight
+        color: page.collapsed ? Qt.alpha(Theme.panel, 0.94) : "transparent"
+        Behavior on color {
+            enabled: !Motion.reduceMotion
+            ColorAnimation {
+                duration: 160
+            }
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: Qt.alpha(Theme.surfaceMark, 0.08)
+            visible: page.collapsed
+        }
+        RowLayout {
+            id: tools
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            height: 56
+            spacing: 4
+
+            BarButton {
+                objectName: "navigation.back"
+                visible: page.lifecycle.index > 0
+                symbol: "chevron.left"
+                text: page.navigation.backLabel
+                showsText: page.width > 360
+                onClicked: page.navigation.back()
+            }
+            Row {
+                spacing: 4
+                children: page.leadingItems // qmllint disable
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Row {
+                spacing: 4
+                children: page.trailingItems // qmllint disable
+            }
+        }
+        OText {
+            objectName: "navigation.title"
+            anchors.centerIn: tools
+            width: Math.min(implicitWidth, page.width - 2 * 100)
+            visible: page.collapsed
+            text: page.title
+            color: Theme.text
+            font.pixelSize: TextStyles.headline
+            font.weight: Font.Bold
+            Accessible.role: Accessible.Heading
+            Accessible.name: page.title
+        }
+        OText {
+            objectName: "navigation.largeTitle"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: tools.bottom
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+            visible: !page.collapsed
+            text: page.title
+            color: Theme.text
+            font.pixelSize: TextStyles.largeTitle
+            font.weight: Font.Black
+            Accessible.role: Accessible.Heading
+            Accessible.name: page.title
+        }
+    }
+}

@@ -1,0 +1,157 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Navigation
+
+// A list row with trailing swipe actions: swiping left reveals the actions' buttons, a full swipe performs
+// the row's swipe action. A right click, a long press, the Menu key or Shift+F10 offer the same actions as
+// a menu. A tap, Enter or Space `activated` the row.
+ContextMenuArea {
+    id: row
+
+    required property string text
+    property string detail: ""
+    readonly property real revealedWidth: 84 * row.menu.actions.length
+
+    implicitHeight: 64
+    accessibleName: row.text
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: StandardColors.red
+        opacity: swipe.offset > 0 ? 1 : 0
+
+        RowLayout {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: Math.max(row.revealedWidth, swipe.offset)
+            spacing: 0
+
+            Repeater {
+                model: row.menu.actions
+
+                delegate: Basic.AbstractButton {
+                    id: button
+
+                    required property menuAction modelData
+
+                    objectName: "swipe." + button.modelData.key
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    text: button.modelData.text
+                    // The keyboard reaches these actions through the row's menu.
+                    focusPolicy: Qt.NoFocus // qmllint disable
+                    Accessible.role: Accessible.Button
+                    Accessible.name: button.text
+                    onClicked: row.menu.trigger(button.modelData.key, row.subject)
+
+                    background: Rectangle {
+                        color: button.modelData.destructive ? StandardColors.red : Theme.accent
+                        opacity: button.down ? 0.8 : 1
+                    }
+                    contentItem: ColumnLayout { // qmllint disable
+                        spacing: 2
+
+                        Symbol {
+                            Layout.fillWidth: true
+                            name: button.modelData.symbol
+                            size: 18
+                            color: StandardColors.white
+                        }
+                        OText {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            text: button.text
+                            color: StandardColors.white
+                            font.pixelSize: TextStyles.caption
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: face
+
+        width: parent.width
+        height: parent.height
+        x: -swipe.offset
+        color: Theme.background
+        Behavior on x {
+            enabled: !Motion.reduceMotion && !drag.active
+            NumberAnimation {
+                duration: 220
+                easing.type: Easing.OutCubic // qmllint disable
+            }
+        }
+
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+            spacing: 2
+
+            OText {
+                Layout.fillWidth: true
+                text: row.text
+                color: Theme.text
+                font.pixelSize: TextStyles.body
+                font.weight: Font.DemiBold
+            }
+            OText {
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: row.detail
+                color: Qt.alpha(Theme.surfaceMark, 0.6)
+                font.pixelSize: TextStyles.footnote
+            }
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 20
+            height: 1
+            color: Qt.alpha(Theme.surfaceMark, 0.08)
+        }
+    }
+    // The drag is the row's own, not the moving face's, so it measures the finger, not the face.
+    DragHandler {
+        id: drag
+
+        target: null
+        yAxis.enabled: false
+        onCentroidChanged: if (drag.active) swipe.offset = Math.max(0, swipe.start + swipe.grabX - drag.centroid.scenePosition.x) // qmllint disable
+        onActiveChanged: {
+            if (drag.active) {
+                swipe.start = swipe.offset;
+                swipe.grabX = drag.centroid.scenePosition.x; // qmllint disable
+                return;
+            }
+            swipe.settle(row.menu.outcomeOfSwipe(swipe.offset, row.width, row.revealedWidth, -drag.centroid.velocity.x));
+        }
+    }
+    // How far the row is pulled open, as the finger and the outcome of a release leave it.
+    QtObject {
+        id: swipe
+
+        property real offset: 0
+        property real start: 0
+        // Where the finger was when the drag took hold, in the window.
+        property real grabX: 0
+
+        function settle(outcome: int) {
+            swipe.offset = outcome === MenuModel.Reveal ? row.revealedWidth : 0;
+            if (outcome === MenuModel.Perform)
+                row.menu.trigger(row.menu.swipeAction, row.subject);
+        }
+    }
+}

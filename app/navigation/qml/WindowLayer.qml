@@ -1,0 +1,23 @@
+import QtQuick.Controls.Basic as Basic
+import QtQuick.Templates as T
+
+// What every layer over the window shares: it covers the whole window, blocks what is under it and takes
+// the keyboard while `shown`. It never closes itself; its model decides (Escape, a tap outside).
+Basic.Popup {
+    id: layer
+
+    required property bool shown
+
+    parent: T.Overlay.overlay
+    x: 0
+    y: 0
+    width: layer.parent ? layer.parent.width : 0
+    height: layer.parent ? layer.parent.height : 0
+    padding: 0
+    modal: true
+    dim: false
+    focus: true
+    closePolicy: Basic.Popup.NoAutoClose
+    visible: layer.shown
+    background: null
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Sharing on the desktop: one dialog that copies a text or a link to the clipboard or saves it as a file
+// the viewer picks. What is shared is set by the screen; the dialog says what happened.
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+class ShareModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title NOTIFY contentChanged)
+    Q_PROPERTY(QString text READ text NOTIFY contentChanged)
+    Q_PROPERTY(QString suggestedFileName READ suggestedFileName NOTIFY contentChanged)
+    // The suggested file in the viewer's downloads folder, where the file dialog opens.
+    Q_PROPERTY(QUrl suggestedFile READ suggestedFile NOTIFY contentChanged)
+    Q_PROPERTY(bool presented READ isPresented NOTIFY presentedChanged)
+    // What the last step did ("Copied to the clipboard."), or why saving failed; empty before that.
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
+    Q_PROPERTY(QString heading READ heading CONSTANT)
+    Q_PROPERTY(QString copyLabel READ copyLabel CONSTANT)
+    Q_PROPERTY(QString saveLabel READ saveLabel CONSTANT)
+    Q_PROPERTY(QString doneLabel READ doneLabel CONSTANT)
+public:
+    explicit ShareModel(QObject *parent = nullptr);
+
+    QString title() const { return m_title; }
+    QString text() const { return m_text; }
+    QString suggestedFileName() const;
+    QUrl suggestedFile() const;
+    bool isPresented() const { return m_presented; }
+    QString status() const { return m_status; }
+    bool failed() const { return m_failed; }
+    static QString heading();
+    static QString copyLabel();
+    static QString saveLabel();
+    static QString doneLabel();
+
+    // Opens the dialog for `text`, named `title` (the file name is made from it).
+    void share(const QString &title, const QString &text);
+    Q_INVOKABLE void copy();
+    // Saves to the file the viewer chose; true when the whole text was written.
+    Q_INVOKABLE bool saveTo(const QUrl &file);
+    Q_INVOKABLE void close();
+
+signals:
+    void contentChanged();
+    void presentedChanged();
+    void statusChanged();
+
+private:
+    void setStatus(const QString &status, bool failed);
+
+    QString m_title;
+    QString m_text;
+    bool m_presented = false;
+    QString m_status;
+    bool m_failed = false;
+};
+
+} // namespace orvane

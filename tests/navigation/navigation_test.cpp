@@ -1,0 +1,229 @@
+// The page stack: which page is shown, that hidden pages stop their work, and the rules of going back.
+
+#include "test_support.h"
+
+#include "app/navigation/navigation_stack.h"
+#include "platform/clock.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+// A page whose work while shown is a load that waits on the test's clock.
+class LoadingPage : public PageLifecycle
+{
+public:
+    explicit LoadingPage(ManualClock &clock) : m_clock(clock) {}
+    int started = 0;
+    int finished = 0;
+
+protected:
+    QCoro::Task<> whileShown(std::stop_token stop) override
+    {
+        ++started;
+        co_await m_clock.sleep(std::chrono::seconds(1), stop);
+        ++finished;
+    }
+
+private:
+    ManualClock &m_clock;
+};
+
+class Stack : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        page.setData("import QtQuick\nItem { required property QtObject lifecycle; "
+                     "required property QtObject navigation; property int indexWhenMade: -2; "
+                     "Component.onCompleted: indexWhenMade = lifecycle.index }",
+                     QUrl::fromLocalFile(QStringLiteral("/Page.qml")));
+        ASSERT_TRUE(page.isReady()) << int(page.status()) << page.errorString().toStdString();
+        stack.setHost(&host);
+        stack.setRootPage(&page);
+        stack.setActive(true);
+    }
+
+    // Every page is hidden, so every load is stopped; the stopped loads unwind on the next turns.
+    void TearDown() override
+    {
+        stack.setActive(false);
+        for (int round = 0; round < 4; ++round)
+            settle();
+    }
+
+    LoadingPage *push()
+    {
+        auto *pushed = new LoadingPage(clock);
+        EXPECT_EQ(stack.push(&page, pushed), pushed);
+        return pushed;
+    }
+
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    QQmlEngine engine;
+    QQmlComponent page{&engine};
+    QQuickItem host;
+    ManualClock clock;
+    NavigationStackModel stack;
+};
+
+} // namespace
+
+TEST_F(Stack, OnlyTheTopPageOfAnActiveStackIsShown)
+{
+    ASSERT_EQ(stack.depth(), 1);
+    PageLifecycle *root = stack.current();
+    EXPECT_TRUE(root->isShown());
+    EXPECT_FALSE(stack.canGoBack());
+
+    QStringList events;
+    QObject listener; // goes before the fixture hides the pages
+    QObject::connect(root, &PageLifecycle::hidden, &listener, [&] { events << QStringLiteral("root hidden"); });
+    LoadingPage *detail = new LoadingPage(clock);
+    QObject::connect(detail, &PageLifecycle::shown, &listener, [&] { events << QStringLiteral("detail shown"); });
+    stack.push(&page, detail);
+    // The page that leaves is hidden before the one that arrives is shown.
+    EXPECT_EQ(events, (QStringList{QStringLiteral("root hidden"), QStringLiteral("detail shown")}));
+    EXPECT_EQ(stack.depth(), 2);
+    EXPECT_EQ(stack.current(), detail);
+    EXPECT_EQ(root->depthFromTop(), 1);
+    EXPECT_EQ(detail->index(), 1);
+    EXPECT_EQ(host.childItems().last()->property("indexWhenMade").toInt(), 1); // it knew it would slide in
+
+    // A stack that leaves the screen (its tab switched away) hides its top page, and shows it again.
+    stack.setActive(false);
+    EXPECT_FALSE(detail->isShown());
+    EXPECT_FALSE(root->isShown());
+    stack.setActive(true);
+    EXPECT_TRUE(detail->isShown());
+    EXPECT_EQ(detail->timesShown(), 2);
+
+    EXPECT_TRUE(stack.back());
+    EXPECT_TRUE(root->isShown());
+    EXPECT_FALSE(stack.back()); // the root page stays
+    EXPECT_EQ(stack.depth(), 1);
+}
+
+TEST_F(Stack, AHiddenPageStopsItsWorkAndStartsItAgainWhenShown)
+{
+    LoadingPage *under = push();
+    ASSERT_EQ(under->started, 1);
+    push(); // covers it in mid-load
+    clock.advance(std::chrono::seconds(2));
+    settle();
+    EXPECT_EQ(under->finished, 0) << "a hidden page went on working";
+
+    stack.back();
+    EXPECT_EQ(under->started, 2);
+    clock.advance(std::chrono::seconds(2));
+    EXPECT_TRUE(waitUntil([&] { return under->finished == 1; }));
+
+    // The same for a tab switched away.
+    stack.setActive(false);
+    stack.setActive(true);
+    stack.setActive(false);
+    clock.advance(std::chrono::seconds(2));
+    settle();
+    EXPECT_EQ(under->started, 3);
+    EXPECT_EQ(under->finished, 1);
+}
+
+TEST_F(Stack, ClosingAPageInMidLoadIsSafe)
+{
+    QPointer<LoadingPage> closed = push();
+    QPointer<QQuickItem> item = host.childItems().last();
+    EXPECT_TRUE(stack.back());
+    settle();
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_TRUE(item.isNull());
+    // Its load resumes into nothing: under the address sanitizer a touch of the freed page fails here.
+    clock.advance(std::chrono::seconds(2));
+    settle();
+    EXPECT_EQ(clock.sleepers(), 0);
+
+    push();
+    push();
+    stack.popToRoot();
+    EXPECT_EQ(stack.depth(), 1);
+    EXPECT_TRUE(stack.current()->isShown());
+}
+
+TEST_F(Stack, KeysGoBackOnlyWhenThereIsSomewhereToGo)
+{
+    struct Case
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool goesBack;
+    };
+    const Case cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier, true},     {Qt::Key_Left, Qt::AltModifier, true},
+        {Qt::Key_Back, Qt::NoModifier, true},       {Qt::Key_Left, Qt::NoModifier, false},
+        {Qt::Key_Escape, Qt::ShiftModifier, false}, {Qt::Key_Return, Qt::NoModifier, false},
+    };
+    for (const Case &c : cases) {
+        push();
+        EXPECT_EQ(stack.handleKey(c.key, int(c.modifiers)), c.goesBack) << c.key;
+        EXPECT_EQ(stack.depth(), c.goesBack ? 1 : 2) << c.key;
+        stack.popToRoot();
+    }
+    EXPECT_FALSE(stack.handleKey(Qt::Key_Escape, Qt::NoModifier)); // passed on at the root
+}
+
+TEST_F(Stack, ABackSwipeGoesBackWhenFarOrFastEnough)
+{
+    host.setWidth(400);
+    struct Case
+    {
+        qreal offset;
+        qreal velocity;
+        bool goesBack;
+    };
+    const Case cases[] = {{100, 0, false}, {150, 0, true}, {30, 900, true}, {30, 500, false}, {0, 2000, false}};
+    for (const Case &c : cases) {
+        push();
+        stack.setDragOffset(c.offset);
+        EXPECT_EQ(stack.swiping(), c.offset > 0);
+        stack.releaseBackSwipe(c.velocity);
+        EXPECT_EQ(stack.depth(), c.goesBack ? 1 : 2) << c.offset << " " << c.velocity;
+        EXPECT_EQ(stack.dragOffset(), 0);
+        EXPECT_FALSE(stack.swiping());
+        stack.popToRoot();
+    }
+    // The root page does not move.
+    stack.setDragOffset(120);
+    EXPECT_EQ(stack.dragOffset(), 0);
+}
+
+TEST_F(Stack, APageThatPushesWhileBeingMadeStaysUnderThePageItPushed)
+{
+    QQmlComponent eager(&engine);
+    eager.setData("import QtQuick\nItem { required property QtObject lifecycle; required property QtObject navigation\n"
+                  "  property Component next: Component { Item { required property QtObject lifecycle;"
+                  " required property QtObject navigation } }\n"
+                  "  Component.onCompleted: navigation.push(next) }",
+                  QUrl::fromLocalFile(QStringLiteral("/Eager.qml")));
+    ASSERT_TRUE(eager.isReady()) << eager.errorString().toStdString();
+    PageLifecycle *pushing = stack.push(&eager);
+    ASSERT_EQ(stack.depth(), 3);
+    EXPECT_EQ(pushing->index(), 1);
+    EXPECT_FALSE(pushing->isShown());
+    EXPECT_EQ(stack.current()->index(), 2);
+    EXPECT_TRUE(stack.current()->isShown());
+    QList<qreal> order;
+    for (QQuickItem *item : host.childItems())
+        order << item->z();
+    EXPECT_EQ(order, (QList<qreal>{0, 2, 1})); // made in this order, drawn by place
+}
