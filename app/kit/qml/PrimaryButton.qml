@@ -7,7 +7,8 @@ import Orvane.Kit
 Basic.AbstractButton {
     id: button
 
-    property string icon: ""
+    // The name of the symbol before the title ("icon" is the button's own, final property).
+    property string symbol: ""
 
     implicitHeight: 52
     Layout.fillWidth: true
@@ -36,8 +37,8 @@ Basic.AbstractButton {
             Layout.fillWidth: true
         }
         Symbol {
-            visible: button.icon !== ""
-            name: button.icon
+            visible: button.symbol !== ""
+            name: button.symbol
             size: 18
             color: StandardColors.black
         }
