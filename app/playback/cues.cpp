@@ -1,5 +1,7 @@
 #include "cues.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -125,16 +127,6 @@ bool isThumbnailText(QStringView text)
         }
     }
     return false;
-}
-
-QStringView trimSpacesAndTabs(QStringView text)
-{
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (!text.isEmpty() && blank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && blank(text.back()))
-        text.chop(1);
-    return text;
 }
 
 // One part of a timestamp, read completely as a real ("01", "1", "05.250", "+2"); any other character,
