@@ -9,9 +9,12 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_
     message(FATAL_ERROR "Orvane needs clang 19 or newer; found ${CMAKE_CXX_COMPILER_VERSION}.")
 endif()
 
+# Paths below the checkout are hashed relative to it, so that another clone of the same sources (a fresh
+# CI checkout, a worktree) reuses the cache.
 find_program(ORVANE_CCACHE ccache)
 if(ORVANE_CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${ORVANE_CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+                                    ${ORVANE_CCACHE})
 endif()
 find_program(ORVANE_MOLD mold)
 if(ORVANE_MOLD)
