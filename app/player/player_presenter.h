@@ -10,7 +10,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -23,8 +22,6 @@ class CatalogModel;
 class PlayerPresenter : public QObject
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(PlayerPresenterModel)
-    QML_UNCREATABLE("The composition root owns the presenter.")
     Q_PROPERTY(bool presenting READ isPresenting NOTIFY screenChanged)
     Q_PROPERTY(orvane::PlayerScreenModel *screen READ screen NOTIFY screenChanged)
 public:

@@ -10,6 +10,8 @@
 #include "platform/settings.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +102,7 @@ void PlayerScreenModel::finish()
     m_chrome->cancelHide();
     cancelAutoNext();
     m_hudStop.request_stop();
+    m_tapStop.request_stop();
     m_scope.cancelAll();
     m_playback->stop();
 }
@@ -559,8 +562,22 @@ void PlayerScreenModel::scrubEnd()
     clearHudAfter(hudClearAfterScrub);
 }
 
+void PlayerScreenModel::tapped()
+{
+    m_tapStop.request_stop();
+    m_tapStop = std::stop_source();
+    const std::chrono::milliseconds window(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    m_scope.start([this, window, own = m_tapStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
+        const EitherStop stop(scope, own);
+        co_await m_clock.sleep(window, stop.token());
+        toggleChrome();
+    });
+}
+
 void PlayerScreenModel::doubleTapped(double x, double width)
 {
+    m_tapStop.request_stop();
+    m_tapStop = std::stop_source();
     seekBy(x >= width / 2);
 }
 
@@ -627,8 +644,6 @@ QString PlayerScreenModel::hudKind() const
         return QStringLiteral("volume");
     case Hud::Brightness:
         return QStringLiteral("brightness");
-    case Hud::None:
-        break;
     }
     return {};
 }
@@ -642,8 +657,6 @@ QString PlayerScreenModel::hudSymbol() const
         return m_hudLevel <= 0.01 ? QStringLiteral("speaker.slash.fill") : QStringLiteral("speaker.wave.2.fill");
     case Hud::Brightness:
         return QStringLiteral("sun.max.fill");
-    case Hud::None:
-        break;
     }
     return {};
 }
@@ -651,6 +664,7 @@ QString PlayerScreenModel::hudSymbol() const
 void PlayerScreenModel::showHud(Hud kind, double level, QString text)
 {
     m_hud = kind;
+    m_hudShown = true;
     m_hudLevel = level;
     m_hudText = std::move(text);
     emit hudChanged();
@@ -664,7 +678,7 @@ void PlayerScreenModel::clearHudAfter(std::chrono::milliseconds delay)
     m_scope.start([this, delay, own = m_hudStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
         const EitherStop stop(scope, own);
         co_await m_clock.sleep(delay, stop.token());
-        m_hud = Hud::None;
+        m_hudShown = false;
         emit hudChanged();
     });
 }

@@ -92,6 +92,8 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(QString sleepLabel READ sleepLabel NOTIFY sleepChanged)
 
     // Heads-up display and seek flash.
+    // The display keeps its last content while it fades out.
+    Q_PROPERTY(bool hudShown READ hudShown NOTIFY hudChanged)
     Q_PROPERTY(QString hudKind READ hudKind NOTIFY hudChanged)
     Q_PROPERTY(QString hudSymbol READ hudSymbol NOTIFY hudChanged)
     Q_PROPERTY(QString hudText READ hudText NOTIFY hudChanged)
@@ -199,6 +201,7 @@ public:
     bool sleepTimerSet() const;
     QString sleepLabel() const;
 
+    bool hudShown() const { return m_hudShown; }
     QString hudKind() const;
     QString hudSymbol() const;
     QString hudText() const { return m_hudText; }
@@ -241,6 +244,8 @@ public:
     // Gestures on the picture, in its own coordinates: a double tap jumps back on the left half and
     // forward on the right; a pan that starts sideways scrubs, one that starts upright sets the brightness
     // (left half) or the volume (right half).
+    // A single tap toggles the controls once it can no longer be the first of two.
+    Q_INVOKABLE void tapped();
     Q_INVOKABLE void doubleTapped(double x, double width);
     Q_INVOKABLE void panBegan(double translationX, double translationY, double x, double width);
     Q_INVOKABLE void panMoved(double translationX, double translationY);
@@ -288,7 +293,7 @@ signals:
     void closeRequested();
 
 private:
-    enum class Hud { None, Seek, Volume, Brightness };
+    enum class Hud { Seek, Volume, Brightness };
     enum class Pan { None, Scrub, Brightness, Volume };
 
     void noteActivity();
@@ -324,7 +329,8 @@ private:
     float m_rate = 1;
     QUuid m_routeId;
 
-    Hud m_hud = Hud::None;
+    Hud m_hud = Hud::Seek;
+    bool m_hudShown = false;
     double m_hudLevel = 0;
     QString m_hudText;
     std::optional<QString> m_flashText;
@@ -336,6 +342,7 @@ private:
     std::optional<int> m_autoNextLeft;
     std::stop_source m_autoNextStop;
     std::stop_source m_hudStop;
+    std::stop_source m_tapStop;
     TaskScope m_scope;
 };
 

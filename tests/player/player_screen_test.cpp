@@ -283,12 +283,13 @@ TEST_F(PlayerScreenTest, PansScrubOrSetTheLevelsWithTheHeadsUpDisplay)
     player->tick(600, 1400);
     model.panBegan(10, 10, 100, 390); // as high as wide: a scrub
     model.panMoved(120, 0);
+    EXPECT_TRUE(model.hudShown());
     EXPECT_EQ(model.hudKind(), QStringLiteral("seek"));
     EXPECT_EQ(model.hudText(), QStringLiteral("10:10"));
     model.panEnded();
     EXPECT_EQ(player->seeks.last(), 610);
     advance(500ms);
-    EXPECT_EQ(model.hudKind(), QString());
+    EXPECT_FALSE(model.hudShown());
 
     const int seeks = int(player->seeks.size());
     model.panBegan(2, -20, 300, 390); // upright on the right half: the volume
@@ -306,7 +307,7 @@ TEST_F(PlayerScreenTest, PansScrubOrSetTheLevelsWithTheHeadsUpDisplay)
     model.panEnded();
     EXPECT_EQ(player->seeks.size(), seeks);
     advance(1300ms);
-    EXPECT_EQ(model.hudKind(), QString());
+    EXPECT_FALSE(model.hudShown());
 }
 
 TEST_F(PlayerScreenTest, PresenterEmptiesTheScreensRouteAndTearsTheScreenDown)

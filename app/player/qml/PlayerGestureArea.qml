@@ -9,22 +9,10 @@ Item {
 
     required property PlayerScreenModel model
 
-    // A single tap waits until it cannot be the first of two.
-    Timer {
-        id: singleTap
-
-        interval: Qt.styleHints.mouseDoubleClickInterval
-        onTriggered: area.model.toggleChrome()
-    }
     TapHandler {
-        id: taps
-
         gesturePolicy: TapHandler.ReleaseWithinBounds
-        onSingleTapped: singleTap.restart()
-        onDoubleTapped: eventPoint => {
-            singleTap.stop()
-            area.model.doubleTapped(eventPoint.position.x, area.width)
-        }
+        onSingleTapped: area.model.tapped()
+        onDoubleTapped: eventPoint => area.model.doubleTapped(eventPoint.position.x, area.width)
     }
     DragHandler {
         id: pan
@@ -34,7 +22,7 @@ Item {
         maximumPointCount: 1
         onActiveChanged: {
             if (pan.active)
-                area.model.panBegan(pan.translation.x, pan.translation.y, pan.centroid.pressPosition.x, area.width)
+                area.model.panBegan(pan.translation.x, pan.translation.y, pan.centroid.pressPosition.x, area.width) // qmllint disable
             else
                 area.model.panEnded()
         }

@@ -10,7 +10,7 @@ Basic.AbstractButton {
     required property string label
     property string look: "bordered"
 
-    implicitWidth: Math.max(120, caption.implicitWidth + 36)
+    implicitWidth: Math.max(120, button.implicitContentWidth + 36)
     implicitHeight: 44
     focusPolicy: Qt.StrongFocus // qmllint disable
     Accessible.role: Accessible.Button
@@ -28,8 +28,6 @@ Basic.AbstractButton {
         }
     }
     contentItem: OText {
-        id: caption
-
         text: button.label
         font.pixelSize: 15
         font.weight: Font.DemiBold

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Orvane.Kit
@@ -79,7 +80,7 @@ FocusScope {
         objectName: "player.hud"
         anchors.centerIn: screen
         visible: opacity > 0
-        opacity: screen.model.hudKind.length > 0 ? 1 : 0
+        opacity: screen.model.hudShown ? 1 : 0
         kind: screen.model.hudKind
         symbol: screen.model.hudSymbol
         text: screen.model.hudText
@@ -297,7 +298,7 @@ FocusScope {
         height: 225
         minimumWidth: 240
         minimumHeight: 135
-        flags: Qt.Window | Qt.WindowStaysOnTopHint
+        flags: Qt.Window | Qt.WindowStaysOnTopHint // qmllint disable
         title: screen.model.playback.title
         color: "black"
         onClosing: screen.model.leavePictureInPicture()

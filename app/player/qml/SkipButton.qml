@@ -9,8 +9,9 @@ Basic.AbstractButton {
 
     required property string label
 
-    implicitWidth: row.implicitWidth + 32
     implicitHeight: 44
+    leftPadding: 16
+    rightPadding: 16
     focusPolicy: Qt.StrongFocus // qmllint disable
     Accessible.role: Accessible.Button
     Accessible.name: button.label
@@ -26,26 +27,21 @@ Basic.AbstractButton {
             shown: button.visualFocus
         }
     }
-    contentItem: Item {
-        Row {
-            id: row
+    contentItem: Row {
+        spacing: 7
 
-            anchors.centerIn: parent
-            spacing: 7
-
-            Symbol {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "forward.end.fill"
-                size: 18
-                color: "white"
-            }
-            OText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: button.label
-                color: "white"
-                font.pixelSize: 13
-                font.weight: Font.Bold
-            }
+        Symbol {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "forward.end.fill"
+            size: 18
+            color: "white"
+        }
+        OText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.label
+            color: "white"
+            font.pixelSize: 13
+            font.weight: Font.Bold
         }
     }
 }

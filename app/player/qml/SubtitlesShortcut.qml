@@ -7,8 +7,9 @@ import Orvane.Navigation
 Basic.AbstractButton {
     id: button
 
-    implicitWidth: row.implicitWidth + 22
     implicitHeight: 30
+    leftPadding: 11
+    rightPadding: 11
     focusPolicy: Qt.StrongFocus // qmllint disable
     Accessible.role: Accessible.Button
     Accessible.name: "Subtitles"
@@ -22,26 +23,21 @@ Basic.AbstractButton {
             shown: button.visualFocus
         }
     }
-    contentItem: Item {
-        Row {
-            id: row
+    contentItem: Row {
+        spacing: 5
 
-            anchors.centerIn: parent
-            spacing: 5
-
-            Symbol {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "captions.bubble.fill"
-                size: 16
-                color: Qt.rgba(1, 1, 1, 0.85)
-            }
-            OText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "Subtitles"
-                color: Qt.rgba(1, 1, 1, 0.85)
-                font.pixelSize: 12
-                font.weight: Font.DemiBold
-            }
+        Symbol {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "captions.bubble.fill"
+            size: 16
+            color: Qt.rgba(1, 1, 1, 0.85)
+        }
+        OText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Subtitles"
+            color: Qt.rgba(1, 1, 1, 0.85)
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
         }
     }
 }

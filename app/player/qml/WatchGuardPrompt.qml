@@ -17,6 +17,12 @@ Rectangle {
     Accessible.role: Accessible.Dialog
     Accessible.name: "Are you still watching?"
 
+    // The keyboard goes to the first answer while the prompt asks.
+    onVisibleChanged: {
+        if (prompt.visible)
+            continueButton.forceActiveFocus()
+    }
+
     // Nothing under the prompt takes a tap while it asks.
     MouseArea {
         anchors.fill: prompt
@@ -79,12 +85,13 @@ Rectangle {
                 font.pixelSize: 13
             }
             PlayerPanelButton {
+                id: continueButton
+
                 objectName: "player.watchGuardContinue"
                 width: content.width
                 height: 50
                 label: "Yes, I'm still watching"
                 look: "prominent"
-                focus: true
                 onClicked: prompt.continueWatching()
             }
             PlayerPanelButton {
