@@ -135,11 +135,19 @@ void PlayerScreenModel::setAreaHeight(double height)
     emit layoutChanged();
 }
 
+void PlayerScreenModel::setControlsHeight(double height)
+{
+    if (height == m_controlsHeight)
+        return;
+    m_controlsHeight = height;
+    emit layoutChanged();
+}
+
 double PlayerScreenModel::captionLift() const
 {
     if (!m_chrome->isVisible())
         return 0;
-    return isCompact() ? 60 : 95;
+    return std::max(isCompact() ? 60.0 : 95.0, m_controlsHeight);
 }
 
 double PlayerScreenModel::subtitleSize() const

@@ -43,6 +43,7 @@ class PlayerScreenModel : public QObject
     // Layout inputs and what follows from them.
     Q_PROPERTY(double areaHeight READ areaHeight WRITE setAreaHeight NOTIFY areaChanged)
     Q_PROPERTY(bool compact READ isCompact NOTIFY areaChanged)
+    Q_PROPERTY(double controlsHeight READ controlsHeight WRITE setControlsHeight NOTIFY layoutChanged)
     Q_PROPERTY(double captionLift READ captionLift NOTIFY layoutChanged)
 
     // Caption settings.
@@ -154,6 +155,10 @@ public:
     double areaHeight() const { return m_areaHeight; }
     void setAreaHeight(double height);
     bool isCompact() const { return m_areaHeight > 0 && m_areaHeight < compactBelow; }
+    double controlsHeight() const { return m_controlsHeight; }
+    void setControlsHeight(double height);
+    // How far the captions rise while the controls show: 60 points on a short screen, 95 on a taller
+    // one, and at least clear of the controls' own height.
     double captionLift() const;
 
     double subtitleSize() const;
@@ -315,6 +320,7 @@ private:
     std::unique_ptr<PlayerChromeState> m_chrome;
 
     double m_areaHeight = 0;
+    double m_controlsHeight = 0;
     double m_scrub = 0;
     bool m_scrubbing = false;
     bool m_muted = false;

@@ -152,6 +152,21 @@ TEST_F(PlayerScreenTest, ControlsHideThreeSecondsAfterPlayingStartsAndOnlyWhileT
     EXPECT_FALSE(model.chromeVisible());
 }
 
+TEST_F(PlayerScreenTest, CaptionsRiseAboveTheShownControlsOnly)
+{
+    PlayerScreenModel &model = playing();
+    model.setAreaHeight(390);
+    EXPECT_TRUE(model.isCompact());
+    EXPECT_EQ(model.captionLift(), 60);
+    model.setAreaHeight(844);
+    EXPECT_EQ(model.captionLift(), 95);
+    model.setControlsHeight(280); // taller controls: the captions clear them
+    EXPECT_EQ(model.captionLift(), 280);
+    advance(3100ms);
+    EXPECT_FALSE(model.chromeVisible());
+    EXPECT_EQ(model.captionLift(), 0);
+}
+
 TEST_F(PlayerScreenTest, AutoNextCountsDownEightSecondsThenPlaysTheNextEpisode)
 {
     PlayerScreenModel &model = playing();

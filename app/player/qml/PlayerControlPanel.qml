@@ -18,7 +18,7 @@ Column {
 
     PlayerQueueCard {
         x: 14
-        width: panel.width - 28
+        width: Math.min(panel.width - 28, 440)
         visible: !panel.compact && panel.model.hasNext
         title: panel.model.playback.title
         episodeLabel: panel.model.playback.episodeLabel

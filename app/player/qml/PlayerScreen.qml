@@ -196,6 +196,7 @@ FocusScope {
         anchors.bottom: screen.bottom
         width: screen.width
         height: controls.implicitHeight
+        onHeightChanged: screen.model.controlsHeight = bottom.height
         visible: opacity > 0
         opacity: screen.model.chromeVisible ? 1 : 0
 
