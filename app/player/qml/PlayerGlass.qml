@@ -8,7 +8,7 @@ Rectangle {
     property real stroke: 0.1
 
     radius: 24
-    color: Qt.rgba(0.09, 0.09, 0.11, 0.78)
+    color: Qt.rgba(0.09, 0.09, 0.11, 0.88)
     border.width: 1
     border.color: Qt.rgba(1, 1, 1, glass.stroke)
 

@@ -161,31 +161,26 @@ FocusScope {
             anchors.centerIn: parent
             visible: screen.model.panel !== "none"
             width: Math.min(360, parent.width - 36)
-            height: panelLoader.implicitHeight + 44
+            height: (screen.model.panel === "autoNext" ? autoNextPanel.implicitHeight : endPanel.implicitHeight) + 44
 
-            Loader {
-                id: panelLoader
+            PlayerEndPanel {
+                id: endPanel
 
                 x: 22
                 y: 22
                 width: parent.width - 44
-                sourceComponent: screen.model.panel === "autoNext" ? autoNextPanel
-                               : screen.model.panel === "end" ? endPanel : null
+                visible: screen.model.panel === "end"
+                model: screen.model
             }
-        }
-    }
-    Component {
-        id: endPanel
+            PlayerAutoNextPanel {
+                id: autoNextPanel
 
-        PlayerEndPanel {
-            model: screen.model
-        }
-    }
-    Component {
-        id: autoNextPanel
-
-        PlayerAutoNextPanel {
-            model: screen.model
+                x: 22
+                y: 22
+                width: parent.width - 44
+                visible: screen.model.panel === "autoNext"
+                model: screen.model
+            }
         }
     }
 
