@@ -14,6 +14,8 @@ Q_IMPORT_QML_PLUGIN(Orvane_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AppearanceSettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_PlaybackPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 
 int main(int argc, char *argv[])
 {

@@ -52,6 +52,22 @@ public:
     virtual double rate() const = 0;
     virtual void setRate(double rate) = 0;
 
+    // The player's own loudness, 0 to 1, and its mute; neither touches the system's mixer.
+    virtual void setVolume(double level) = 0;
+    virtual void setMuted(bool muted) = 0;
+
+    // The sound outputs the player can send to, and the one it uses ("auto" lets the system choose).
+    struct AudioOutput
+    {
+        QString name;
+        QString description;
+
+        friend bool operator==(const AudioOutput &, const AudioOutput &) = default;
+    };
+    virtual QList<AudioOutput> audioOutputs() const = 0;
+    virtual QString audioOutput() const = 0;
+    virtual void selectAudioOutput(const QString &name) = 0;
+
     // The picture size of the current item; empty until known.
     virtual QSize videoSize() const = 0;
 
@@ -74,6 +90,7 @@ signals:
     void seekFinished(orvane::MediaPlayer::Item item, quint64 ticket, bool finished);
     void videoSizeChanged();
     void videoTracksChanged();
+    void audioOutputsChanged();
 };
 
 } // namespace orvane

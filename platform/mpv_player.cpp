@@ -10,6 +10,7 @@
 
 #include <mpv/client.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 
@@ -31,7 +32,9 @@ enum Observed : uint64_t {
     Speed,
     VideoWidth,
     VideoHeight,
-    TrackList
+    TrackList,
+    AudioDeviceList,
+    AudioDevice
 };
 
 // Reply numbers of asynchronous seeks start here, above the observation numbers.
@@ -158,6 +161,8 @@ MpvPlayer::MpvPlayer(Output output, QObject *parent) : MediaPlayer(parent), m_ou
     mpv_observe_property(mpv, VideoWidth, "dwidth", MPV_FORMAT_INT64);
     mpv_observe_property(mpv, VideoHeight, "dheight", MPV_FORMAT_INT64);
     mpv_observe_property(mpv, TrackList, "track-list", MPV_FORMAT_NODE);
+    mpv_observe_property(mpv, AudioDeviceList, "audio-device-list", MPV_FORMAT_NODE);
+    mpv_observe_property(mpv, AudioDevice, "audio-device", MPV_FORMAT_STRING);
 
     // Called on a thread of libmpv: only hops to the main thread, where the events are read.
     mpv_set_wakeup_callback(
@@ -270,6 +275,30 @@ void MpvPlayer::setRate(double rate)
     if (!std::isfinite(rate) || rate <= 0)
         return;
     mpv_set_property(m_handle.get(), "speed", MPV_FORMAT_DOUBLE, &rate);
+}
+
+void MpvPlayer::setVolume(double level)
+{
+    if (!std::isfinite(level))
+        return;
+    double percent = std::clamp(level, 0.0, 1.0) * 100;
+    mpv_set_property(m_handle.get(), "volume", MPV_FORMAT_DOUBLE, &percent);
+}
+
+void MpvPlayer::setMuted(bool muted)
+{
+    int flag = muted ? 1 : 0;
+    mpv_set_property(m_handle.get(), "mute", MPV_FORMAT_FLAG, &flag);
+}
+
+void MpvPlayer::selectAudioOutput(const QString &name)
+{
+    // Only a device that the player itself listed can be chosen.
+    const bool known = name == u"auto"
+        || std::any_of(m_audioOutputs.cbegin(), m_audioOutputs.cend(),
+                       [&](const AudioOutput &output) { return output.name == name; });
+    if (known)
+        mpv_set_property_string(m_handle.get(), "audio-device", name.toUtf8().constData());
 }
 
 void MpvPlayer::selectVideoTrack(qint64 id)
@@ -395,6 +424,18 @@ void MpvPlayer::handleProperty(const char *name, int format, void *data)
         if (const double speed = real(); std::isfinite(speed) && speed > 0)
             m_rate = speed;
         return;
+    } else if (key == "audio-device-list") {
+        if (hasValue && format == MPV_FORMAT_NODE)
+            readAudioOutputs(*static_cast<mpv_node *>(data));
+        return;
+    } else if (key == "audio-device") {
+        const QString device
+            = hasValue && format == MPV_FORMAT_STRING ? QString::fromUtf8(*static_cast<char **>(data)) : QString();
+        if (device != m_audioOutput) {
+            m_audioOutput = device;
+            emit audioOutputsChanged();
+        }
+        return;
     }
     if (key == "pause" || key == "paused-for-cache" || key == "core-idle" || key == "seeking") {
         updateTimeControl();
@@ -480,6 +521,21 @@ void MpvPlayer::readTracks(const mpv_node &list)
     if (tracks != m_tracks) {
         m_tracks = tracks;
         emit videoTracksChanged();
+    }
+}
+
+void MpvPlayer::readAudioOutputs(const mpv_node &list)
+{
+    QList<AudioOutput> outputs;
+    if (list.format == MPV_FORMAT_NODE_ARRAY) {
+        for (int i = 0; i < list.u.list->num; ++i) {
+            const mpv_node &entry = list.u.list->values[i];
+            outputs.append({textMember(entry, "name"), textMember(entry, "description")});
+        }
+    }
+    if (outputs != m_audioOutputs) {
+        m_audioOutputs = outputs;
+        emit audioOutputsChanged();
     }
 }
 

@@ -50,6 +50,11 @@ public:
     void seek(double seconds, quint64 ticket = 0) override;
     double rate() const override { return m_rate; }
     void setRate(double rate) override;
+    void setVolume(double level) override;
+    void setMuted(bool muted) override;
+    QList<AudioOutput> audioOutputs() const override { return m_audioOutputs; }
+    QString audioOutput() const override { return m_audioOutput; }
+    void selectAudioOutput(const QString &name) override;
     QSize videoSize() const override { return m_videoSize; }
     QList<VideoTrack> videoTracks() const override { return m_tracks; }
     void selectVideoTrack(qint64 id) override;
@@ -70,6 +75,7 @@ private:
     void loadNow(const QUrl &url);
     void updateTimeControl();
     void readTracks(const mpv_node &list);
+    void readAudioOutputs(const mpv_node &list);
     void reachedEnd();
     bool reportsCurrent() const { return m_current != 0 && m_active == m_current; }
 
@@ -97,6 +103,8 @@ private:
     double m_rate = 1;
     QSize m_videoSize;
     QList<VideoTrack> m_tracks;
+    QList<AudioOutput> m_audioOutputs;
+    QString m_audioOutput;
     std::deque<quint64> m_seeks; // tickets of seeks that have not landed yet
     QString m_lastError;
 };

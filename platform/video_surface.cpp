@@ -66,10 +66,16 @@ public:
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
         if (const int error = mpv_render_context_create(&m_context, handle.get(), params); error < 0) {
-            qCWarning(lcSurface) << "libmpv cannot draw here:" << mpv_error_string(error);
             m_context = nullptr;
+            // Another surface may still be letting go of this player (a picture moving into or out of its
+            // own window): try again with the next frame, and say so only while it is not that.
+            if (++m_attempts == patienceFrames)
+                qCWarning(lcSurface) << "libmpv cannot draw here:" << mpv_error_string(error);
+            if (m_attempts < patienceFrames)
+                QMetaObject::invokeMethod(item, &QQuickItem::update, Qt::QueuedConnection);
             return;
         }
+        m_attempts = 0;
         m_handle = std::move(handle);
         mpv_render_context_set_update_callback(m_context, &VideoSurface::Link::frameDue, m_link.get());
         QMetaObject::invokeMethod(player, &MpvPlayer::surfaceAttached, Qt::QueuedConnection);
@@ -108,8 +114,11 @@ private:
         m_handle.reset();
     }
 
+    static constexpr int patienceFrames = 30;
+
     std::shared_ptr<VideoSurface::Link> m_link;
     std::shared_ptr<mpv_handle> m_handle;
+    int m_attempts = 0;
     mpv_render_context *m_context = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's types as QML sees them: the video surface of the platform and the player's models, which
-// the screen receives from C++ and never creates.
+// The engine's types as QML sees them: the video surface and the player of the platform and the player's
+// models, which the screen receives from C++ and never creates.
 
 #include "app/playback/playback.h"
 #include "app/playback/watch_guard.h"
@@ -15,6 +15,14 @@ struct VideoSurfaceForeign
     Q_GADGET
     QML_FOREIGN(orvane::VideoSurface)
     QML_NAMED_ELEMENT(VideoSurface)
+};
+
+struct MediaPlayerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::MediaPlayer)
+    QML_NAMED_ELEMENT(MediaPlayer)
+    QML_UNCREATABLE("A platform player is made by the player screen's C++ side.")
 };
 
 struct PlaybackForeign

@@ -20,6 +20,10 @@
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
+#include "app/playback/now_playing.h"
+#include "app/playback/playback.h"
+#include "app/player/player_presenter.h"
+#include "app/player/player_types.h"
 #include "app/theme/app_icon_store.h"
 #include "app/theme/layout_preferences.h"
 #include "app/theme/motion_settings.h"
@@ -32,7 +36,10 @@
 #include "platform/keychain.h"
 #include "platform/language.h"
 #include "platform/lifecycle.h"
+#include "platform/mpris.h"
+#include "platform/mpv_player.h"
 #include "platform/reachability.h"
+#include "platform/screen_saver.h"
 #include "platform/search_provider.h"
 #include "platform/settings.h"
 #include "platform/single_instance.h"
@@ -70,6 +77,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
+      m_playFirstTitle(arguments.contains(playFirstTitleArgument)),
       m_windowFile(arguments.contains(appearanceSettingsArgument)
                        ? QStringLiteral("qrc:/Orvane/AppearanceSettings/qml/AppearanceWindow.qml")
                        : QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml"))
@@ -99,6 +107,18 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_catalog = std::make_unique<CatalogModel>(
         CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer},
         Directories::caches() + u'/' + CatalogModel::snapshotFileName);
+    // The player: what the desktop shows as playing, the screen kept awake while a video plays, and the
+    // one presenter of the full-screen player. Its watched time goes to the ledger.
+    m_mpris = std::make_unique<MprisService>(QStringLiteral("Orvane"), appIdentifier());
+    m_screenSaver = std::make_unique<ScreenSaverInhibitor>(QStringLiteral("Orvane"));
+    m_nowPlaying = std::make_unique<NowPlaying>(clock, m_mpris.get(), m_screenSaver.get());
+    m_player = std::make_unique<PlayerPresenter>(
+        PlayerScreenModel::Services{*m_settings, clock, *m_library, *m_mediaTransfer, *m_nowPlaying},
+        [] { return std::make_unique<MpvPlayer>(); });
+    connect(m_player.get(), &PlayerPresenter::screenChanged, this, [this] {
+        if (PlayerScreenModel *screen = m_player->screen())
+            connect(screen->playback(), &Playback::watchReported, m_credits.get(), &CreditStore::recordWatch);
+    });
     m_desktop = std::make_unique<DesktopAppearance>();
     m_palette = std::make_unique<OrvanePaletteStore>(*m_settings, m_desktop.get());
     m_motion = std::make_unique<MotionSettings>(*m_settings, m_desktop.get());
@@ -152,6 +172,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
 CompositionRoot::~CompositionRoot()
 {
     // Stop the work first, then drop the services in the reverse order of their creation.
+    m_player.reset();
     m_phoneRoot.reset();
     m_shell.reset();
     m_tasks.reset();
@@ -184,6 +205,7 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     QmlServices::catalog = m_catalog.get();
     QmlServices::api = m_api.get();
     QmlServices::links = m_links.get();
+    PlayerServices::presenter = m_player.get();
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));
@@ -243,7 +265,11 @@ void CompositionRoot::windowDrawn()
             m_spotlight->index(m_catalog->titles(), false);
     });
     // Whatever the window shows, the catalogue loads once it has drawn; the roots' own refresh joins it.
-    m_tasks->start([this](std::stop_token stop) { return m_catalog->load(stop); });
+    m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> {
+        co_await m_catalog->load(stop);
+        if (m_playFirstTitle)
+            co_await m_player->presentFirstTitle(*m_catalog, stop);
+    });
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();
 }

@@ -32,6 +32,10 @@ class Connectivity;
 class CreditStore;
 class Keychain;
 class LinkRouter;
+class MprisService;
+class NowPlaying;
+class PlayerPresenter;
+class ScreenSaverInhibitor;
 class Reachability;
 class SearchProvider;
 class Settings;
@@ -62,6 +66,9 @@ public:
     // Opens the appearance settings alone in the window, for screenshots and flows, until a screen of the
     // app leads there.
     static inline const QString appearanceSettingsArgument = QStringLiteral("--appearance-settings");
+    // Presents episode 1 of the catalogue's first title once the catalogue has loaded, for screenshots and
+    // flows, until the title page leads to the player.
+    static inline const QString playFirstTitleArgument = QStringLiteral("--play-first-title");
 
     // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
     // the launch's links over to the running app.
@@ -77,6 +84,8 @@ public:
     Connectivity &connectivity() { return *m_connectivity; }
     LinkRouter &links() { return *m_links; }
     WebSignIn &webSignIn() { return *m_webSignIn; }
+    PlayerPresenter &player() { return *m_player; }
+    NowPlaying &nowPlaying() { return *m_nowPlaying; }
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start(QQmlApplicationEngine &engine);
@@ -98,6 +107,10 @@ private:
     std::unique_ptr<CreditStore> m_credits;
     std::unique_ptr<APIClient> m_api;
     std::unique_ptr<CatalogModel> m_catalog;
+    std::unique_ptr<MprisService> m_mpris;
+    std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
+    std::unique_ptr<NowPlaying> m_nowPlaying;
+    std::unique_ptr<PlayerPresenter> m_player;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<LinkRouter> m_links;
     std::unique_ptr<WebSignIn> m_webSignIn;
@@ -120,6 +133,7 @@ private:
     bool m_windowWanted = true;
     bool m_windowLoaded = false;
     bool m_exitAfterFirstFrame = false;
+    bool m_playFirstTitle = false;
     QMetaObject::Connection m_indexAfterLoad;
     QUrl m_windowFile;
     QTimer m_idleQuit;

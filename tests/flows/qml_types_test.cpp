@@ -12,8 +12,8 @@
 
 namespace {
 
-const char *const modules[]
-    = {"Orvane/Kit", "Orvane/Navigation", "Orvane/Controls", "Orvane/AppearanceSettings", "Orvane/Shell"};
+const char *const modules[] = {"Orvane/Kit",      "Orvane/Navigation", "Orvane/Controls", "Orvane/AppearanceSettings",
+                               "Orvane/Playback", "Orvane/Player",     "Orvane/Shell"};
 
 } // namespace
 

@@ -39,6 +39,11 @@ public:
     }
     double rate() const override { return m_rate; }
     void setRate(double rate) override { m_rate = rate; }
+    void setVolume(double level) override { volume = level; }
+    void setMuted(bool value) override { muted = value; }
+    QList<AudioOutput> audioOutputs() const override { return outputs; }
+    QString audioOutput() const override { return output; }
+    void selectAudioOutput(const QString &name) override { output = name; }
     QSize videoSize() const override { return {}; }
     QList<VideoTrack> videoTracks() const override { return tracks; }
     void selectVideoTrack(qint64 id) override { selectedTrack = id; }
@@ -57,6 +62,10 @@ public:
     }
 
     QList<QUrl> opened;
+    double volume = 1;
+    bool muted = false;
+    QList<AudioOutput> outputs;
+    QString output = QStringLiteral("auto");
     QList<double> seeks;
     QList<VideoTrack> tracks;
     qint64 selectedTrack = -1;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Orvane.Kit
 import Orvane.Navigation
+import Orvane.Player
 import Orvane.Shell
 
 // The app's one window: the root that suits the device and the window's width.
@@ -31,6 +32,8 @@ Window {
                        : KitGallery.requested ? kitGallery
                        : RootLayout.mode === "pad" ? split : RootLayout.mode === "widePhone" ? widePhone : phone
     }
+    // The full-screen player, over whichever root is showing.
+    PlayerCover {}
     Component {
         id: kitGallery
 

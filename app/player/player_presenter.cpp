@@ -1,0 +1,83 @@
+#include "player_presenter.h"
+
+#include "app/client/catalog_model.h"
+#include "platform/failure.h"
+#include "platform/media_player.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+
+namespace orvane {
+
+Q_LOGGING_CATEGORY(lcPresenter, "orvane.player")
+
+PlayerPresenter::PlayerPresenter(PlayerScreenModel::Services services, PlayerFactory makePlayer, QObject *parent)
+    : QObject(parent), m_services(services), m_makePlayer(std::move(makePlayer))
+{
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (m_screen)
+                m_screen->setSceneActive(state == Qt::ApplicationActive);
+        });
+    }
+}
+
+PlayerPresenter::~PlayerPresenter()
+{
+    if (m_screen)
+        m_screen->finish();
+}
+
+void PlayerPresenter::present(std::optional<PlaybackRoute> &screenRoute)
+{
+    if (!screenRoute)
+        return;
+    PlaybackRoute route = std::move(*screenRoute);
+    screenRoute.reset();
+    show(std::move(route));
+}
+
+void PlayerPresenter::show(PlaybackRoute route)
+{
+    retire();
+    m_route = route;
+    m_screen = new PlayerScreenModel(std::move(route), m_makePlayer(), m_services, this);
+    connect(m_screen, &PlayerScreenModel::closeRequested, this, &PlayerPresenter::dismiss, Qt::QueuedConnection);
+    m_screen->start();
+    emit screenChanged();
+}
+
+void PlayerPresenter::dismiss()
+{
+    if (!m_screen)
+        return;
+    retire();
+    m_route.reset();
+    emit screenChanged();
+}
+
+void PlayerPresenter::retire()
+{
+    if (!m_screen)
+        return;
+    m_screen->finish();
+    // The window may still be drawing from it in this turn of the event loop.
+    m_screen->deleteLater();
+    m_screen = nullptr;
+}
+
+QCoro::Task<> PlayerPresenter::presentFirstTitle(CatalogModel &catalog, std::stop_token stop)
+{
+    const QString language = QStringLiteral("hun");
+    if (catalog.titles().isEmpty())
+        co_return;
+    const Anime anime = catalog.titles().first();
+    try {
+        const StreamInfo info = co_await catalog.resolveStream(anime, 1, language, false, stop);
+        show(catalog.buildRoute(anime, 1, language, info));
+    } catch (const Failure &failure) {
+        qCWarning(lcPresenter) << "the first title could not be played:" << failure.text();
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,60 @@
+#pragma once
+// The one app-wide hand-over to the full-screen player: a screen that starts an episode gives its route
+// here, and the app's window presents the player while a route is held. Each presentation gets a player
+// screen model of its own (its platform player, playback, guard and controls' state), made when the route
+// arrives and torn down when the player is dismissed.
+
+#include "app/client/playback_route.h"
+#include "app/player/player_screen_model.h"
+#include "platform/task_scope.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace orvane {
+
+class CatalogModel;
+
+class PlayerPresenter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool presenting READ isPresenting NOTIFY screenChanged)
+    Q_PROPERTY(orvane::PlayerScreenModel *screen READ screen NOTIFY screenChanged)
+public:
+    using PlayerFactory = std::function<std::unique_ptr<MediaPlayer>()>;
+
+    PlayerPresenter(PlayerScreenModel::Services services, PlayerFactory makePlayer, QObject *parent = nullptr);
+    ~PlayerPresenter() override;
+
+    const std::optional<PlaybackRoute> &route() const { return m_route; }
+    bool isPresenting() const { return m_screen != nullptr; }
+    PlayerScreenModel *screen() const { return m_screen; }
+
+    // Takes the screen's own route: empties it first, then presents it. An empty one changes nothing.
+    void present(std::optional<PlaybackRoute> &screenRoute);
+    // Presents `route`, replacing a player already shown.
+    void show(PlaybackRoute route);
+    // The player's cover went away: the screen is torn down and the route dropped.
+    Q_INVOKABLE void dismiss();
+
+    // Presents episode 1 of the catalogue's first title, once the catalogue has titles.
+    QCoro::Task<> presentFirstTitle(CatalogModel &catalog, std::stop_token stop);
+
+signals:
+    void screenChanged();
+
+private:
+    void retire();
+
+    PlayerScreenModel::Services m_services;
+    PlayerFactory m_makePlayer;
+    std::optional<PlaybackRoute> m_route;
+    // A child of the presenter: a retired one goes on a later turn of the event loop, or with it.
+    QPointer<PlayerScreenModel> m_screen;
+};
+
+} // namespace orvane

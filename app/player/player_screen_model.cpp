@@ -1,0 +1,787 @@
+#include "player_screen_model.h"
+
+#include "app/playback/either_stop.h"
+#include "app/playback/playback.h"
+#include "app/playback/playback_preferences.h"
+#include "app/playback/watch_guard.h"
+#include "platform/clock.h"
+#include "platform/failure.h"
+#include "platform/media_player.h"
+#include "platform/settings.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QStyleHints>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+QString wholeSeconds(double seconds)
+{
+    return QString::number(qint64(seconds));
+}
+
+} // namespace
+
+PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaPlayer> player, Services services,
+                                     QObject *parent)
+    : QObject(parent), m_settings(services.settings), m_clock(services.clock), m_player(std::move(player)),
+      m_routeId(route.id)
+{
+    m_playback
+        = std::make_unique<Playback>(std::move(route),
+                                     Playback::Services{*m_player, services.settings, services.clock, services.library,
+                                                        services.transfer, services.nowPlaying});
+    m_guard = std::make_unique<WatchGuard>(services.settings, services.clock);
+    m_chrome = std::make_unique<PlayerChromeState>(services.clock);
+
+    connect(m_chrome.get(), &PlayerChromeState::visibleChanged, this, &PlayerScreenModel::chromeChanged);
+    connect(m_chrome.get(), &PlayerChromeState::visibleChanged, this, &PlayerScreenModel::layoutChanged);
+    connect(m_playback.get(), &Playback::phaseChanged, this, &PlayerScreenModel::handlePhaseChange);
+    connect(m_playback.get(), &Playback::positionChanged, this, &PlayerScreenModel::handlePositionChange);
+    connect(m_playback.get(), &Playback::durationChanged, this, &PlayerScreenModel::handlePositionChange);
+    connect(m_playback.get(), &Playback::sleepDeadlineChanged, this, &PlayerScreenModel::sleepChanged);
+    connect(m_playback.get(), &Playback::errorChanged, this, &PlayerScreenModel::phaseStateChanged);
+    connect(m_playback.get(), &Playback::routeChanged, this, [this] {
+        if (m_playback->route().id == m_routeId)
+            return;
+        m_routeId = m_playback->route().id;
+        emit routeStateChanged();
+        emit phaseStateChanged();
+        refreshChrome();
+    });
+    connect(m_guard.get(), &WatchGuard::askingChanged, this, [this] { refreshChrome(); });
+    connect(m_guard.get(), &WatchGuard::timedOut, this, &PlayerScreenModel::closeForGuard);
+    connect(m_player.get(), &MediaPlayer::videoSizeChanged, this, &PlayerScreenModel::videoSizeChanged);
+    connect(m_player.get(), &MediaPlayer::audioOutputsChanged, this, &PlayerScreenModel::updateAudioRoutes);
+    connect(&m_audioRoutes, &MenuModel::triggered, this,
+            [this](const QString &key, const QString &) { m_player->selectAudioOutput(key); });
+    updateAudioRoutes();
+    connect(&m_settings, &Settings::changed, this, [this](const QString &key) {
+        if (key == subtitleSizeKey || key == captionBackgroundKey || key == captionPositionKey)
+            emit settingsChanged();
+        else if (key == skipIntroKey || key == skipOutroKey)
+            emit timeChanged();
+        else if (key == autoNextKey)
+            emit phaseStateChanged();
+        else if (key == seekStepKey)
+            emit timeChanged();
+    });
+}
+
+PlayerScreenModel::~PlayerScreenModel()
+{
+    finish();
+}
+
+void PlayerScreenModel::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_settings.setReal(subtitleSizeKey, clampedSubtitleSize(m_settings.real(subtitleSizeKey)));
+    m_rate = float(m_settings.real(defaultSpeedKey).value_or(1.0));
+    if (!std::isfinite(m_rate) || m_rate <= 0)
+        m_rate = 1;
+    m_player->setRate(m_rate);
+    m_playback->start();
+    m_scope.start([this](std::stop_token stop) { return runGuardFeed(stop); });
+    refreshChrome();
+}
+
+void PlayerScreenModel::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    leavePictureInPicture();
+    m_chrome->cancelHide();
+    cancelAutoNext();
+    m_hudStop.request_stop();
+    m_tapStop.request_stop();
+    m_scope.cancelAll();
+    m_playback->stop();
+}
+
+QCoro::Task<> PlayerScreenModel::runGuardFeed(std::stop_token stop)
+{
+    while (true) {
+        co_await m_clock.sleep(guardFeed, stop);
+        if (!m_guard->isAsking() && m_playback->phase() == PlaybackPhase::Playing)
+            m_guard->addPlayedTime(double(guardFeed.count()) / 1000);
+    }
+}
+
+void PlayerScreenModel::setSceneActive(bool active)
+{
+    if (active == m_sceneActive)
+        return;
+    m_sceneActive = active;
+    if (active)
+        noteActivity();
+    refreshChrome();
+}
+
+void PlayerScreenModel::setAreaHeight(double height)
+{
+    if (height == m_areaHeight)
+        return;
+    m_areaHeight = height;
+    emit areaChanged();
+    emit layoutChanged();
+}
+
+void PlayerScreenModel::setControlsHeight(double height)
+{
+    if (height == m_controlsHeight)
+        return;
+    m_controlsHeight = height;
+    emit layoutChanged();
+}
+
+double PlayerScreenModel::captionLift() const
+{
+    if (!m_chrome->isVisible())
+        return 0;
+    return std::max(isCompact() ? 60.0 : 95.0, m_controlsHeight);
+}
+
+double PlayerScreenModel::subtitleSize() const
+{
+    return clampedSubtitleSize(m_settings.real(subtitleSizeKey));
+}
+
+QString PlayerScreenModel::captionBackground() const
+{
+    return m_settings.text(captionBackgroundKey).value_or(QStringLiteral("box"));
+}
+
+QString PlayerScreenModel::captionPosition() const
+{
+    return m_settings.text(captionPositionKey).value_or(QStringLiteral("standard"));
+}
+
+// Phase and panels.
+
+QString PlayerScreenModel::loadingText() const
+{
+    switch (m_playback->phase()) {
+    case PlaybackPhase::Loading:
+        return QStringLiteral("Loading episode…");
+    case PlaybackPhase::Buffering:
+        return QStringLiteral("Buffering…");
+    default:
+        return {};
+    }
+}
+
+PlayerPanel PlayerScreenModel::panel() const
+{
+    return panelFor(m_playback->phase(), m_settings.flag(autoNextKey, true), hasNext(), m_autoNextLeft);
+}
+
+QString PlayerScreenModel::panelName() const
+{
+    switch (panel()) {
+    case PlayerPanel::End:
+        return QStringLiteral("end");
+    case PlayerPanel::AutoNext:
+        return QStringLiteral("autoNext");
+    case PlayerPanel::None:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+bool PlayerScreenModel::isEnded() const
+{
+    return m_playback->phase() == PlaybackPhase::Ended;
+}
+
+QString PlayerScreenModel::endSymbol() const
+{
+    return isEnded() ? QStringLiteral("checkmark.circle") : QStringLiteral("exclamationmark.triangle");
+}
+
+QString PlayerScreenModel::endTitle() const
+{
+    return isEnded() ? QStringLiteral("Episode finished") : QStringLiteral("Unable to play");
+}
+
+QString PlayerScreenModel::repeatLabel() const
+{
+    return isEnded() ? QStringLiteral("Watch again") : QStringLiteral("Retry episode");
+}
+
+bool PlayerScreenModel::offerNext() const
+{
+    return isEnded() && hasNext();
+}
+
+bool PlayerScreenModel::playEnabled() const
+{
+    const PlaybackPhase phase = m_playback->phase();
+    return phase == PlaybackPhase::Playing || phase == PlaybackPhase::Paused;
+}
+
+bool PlayerScreenModel::isPlaying() const
+{
+    return m_playback->phase() == PlaybackPhase::Playing;
+}
+
+QString PlayerScreenModel::autoNextLine() const
+{
+    if (!hasNext())
+        return {};
+    return QStringLiteral("Episode %1 in %2 s").arg(m_playback->route().episode + 1).arg(m_autoNextLeft.value_or(0));
+}
+
+double PlayerScreenModel::autoNextProgress() const
+{
+    return double(autoNextSeconds - m_autoNextLeft.value_or(0)) / autoNextSeconds;
+}
+
+bool PlayerScreenModel::hasNext() const
+{
+    return bool(m_playback->route().next);
+}
+
+QString PlayerScreenModel::nextLabel() const
+{
+    return QStringLiteral("Episode %1").arg(m_playback->route().episode + 1);
+}
+
+QString PlayerScreenModel::videoValue() const
+{
+    return videoAccessibleValue(m_playback->phase(), m_playback->position(), m_playback->route().url.isLocalFile());
+}
+
+// Skip button.
+
+std::optional<SkipPrompt> PlayerScreenModel::skipPrompt() const
+{
+    return skipPromptFor(m_playback->phase(), m_settings.flag(skipIntroKey, true), m_settings.flag(skipOutroKey, true),
+                         m_playback->introSkipTarget(), m_playback->outroSkipTarget());
+}
+
+QString PlayerScreenModel::skipLabel() const
+{
+    const auto prompt = skipPrompt();
+    if (!prompt)
+        return {};
+    return prompt->kind == SkipPrompt::Kind::Intro ? QStringLiteral("Skip intro") : QStringLiteral("Skip outro");
+}
+
+QString PlayerScreenModel::skipIdentifier() const
+{
+    const auto prompt = skipPrompt();
+    if (!prompt)
+        return {};
+    return prompt->kind == SkipPrompt::Kind::Intro ? QStringLiteral("player.skipIntro")
+                                                   : QStringLiteral("player.skipOutro");
+}
+
+void PlayerScreenModel::skip()
+{
+    const auto prompt = skipPrompt();
+    if (!prompt)
+        return;
+    noteActivity();
+    m_playback->viewerSeek(prompt->time);
+    m_chrome->show();
+}
+
+// Scrubber and time row.
+
+bool PlayerScreenModel::scrubberEnabled() const
+{
+    return m_playback->duration() > 0 && !m_playback->isLoading();
+}
+
+QString PlayerScreenModel::currentTimeText() const
+{
+    return playerTimeText(m_scrubbing ? m_scrub : m_playback->position());
+}
+
+QString PlayerScreenModel::durationText() const
+{
+    return playerTimeText(m_playback->duration());
+}
+
+QString PlayerScreenModel::chapterPill() const
+{
+    const QString name = currentChapterName(chapters(), m_playback->position());
+    return name == u"Episode" ? QString() : name.toUpper();
+}
+
+QString PlayerScreenModel::scrubberValueText() const
+{
+    return playerTimeText(m_scrub) + QStringLiteral(" of ") + playerTimeText(m_playback->duration());
+}
+
+QList<ChapterMarker> PlayerScreenModel::chapters() const
+{
+    return chapterMarkers(m_playback->route());
+}
+
+QList<double> PlayerScreenModel::chapterStarts() const
+{
+    QList<double> starts;
+    for (const ChapterMarker &marker : chapters())
+        starts.append(marker.start);
+    return starts;
+}
+
+void PlayerScreenModel::setScrub(double seconds)
+{
+    if (!std::isfinite(seconds))
+        return;
+    m_scrub = std::clamp(seconds, 0.0, std::max(m_playback->duration(), 1.0));
+    emit timeChanged();
+}
+
+void PlayerScreenModel::scrubEditingChanged(bool editing)
+{
+    m_scrubbing = editing;
+    refreshChrome();
+    emit timeChanged();
+    if (editing)
+        return;
+    noteActivity();
+    m_playback->viewerSeek(m_scrub);
+}
+
+void PlayerScreenModel::handlePositionChange()
+{
+    if (!m_scrubbing)
+        m_scrub = std::clamp(m_playback->position(), 0.0, std::max(m_playback->duration(), 1.0));
+    emit timeChanged();
+}
+
+// Transport.
+
+QString PlayerScreenModel::backLabel() const
+{
+    return QStringLiteral("Back %1 seconds").arg(wholeSeconds(seekStepSeconds(m_settings)));
+}
+
+QString PlayerScreenModel::forwardLabel() const
+{
+    return QStringLiteral("Forward %1 seconds").arg(wholeSeconds(seekStepSeconds(m_settings)));
+}
+
+void PlayerScreenModel::togglePlayPause()
+{
+    if (!playEnabled())
+        return;
+    noteActivity();
+    if (isPlaying()) {
+        m_playback->viewerPause();
+        return;
+    }
+    m_player->setRate(m_rate);
+    m_playback->viewerPlay();
+}
+
+void PlayerScreenModel::jump(bool forward)
+{
+    noteActivity();
+    const double step = seekStepSeconds(m_settings);
+    m_playback->viewerSeek(std::max(m_playback->position() + (forward ? step : -step), 0.0));
+}
+
+void PlayerScreenModel::toggleMute()
+{
+    noteActivity();
+    m_muted = !m_muted;
+    m_player->setMuted(m_muted);
+    emit audioChanged();
+}
+
+bool PlayerScreenModel::sleepTimerSet() const
+{
+    return m_playback->sleepDeadline().has_value();
+}
+
+QString PlayerScreenModel::sleepLabel() const
+{
+    return sleepTimerSet() ? QStringLiteral("Sleep timer, on") : QStringLiteral("Sleep timer");
+}
+
+void PlayerScreenModel::toggleSleepTimer()
+{
+    if (sleepTimerSet())
+        m_playback->setSleepTimer(std::nullopt);
+    else
+        m_playback->setSleepTimer(sleepTimerSeconds);
+}
+
+void PlayerScreenModel::playNext()
+{
+    noteActivity();
+    m_playback->playNext();
+}
+
+void PlayerScreenModel::requestOptions()
+{
+    noteActivity();
+    setOptionsShown(true);
+    emit optionsRequested();
+}
+
+void PlayerScreenModel::setOptionsShown(bool shown)
+{
+    if (shown == m_optionsShown)
+        return;
+    m_optionsShown = shown;
+    emit optionsShownChanged();
+    refreshChrome();
+}
+
+void PlayerScreenModel::close()
+{
+    finish();
+    emit closeRequested();
+}
+
+void PlayerScreenModel::closeForGuard()
+{
+    cancelAutoNext();
+    close();
+}
+
+double PlayerScreenModel::videoWidth() const
+{
+    return m_player->videoSize().width();
+}
+
+double PlayerScreenModel::videoHeight() const
+{
+    return m_player->videoSize().height();
+}
+
+void PlayerScreenModel::togglePictureInPicture()
+{
+    m_pictureInPicture = !m_pictureInPicture;
+    emit pictureInPictureChanged();
+}
+
+void PlayerScreenModel::leavePictureInPicture()
+{
+    if (!m_pictureInPicture)
+        return;
+    m_pictureInPicture = false;
+    emit pictureInPictureChanged();
+}
+
+void PlayerScreenModel::updateAudioRoutes()
+{
+    // The system's choice first, then every output the player found; the one in use is ticked.
+    const QString current = m_player->audioOutput();
+    QList<MenuAction> actions;
+    const auto add = [&](const QString &name, const QString &description) {
+        MenuAction action;
+        action.key = name;
+        action.text = description.isEmpty() ? name : description;
+        action.symbol = name == current ? QStringLiteral("checkmark") : QStringLiteral("hifispeaker.fill");
+        actions.append(action);
+    };
+    add(QStringLiteral("auto"), QStringLiteral("Automatic"));
+    for (const MediaPlayer::AudioOutput &output : m_player->audioOutputs()) {
+        if (output.name != u"auto")
+            add(output.name, output.description);
+    }
+    m_audioRoutes.setActions(actions);
+}
+
+// Chrome.
+
+void PlayerScreenModel::refreshChrome()
+{
+    const bool eligible = m_playback->phase() == PlaybackPhase::Playing && !m_scrubbing && !m_optionsShown
+        && !m_guard->isAsking() && !QAccessible::isActive() && m_sceneActive;
+    m_chrome->setEligible(eligible);
+    m_chrome->show();
+}
+
+void PlayerScreenModel::toggleChrome()
+{
+    noteActivity();
+    m_chrome->toggle();
+}
+
+void PlayerScreenModel::revealChrome()
+{
+    m_chrome->show();
+}
+
+void PlayerScreenModel::touchControls()
+{
+    noteActivity();
+    m_chrome->show();
+}
+
+void PlayerScreenModel::noteActivity()
+{
+    m_guard->noteActivity();
+}
+
+// Gestures and the heads-up display.
+
+void PlayerScreenModel::seekBy(bool forward)
+{
+    noteActivity();
+    const double step = seekStepSeconds(m_settings);
+    const QString text = (forward ? u'+' : u'-') + wholeSeconds(step);
+    m_flashText = text;
+    emit flashChanged();
+    m_playback->viewerSeek(std::max(m_playback->position() + (forward ? step : -step), 0.0));
+    // Each flash clears only its own text, so quick taps keep it up until the last one's time is over.
+    m_scope.start([this, text](std::stop_token stop) -> QCoro::Task<> {
+        co_await m_clock.sleep(flashClearDelay, stop);
+        if (m_flashText == text) {
+            m_flashText.reset();
+            emit flashChanged();
+        }
+    });
+}
+
+void PlayerScreenModel::scrubStart()
+{
+    noteActivity();
+    m_scrubAnchor = m_playback->position();
+    m_scrubPreview = m_scrubAnchor;
+}
+
+void PlayerScreenModel::scrubTo(double translationX)
+{
+    m_scrubPreview = scrubTarget(m_scrubAnchor, translationX, m_playback->duration());
+    showHud(Hud::Seek, 0, playerTimeText(m_scrubPreview));
+}
+
+void PlayerScreenModel::scrubEnd()
+{
+    noteActivity();
+    m_playback->viewerSeek(m_scrubPreview);
+    clearHudAfter(hudClearAfterScrub);
+}
+
+void PlayerScreenModel::tapped()
+{
+    m_tapStop.request_stop();
+    m_tapStop = std::stop_source();
+    const std::chrono::milliseconds window(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    m_scope.start([this, window, own = m_tapStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
+        const EitherStop stop(scope, own);
+        co_await m_clock.sleep(window, stop.token());
+        toggleChrome();
+    });
+}
+
+void PlayerScreenModel::doubleTapped(double x, double width)
+{
+    m_tapStop.request_stop();
+    m_tapStop = std::stop_source();
+    seekBy(x >= width / 2);
+}
+
+void PlayerScreenModel::panBegan(double translationX, double translationY, double x, double width)
+{
+    // The direction is decided once, at the start, and holds until the pan ends.
+    if (std::abs(translationY) > std::abs(translationX)) {
+        const bool leftHalf = x < width / 2;
+        m_pan = leftHalf ? Pan::Brightness : Pan::Volume;
+        m_levelAnchor = leftHalf ? m_brightness : m_volume;
+        return;
+    }
+    m_pan = Pan::Scrub;
+    scrubStart();
+}
+
+void PlayerScreenModel::panMoved(double translationX, double translationY)
+{
+    switch (m_pan) {
+    case Pan::Scrub:
+        scrubTo(translationX);
+        break;
+    case Pan::Brightness:
+        m_brightness = panLevel(m_levelAnchor, translationY);
+        emit brightnessChanged();
+        showHud(Hud::Brightness, m_brightness, {});
+        break;
+    case Pan::Volume:
+        setVolume(panLevel(m_levelAnchor, translationY));
+        showHud(Hud::Volume, m_volume, {});
+        break;
+    case Pan::None:
+        break;
+    }
+}
+
+void PlayerScreenModel::panEnded()
+{
+    if (m_pan == Pan::Scrub)
+        scrubEnd();
+    m_pan = Pan::None;
+}
+
+void PlayerScreenModel::stepVolume(bool up)
+{
+    const double level = std::clamp(m_volume + (up ? keyVolumeStep : -keyVolumeStep), 0.0, 1.0);
+    setVolume(level);
+    showHud(Hud::Volume, level, {});
+}
+
+void PlayerScreenModel::setVolume(double level)
+{
+    m_volume = level;
+    m_player->setVolume(level);
+    emit audioChanged();
+}
+
+QString PlayerScreenModel::hudKind() const
+{
+    switch (m_hud) {
+    case Hud::Seek:
+        return QStringLiteral("seek");
+    case Hud::Volume:
+        return QStringLiteral("volume");
+    case Hud::Brightness:
+        return QStringLiteral("brightness");
+    }
+    return {};
+}
+
+QString PlayerScreenModel::hudSymbol() const
+{
+    switch (m_hud) {
+    case Hud::Seek:
+        return QStringLiteral("forward.fill");
+    case Hud::Volume:
+        return m_hudLevel <= 0.01 ? QStringLiteral("speaker.slash.fill") : QStringLiteral("speaker.wave.2.fill");
+    case Hud::Brightness:
+        return QStringLiteral("sun.max.fill");
+    }
+    return {};
+}
+
+void PlayerScreenModel::showHud(Hud kind, double level, QString text)
+{
+    m_hud = kind;
+    m_hudShown = true;
+    m_hudLevel = level;
+    m_hudText = std::move(text);
+    emit hudChanged();
+    clearHudAfter(hudClearDelay);
+}
+
+void PlayerScreenModel::clearHudAfter(std::chrono::milliseconds delay)
+{
+    m_hudStop.request_stop();
+    m_hudStop = std::stop_source();
+    m_scope.start([this, delay, own = m_hudStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
+        const EitherStop stop(scope, own);
+        co_await m_clock.sleep(delay, stop.token());
+        m_hudShown = false;
+        emit hudChanged();
+    });
+}
+
+// The end of an episode and auto-next.
+
+void PlayerScreenModel::handlePhaseChange()
+{
+    refreshChrome();
+    emit phaseStateChanged();
+    emit timeChanged();
+    if (m_playback->phase() != PlaybackPhase::Ended) {
+        cancelAutoNext();
+        return;
+    }
+    m_guard->noteEpisodeEnded();
+    if (!m_settings.flag(autoNextKey, true) || !hasNext())
+        return;
+    if (m_guard->checkEpisodes())
+        return;
+    startAutoNext();
+}
+
+void PlayerScreenModel::startAutoNext()
+{
+    cancelAutoNext();
+    setAutoNextLeft(autoNextSeconds);
+    m_scope.start([this, own = m_autoNextStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
+        const EitherStop stop(scope, own);
+        std::optional<int> left = m_autoNextLeft;
+        while (left && *left > 0) {
+            co_await m_clock.sleep(std::chrono::seconds(1), stop.token());
+            throwIfStopped(stop.token());
+            setAutoNextLeft(*left - 1);
+            left = m_autoNextLeft;
+        }
+        if (left == 0) {
+            setAutoNextLeft(std::nullopt);
+            m_playback->playNext();
+        }
+    });
+}
+
+void PlayerScreenModel::cancelAutoNext()
+{
+    m_autoNextStop.request_stop();
+    m_autoNextStop = std::stop_source();
+    setAutoNextLeft(std::nullopt);
+}
+
+void PlayerScreenModel::setAutoNextLeft(std::optional<int> left)
+{
+    if (left == m_autoNextLeft)
+        return;
+    m_autoNextLeft = left;
+    emit phaseStateChanged();
+}
+
+void PlayerScreenModel::watchAgainOrRetry()
+{
+    noteActivity();
+    if (isEnded())
+        m_playback->restart();
+    else
+        m_playback->refresh(true);
+}
+
+void PlayerScreenModel::autoNextPlayNow()
+{
+    noteActivity();
+    cancelAutoNext();
+    m_playback->playNext();
+}
+
+void PlayerScreenModel::autoNextWatchAgain()
+{
+    cancelAutoNext();
+    m_playback->restart();
+}
+
+void PlayerScreenModel::continueWatching()
+{
+    m_guard->reset();
+    m_guard->noteActivity();
+    if (isEnded() && m_settings.flag(autoNextKey, true) && hasNext())
+        startAutoNext();
+}
+
+void PlayerScreenModel::stopWatching()
+{
+    m_guard->reset();
+    m_guard->noteActivity();
+    cancelAutoNext();
+    if (isPlaying())
+        m_player->pause();
+}
+
+} // namespace orvane

@@ -1,0 +1,355 @@
+#pragma once
+// The full-screen player of one presentation: it owns the platform player, the `Playback` of the route,
+// the still-watching guard and the controls' auto-hide, and holds every rule and text the screen draws
+// from: the phase's panels and the auto-next countdown, the skip button, the chapters, the scrubber's
+// times, the gestures and their heads-up display, volume, brightness and the caption settings. The QML
+// screen only lays these out and calls the operations; each viewer action first counts as activity for
+// the guard, except the brightness and volume pans, picture in picture and the sleep timer.
+
+#include "app/navigation/menu_model.h"
+#include "app/playback/playback.h"
+#include "app/playback/watch_guard.h"
+#include "app/player/player_chrome_state.h"
+#include "app/player/player_rules.h"
+#include "platform/media_player.h"
+#include "platform/task_scope.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace orvane {
+
+class AnimeLibrary;
+class Clock;
+class NowPlaying;
+class Settings;
+class Transfer;
+
+class PlayerScreenModel : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PlayerScreenModel)
+    QML_UNCREATABLE("The presenter makes the player screen's model.")
+
+    Q_PROPERTY(orvane::Playback *playback READ playback CONSTANT)
+    Q_PROPERTY(orvane::WatchGuard *guard READ guard CONSTANT)
+    Q_PROPERTY(orvane::MediaPlayer *player READ player CONSTANT)
+    Q_PROPERTY(bool chromeVisible READ chromeVisible NOTIFY chromeChanged)
+
+    // Layout inputs and what follows from them.
+    Q_PROPERTY(double areaHeight READ areaHeight WRITE setAreaHeight NOTIFY areaChanged)
+    Q_PROPERTY(bool compact READ isCompact NOTIFY areaChanged)
+    Q_PROPERTY(double controlsHeight READ controlsHeight WRITE setControlsHeight NOTIFY layoutChanged)
+    Q_PROPERTY(double captionLift READ captionLift NOTIFY layoutChanged)
+
+    // Caption settings.
+    Q_PROPERTY(double subtitleSize READ subtitleSize NOTIFY settingsChanged)
+    Q_PROPERTY(QString captionBackground READ captionBackground NOTIFY settingsChanged)
+    Q_PROPERTY(QString captionPosition READ captionPosition NOTIFY settingsChanged)
+
+    // Phase and panels.
+    Q_PROPERTY(QString loadingText READ loadingText NOTIFY phaseStateChanged)
+    Q_PROPERTY(QString panel READ panelName NOTIFY phaseStateChanged)
+    Q_PROPERTY(bool ended READ isEnded NOTIFY phaseStateChanged)
+    Q_PROPERTY(QString endSymbol READ endSymbol NOTIFY phaseStateChanged)
+    Q_PROPERTY(QString endTitle READ endTitle NOTIFY phaseStateChanged)
+    Q_PROPERTY(QString repeatLabel READ repeatLabel NOTIFY phaseStateChanged)
+    Q_PROPERTY(bool offerNext READ offerNext NOTIFY phaseStateChanged)
+    Q_PROPERTY(bool playEnabled READ playEnabled NOTIFY phaseStateChanged)
+    Q_PROPERTY(bool playing READ isPlaying NOTIFY phaseStateChanged)
+    Q_PROPERTY(int autoNextLeft READ autoNextLeftValue NOTIFY phaseStateChanged)
+    Q_PROPERTY(QString autoNextLine READ autoNextLine NOTIFY phaseStateChanged)
+    Q_PROPERTY(double autoNextProgress READ autoNextProgress NOTIFY phaseStateChanged)
+    Q_PROPERTY(bool hasNext READ hasNext NOTIFY routeStateChanged)
+    Q_PROPERTY(QString nextLabel READ nextLabel NOTIFY routeStateChanged)
+    Q_PROPERTY(QString videoValue READ videoValue NOTIFY timeChanged)
+
+    // Skip button.
+    Q_PROPERTY(bool skipShown READ skipShown NOTIFY timeChanged)
+    Q_PROPERTY(QString skipLabel READ skipLabel NOTIFY timeChanged)
+    Q_PROPERTY(QString skipIdentifier READ skipIdentifier NOTIFY timeChanged)
+
+    // Scrubber and time row.
+    Q_PROPERTY(double scrub READ scrub NOTIFY timeChanged)
+    Q_PROPERTY(bool scrubbing READ isScrubbing NOTIFY timeChanged)
+    Q_PROPERTY(bool scrubberEnabled READ scrubberEnabled NOTIFY timeChanged)
+    Q_PROPERTY(QString currentTimeText READ currentTimeText NOTIFY timeChanged)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY timeChanged)
+    Q_PROPERTY(QString chapterPill READ chapterPill NOTIFY timeChanged)
+    Q_PROPERTY(QString scrubberValueText READ scrubberValueText NOTIFY timeChanged)
+    Q_PROPERTY(QList<double> chapterStarts READ chapterStarts NOTIFY routeStateChanged)
+
+    // Transport.
+    Q_PROPERTY(bool muted READ isMuted NOTIFY audioChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY audioChanged)
+    Q_PROPERTY(double brightness READ brightness NOTIFY brightnessChanged)
+    Q_PROPERTY(QString backLabel READ backLabel NOTIFY timeChanged)
+    Q_PROPERTY(QString forwardLabel READ forwardLabel NOTIFY timeChanged)
+    Q_PROPERTY(bool sleepTimerSet READ sleepTimerSet NOTIFY sleepChanged)
+    Q_PROPERTY(QString sleepLabel READ sleepLabel NOTIFY sleepChanged)
+
+    // Heads-up display and seek flash.
+    // The display keeps its last content while it fades out.
+    Q_PROPERTY(bool hudShown READ hudShown NOTIFY hudChanged)
+    Q_PROPERTY(QString hudKind READ hudKind NOTIFY hudChanged)
+    Q_PROPERTY(QString hudSymbol READ hudSymbol NOTIFY hudChanged)
+    Q_PROPERTY(QString hudText READ hudText NOTIFY hudChanged)
+    Q_PROPERTY(double hudLevel READ hudLevel NOTIFY hudChanged)
+    Q_PROPERTY(QString flashText READ flashText NOTIFY flashChanged)
+
+    Q_PROPERTY(bool optionsShown READ optionsShown WRITE setOptionsShown NOTIFY optionsShownChanged)
+
+    // The picture's size (0 until known), picture in picture and the sound outputs of the route button.
+    Q_PROPERTY(double videoWidth READ videoWidth NOTIFY videoSizeChanged)
+    Q_PROPERTY(double videoHeight READ videoHeight NOTIFY videoSizeChanged)
+    Q_PROPERTY(bool pictureInPictureActive READ pictureInPictureActive NOTIFY pictureInPictureChanged)
+    Q_PROPERTY(orvane::MenuModel *audioRoutes READ audioRoutes CONSTANT)
+
+public:
+    struct Services
+    {
+        Settings &settings;
+        Clock &clock;
+        AnimeLibrary &library;
+        Transfer &transfer;
+        NowPlaying &nowPlaying;
+    };
+
+    static inline const QString subtitleSizeKey = QStringLiteral("player.subtitleSize");
+    static inline const QString skipIntroKey = QStringLiteral("player.skipIntro");
+    static inline const QString skipOutroKey = QStringLiteral("player.skipOutro");
+    static inline const QString autoNextKey = QStringLiteral("player.autoNext");
+    static inline const QString captionBackgroundKey = QStringLiteral("player.captionBackground");
+    static inline const QString captionPositionKey = QStringLiteral("player.captionPosition");
+    static inline const QString defaultSpeedKey = QStringLiteral("player.defaultSpeed");
+
+    static constexpr double compactBelow = 440; // points of height
+    static constexpr int autoNextSeconds = 8;
+    static constexpr std::chrono::milliseconds guardFeed{5000};
+    static constexpr std::chrono::milliseconds hudClearDelay{1300};
+    static constexpr std::chrono::milliseconds hudClearAfterScrub{500};
+    static constexpr std::chrono::milliseconds flashClearDelay{700};
+    static constexpr double sleepTimerSeconds = 1800;
+    static constexpr double keyVolumeStep = 0.1;
+
+    PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaPlayer> player, Services services,
+                      QObject *parent = nullptr);
+    ~PlayerScreenModel() override;
+
+    Playback *playback() const { return m_playback.get(); }
+    WatchGuard *guard() const { return m_guard.get(); }
+    MediaPlayer *player() const { return m_player.get(); }
+    PlayerChromeState &chrome() { return *m_chrome; }
+    bool chromeVisible() const { return m_chrome->isVisible(); }
+
+    // Lifecycle: shown, and the teardown when the screen goes (also run by the destructor).
+    void start();
+    void finish();
+    // The app went to or came back from the background.
+    void setSceneActive(bool active);
+
+    double areaHeight() const { return m_areaHeight; }
+    void setAreaHeight(double height);
+    bool isCompact() const { return m_areaHeight > 0 && m_areaHeight < compactBelow; }
+    double controlsHeight() const { return m_controlsHeight; }
+    void setControlsHeight(double height);
+    // How far the captions rise while the controls show: 60 points on a short screen, 95 on a taller
+    // one, and at least clear of the controls' own height.
+    double captionLift() const;
+
+    double subtitleSize() const;
+    QString captionBackground() const;
+    QString captionPosition() const;
+
+    QString loadingText() const;
+    PlayerPanel panel() const;
+    QString panelName() const;
+    bool isEnded() const;
+    QString endSymbol() const;
+    QString endTitle() const;
+    QString repeatLabel() const;
+    bool offerNext() const;
+    bool playEnabled() const;
+    bool isPlaying() const;
+    const std::optional<int> &autoNextLeft() const { return m_autoNextLeft; }
+    int autoNextLeftValue() const { return m_autoNextLeft.value_or(-1); }
+    QString autoNextLine() const;
+    double autoNextProgress() const;
+    bool hasNext() const;
+    QString nextLabel() const;
+    QString videoValue() const;
+
+    std::optional<SkipPrompt> skipPrompt() const;
+    bool skipShown() const { return skipPrompt().has_value(); }
+    QString skipLabel() const;
+    QString skipIdentifier() const;
+
+    double scrub() const { return m_scrub; }
+    bool isScrubbing() const { return m_scrubbing; }
+    bool scrubberEnabled() const;
+    QString currentTimeText() const;
+    QString durationText() const;
+    QString chapterPill() const;
+    QString scrubberValueText() const;
+    QList<ChapterMarker> chapters() const;
+    QList<double> chapterStarts() const;
+
+    bool isMuted() const { return m_muted; }
+    double volume() const { return m_volume; }
+    double brightness() const { return m_brightness; }
+    QString backLabel() const;
+    QString forwardLabel() const;
+    bool sleepTimerSet() const;
+    QString sleepLabel() const;
+
+    bool hudShown() const { return m_hudShown; }
+    QString hudKind() const;
+    QString hudSymbol() const;
+    QString hudText() const { return m_hudText; }
+    double hudLevel() const { return m_hudLevel; }
+    QString flashText() const { return m_flashText.value_or(QString()); }
+
+    bool optionsShown() const { return m_optionsShown; }
+    void setOptionsShown(bool shown);
+
+    double videoWidth() const;
+    double videoHeight() const;
+    bool pictureInPictureActive() const { return m_pictureInPicture; }
+    // Moves the picture into its small window on top of the others, or back; not viewer activity.
+    Q_INVOKABLE void togglePictureInPicture();
+    Q_INVOKABLE void leavePictureInPicture();
+    MenuModel *audioRoutes() { return &m_audioRoutes; }
+
+    // Chrome.
+    Q_INVOKABLE void toggleChrome();
+    // A tap on the top bar: shows and re-arms without counting as activity.
+    Q_INVOKABLE void revealChrome();
+    // A tap on the skip row or the control panel.
+    Q_INVOKABLE void touchControls();
+
+    // Transport.
+    Q_INVOKABLE void togglePlayPause();
+    Q_INVOKABLE void jump(bool forward);
+    Q_INVOKABLE void toggleMute();
+    Q_INVOKABLE void toggleSleepTimer();
+    Q_INVOKABLE void skip();
+    Q_INVOKABLE void playNext();
+    Q_INVOKABLE void requestOptions();
+    // Closes the player (the party is left and the playback stopped on the way).
+    Q_INVOKABLE void close();
+
+    // Scrubber.
+    Q_INVOKABLE void setScrub(double seconds);
+    Q_INVOKABLE void scrubEditingChanged(bool editing);
+
+    // Gestures on the picture, in its own coordinates: a double tap jumps back on the left half and
+    // forward on the right; a pan that starts sideways scrubs, one that starts upright sets the brightness
+    // (left half) or the volume (right half).
+    // A single tap toggles the controls once it can no longer be the first of two.
+    Q_INVOKABLE void tapped();
+    Q_INVOKABLE void doubleTapped(double x, double width);
+    Q_INVOKABLE void panBegan(double translationX, double translationY, double x, double width);
+    Q_INVOKABLE void panMoved(double translationX, double translationY);
+    Q_INVOKABLE void panEnded();
+    void seekBy(bool forward);
+    void scrubStart();
+    void scrubTo(double translationX);
+    void scrubEnd();
+    Q_INVOKABLE void stepVolume(bool up);
+
+    // End and auto-next panels.
+    Q_INVOKABLE void watchAgainOrRetry();
+    Q_INVOKABLE void autoNextPlayNow();
+    Q_INVOKABLE void autoNextCancel() { cancelAutoNext(); }
+    Q_INVOKABLE void autoNextWatchAgain();
+    void startAutoNext();
+    void cancelAutoNext();
+
+    // The still-watching prompt's answers.
+    Q_INVOKABLE void continueWatching();
+    Q_INVOKABLE void stopWatching();
+
+    // Recomputes whether the controls may hide, shows them and arms the hide.
+    void refreshChrome();
+
+signals:
+    void chromeChanged();
+    void areaChanged();
+    void layoutChanged();
+    void settingsChanged();
+    void phaseStateChanged();
+    void routeStateChanged();
+    void timeChanged();
+    void audioChanged();
+    void brightnessChanged();
+    void sleepChanged();
+    void hudChanged();
+    void flashChanged();
+    void optionsShownChanged();
+    void videoSizeChanged();
+    void pictureInPictureChanged();
+    // The viewer asked for the player's options; the options sheet answers it.
+    void optionsRequested();
+    // The screen is done: the presenter dismisses it.
+    void closeRequested();
+
+private:
+    enum class Hud { Seek, Volume, Brightness };
+    enum class Pan { None, Scrub, Brightness, Volume };
+
+    void noteActivity();
+    void handlePhaseChange();
+    void handlePositionChange();
+    void showHud(Hud kind, double level, QString text);
+    void clearHudAfter(std::chrono::milliseconds delay);
+    void setVolume(double level);
+    void setAutoNextLeft(std::optional<int> left);
+    void closeForGuard();
+    void updateAudioRoutes();
+    QCoro::Task<> runGuardFeed(std::stop_token stop);
+
+    Settings &m_settings;
+    Clock &m_clock;
+    std::unique_ptr<MediaPlayer> m_player;
+    std::unique_ptr<Playback> m_playback;
+    std::unique_ptr<WatchGuard> m_guard;
+    std::unique_ptr<PlayerChromeState> m_chrome;
+
+    double m_areaHeight = 0;
+    double m_controlsHeight = 0;
+    double m_scrub = 0;
+    bool m_scrubbing = false;
+    bool m_muted = false;
+    double m_volume = 1;
+    double m_brightness = 1;
+    bool m_optionsShown = false;
+    bool m_pictureInPicture = false;
+    MenuModel m_audioRoutes;
+    bool m_sceneActive = true;
+    bool m_started = false;
+    bool m_finished = false;
+    float m_rate = 1;
+    QUuid m_routeId;
+
+    Hud m_hud = Hud::Seek;
+    bool m_hudShown = false;
+    double m_hudLevel = 0;
+    QString m_hudText;
+    std::optional<QString> m_flashText;
+    double m_scrubAnchor = 0;
+    double m_scrubPreview = 0;
+    Pan m_pan = Pan::None;
+    double m_levelAnchor = 0;
+
+    std::optional<int> m_autoNextLeft;
+    std::stop_source m_autoNextStop;
+    std::stop_source m_hudStop;
+    std::stop_source m_tapStop;
+    TaskScope m_scope;
+};
+
+} // namespace orvane

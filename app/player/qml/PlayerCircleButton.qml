@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Navigation
+
+// The player's round control: a symbol on a faint white disc with a thin rim, dimmed while disabled.
+Basic.AbstractButton {
+    id: button
+
+    required property string symbol
+    required property string label
+    property real size: 40
+
+    implicitWidth: button.size
+    implicitHeight: button.size
+    focusPolicy: Qt.StrongFocus // qmllint disable
+    Accessible.role: Accessible.Button
+    Accessible.name: button.label
+
+    background: Rectangle {
+        radius: width / 2
+        color: Qt.rgba(1, 1, 1, !button.enabled ? 0.04 : button.down ? 0.2 : button.hovered ? 0.15 : 0.1)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.1)
+
+        FocusRing {
+            radius: width / 2
+            shown: button.visualFocus
+        }
+    }
+    contentItem: Symbol {
+        name: button.symbol
+        size: Math.round(button.size * 0.5)
+        color: Qt.rgba(1, 1, 1, button.enabled ? 0.95 : 0.3)
+    }
+    scale: button.down ? 0.92 : 1
+
+    Behavior on scale {
+        NumberAnimation {
+            duration: 120
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Orvane.Kit
+import Orvane.Navigation
+import Orvane.Player
+
+// The full-screen player over whichever root the window shows, while the presenter holds a route. A new
+// route makes a new screen; closing the player tears it down.
+WindowLayer {
+    id: cover
+
+    shown: PlayerPresenter.presenting
+
+    enter: Transition {
+        enabled: !Motion.reduceMotion
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 220
+        }
+    }
+
+    contentItem: Loader { // qmllint disable
+        focus: true
+        active: PlayerPresenter.screen !== null
+        sourceComponent: PlayerScreen {
+            focus: true
+            model: PlayerPresenter.screen
+        }
+    }
+}

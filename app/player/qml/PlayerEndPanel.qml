@@ -1,0 +1,56 @@
+import QtQuick
+import Orvane.Kit
+import Orvane.Player
+
+// The end of an episode or a failure: what happened and what can be done next.
+Column {
+    id: panel
+
+    required property PlayerScreenModel model
+
+    spacing: 14
+
+    Symbol {
+        anchors.horizontalCenter: panel.horizontalCenter
+        name: panel.model.endSymbol
+        size: 44
+        color: Theme.accent
+    }
+    OText {
+        anchors.horizontalCenter: panel.horizontalCenter
+        text: panel.model.endTitle
+        color: "white"
+        font.pixelSize: 18
+        font.weight: Font.DemiBold
+    }
+    OText {
+        width: panel.width
+        visible: panel.model.playback.error.length > 0
+        text: panel.model.playback.error
+        color: Qt.rgba(1, 1, 1, 0.8)
+        font.pixelSize: 14
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+    PlayerPanelButton {
+        objectName: "player.nextEpisodeEndPanel"
+        width: panel.width
+        visible: panel.model.offerNext
+        label: "Next episode"
+        look: "prominent"
+        onClicked: panel.model.playNext()
+    }
+    PlayerPanelButton {
+        objectName: "player.repeat"
+        width: panel.width
+        label: panel.model.repeatLabel
+        onClicked: panel.model.watchAgainOrRetry()
+    }
+    PlayerPanelButton {
+        objectName: "player.closeEndPanel"
+        width: panel.width
+        label: "Close player"
+        look: "plain"
+        onClicked: panel.model.close()
+    }
+}

@@ -1,0 +1,318 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Window
+import Orvane.Kit
+import Orvane.Navigation
+import Orvane.Playback
+import Orvane.Player
+
+// The full-screen player: the picture with its gestures and captions, the heads-up layers, the controls
+// that hide while the episode plays, the panels of the phase and the still-watching prompt. Space plays
+// or pauses, Left and Right jump, Up and Down set the volume, Escape closes.
+FocusScope {
+    id: screen
+
+    required property PlayerScreenModel model
+
+    focus: true
+    Keys.onSpacePressed: screen.model.togglePlayPause()
+    Keys.onLeftPressed: screen.model.jump(false)
+    Keys.onRightPressed: screen.model.jump(true)
+    Keys.onUpPressed: screen.model.stepVolume(true)
+    Keys.onDownPressed: screen.model.stepVolume(false)
+    Keys.onEscapePressed: screen.model.close()
+    onHeightChanged: screen.model.areaHeight = screen.height
+    Component.onCompleted: screen.model.areaHeight = screen.height
+
+    Rectangle {
+        anchors.fill: screen
+        color: "black"
+    }
+    VideoSurface {
+        id: video
+
+        objectName: "player.video"
+        anchors.fill: screen
+        player: screen.model.pictureInPictureActive ? null : screen.model.player
+        Accessible.role: Accessible.Button
+        Accessible.name: "OrvanePlayer native video"
+        Accessible.description: screen.model.videoValue
+        Accessible.onPressAction: screen.model.toggleChrome()
+    }
+    // The player's own dimming, which the left-hand pan sets.
+    Rectangle {
+        objectName: "player.dimming"
+        anchors.fill: screen
+        color: "black"
+        opacity: (1 - screen.model.brightness) * 0.85
+        visible: opacity > 0
+    }
+    OText {
+        anchors.centerIn: screen
+        visible: screen.model.pictureInPictureActive
+        text: "Playing in Picture in Picture"
+        color: Qt.rgba(1, 1, 1, 0.6)
+        font.pixelSize: 15
+    }
+    PlayerGestureArea {
+        anchors.fill: screen
+        model: screen.model
+    }
+    CaptionOverlay {
+        anchors.fill: screen
+        anchors.bottomMargin: screen.model.captionLift
+        text: screen.model.playback.subtitle
+        presentationWidth: screen.model.videoWidth
+        presentationHeight: screen.model.videoHeight
+        fontSize: screen.model.subtitleSize
+        background: screen.model.captionBackground
+        position: screen.model.captionPosition
+
+        Behavior on anchors.bottomMargin {
+            enabled: !Motion.reduceMotion
+            NumberAnimation {
+                duration: 200
+                easing.type: Easing.InOutQuad // qmllint disable
+            }
+        }
+    }
+    PlayerHud {
+        objectName: "player.hud"
+        anchors.centerIn: screen
+        visible: opacity > 0
+        opacity: screen.model.hudShown ? 1 : 0
+        kind: screen.model.hudKind
+        symbol: screen.model.hudSymbol
+        text: screen.model.hudText
+        level: screen.model.hudLevel
+
+        Behavior on opacity {
+            enabled: !Motion.reduceMotion
+            NumberAnimation {
+                duration: 150
+            }
+        }
+    }
+    SeekFlash {
+        objectName: "player.seekFlash"
+        anchors.centerIn: screen
+        visible: screen.model.flashText.length > 0
+        text: screen.model.flashText
+    }
+
+    PlayerTopBar {
+        id: topBar
+
+        objectName: "player.topBar"
+        width: screen.width
+        visible: opacity > 0
+        opacity: screen.model.chromeVisible ? 1 : 0
+        title: screen.model.playback.title
+        episodeLabel: screen.model.playback.episodeLabel
+        onCloseClicked: screen.model.close()
+        onOptionsClicked: screen.model.requestOptions()
+        onTouched: screen.model.revealChrome()
+
+        Behavior on opacity {
+            enabled: !Motion.reduceMotion
+            NumberAnimation {
+                duration: 200
+                easing.type: Easing.InOutQuad // qmllint disable
+            }
+        }
+    }
+
+    // The loading card and the phase's panel, centred between the top bar and the controls.
+    Item {
+        anchors.top: topBar.bottom
+        anchors.bottom: bottom.top
+        anchors.left: screen.left
+        anchors.right: screen.right
+
+        Rectangle {
+            objectName: "player.loading"
+            anchors.centerIn: parent
+            visible: screen.model.loadingText.length > 0
+            width: loadingColumn.implicitWidth + 44
+            height: loadingColumn.implicitHeight + 44
+            radius: 18
+            color: Qt.rgba(0, 0, 0, 0.8)
+
+            Column {
+                id: loadingColumn
+
+                anchors.centerIn: parent
+                spacing: 12
+
+                Spinner {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    running: screen.model.loadingText.length > 0
+                }
+                OText {
+                    text: screen.model.loadingText
+                    color: "white"
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+        PlayerGlass {
+            objectName: "player.panel"
+            anchors.centerIn: parent
+            visible: screen.model.panel !== "none"
+            width: Math.min(360, parent.width - 36)
+            height: (screen.model.panel === "autoNext" ? autoNextPanel.implicitHeight : endPanel.implicitHeight) + 44
+
+            PlayerEndPanel {
+                id: endPanel
+
+                x: 22
+                y: 22
+                width: parent.width - 44
+                visible: screen.model.panel === "end"
+                model: screen.model
+            }
+            PlayerAutoNextPanel {
+                id: autoNextPanel
+
+                x: 22
+                y: 22
+                width: parent.width - 44
+                visible: screen.model.panel === "autoNext"
+                model: screen.model
+            }
+        }
+    }
+
+    // Notices, the skip button and the controls, over a shade that deepens downwards.
+    Item {
+        id: bottom
+
+        anchors.bottom: screen.bottom
+        width: screen.width
+        height: controls.implicitHeight
+        onHeightChanged: screen.model.controlsHeight = bottom.height
+        visible: opacity > 0
+        opacity: screen.model.chromeVisible ? 1 : 0
+
+        Behavior on opacity {
+            enabled: !Motion.reduceMotion
+            NumberAnimation {
+                duration: 200
+                easing.type: Easing.InOutQuad // qmllint disable
+            }
+        }
+
+        Rectangle {
+            anchors.fill: bottom
+            anchors.topMargin: -40
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: Qt.rgba(0, 0, 0, 0)
+                }
+                GradientStop {
+                    position: 0.35
+                    color: Qt.rgba(0, 0, 0, 0.35)
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.rgba(0, 0, 0, 0.88)
+                }
+            }
+        }
+        TapHandler {
+            onTapped: screen.model.touchControls()
+        }
+        Column {
+            id: controls
+
+            width: bottom.width
+            topPadding: 10
+            bottomPadding: 8
+            spacing: screen.model.compact ? 6 : 12
+
+            OText {
+                objectName: "player.notice"
+                x: 14
+                width: controls.width - 28
+                visible: screen.model.playback.subtitleNotice.length > 0
+                text: screen.model.playback.subtitleNotice
+                color: Qt.rgba(1, 1, 1, 0.7)
+                font.pixelSize: 12
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+            }
+            Item {
+                width: controls.width
+                height: skip.height + (screen.model.compact ? 2 : 7)
+                visible: screen.model.skipShown
+
+                SkipButton {
+                    id: skip
+
+                    objectName: screen.model.skipIdentifier
+                    x: 16
+                    label: screen.model.skipLabel
+                    onClicked: screen.model.skip()
+                }
+            }
+            PlayerControlPanel {
+                width: controls.width
+                model: screen.model
+                compact: screen.model.compact
+                onAudioRoutesRequested: button => {
+                    const at = button.mapToItem(null, button.width / 2, 0)
+                    screen.model.audioRoutes.openAt(at.x, at.y)
+                }
+            }
+        }
+    }
+
+    WatchGuardPrompt {
+        anchors.fill: screen
+        z: 10
+        visible: screen.model.guard.asking
+        guard: screen.model.guard
+        onContinueWatching: screen.model.continueWatching()
+        onStopWatching: screen.model.stopWatching()
+    }
+
+    // The sound outputs that the route button offers.
+    ActionMenu {
+        model: screen.model.audioRoutes
+    }
+
+    // Picture in picture: the same picture in a small window that stays over the others; closing that
+    // window brings the picture back here.
+    Window {
+        id: pictureWindow
+
+        objectName: "player.pictureWindow"
+        visible: screen.model.pictureInPictureActive
+        width: 400
+        height: 225
+        minimumWidth: 240
+        minimumHeight: 135
+        flags: Qt.Window | Qt.WindowStaysOnTopHint // qmllint disable
+        title: screen.model.playback.title
+        color: "black"
+        onClosing: screen.model.leavePictureInPicture()
+
+        VideoSurface {
+            anchors.fill: parent
+            player: screen.model.pictureInPictureActive ? screen.model.player : null
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Picture in Picture"
+        }
+        CaptionOverlay {
+            anchors.fill: parent
+            text: screen.model.playback.subtitle
+            presentationWidth: screen.model.videoWidth
+            presentationHeight: screen.model.videoHeight
+            fontSize: 14
+            background: screen.model.captionBackground
+            position: screen.model.captionPosition
+        }
+    }
+}

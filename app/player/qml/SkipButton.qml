@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Navigation
+
+// "Skip intro" or "Skip outro": a capsule outlined in the accent. Skipping is offered, never done alone.
+Basic.AbstractButton {
+    id: button
+
+    required property string label
+
+    implicitHeight: 44
+    leftPadding: 16
+    rightPadding: 16
+    focusPolicy: Qt.StrongFocus // qmllint disable
+    Accessible.role: Accessible.Button
+    Accessible.name: button.label
+
+    background: Rectangle {
+        radius: height / 2
+        color: Qt.rgba(0.08, 0.08, 0.1, button.down ? 0.9 : 0.7)
+        border.width: 1
+        border.color: Qt.alpha(Theme.accent, 0.55)
+
+        FocusRing {
+            radius: height / 2
+            shown: button.visualFocus
+        }
+    }
+    contentItem: Row {
+        spacing: 7
+
+        Symbol {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "forward.end.fill"
+            size: 18
+            color: "white"
+        }
+        OText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.label
+            color: "white"
+            font.pixelSize: 13
+            font.weight: Font.Bold
+        }
+    }
+}

@@ -1,0 +1,111 @@
+// The full-screen player in the real window against the stand-in: the first title's episode plays with
+// its caption, pauses and jumps by keyboard, seeks and plays by mouse, closes by Escape, and a second
+// presentation of the same episode resumes where the first one stopped.
+
+#include "flow_support.h"
+#include "test_support.h"
+
+#include "app/playback/playback.h"
+#include "app/player/player_presenter.h"
+#include "platform/video_surface.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace orvane;
+using namespace orvane::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class PlayerFlow : public Flow
+{
+protected:
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << CompositionRoot::playFirstTitleArgument;
+    }
+
+    void SetUp() override
+    {
+        Flow::SetUp();
+        window->resize(390, 844);
+        // There is no window manager to give the window the keyboard: ask for it, as a click would.
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    Playback *playback() const
+    {
+        PlayerScreenModel *screen = root->player().screen();
+        return screen ? screen->playback() : nullptr;
+    }
+
+    bool reaches(PlaybackPhase phase)
+    {
+        return waitUntil([&] { return playback() && playback()->phase() == phase; }, 30s);
+    }
+
+    // A click at a share of the scrubber's width.
+    void clickScrubber(double share)
+    {
+        QQuickItem *scrubber = control(QStringLiteral("player.seek"));
+        ASSERT_TRUE(scrubber);
+        const QPointF at = scrubber->mapToScene(QPointF(scrubber->width() * share, scrubber->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
+    }
+};
+
+TEST_F(PlayerFlow, PlaysPausesSeeksClosesAndResumes)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    auto *video = qobject_cast<VideoSurface *>(control(QStringLiteral("player.video")));
+    ASSERT_TRUE(video);
+    EXPECT_TRUE(waitUntil([&] { return video->framesDrawn() > 3; }));
+    EXPECT_TRUE(waitUntil([&] { return !playback()->subtitle().isEmpty(); }, 15s));
+    EXPECT_TRUE(control(QStringLiteral("player.caption")));
+
+    // Space pauses; the controls come back and stay while paused; Right jumps ten seconds ahead.
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    EXPECT_TRUE(root->player().screen()->chromeVisible());
+    const double before = playback()->position();
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_TRUE(waitUntil([&] { return std::abs(playback()->position() - (before + 10)) < 1; }));
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_TRUE(waitUntil([&] { return std::abs(playback()->position() - before) < 1; }));
+
+    // The mouse: a click on the scrubber seeks there; the play button plays, then pauses again.
+    const double duration = playback()->duration();
+    ASSERT_GT(duration, 20);
+    clickScrubber(0.4);
+    EXPECT_TRUE(waitUntil([&] { return std::abs(playback()->position() - duration * 0.4) < 1; }));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.togglePlayback")));
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.togglePlayback")));
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    const double stoppedAt = playback()->position();
+    const PlaybackRoute route = *root->player().route();
+
+    // Escape closes the player; the screen and its playback go.
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("player.video")); }));
+
+    // The same episode again starts where it stopped.
+    root->player().show(route);
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    EXPECT_GE(playback()->position(), stoppedAt - 0.5);
+    EXPECT_LT(playback()->position(), stoppedAt + 5);
+
+    // The close button closes it too.
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.close")));
+    EXPECT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+}
+
+} // namespace

@@ -1,0 +1,357 @@
+// The player screen's model against a player that the test steers and a clock that only moves when told:
+// the start, the controls' auto-hide, the end of an episode with the auto-next countdown and the
+// still-watching prompt, the gestures with their heads-up display, and the presenter's hand-over.
+
+#include "fake_player.h"
+#include "test_support.h"
+
+#include "app/client/anime_library.h"
+#include "app/playback/now_playing.h"
+#include "app/playback/playback_preferences.h"
+#include "app/player/player_presenter.h"
+#include "platform/clock.h"
+#include "platform/settings.h"
+#include "platform/transfer.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono_literals;
+using test::FakePlayer;
+using TimeControl = MediaPlayer::TimeControl;
+
+PlaybackRoute episode(int number, bool withNext)
+{
+    PlaybackRoute route;
+    route.id = QUuid::createUuid();
+    route.title = QStringLiteral("Frieren");
+    route.episodeLabel = QStringLiteral("Episode %1").arg(number);
+    route.url = QUrl(QStringLiteral("https://media.example/stream/%1/master.m3u8").arg(number));
+    route.key = routeKey(21, number);
+    route.episode = number;
+    if (withNext)
+        route.next = [number](std::stop_token) -> QCoro::Task<PlaybackRoute> { co_return episode(number + 1, true); };
+    return route;
+}
+
+class PlayerScreenTest : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        screen.reset();
+        QTest::qWait(20);
+    }
+
+    PlayerScreenModel &make(PlaybackRoute route)
+    {
+        auto fake = std::make_unique<FakePlayer>();
+        player = fake.get();
+        screen = std::make_unique<PlayerScreenModel>(std::move(route), std::move(fake), services());
+        return *screen;
+    }
+
+    // Started, ready and playing 1400 seconds.
+    PlayerScreenModel &playing(bool withNext = true)
+    {
+        PlayerScreenModel &model = make(episode(4, withNext));
+        model.start();
+        player->ready(1400);
+        player->setTimeControl(TimeControl::Playing);
+        return model;
+    }
+
+    void end()
+    {
+        player->tick(1400, 1400);
+        player->end();
+    }
+
+    void advance(std::chrono::milliseconds by)
+    {
+        for (auto step = 0ms; step < by; step += 250ms) {
+            clock.advance(std::min(250ms, by - step));
+            QTest::qWait(0);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    PlayerScreenModel::Services services() { return {settings, clock, library, transfer, nowPlaying}; }
+
+    Settings settings{QString()};
+    ManualClock clock;
+    AnimeLibrary library{settings, clock};
+    Transfer transfer;
+    NowPlaying nowPlaying{clock};
+    FakePlayer *player = nullptr;
+    std::unique_ptr<PlayerScreenModel> screen;
+};
+
+TEST_F(PlayerScreenTest, StartClampsTheCaptionSizeAndPlaysAtTheDefaultSpeed)
+{
+    const struct
+    {
+        std::optional<double> stored;
+        double expected;
+    } cases[] = {{50, 40}, {5, 14}, {std::nullopt, 20}, {24, 24}};
+    for (const auto &c : cases) {
+        if (c.stored)
+            settings.setReal(PlayerScreenModel::subtitleSizeKey, *c.stored);
+        else
+            settings.setText(PlayerScreenModel::subtitleSizeKey, QStringLiteral("large"));
+        settings.setReal(PlayerScreenModel::defaultSpeedKey, 1.5);
+        make(episode(1, false)).start();
+        EXPECT_EQ(settings.real(PlayerScreenModel::subtitleSizeKey), c.expected);
+        EXPECT_DOUBLE_EQ(player->rate(), 1.5);
+        screen.reset();
+    }
+}
+
+TEST_F(PlayerScreenTest, ControlsHideThreeSecondsAfterPlayingStartsAndOnlyWhileTheyMay)
+{
+    PlayerScreenModel &model = playing();
+    EXPECT_TRUE(model.chromeVisible());
+    advance(2900ms);
+    EXPECT_TRUE(model.chromeVisible());
+    advance(200ms);
+    EXPECT_FALSE(model.chromeVisible());
+
+    // A tap shows them for three seconds; a tap while shown hides them at once.
+    model.toggleChrome();
+    EXPECT_TRUE(model.chromeVisible());
+    model.toggleChrome();
+    EXPECT_FALSE(model.chromeVisible());
+
+    // Paused, or with the options open, or while scrubbing, they stay, and a tap cannot hide them.
+    player->setTimeControl(TimeControl::Paused);
+    EXPECT_TRUE(model.chromeVisible());
+    model.toggleChrome();
+    advance(5s);
+    EXPECT_TRUE(model.chromeVisible());
+
+    player->setTimeControl(TimeControl::Playing);
+    model.requestOptions();
+    advance(5s);
+    EXPECT_TRUE(model.chromeVisible());
+    model.setOptionsShown(false);
+    advance(3100ms);
+    EXPECT_FALSE(model.chromeVisible());
+
+    model.scrubEditingChanged(true);
+    advance(5s);
+    EXPECT_TRUE(model.chromeVisible());
+    model.setScrub(300);
+    model.scrubEditingChanged(false);
+    EXPECT_EQ(player->seeks.last(), 300);
+    advance(3100ms);
+    EXPECT_FALSE(model.chromeVisible());
+}
+
+TEST_F(PlayerScreenTest, CaptionsRiseAboveTheShownControlsOnly)
+{
+    PlayerScreenModel &model = playing();
+    model.setAreaHeight(390);
+    EXPECT_TRUE(model.isCompact());
+    EXPECT_EQ(model.captionLift(), 60);
+    model.setAreaHeight(844);
+    EXPECT_EQ(model.captionLift(), 95);
+    model.setControlsHeight(280); // taller controls: the captions clear them
+    EXPECT_EQ(model.captionLift(), 280);
+    advance(3100ms);
+    EXPECT_FALSE(model.chromeVisible());
+    EXPECT_EQ(model.captionLift(), 0);
+}
+
+TEST_F(PlayerScreenTest, AutoNextCountsDownEightSecondsThenPlaysTheNextEpisode)
+{
+    PlayerScreenModel &model = playing();
+    end();
+    EXPECT_EQ(model.panelName(), QStringLiteral("autoNext"));
+    EXPECT_EQ(model.autoNextLine(), QStringLiteral("Episode 5 in 8 s"));
+    advance(3s);
+    EXPECT_EQ(model.autoNextLine(), QStringLiteral("Episode 5 in 5 s"));
+    EXPECT_DOUBLE_EQ(model.autoNextProgress(), 3.0 / 8);
+    EXPECT_EQ(player->opened.size(), 1);
+    advance(5s);
+    EXPECT_EQ(model.autoNextLeft(), std::nullopt);
+    EXPECT_EQ(model.playback()->route().episode, 5);
+    EXPECT_EQ(player->opened.size(), 2);
+    EXPECT_EQ(model.panelName(), QStringLiteral("none"));
+}
+
+TEST_F(PlayerScreenTest, CancellingTheCountdownShowsTheEndPanelAndNothingPlaysLater)
+{
+    PlayerScreenModel &model = playing();
+    end();
+    advance(5s);
+    model.autoNextCancel();
+    EXPECT_EQ(model.panelName(), QStringLiteral("end"));
+    EXPECT_TRUE(model.offerNext());
+    EXPECT_EQ(model.repeatLabel(), QStringLiteral("Watch again"));
+    EXPECT_EQ(model.endTitle(), QStringLiteral("Episode finished"));
+    advance(10s);
+    EXPECT_EQ(player->opened.size(), 1);
+}
+
+TEST_F(PlayerScreenTest, EndsWithoutACountdownWhenAutoNextIsOffOrThereIsNoNextEpisode)
+{
+    for (const bool autoNext : {false, true}) {
+        settings.setFlag(PlayerScreenModel::autoNextKey, autoNext);
+        PlayerScreenModel &model = playing(/*withNext=*/!autoNext);
+        end();
+        EXPECT_EQ(model.autoNextLeft(), std::nullopt);
+        EXPECT_EQ(model.panelName(), QStringLiteral("end"));
+        EXPECT_EQ(model.guard()->episodesFinished(), 1);
+        EXPECT_FALSE(model.guard()->isAsking());
+        screen.reset();
+    }
+}
+
+TEST_F(PlayerScreenTest, TheGuardAsksInsteadOfCountingAndItsAnswersDecide)
+{
+    settings.setInteger(WatchGuard::episodesKey, 2);
+    PlayerScreenModel &model = playing();
+    end();
+    EXPECT_EQ(model.guard()->episodesFinished(), 1);
+    model.autoNextCancel();
+    model.watchAgainOrRetry(); // a tap on the panel counts as activity and resets the count
+    EXPECT_EQ(model.guard()->episodesFinished(), 0);
+
+    // Two episodes in a row without a tap: the prompt, not the countdown.
+    player->finishSeek();
+    player->setTimeControl(TimeControl::Playing);
+    end();
+    model.autoNextCancel();
+    model.playback()->restart();
+    player->finishSeek();
+    player->setTimeControl(TimeControl::Playing);
+    end();
+    EXPECT_TRUE(model.guard()->isAsking());
+    EXPECT_EQ(model.autoNextLeft(), std::nullopt);
+    EXPECT_TRUE(model.chromeVisible());
+
+    // Continue while the episode is over: the countdown starts at 8.
+    model.continueWatching();
+    EXPECT_FALSE(model.guard()->isAsking());
+    EXPECT_EQ(model.autoNextLeft(), 8);
+
+    // Stop during the countdown cancels it.
+    model.guard()->ask({WatchGuard::Reason::Kind::Episodes, 2});
+    model.stopWatching();
+    EXPECT_EQ(model.autoNextLeft(), std::nullopt);
+    EXPECT_FALSE(model.guard()->isAsking());
+}
+
+TEST_F(PlayerScreenTest, StopAnswerPausesAndAnUnansweredPromptClosesThePlayer)
+{
+    PlayerScreenModel &model = playing();
+    model.guard()->ask({WatchGuard::Reason::Kind::LongPlayback, 150});
+    model.stopWatching();
+    EXPECT_FALSE(player->playing);
+
+    int closes = 0;
+    QObject::connect(&model, &PlayerScreenModel::closeRequested, [&] { ++closes; });
+    player->setTimeControl(TimeControl::Playing);
+    model.guard()->ask({WatchGuard::Reason::Kind::LongPlayback, 150});
+    advance(31s);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(PlayerScreenTest, TheGuardIsFedPlayingTimeOnly)
+{
+    PlayerScreenModel &model = playing();
+    advance(10s);
+    EXPECT_DOUBLE_EQ(model.guard()->playedSeconds(), 10);
+    player->setTimeControl(TimeControl::Paused);
+    advance(10s);
+    EXPECT_DOUBLE_EQ(model.guard()->playedSeconds(), 10);
+    model.jump(true); // activity
+    EXPECT_DOUBLE_EQ(model.guard()->playedSeconds(), 0);
+}
+
+TEST_F(PlayerScreenTest, DoubleTapsJumpAndFlashTheirStep)
+{
+    settings.setReal(seekStepKey, 15);
+    PlayerScreenModel &model = playing();
+    player->tick(4, 1400);
+    model.doubleTapped(50, 390);
+    EXPECT_EQ(player->seeks.last(), 0);
+    EXPECT_EQ(model.flashText(), QStringLiteral("-15"));
+    EXPECT_EQ(model.backLabel(), QStringLiteral("Back 15 seconds"));
+    advance(400ms);
+    model.doubleTapped(195, 390); // the middle jumps forward
+    EXPECT_EQ(model.flashText(), QStringLiteral("+15"));
+    advance(400ms);
+    EXPECT_EQ(model.flashText(), QStringLiteral("+15")); // the first flash's clear leaves the second alone
+    advance(400ms);
+    EXPECT_EQ(model.flashText(), QString());
+}
+
+TEST_F(PlayerScreenTest, PansScrubOrSetTheLevelsWithTheHeadsUpDisplay)
+{
+    PlayerScreenModel &model = playing();
+    player->tick(600, 1400);
+    model.panBegan(10, 10, 100, 390); // as high as wide: a scrub
+    model.panMoved(120, 0);
+    EXPECT_TRUE(model.hudShown());
+    EXPECT_EQ(model.hudKind(), QStringLiteral("seek"));
+    EXPECT_EQ(model.hudText(), QStringLiteral("10:10"));
+    model.panEnded();
+    EXPECT_EQ(player->seeks.last(), 610);
+    advance(500ms);
+    EXPECT_FALSE(model.hudShown());
+
+    const int seeks = int(player->seeks.size());
+    model.panBegan(2, -20, 300, 390); // upright on the right half: the volume
+    model.panMoved(0, -160);
+    EXPECT_DOUBLE_EQ(player->volume, 0.5 + 0.5); // from 1 it stays at 1
+    model.panMoved(0, 320);
+    EXPECT_DOUBLE_EQ(player->volume, 0);
+    EXPECT_EQ(model.hudSymbol(), QStringLiteral("speaker.slash.fill"));
+    model.panEnded();
+
+    model.panBegan(0, 20, 40, 390); // upright on the left half: the brightness
+    model.panMoved(0, 160);
+    EXPECT_DOUBLE_EQ(model.brightness(), 0.5);
+    EXPECT_EQ(model.hudKind(), QStringLiteral("brightness"));
+    model.panEnded();
+    EXPECT_EQ(player->seeks.size(), seeks);
+    advance(1300ms);
+    EXPECT_FALSE(model.hudShown());
+}
+
+TEST_F(PlayerScreenTest, PresenterEmptiesTheScreensRouteAndTearsTheScreenDown)
+{
+    PlayerPresenter presenter(services(), [this] {
+        auto fake = std::make_unique<FakePlayer>();
+        player = fake.get();
+        return fake;
+    });
+    std::optional<PlaybackRoute> none;
+    presenter.present(none);
+    EXPECT_FALSE(presenter.isPresenting());
+
+    std::optional<PlaybackRoute> own = episode(1, false);
+    presenter.present(own);
+    EXPECT_FALSE(own.has_value());
+    ASSERT_TRUE(presenter.isPresenting());
+    EXPECT_EQ(presenter.route()->episode, 1);
+    EXPECT_EQ(player->opened.size(), 1);
+
+    QPointer<PlayerScreenModel> shown = presenter.screen();
+    shown->close();
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(presenter.isPresenting());
+    EXPECT_FALSE(presenter.route().has_value());
+    EXPECT_TRUE(shown.isNull());
+}
+
+} // namespace
+} // namespace orvane
