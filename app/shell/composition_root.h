@@ -23,6 +23,8 @@ class LayoutPreferences;
 class MotionSettings;
 class OrvanePaletteStore;
 class PhoneRootModel;
+class PlayerOptionsPreview;
+class PlayerSettings;
 class ShellModel;
 class LayoutChooser;
 class UserAppIcon;
@@ -62,6 +64,13 @@ public:
     // Opens the appearance settings alone in the window, for screenshots and flows, until a screen of the
     // app leads there.
     static inline const QString appearanceSettingsArgument = QStringLiteral("--appearance-settings");
+    // The same for the player's two settings screens.
+    static inline const QString captionStudioArgument = QStringLiteral("--caption-studio");
+    static inline const QString playbackExtrasArgument = QStringLiteral("--playback-extras");
+    // The player's options sheet alone over the catalogue's first title; "--player-options-tab=N" picks
+    // the tab it opens on.
+    static inline const QString playerOptionsArgument = QStringLiteral("--player-options");
+    static inline const QString playerOptionsTabArgument = QStringLiteral("--player-options-tab=");
 
     // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
     // the launch's links over to the running app.
@@ -110,6 +119,8 @@ private:
     std::unique_ptr<UserAppIcon> m_userIcon;
     std::unique_ptr<AppIconStore> m_icons;
     std::unique_ptr<AppearanceScreenModel> m_appearanceScreen;
+    std::unique_ptr<PlayerSettings> m_playerSettings;
+    std::unique_ptr<PlayerOptionsPreview> m_optionsPreview;
     std::unique_ptr<TaskScope> m_tasks;
     std::unique_ptr<PhoneRootModel> m_phoneRoot;
     std::unique_ptr<ShellModel> m_shell;

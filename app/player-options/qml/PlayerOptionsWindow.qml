@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Window
+import Orvane.Kit
+import Orvane.Navigation
+import Orvane.PlayerOptions
+
+// A window with the player's options sheet alone over a playback of the catalogue's first title, opened by
+// a launch switch until the player screen leads there. On a wide window the sheet is a centred card.
+Window {
+    id: window
+
+    width: Screen.desktopAvailableWidth
+    height: Screen.desktopAvailableHeight
+    visible: true
+    color: Theme.background
+    title: "Orvane"
+
+    ShareModel {
+        id: share
+    }
+
+    Loader {
+        id: sheet
+
+        readonly property real sheetWidth: Math.min(window.width, 620)
+
+        x: (window.width - sheet.sheetWidth) / 2
+        width: sheet.sheetWidth
+        height: window.height
+        active: OptionsPreview.playback !== null
+
+        sourceComponent: PlayerOptionsSheet {
+            playback: OptionsPreview.playback
+            share: share
+            serviceBase: OptionsPreview.serviceBase
+            sheetTab: OptionsPreview.tab
+        }
+    }
+    OText {
+        anchors.centerIn: parent
+        visible: OptionsPreview.error.length > 0
+        text: OptionsPreview.error
+        color: Qt.alpha(Theme.text, 0.6)
+    }
+    ShareDialog {
+        model: share
+    }
+}
