@@ -16,7 +16,7 @@ Window {
     title: "Orvane"
 
     ShareModel {
-        id: share
+        id: shareModel
     }
 
     Loader {
@@ -31,7 +31,7 @@ Window {
 
         sourceComponent: PlayerOptionsSheet {
             playback: OptionsPreview.playback
-            share: share
+            share: shareModel
             serviceBase: OptionsPreview.serviceBase
             sheetTab: OptionsPreview.tab
         }
@@ -43,6 +43,6 @@ Window {
         color: Qt.alpha(Theme.text, 0.6)
     }
     ShareDialog {
-        model: share
+        model: shareModel
     }
 }
