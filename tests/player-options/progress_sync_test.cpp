@@ -27,6 +27,9 @@ protected:
 
     void TearDown() override
     {
+        // A post still under way unwinds now, while the client it went through still exists.
+        tasks.cancelAll();
+        QTest::qWait(20);
         sync.reset();
         playing.reset();
         ClientFixture::TearDown();
