@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Orvane.Kit
@@ -15,9 +16,7 @@ Window {
     color: Theme.background
     title: "Orvane"
 
-    ShareModel {
-        id: shareModel
-    }
+    readonly property ShareModel share: ShareModel {}
 
     Loader {
         id: sheet
@@ -31,7 +30,7 @@ Window {
 
         sourceComponent: PlayerOptionsSheet {
             playback: OptionsPreview.playback
-            share: shareModel
+            share: window.share
             serviceBase: OptionsPreview.serviceBase
             sheetTab: OptionsPreview.tab
         }
@@ -43,6 +42,6 @@ Window {
         color: Qt.alpha(Theme.text, 0.6)
     }
     ShareDialog {
-        model: shareModel
+        model: window.share
     }
 }
