@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Orvane.Kit
@@ -18,22 +17,15 @@ Window {
 
     readonly property ShareModel share: ShareModel {}
 
-    Loader {
-        id: sheet
-
-        readonly property real sheetWidth: Math.min(window.width, 620)
-
-        x: (window.width - sheet.sheetWidth) / 2
-        width: sheet.sheetWidth
+    PlayerOptionsSheet {
+        x: (window.width - width) / 2
+        width: Math.min(window.width, 620)
         height: window.height
-        active: OptionsPreview.playback !== null
-
-        sourceComponent: PlayerOptionsSheet {
-            playback: OptionsPreview.playback
-            share: window.share
-            serviceBase: OptionsPreview.serviceBase
-            sheetTab: OptionsPreview.tab
-        }
+        visible: OptionsPreview.playback !== null
+        playback: OptionsPreview.playback
+        share: window.share
+        serviceBase: OptionsPreview.serviceBase
+        sheetTab: OptionsPreview.tab
     }
     OText {
         anchors.centerIn: parent
