@@ -4,6 +4,7 @@
 #include "app/playback/playback.h"
 #include "app/playback/playback_preferences.h"
 #include "app/playback/watch_guard.h"
+#include "platform/app_info.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/media_player.h"
@@ -40,6 +41,9 @@ PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaP
     m_chrome = std::make_unique<PlayerChromeState>(services.clock);
 
     connect(m_chrome.get(), &PlayerChromeState::visibleChanged, this, &PlayerScreenModel::chromeChanged);
+    // The sheet's own dismissal (a drag, Escape, a tap outside) ends the options as the button's does.
+    connect(&m_optionsSheet, &PresentationModel::presentedChanged, this,
+            [this] { setOptionsShown(m_optionsSheet.isPresented()); });
     connect(m_chrome.get(), &PlayerChromeState::visibleChanged, this, &PlayerScreenModel::layoutChanged);
     connect(m_playback.get(), &Playback::phaseChanged, this, &PlayerScreenModel::handlePhaseChange);
     connect(m_playback.get(), &Playback::positionChanged, this, &PlayerScreenModel::handlePositionChange);
@@ -429,8 +433,14 @@ void PlayerScreenModel::playNext()
 void PlayerScreenModel::requestOptions()
 {
     noteActivity();
+    m_optionsSheet.present();
     setOptionsShown(true);
     emit optionsRequested();
+}
+
+QUrl PlayerScreenModel::serviceBase() const
+{
+    return QUrl(serviceBaseUrl());
 }
 
 void PlayerScreenModel::setOptionsShown(bool shown)
@@ -438,6 +448,8 @@ void PlayerScreenModel::setOptionsShown(bool shown)
     if (shown == m_optionsShown)
         return;
     m_optionsShown = shown;
+    if (!shown && m_optionsSheet.isPresented())
+        m_optionsSheet.dismiss();
     emit optionsShownChanged();
     refreshChrome();
 }

@@ -7,6 +7,7 @@
 // the guard, except the brightness and volume pans, picture in picture and the sleep timer.
 
 #include "app/navigation/menu_model.h"
+#include "app/navigation/presentation.h"
 #include "app/playback/playback.h"
 #include "app/playback/watch_guard.h"
 #include "app/player/player_chrome_state.h"
@@ -36,6 +37,10 @@ class PlayerScreenModel : public QObject
     QML_UNCREATABLE("The presenter makes the player screen's model.")
 
     Q_PROPERTY(orvane::Playback *playback READ playback CONSTANT)
+    // The options sheet over the player, presented by the options button; the service's address makes the
+    // episode's share link.
+    Q_PROPERTY(orvane::PresentationModel *optionsSheet READ optionsSheet CONSTANT)
+    Q_PROPERTY(QUrl serviceBase READ serviceBase CONSTANT)
     Q_PROPERTY(orvane::WatchGuard *guard READ guard CONSTANT)
     Q_PROPERTY(orvane::MediaPlayer *player READ player CONSTANT)
     Q_PROPERTY(bool chromeVisible READ chromeVisible NOTIFY chromeChanged)
@@ -141,6 +146,8 @@ public:
     ~PlayerScreenModel() override;
 
     Playback *playback() const { return m_playback.get(); }
+    PresentationModel *optionsSheet() { return &m_optionsSheet; }
+    QUrl serviceBase() const;
     WatchGuard *guard() const { return m_guard.get(); }
     MediaPlayer *player() const { return m_player.get(); }
     PlayerChromeState &chrome() { return *m_chrome; }
@@ -327,6 +334,7 @@ private:
     double m_volume = 1;
     double m_brightness = 1;
     bool m_optionsShown = false;
+    PresentationModel m_optionsSheet;
     bool m_pictureInPicture = false;
     MenuModel m_audioRoutes;
     bool m_sceneActive = true;

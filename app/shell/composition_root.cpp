@@ -20,6 +20,7 @@
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
+#include "app/player-options/player_options_types.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
 #include "app/player/player_presenter.h"
@@ -59,6 +60,24 @@
 
 namespace orvane {
 
+namespace {
+
+// The window a launch shows: the app, or one settings screen alone for screenshots and flows.
+QUrl windowFile(const QStringList &arguments)
+{
+    if (arguments.contains(CompositionRoot::appearanceSettingsArgument))
+        return QStringLiteral("qrc:/Orvane/AppearanceSettings/qml/AppearanceWindow.qml");
+    if (arguments.contains(CompositionRoot::captionStudioArgument))
+        return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/CaptionStudioWindow.qml");
+    if (arguments.contains(CompositionRoot::playerOptionsArgument))
+        return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml");
+    if (arguments.contains(CompositionRoot::playbackExtrasArgument))
+        return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlaybackExtrasWindow.qml");
+    return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
+}
+
+} // namespace
+
 CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments)
 {
     auto instance = std::make_unique<SingleInstance>(appIdentifier());
@@ -77,10 +96,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
-      m_playFirstTitle(arguments.contains(playFirstTitleArgument)),
-      m_windowFile(arguments.contains(appearanceSettingsArgument)
-                       ? QStringLiteral("qrc:/Orvane/AppearanceSettings/qml/AppearanceWindow.qml")
-                       : QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml"))
+      m_playFirstTitle(arguments.contains(playFirstTitleArgument)), m_windowFile(windowFile(arguments))
 {
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
@@ -126,6 +142,16 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_userIcon = std::make_unique<UserAppIcon>(appIdentifier());
     m_icons = std::make_unique<AppIconStore>(*m_settings, *m_userIcon);
     m_appearanceScreen = std::make_unique<AppearanceScreenModel>(*m_palette, *m_motion, *m_icons);
+    m_playerSettings = std::make_unique<PlayerSettings>(*m_settings);
+    if (arguments.contains(playerOptionsArgument)) {
+        int tab = 0;
+        for (const QString &argument : arguments) {
+            if (argument.startsWith(playerOptionsTabArgument))
+                tab = argument.mid(playerOptionsTabArgument.size()).toInt();
+        }
+        m_optionsPreview = std::make_unique<PlayerOptionsPreview>(PlayerOptionsPreview::Services{
+            *m_catalog, *m_settings, clock, *m_library, *m_mediaTransfer, m_api->base(), tab});
+    }
     m_tasks = std::make_unique<TaskScope>();
     m_phoneRoot = std::make_unique<PhoneRootModel>(
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
@@ -175,6 +201,7 @@ CompositionRoot::~CompositionRoot()
     m_player.reset();
     m_phoneRoot.reset();
     m_shell.reset();
+    m_optionsPreview.reset();
     m_tasks.reset();
     // Stopped tasks resume on a later turn of the event loop to unwind: let them, while the services they
     // were working on still exist.
@@ -198,6 +225,8 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     KitServices::motion = m_motion.get();
     KitServices::boot = m_boot.get();
     AppearanceServices::model = m_appearanceScreen.get();
+    PlayerOptionsServices::settings = m_playerSettings.get();
+    PlayerOptionsServices::preview = m_optionsPreview.get();
     m_icons->reconcile();
     QmlServices::phoneRoot = m_phoneRoot.get();
     QmlServices::shell = m_shell.get();

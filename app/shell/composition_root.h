@@ -23,6 +23,8 @@ class LayoutPreferences;
 class MotionSettings;
 class OrvanePaletteStore;
 class PhoneRootModel;
+class PlayerOptionsPreview;
+class PlayerSettings;
 class ShellModel;
 class LayoutChooser;
 class UserAppIcon;
@@ -69,6 +71,13 @@ public:
     // Presents episode 1 of the catalogue's first title once the catalogue has loaded, for screenshots and
     // flows, until the title page leads to the player.
     static inline const QString playFirstTitleArgument = QStringLiteral("--play-first-title");
+    // The same for the player's two settings screens.
+    static inline const QString captionStudioArgument = QStringLiteral("--caption-studio");
+    static inline const QString playbackExtrasArgument = QStringLiteral("--playback-extras");
+    // The player's options sheet alone over the catalogue's first title; "--player-options-tab=N" picks
+    // the tab it opens on.
+    static inline const QString playerOptionsArgument = QStringLiteral("--player-options");
+    static inline const QString playerOptionsTabArgument = QStringLiteral("--player-options-tab=");
 
     // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
     // the launch's links over to the running app.
@@ -123,6 +132,8 @@ private:
     std::unique_ptr<UserAppIcon> m_userIcon;
     std::unique_ptr<AppIconStore> m_icons;
     std::unique_ptr<AppearanceScreenModel> m_appearanceScreen;
+    std::unique_ptr<PlayerSettings> m_playerSettings;
+    std::unique_ptr<PlayerOptionsPreview> m_optionsPreview;
     std::unique_ptr<TaskScope> m_tasks;
     std::unique_ptr<PhoneRootModel> m_phoneRoot;
     std::unique_ptr<ShellModel> m_shell;

@@ -133,6 +133,8 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return post ? logout(request) : methodNotAllowed();
     if (path == "/api/watchlist")
         return watchlist(request, now);
+    if (path == "/api/watchlist/progress")
+        return watchProgress(request, now);
     if (AniListLink::handles(path))
         return m_anilist.handle(request, signedIn(request, now), now);
     if (path == "/api/credits/redeem")
@@ -290,6 +292,35 @@ Reply ServiceApi::watchlist(const httplib::Request &request, qint64 now)
             item.insert(QStringLiteral("status"), entry.status);
         items.append(item);
     }
+    return jsonReply(200, QJsonObject{{QStringLiteral("items"), items}});
+}
+
+Reply ServiceApi::watchProgress(const httplib::Request &request, qint64 now)
+{
+    const bool post = request.method == "POST";
+    if (!post && request.method != "GET")
+        return methodNotAllowed();
+    const std::optional<qint64> account = signedIn(request, now);
+    if (!account)
+        return errorReply(401, QStringLiteral("Please sign in to sync your progress."));
+    auto &progress = m_progress[*account];
+    if (post) {
+        const QJsonObject body = bodyObject(request).value_or(QJsonObject());
+        const std::optional<qint64> animeId = integerMember(body, u"animeId");
+        const std::optional<qint64> episode = integerMember(body, u"episode");
+        if (!animeId || !episode || *episode < 1 || !body.value(u"time").isDouble()
+            || !body.value(u"duration").isDouble() || !body.value(u"completed").isBool())
+            return errorReply(400, QStringLiteral("animeId, episode, time, duration and completed are required."));
+        if (!m_catalog.find(*animeId))
+            return errorReply(404, QStringLiteral("Unknown title."));
+        QJsonObject entry = body;
+        entry.insert(QStringLiteral("updatedAt"), now);
+        progress[*animeId] = entry;
+        return jsonReply(200, QJsonObject{{QStringLiteral("ok"), true}});
+    }
+    QJsonArray items;
+    for (const auto &[animeId, entry] : progress)
+        items.append(entry);
     return jsonReply(200, QJsonObject{{QStringLiteral("items"), items}});
 }
 

@@ -14,6 +14,7 @@
 #include <httplib.h>
 
 #include <functional>
+#include <map>
 
 namespace standin {
 
@@ -38,6 +39,8 @@ private:
     Reply resolveStream(const httplib::Request &request, qint64 now) const;
     Reply metadataProxy(const httplib::Request &request, qint64 now) const;
     Reply faultControl(const httplib::Request &request);
+    // POST stores how far the account got in a title; GET lists what was stored.
+    Reply watchProgress(const httplib::Request &request, qint64 now);
 
     std::optional<qint64> signedIn(const httplib::Request &request, qint64 now);
     Reply signedInReply(qint64 accountId, qint64 now);
@@ -50,6 +53,8 @@ private:
     double m_videoSeconds;
     std::function<void(const QString &)> m_say;
     AniListLink m_anilist{QStringLiteral(ORVANE_STANDIN_APP_SCHEME)};
+    // The last progress post per account and title.
+    std::map<qint64, std::map<qint64, QJsonObject>> m_progress;
 };
 
 // The value of the session cookie in a request, if it carries one.

@@ -5,6 +5,7 @@ import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Playback
 import Orvane.Player
+import Orvane.PlayerOptions
 
 // The full-screen player: the picture with its gestures and captions, the heads-up layers, the controls
 // that hide while the episode plays, the panels of the phase and the still-watching prompt. Space plays
@@ -314,5 +315,23 @@ FocusScope {
             background: screen.model.captionBackground
             position: screen.model.captionPosition
         }
+    }
+
+    // The options: episode, subtitles and playback, over the picture.
+    readonly property ShareModel share: ShareModel {}
+
+    Sheet {
+        model: screen.model.optionsSheet
+        accessibleName: "Player options"
+
+        PlayerOptionsSheet {
+            anchors.fill: parent
+            playback: screen.model.playback
+            share: screen.share
+            serviceBase: screen.model.serviceBase
+        }
+    }
+    ShareDialog {
+        model: screen.share
     }
 }

@@ -1,0 +1,104 @@
+// The caption style studio and the player's options sheet in the real window: a caption setting changed
+// in the studio by mouse and by keyboard shows at once in the sheet's preview, which binds the same keys.
+
+#include "flow_support.h"
+#include "test_support.h"
+
+#include "app/player-options/caption_style.h"
+#include "app/player-options/player_options_types.h"
+#include "platform/settings.h"
+
+#include <QQmlApplicationEngine>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+class PlayerOptionsFlow : public Flow
+{
+protected:
+    // The studio in the window, and the options sheet's playback ready to be shown beside it.
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << CompositionRoot::captionStudioArgument
+                                       << CompositionRoot::playerOptionsArgument
+                                       << CompositionRoot::playerOptionsTabArgument + QStringLiteral("1");
+    }
+
+    void SetUp() override
+    {
+        Flow::SetUp();
+        window->resize(390, 844);
+        ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("caption8.page"))->width() == 390; }));
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    void reveal(const QString &name)
+    {
+        QQuickItem *page = control(QStringLiteral("caption8.page"));
+        QQuickItem *item = control(name);
+        ASSERT_TRUE(page && item) << name.toStdString();
+        auto *content = page->property("contentItem").value<QQuickItem *>();
+        const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal most = page->property("contentHeight").toReal() - page->height();
+        page->setProperty("contentY", std::clamp(y - page->height() / 3, 0.0, std::max(0.0, most)));
+        QTest::qWait(30);
+    }
+
+    bool tabTo(const QString &name)
+    {
+        QQuickItem *item = control(name);
+        for (int i = 0; item && i < 60 && !item->hasActiveFocus(); ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        return item && item->hasActiveFocus();
+    }
+
+    // Opens the options sheet's window over the stand-in's first title and returns its caption sample.
+    QQuickItem *sheetSample()
+    {
+        if (!waitUntil([] { return PlayerOptionsServices::preview->playback() != nullptr; }, std::chrono::seconds(20)))
+            return nullptr;
+        engine->load(QUrl(QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml")));
+        auto *sheet = qobject_cast<QQuickWindow *>(engine->rootObjects().last());
+        if (!sheet)
+            return nullptr;
+        sheet->resize(390, 844);
+        QQuickItem *sample = nullptr;
+        waitUntil([&] { return (sample = findShownItem(sheet->contentItem(), "player.captionPreviewSample")); });
+        return sample;
+    }
+};
+
+} // namespace
+
+TEST_F(PlayerOptionsFlow, CaptionStyleChosenInTheStudioShowsInTheSheetPreview)
+{
+    Settings &settings = root->settings();
+
+    // By mouse: the outline background, which takes the plate slider away.
+    reveal(QStringLiteral("caption8.background.1"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("caption8.background.1")));
+    EXPECT_TRUE(waitUntil([&] { return settings.text(caption_style::backgroundKey) == u"outline"; }));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("caption8.plate")));
+
+    // By keyboard: the position one step up, from standard to high.
+    ASSERT_TRUE(tabTo(QStringLiteral("caption8.position")));
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_TRUE(waitUntil([&] { return settings.text(caption_style::positionKey) == u"high"; }));
+
+    QQuickItem *sample = sheetSample();
+    ASSERT_TRUE(sample);
+    EXPECT_FALSE(sample->property("box").toBool());
+    EXPECT_EQ(sample->property("anchors").value<QObject *>()->property("bottomMargin").toReal(), 56);
+
+    // The sheet follows a change made while it is open.
+    reveal(QStringLiteral("caption8.background.0"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("caption8.background.0")));
+    EXPECT_TRUE(waitUntil([&] { return sample->property("box").toBool(); }));
+    EXPECT_TRUE(control(QStringLiteral("caption8.plate")));
+}
