@@ -17,6 +17,8 @@
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
 #include "app/kit/symbols.h"
+#include "app/library-screens/anilist_models.h"
+#include "app/library-screens/library_screens.h"
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
@@ -69,10 +71,7 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments)
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments)
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_windowWanted(!arguments.contains(searchProviderArgument)),
-      m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
-      m_windowFile(arguments.contains(appearanceSettingsArgument)
-                       ? QStringLiteral("qrc:/Orvane/AppearanceSettings/qml/AppearanceWindow.qml")
-                       : QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml"))
+      m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)), m_windowFile(windowFileFor(arguments))
 {
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
@@ -129,6 +128,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     connect(m_instance.get(), &SingleInstance::activated, this, &CompositionRoot::bringForward);
     // A browser sign-in waiting for the app to be reached again takes its link first.
     m_webSignIn = std::make_unique<WebSignIn>(urlScheme());
+    m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
+    LibraryServices::launchScreen = LibraryScreens::launchScreenOf(arguments);
     connect(m_instance.get(), &SingleInstance::linksOpened, this, [this](const QList<QUrl> &links) {
         for (const QUrl &link : links) {
             if (!m_webSignIn->offer(link))
@@ -155,6 +156,7 @@ CompositionRoot::~CompositionRoot()
     m_phoneRoot.reset();
     m_shell.reset();
     m_tasks.reset();
+    m_anilistModels.reset();
     // Stopped tasks resume on a later turn of the event loop to unwind: let them, while the services they
     // were working on still exist.
     for (int round = 0; round < 4; ++round)
@@ -163,6 +165,15 @@ CompositionRoot::~CompositionRoot()
     m_catalog.reset();
     m_api.reset();
     setLanguageSettings(nullptr);
+}
+
+QUrl CompositionRoot::windowFileFor(const QStringList &arguments)
+{
+    if (arguments.contains(appearanceSettingsArgument))
+        return QStringLiteral("qrc:/Orvane/AppearanceSettings/qml/AppearanceWindow.qml");
+    if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
+        return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
+    return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
 }
 
 void CompositionRoot::start(QQmlApplicationEngine &engine)
@@ -184,6 +195,11 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     QmlServices::catalog = m_catalog.get();
     QmlServices::api = m_api.get();
     QmlServices::links = m_links.get();
+    LibraryServices::api = m_api.get();
+    LibraryServices::catalog = m_catalog.get();
+    LibraryServices::library = m_library.get();
+    LibraryServices::anilist = m_anilistModels.get();
+    LibraryServices::anilistSite = QUrl(anilistSiteUrl());
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));

@@ -14,6 +14,7 @@ class QQmlApplicationEngine;
 
 namespace orvane {
 
+class AniListModels;
 class APIClient;
 class AppearanceScreenModel;
 class AppIconStore;
@@ -77,12 +78,14 @@ public:
     Connectivity &connectivity() { return *m_connectivity; }
     LinkRouter &links() { return *m_links; }
     WebSignIn &webSignIn() { return *m_webSignIn; }
+    AniListModels &anilistModels() { return *m_anilistModels; }
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start(QQmlApplicationEngine &engine);
 
 private:
     CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments);
+    static QUrl windowFileFor(const QStringList &arguments);
     // Loads the window when it is not there yet and brings it to the front.
     void bringForward();
     void showWindow();
@@ -101,6 +104,8 @@ private:
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<LinkRouter> m_links;
     std::unique_ptr<WebSignIn> m_webSignIn;
+    // The AniList screens' models, which outlive their screen while an operation of theirs runs.
+    std::unique_ptr<AniListModels> m_anilistModels;
     std::unique_ptr<SpotlightIndexer> m_spotlight;
     std::unique_ptr<SearchProvider> m_searchProvider;
     std::unique_ptr<DesktopAppearance> m_desktop;

@@ -14,6 +14,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AppearanceSettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_LibraryScreensPlugin)
 
 namespace orvane::test {
 
