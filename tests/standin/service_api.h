@@ -49,7 +49,9 @@ private:
     const Addresses &m_addresses;
     double m_videoSeconds;
     std::function<void(const QString &)> m_say;
-    AniListLink m_anilist{QStringLiteral(ORVANE_STANDIN_APP_SCHEME)};
+    // The linked AniList account wears the first title's cover.
+    AniListLink m_anilist{QStringLiteral(ORVANE_STANDIN_APP_SCHEME),
+                          m_addresses.media + QStringLiteral("/covers/%1.jpg").arg(m_catalog.titles().front().id)};
 };
 
 // The value of the session cookie in a request, if it carries one.
