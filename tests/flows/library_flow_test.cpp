@@ -10,6 +10,7 @@
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
 #include "app/library-screens/anilist_models.h"
+#include "app/library-screens/anilist_screen.h"
 #include "platform/transfer.h"
 #include "platform/web_sign_in.h"
 
@@ -101,6 +102,25 @@ protected:
 };
 
 } // namespace
+
+TEST(AniListProfile, IsTheSitesUserPageOfAnIdOfOneOrMore)
+{
+    const struct
+    {
+        QString site;
+        qint64 id;
+        QString profile;
+    } cases[] = {
+        {QStringLiteral("https://anilist.co"), 5, QStringLiteral("https://anilist.co/user/5")},
+        {QStringLiteral("https://anilist.co/"), 5, QStringLiteral("https://anilist.co/user/5")},
+        {QStringLiteral("https://127.0.0.1:8443/site"), 42, QStringLiteral("https://127.0.0.1:8443/site/user/42")},
+        {QStringLiteral("https://anilist.co"), 0, QString()},
+        {QStringLiteral("http://anilist.co"), 5, QString()},
+        {QString(), 5, QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(anilistProfileUrl(QUrl(c.site), c.id).toString(), c.profile) << c.site.toStdString() << " " << c.id;
+}
 
 TEST_F(WatchlistFlow, SignedOutShowsTheLocalFavouritesAndSignedInTheAccountsList)
 {
