@@ -1,7 +1,4 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orvane.Kit
 
 // The cover of a title, filling its frame (cut, not letterboxed), with a placeholder while it loads, when
@@ -11,24 +8,9 @@ Item {
 
     // The picture's https address; empty for none.
     property string source
-    // Rounds the corners (half the width makes a circle).
-    property real cornerRadius: 0
-    readonly property bool ready: picture.status === Image.Ready
 
     clip: true
     Accessible.ignored: true
-    layer.enabled: artwork.cornerRadius > 0
-    layer.effect: OpacityMask {
-        maskSource: corners
-    }
-
-    Rectangle {
-        id: corners
-
-        anchors.fill: parent
-        radius: artwork.cornerRadius
-        visible: false
-    }
 
     Rectangle {
         anchors.fill: parent

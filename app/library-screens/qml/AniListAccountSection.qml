@@ -53,7 +53,7 @@ FormSection {
             Accessible.name: section.screen.accountName + ", " + section.screen.statusText
 
             AniListAvatar {
-                source: section.screen.avatarSource
+                avatarSource: section.screen.avatarSource
             }
             ColumnLayout {
                 Layout.fillWidth: true
