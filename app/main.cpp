@@ -16,6 +16,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AppearanceSettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_PlaybackPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_LibraryScreensPlugin)
 
 int main(int argc, char *argv[])
 {

@@ -44,6 +44,11 @@ QString anilistUrl()
     return overridable("ORVANE_ANILIST_URL", ORVANE_ANILIST_URL_TEXT);
 }
 
+QString anilistSiteUrl()
+{
+    return overridable("ORVANE_ANILIST_SITE_URL", ORVANE_ANILIST_SITE_URL_TEXT);
+}
+
 QString mangadexUrl()
 {
     return overridable("ORVANE_MANGADEX_URL", ORVANE_MANGADEX_URL_TEXT);

@@ -14,6 +14,8 @@ QString appIdentifier(const QString &suffix);
 // The addresses of this build, each overridable through its ORVANE_* variable for development.
 QString serviceBaseUrl();
 QString anilistUrl();
+// The AniList web site, where account profiles live.
+QString anilistSiteUrl();
 QString mangadexUrl();
 QString urlScheme();
 

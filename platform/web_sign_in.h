@@ -28,6 +28,8 @@ public:
     ~WebSignIn() override;
 
     bool waiting() const { return m_pending != nullptr; }
+    // What shows the next pages; the flows put the test in the browser's place.
+    void setOpener(Opener opener) { m_opener = std::move(opener); }
 
     // Opens `page` and waits. Returns the address the browser came back with, or nothing when the viewer
     // cancelled, the page could not be opened, or another sign-in replaced this one. Throws Cancelled on a

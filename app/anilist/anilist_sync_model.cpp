@@ -178,32 +178,54 @@ QCoro::Task<> AniListSyncModel::unlink(std::stop_token stop)
 
 void AniListSyncModel::startRefresh()
 {
-    m_tasks.start([this](std::stop_token stop) { return refresh(stop); });
+    m_refreshes.start([this](std::stop_token stop) { return refresh(stop); });
 }
 
 void AniListSyncModel::startLinking()
 {
-    m_tasks.start([this](std::stop_token stop) { return startDeviceFlow(stop); });
+    runOperation([this](std::stop_token stop) { return startDeviceFlow(stop); });
 }
 
 void AniListSyncModel::startImport()
 {
-    m_tasks.start([this](std::stop_token stop) { return importList(stop); });
+    runOperation([this](std::stop_token stop) { return importList(stop); });
 }
 
 void AniListSyncModel::startAutosync(bool on)
 {
-    m_tasks.start([this, on](std::stop_token stop) { return setAutosync(on, stop); });
+    runOperation([this, on](std::stop_token stop) { return setAutosync(on, stop); });
 }
 
 void AniListSyncModel::startUnlink()
 {
-    m_tasks.start([this](std::stop_token stop) { return unlink(stop); });
+    runOperation([this](std::stop_token stop) { return unlink(stop); });
+}
+
+void AniListSyncModel::runOperation(std::function<QCoro::Task<>(std::stop_token)> operation)
+{
+    ++m_operations;
+    m_tasks.start([this, operation = std::move(operation)](std::stop_token stop) -> QCoro::Task<> {
+        // A stopped operation may unwind after the model has gone: only one that ran to its end counts down.
+        const auto ended = qScopeGuard([this, stop] {
+            if (stop.stop_requested())
+                return;
+            if (--m_operations == 0)
+                emit operationsEnded();
+        });
+        co_await operation(stop);
+    });
+}
+
+void AniListSyncModel::stopRefresh()
+{
+    m_refreshes.cancelAll();
 }
 
 void AniListSyncModel::stopAll()
 {
+    m_refreshes.cancelAll();
     m_tasks.cancelAll();
+    m_operations = 0;
     setBusy(false);
     setLinking(false);
 }

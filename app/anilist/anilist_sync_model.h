@@ -68,13 +68,18 @@ public:
     QCoro::Task<> setAutosync(bool on, std::stop_token stop);
     QCoro::Task<> unlink(std::stop_token stop);
 
+    // A refresh is the screen's own work and stops with stopRefresh(); the other operations run to their
+    // end once started, whoever started them.
     Q_INVOKABLE void startRefresh();
     Q_INVOKABLE void startLinking();
     Q_INVOKABLE void startImport();
     Q_INVOKABLE void startAutosync(bool on);
     Q_INVOKABLE void startUnlink();
-    // Stops what runs, as when the screen goes; an import, unlink or sign-in that is stopped ends here.
+    void stopRefresh();
+    // Stops what runs, as when the model goes; an import, unlink or sign-in that is stopped ends here.
     void stopAll();
+    // Sign-ins, imports, switches and unlinks started and not yet ended.
+    int operationsRunning() const { return m_operations; }
 
 signals:
     void stateChanged();
@@ -82,8 +87,11 @@ signals:
     void linkingChanged();
     void messageChanged();
     void errorChanged();
+    // The last running operation ended.
+    void operationsEnded();
 
 private:
+    void runOperation(std::function<QCoro::Task<>(std::stop_token)> operation);
     void applyState(const QJsonObject &state);
     void resetState();
     void setBusy(bool busy);
@@ -109,7 +117,9 @@ private:
     QString m_linkingStage;
     std::optional<QString> m_message;
     std::optional<QString> m_error;
+    int m_operations = 0;
     TaskScope m_tasks;
+    TaskScope m_refreshes;
 };
 
 // Tells the service that an episode was watched to its end, for the AniList list. Fire and forget: without

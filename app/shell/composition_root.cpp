@@ -17,12 +17,14 @@
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
 #include "app/kit/symbols.h"
+#include "app/library-screens/anilist_models.h"
+#include "app/library-screens/library_screens.h"
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
-#include "app/player-options/player_options_types.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
+#include "app/player-options/player_options_types.h"
 #include "app/player/player_presenter.h"
 #include "app/player/player_types.h"
 #include "app/theme/app_icon_store.h"
@@ -73,6 +75,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml");
     if (arguments.contains(CompositionRoot::playbackExtrasArgument))
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlaybackExtrasWindow.qml");
+    if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
+        return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
 }
 
@@ -175,6 +179,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     connect(m_instance.get(), &SingleInstance::activated, this, &CompositionRoot::bringForward);
     // A browser sign-in waiting for the app to be reached again takes its link first.
     m_webSignIn = std::make_unique<WebSignIn>(urlScheme());
+    m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
+    LibraryServices::launchScreen = LibraryScreens::launchScreenOf(arguments);
     connect(m_instance.get(), &SingleInstance::linksOpened, this, [this](const QList<QUrl> &links) {
         for (const QUrl &link : links) {
             if (!m_webSignIn->offer(link))
@@ -203,6 +209,7 @@ CompositionRoot::~CompositionRoot()
     m_shell.reset();
     m_optionsPreview.reset();
     m_tasks.reset();
+    m_anilistModels.reset();
     // Stopped tasks resume on a later turn of the event loop to unwind: let them, while the services they
     // were working on still exist.
     for (int round = 0; round < 4; ++round)
@@ -235,6 +242,11 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     QmlServices::api = m_api.get();
     QmlServices::links = m_links.get();
     PlayerServices::presenter = m_player.get();
+    LibraryServices::api = m_api.get();
+    LibraryServices::catalog = m_catalog.get();
+    LibraryServices::library = m_library.get();
+    LibraryServices::anilist = m_anilistModels.get();
+    LibraryServices::anilistSite = QUrl(anilistSiteUrl());
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));

@@ -14,6 +14,7 @@ class QQmlApplicationEngine;
 
 namespace orvane {
 
+class AniListModels;
 class APIClient;
 class AppearanceScreenModel;
 class AppIconStore;
@@ -95,6 +96,7 @@ public:
     WebSignIn &webSignIn() { return *m_webSignIn; }
     PlayerPresenter &player() { return *m_player; }
     NowPlaying &nowPlaying() { return *m_nowPlaying; }
+    AniListModels &anilistModels() { return *m_anilistModels; }
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start(QQmlApplicationEngine &engine);
@@ -123,6 +125,8 @@ private:
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<LinkRouter> m_links;
     std::unique_ptr<WebSignIn> m_webSignIn;
+    // The AniList screens' models, which outlive their screen while an operation of theirs runs.
+    std::unique_ptr<AniListModels> m_anilistModels;
     std::unique_ptr<SpotlightIndexer> m_spotlight;
     std::unique_ptr<SearchProvider> m_searchProvider;
     std::unique_ptr<DesktopAppearance> m_desktop;

@@ -39,8 +39,8 @@ QCoro::Task<> WatchlistModel::load(std::stop_token stop)
     if (m_loading == 1)
         emit loadingChanged();
     // A stopped load may resume after the model has gone: only a load that was not stopped touches it.
-    const auto done = qScopeGuard([this, stop] {
-        if (stop.stop_requested())
+    const auto done = qScopeGuard([this, stop, generation = m_generation] {
+        if (stop.stop_requested() || generation != m_generation)
             return;
         if (--m_loading == 0)
             emit loadingChanged();
@@ -118,6 +118,7 @@ void WatchlistModel::refresh()
 void WatchlistModel::hidden()
 {
     m_tasks.cancelAll();
+    ++m_generation;
     // The stopped loads give up their share of `loading` here, while the model is sure to exist.
     if (std::exchange(m_loading, 0) > 0)
         emit loadingChanged();

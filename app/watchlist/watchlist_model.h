@@ -67,6 +67,9 @@ private:
     AnimeListModel m_items;
     std::optional<QString> m_error;
     int m_loading = 0;
+    // Renewed by hidden(): a load begun before it (a pull to refresh, which is not the model's own task)
+    // no longer counts towards `loading`.
+    int m_generation = 0;
     TaskScope m_tasks;
 };
 

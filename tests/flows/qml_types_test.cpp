@@ -12,8 +12,10 @@
 
 namespace {
 
-const char *const modules[] = {"Orvane/Kit",      "Orvane/Navigation", "Orvane/Controls", "Orvane/AppearanceSettings",
-                               "Orvane/Playback", "Orvane/Player",     "Orvane/Shell"};
+const char *const modules[]
+    = {"Orvane/Kit",      "Orvane/Navigation", "Orvane/Controls",      "Orvane/AppearanceSettings",
+       "Orvane/Playback", "Orvane/Player",     "Orvane/PlayerOptions", "Orvane/LibraryScreens",
+       "Orvane/Shell"};
 
 } // namespace
 

@@ -19,7 +19,10 @@ std::optional<QJsonObject> bodyObject(const httplib::Request &request)
 
 } // namespace
 
-AniListLink::AniListLink(QString appScheme) : m_appScheme(std::move(appScheme)) {}
+AniListLink::AniListLink(QString appScheme, QString avatar)
+    : m_appScheme(std::move(appScheme)), m_avatar(std::move(avatar))
+{
+}
 
 bool AniListLink::handles(const std::string &path)
 {
@@ -105,7 +108,7 @@ QJsonObject AniListLink::stateJson(qint64 account) const
     const State &state = it->second;
     QJsonObject json{{QStringLiteral("linked"), true},
                      {QStringLiteral("name"), QStringLiteral("DemoWatcher")},
-                     {QStringLiteral("avatar"), QStringLiteral("https://127.0.0.3/avatars/anilist.png")},
+                     {QStringLiteral("avatar"), m_avatar},
                      {QStringLiteral("id"), linkedUserId},
                      {QStringLiteral("hasToken"), state.hasToken},
                      {QStringLiteral("autosync"), state.autosync},

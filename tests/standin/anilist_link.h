@@ -21,8 +21,9 @@ namespace standin {
 class AniListLink
 {
 public:
-    // `appScheme` is where the sign-in page sends the browser when it is done.
-    explicit AniListLink(QString appScheme);
+    // `appScheme` is where the sign-in page sends the browser when it is done; `avatar` is the linked
+    // account's picture.
+    AniListLink(QString appScheme, QString avatar);
 
     // Whether `path` is one of these routes.
     static bool handles(const std::string &path);
@@ -43,6 +44,7 @@ private:
     QJsonObject stateJson(qint64 account) const;
 
     QString m_appScheme;
+    QString m_avatar;
     mutable std::mutex m_mutex;
     std::set<QString> m_approvedCodes;
     std::map<qint64, State> m_states;

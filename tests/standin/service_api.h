@@ -52,7 +52,9 @@ private:
     const Addresses &m_addresses;
     double m_videoSeconds;
     std::function<void(const QString &)> m_say;
-    AniListLink m_anilist{QStringLiteral(ORVANE_STANDIN_APP_SCHEME)};
+    // The linked AniList account wears the first title's cover.
+    AniListLink m_anilist{QStringLiteral(ORVANE_STANDIN_APP_SCHEME),
+                          m_addresses.media + QStringLiteral("/covers/%1.jpg").arg(m_catalog.titles().front().id)};
     // The last progress post per account and title.
     std::map<qint64, std::map<qint64, QJsonObject>> m_progress;
 };

@@ -143,6 +143,26 @@ TEST_F(Watchlist, LeavingTheScreenStopsItsLoads)
     QTest::qWait(30);
 }
 
+TEST_F(Watchlist, ALoadOfAnotherOwnerThatOutlastsTheScreenLeavesLoadingAlone)
+{
+    // A pull to refresh runs the load under the refresh control's own stop, not the model's.
+    signInDemo();
+    standin->setFault({.path = QStringLiteral("/api/watchlist"), .delayMs = 300, .times = 1});
+    TaskScope pull;
+    pull.start([this](std::stop_token stop) { return model->load(stop); });
+    ASSERT_TRUE(model->loading());
+    model->hidden();
+    EXPECT_FALSE(model->loading());
+    // Shown again while the pull still runs: the pull's end does not end the new load's share.
+    standin->setFault({.path = QStringLiteral("/api/watchlist"), .hang = true});
+    model->shown();
+    ASSERT_TRUE(model->loading());
+    QTest::qWait(600);
+    EXPECT_TRUE(model->loading());
+    model->hidden();
+    EXPECT_FALSE(model->loading());
+}
+
 TEST(History, RowsShowTheEpisodeMinutesAndProgress)
 {
     EXPECT_EQ(historyLine(record(1, 754, 1440, false)), u"Episode 3 · 12 min · In progress");

@@ -12,8 +12,12 @@ Item {
     // The scrolling view, for screens that steer or follow its position.
     readonly property alias view: grid
 
+    // Lets the grid be pulled down past its top; letting go reports how far, for a pull to refresh.
+    property bool pullable: false
+
     // The viewer chose a title; the screen that holds the grid opens it.
     signal opened(anime: anime)
+    signal pullReleased(distance: real)
 
     readonly property int columnSpacing: 14
     readonly property int rowSpacing: 20
@@ -34,8 +38,9 @@ Item {
         cellWidth: Math.floor(grid.width / root.columns)
         cellHeight: root.cardHeight.value + root.rowSpacing
         reuseItems: true
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: root.pullable ? Flickable.DragOverBounds : Flickable.StopAtBounds
         model: root.model
+        onDraggingChanged: if (!grid.dragging && root.pullable) root.pullReleased(Math.max(0, -grid.contentY - grid.originY))
 
         delegate: AnimeTile {
             id: card

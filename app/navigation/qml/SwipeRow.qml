@@ -14,6 +14,8 @@ ContextMenuArea {
 
     required property string text
     property string detail: ""
+    // A bar of this share (0 to 1) under the detail; none while it is below 0.
+    property real progress: -1
     readonly property real revealedWidth: 84 * row.menu.actions.length
 
     implicitHeight: 64
@@ -112,6 +114,23 @@ ContextMenuArea {
                 text: row.detail
                 color: Qt.alpha(Theme.surfaceMark, 0.6)
                 font.pixelSize: TextStyles.footnote
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.topMargin: 5
+                visible: row.progress >= 0
+                implicitHeight: 4
+                radius: 2
+                color: Qt.alpha(Theme.surfaceMark, 0.12)
+                Accessible.role: Accessible.ProgressBar
+                Accessible.name: row.detail
+
+                Rectangle {
+                    width: parent.width * Math.min(1, Math.max(0, row.progress))
+                    height: parent.height
+                    radius: 2
+                    color: Theme.accent
+                }
             }
         }
         Rectangle {

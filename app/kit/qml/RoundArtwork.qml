@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Orvane.Kit
+
+// A remote picture cut to rounded corners (half its size makes a circle), with a symbol in its place while
+// it loads, when it fails and when there is no address.
+Item {
+    id: round
+
+    // The picture's https address; empty for none.
+    property string source
+    property real radius: width / 2
+    property string placeholder: "person.circle.fill"
+
+    Accessible.ignored: true
+
+    Image {
+        id: picture
+
+        anchors.fill: parent
+        visible: picture.status === Image.Ready
+        source: round.source === "" ? "" : "image://remote/" + encodeURIComponent(round.source)
+        sourceSize: Qt.size(round.width * 2, round.height * 2) // qmllint disable
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        cache: false
+        layer.enabled: true
+        layer.effect: OpacityMask {
+            maskSource: corners
+        }
+    }
+    Rectangle {
+        id: corners
+
+        anchors.fill: parent
+        radius: round.radius
+        visible: false
+    }
+    Symbol {
+        anchors.centerIn: parent
+        visible: !picture.visible
+        name: round.placeholder
+        size: Math.min(round.width, round.height) - 4
+        color: Qt.alpha(Theme.text, 0.55)
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Makes the library screens' C++ sides (QML singleton `LibraryScreens`): each page asks for its own, owned
+// by the page, so it goes with the page. The composition root hands over the services before the first
+// QML file loads.
+
+#include "anilist_screen.h"
+#include "history_screen.h"
+#include "watchlist_screen.h"
+
+#include "app/navigation/page_lifecycle.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane {
+
+class AniListModels;
+
+struct LibraryServices
+{
+    static inline APIClient *api = nullptr;
+    static inline CatalogModel *catalog = nullptr;
+    static inline AnimeLibrary *library = nullptr;
+    static inline AniListModels *anilist = nullptr;
+    static inline QUrl anilistSite;
+    // The screen a launch switch opens alone in the window ("watchlist", "history", "anilist"), or empty.
+    static inline QString launchScreen;
+};
+
+class LibraryScreens : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
+
+public:
+    // "--watchlist", "--history" and "--anilist" open that screen alone, for screenshots and flows, until
+    // the profile leads there.
+    static inline const QStringList launchSwitches{QStringLiteral("--watchlist"), QStringLiteral("--history"),
+                                                   QStringLiteral("--anilist")};
+    // The screen one of `arguments` asks for, or empty.
+    static QString launchScreenOf(const QStringList &arguments);
+
+    explicit LibraryScreens(QObject *parent = nullptr) : QObject(parent) {}
+    static LibraryScreens *create(QQmlEngine *, QJSEngine *) { return new LibraryScreens; }
+
+    static QString launchScreen() { return LibraryServices::launchScreen; }
+
+    // A screen's C++ side, owned by `page`; the watchlist and the AniList screen follow `lifecycle`'s
+    // showing and hiding.
+    Q_INVOKABLE orvane::WatchlistScreen *watchlist(QObject *page, orvane::PageLifecycle *lifecycle);
+    Q_INVOKABLE orvane::HistoryScreen *history(QObject *page);
+    Q_INVOKABLE orvane::AniListScreen *anilist(QObject *page, orvane::PageLifecycle *lifecycle);
+};
+
+} // namespace orvane
