@@ -91,7 +91,7 @@ void MprisService::setState(const State &state)
 
 void MprisService::SetPosition(const QDBusObjectPath &track, qlonglong micros)
 {
-    // A position for a track that is no longer playing is stale; the specification says to ignore it.
+    // A position for a track that is no longer playing is stale: MPRIS clients expect it to be ignored.
     if (track.path() == trackId() && m_state.status != Status::Stopped)
         emit positionRequested(micros);
 }

@@ -37,30 +37,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    // Scrolls the page so that the item is in view, as the viewer would with the wheel or a swipe.
-    void reveal(const QString &name)
-    {
-        QQuickItem *page = control(QStringLiteral("appearance.page"));
-        QQuickItem *item = control(name);
-        ASSERT_TRUE(page && item) << name.toStdString();
-        auto *content = page->property("contentItem").value<QQuickItem *>();
-        const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal most = page->property("contentHeight").toReal() - page->height();
-        page->setProperty("contentY", std::clamp(y - page->height() / 3, 0.0, std::max(0.0, most)));
-        QTest::qWait(30);
-    }
+    void reveal(const QString &name) { Flow::reveal(QStringLiteral("appearance.page"), name); }
 
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
-
-    // Tab until the item has the focus; false when it never gets it.
-    bool tabTo(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        for (int i = 0; item && i < 60 && !item->hasActiveFocus(); ++i) {
-            QTest::keyClick(window, Qt::Key_Tab);
-        }
-        return item && item->hasActiveFocus();
-    }
 
     OrvanePaletteStore &palette() { return *KitServices::palette; }
 };

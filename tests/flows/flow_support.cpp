@@ -8,6 +8,8 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+
 // The app's QML modules are linked in statically.
 Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_NavigationPlugin)
@@ -129,6 +131,26 @@ QPoint Flow::centreOf(const QString &name)
     QQuickItem *item = control(name);
     EXPECT_TRUE(item) << name.toStdString();
     return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
+}
+
+void Flow::reveal(const QString &pageName, const QString &name)
+{
+    QQuickItem *page = control(pageName);
+    QQuickItem *item = control(name);
+    ASSERT_TRUE(page && item) << name.toStdString();
+    auto *content = page->property("contentItem").value<QQuickItem *>();
+    const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal most = page->property("contentHeight").toReal() - page->height();
+    page->setProperty("contentY", std::clamp(y - page->height() / 3, 0.0, std::max(0.0, most)));
+    QTest::qWait(30);
+}
+
+bool Flow::tabTo(const QString &name)
+{
+    QQuickItem *item = control(name);
+    for (int i = 0; item && i < 60 && !item->hasActiveFocus(); ++i)
+        QTest::keyClick(window, Qt::Key_Tab);
+    return item && item->hasActiveFocus();
 }
 
 } // namespace orvane::test

@@ -48,6 +48,10 @@ protected:
     // The visible item of that name, once it is there (null after a wait in vain).
     QQuickItem *control(const QString &name);
     QPoint centreOf(const QString &name);
+    // Scrolls the flickable page `pageName` so that the item is in view, as the viewer would with the wheel.
+    void reveal(const QString &pageName, const QString &name);
+    // Tabs until the item has the focus; false when it never gets it.
+    bool tabTo(const QString &name);
 
     std::unique_ptr<QmlWarnings> warnings;
     std::unique_ptr<StandinProcess> standin;

@@ -38,25 +38,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    void reveal(const QString &name)
-    {
-        QQuickItem *page = control(QStringLiteral("caption8.page"));
-        QQuickItem *item = control(name);
-        ASSERT_TRUE(page && item) << name.toStdString();
-        auto *content = page->property("contentItem").value<QQuickItem *>();
-        const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal most = page->property("contentHeight").toReal() - page->height();
-        page->setProperty("contentY", std::clamp(y - page->height() / 3, 0.0, std::max(0.0, most)));
-        QTest::qWait(30);
-    }
-
-    bool tabTo(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        for (int i = 0; item && i < 60 && !item->hasActiveFocus(); ++i)
-            QTest::keyClick(window, Qt::Key_Tab);
-        return item && item->hasActiveFocus();
-    }
+    void reveal(const QString &name) { Flow::reveal(QStringLiteral("caption8.page"), name); }
 
     // Opens the options sheet's window over the stand-in's first title and returns its caption sample.
     QQuickItem *sheetSample()
