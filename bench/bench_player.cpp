@@ -164,7 +164,8 @@ void measure(benchmark::State &state, bool app, const QString &mode, const QStri
         last = *value;
         state.SetIterationTime(*value * scale);
     }
-    state.counters["figure"] = last;
+    // The figure as the program reported it, in its own unit.
+    state.counters[(name == u"rss-kib" ? QStringLiteral("rss_kib") : QStringLiteral("reported_ms")).toStdString()] = last;
 }
 
 void BM_PlayerRouteToFirstFrame_baseline(benchmark::State &state)
