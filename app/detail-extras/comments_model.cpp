@@ -119,8 +119,9 @@ QCoro::Task<> CommentsModel::sendDraft(std::stop_token stop)
     try {
         const QJsonObject body{{QStringLiteral("animeId"), animeId}, {QStringLiteral("text"), commentToSend(m_draft)}};
         replyObject(co_await api.request(path, "POST", {}, body, stop));
-        if (self)
-            self->setDraft({});
+        if (!self)
+            co_return; // the block went meanwhile: nobody is left to show the list to
+        self->setDraft({});
         co_await reload(self, api, animeId, stop);
     } catch (const Failure &failure) {
         // What was typed stays, for another try.
@@ -143,7 +144,8 @@ QCoro::Task<> CommentsModel::deleteComment(qint64 commentId, std::stop_token sto
     try {
         replyObject(
             co_await api.request(path, "DELETE", {{QStringLiteral("id"), QString::number(commentId)}}, {}, stop));
-        co_await reload(self, api, animeId, stop);
+        if (self)
+            co_await reload(self, api, animeId, stop);
     } catch (const Failure &failure) {
         if (self)
             self->setError(failure.text());

@@ -7,10 +7,16 @@ namespace orvane {
 
 namespace {
 
+// The objects of the list at `outer` -> `inner`; anything else in the list is passed over.
 QList<QJsonObject> objectsAt(const QJsonObject &object, QStringView outer, QStringView inner)
 {
-    const QJsonObject level = json::object(object, outer).value_or(QJsonObject());
-    return json::objects(level, inner).value_or(QList<QJsonObject>());
+    QList<QJsonObject> objects;
+    for (const QJsonValue &value :
+         json::array(json::object(object, outer).value_or(QJsonObject()), inner).value_or(QJsonArray())) {
+        if (value.isObject())
+            objects.append(value.toObject());
+    }
+    return objects;
 }
 
 std::optional<QString> fullName(const QJsonObject &object)
@@ -83,8 +89,8 @@ CreditsData parseCredits(const QJsonObject &data)
                                  json::text(edge, u"role").value_or(QString()),
                                  largeImage(node->first),
                                  {}};
-        for (const QJsonObject &actor : json::objects(edge, u"voiceActors").value_or(QList<QJsonObject>())) {
-            if (const auto name = fullName(actor))
+        for (const QJsonValue &actor : json::array(edge, u"voiceActors").value_or(QJsonArray())) {
+            if (const auto name = fullName(actor.toObject()))
                 character.voices.append(*name);
         }
         credits.cast.append(std::move(character));

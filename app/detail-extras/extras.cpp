@@ -33,9 +33,16 @@ QList<Anime> uniqueTitles(const QList<QJsonObject> &entries, QStringView member,
     return titles;
 }
 
+// The objects of the list at `outer` -> `inner`; anything else in the list is passed over.
 QList<QJsonObject> objectsAt(const QJsonObject &object, QStringView outer, QStringView inner)
 {
-    return json::objects(json::object(object, outer).value_or(QJsonObject()), inner).value_or(QList<QJsonObject>());
+    QList<QJsonObject> objects;
+    for (const QJsonValue &value :
+         json::array(json::object(object, outer).value_or(QJsonObject()), inner).value_or(QJsonArray())) {
+        if (value.isObject())
+            objects.append(value.toObject());
+    }
+    return objects;
 }
 
 } // namespace
