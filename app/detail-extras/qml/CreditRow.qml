@@ -17,7 +17,7 @@ ColumnLayout {
     OText {
         Layout.fillWidth: true
         text: credits.heading
-        color: Theme.secondary
+        color: Qt.alpha(Theme.text, 0.55)
         font.pixelSize: 13
         font.weight: Font.Black
         Accessible.role: Accessible.Heading

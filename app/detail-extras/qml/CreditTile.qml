@@ -35,7 +35,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: tile.name
         color: Theme.text
-        font.pixelSize: 11.5
+        font.pixelSize: 12
         font.bold: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -45,8 +45,8 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: tile.subtitle !== ""
         text: tile.subtitle
-        color: tile.accent ? Theme.accent : Theme.secondary
-        font.pixelSize: 9.5
+        color: tile.accent ? Theme.accent : Qt.alpha(Theme.text, 0.55)
+        font.pixelSize: 10
         horizontalAlignment: Text.AlignHCenter
         wrapMode: tile.accent ? Text.NoWrap : Text.Wrap
         maximumLineCount: tile.accent ? 1 : 2

@@ -18,7 +18,7 @@ NavigationPage {
     Flickable {
         id: scroller
 
-        objectName: "extras.page"
+        objectName: "extras.page." + page.lifecycle.index
         anchors.fill: parent
         contentWidth: width
         contentHeight: column.implicitHeight + 36

@@ -24,8 +24,8 @@ Flow {
             required property int index
 
             objectName: "credits.studio." + chip.index
-            width: Math.min(label.implicitWidth + 22, chips.width)
-            height: label.implicitHeight + 12
+            width: label.width + 22
+            height: label.height + 12
             radius: chip.height / 2
             color: Qt.alpha(Theme.accent, 0.16)
             Accessible.role: Accessible.StaticText
@@ -35,22 +35,24 @@ Flow {
                 id: label
 
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, chip.width - 22)
                 spacing: 5
 
                 Symbol {
                     id: mark
 
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: chip.icon !== ""
                     name: chip.icon
                     size: 13
                     color: Theme.accent
                 }
                 OText {
-                    width: Math.min(implicitWidth, label.width - mark.width - label.spacing)
+                    anchors.verticalCenter: parent.verticalCenter
+                    // A name longer than the row is cut, so that its chip still fits.
+                    width: Math.min(implicitWidth, Math.max(0, chips.width - 22 - mark.width - label.spacing))
                     text: chip.text
                     color: Theme.accent
-                    font.pixelSize: 11.5
+                    font.pixelSize: 12
                     font.weight: Font.DemiBold
                 }
             }

@@ -37,11 +37,15 @@ Basic.AbstractButton {
 
         spacing: 6
 
-        Symbol {
+        Loader {
+            active: button.symbol !== ""
             visible: button.symbol !== ""
-            name: button.symbol
-            size: button.textSize + 4
-            color: button.destructive ? StandardColors.red : Theme.accent
+
+            sourceComponent: Symbol {
+                name: button.symbol
+                size: button.textSize + 4
+                color: button.destructive ? StandardColors.red : Theme.accent
+            }
         }
         OText {
             Layout.fillWidth: true

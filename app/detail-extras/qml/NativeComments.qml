@@ -110,7 +110,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: comments.empty
         text: comments.emptyText
-        color: Theme.secondary
+        color: Qt.alpha(Theme.text, 0.55)
         font.pixelSize: TextStyles.caption
     }
 }

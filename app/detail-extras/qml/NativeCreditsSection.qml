@@ -41,7 +41,7 @@ ColumnLayout {
 
             name: "arrow.clockwise"
             size: 16
-            color: Theme.secondary
+            color: Qt.alpha(Theme.text, 0.55)
 
             RotationAnimator {
                 target: spinner
@@ -54,7 +54,7 @@ ColumnLayout {
         }
         OText {
             text: credits.loadingText
-            color: Theme.secondary
+            color: Qt.alpha(Theme.text, 0.55)
             font.pixelSize: TextStyles.caption
         }
     }
@@ -105,7 +105,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: credits.phase === CreditsModel.Empty
         text: credits.emptyText
-        color: Theme.secondary
+        color: Qt.alpha(Theme.text, 0.55)
         font.pixelSize: TextStyles.caption
         wrapMode: Text.Wrap
     }

@@ -54,7 +54,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: extras.errorLine !== ""
         text: extras.errorLine
-        color: Theme.secondary
+        color: Qt.alpha(Theme.text, 0.55)
         font.pixelSize: TextStyles.caption
         wrapMode: Text.Wrap
     }
