@@ -22,6 +22,12 @@ CommentsModel::CommentsModel(Services services, QObject *parent) : QObject(paren
     connect(&m_comments, &CommentListModel::countChanged, this, &CommentsModel::emptyChanged);
 }
 
+void CommentsModel::setAnime(const Anime &anime)
+{
+    m_anime = anime;
+    setAnimeId(anime.id);
+}
+
 void CommentsModel::setAnimeId(qint64 id)
 {
     if (m_animeId == id)

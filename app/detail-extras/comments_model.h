@@ -5,6 +5,7 @@
 
 #include "comments.h"
 
+#include "app/client/anime.h"
 #include "platform/task_scope.h"
 
 #include <QObject>
@@ -20,6 +21,8 @@ class CommentsModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qint64 animeId READ animeId WRITE setAnimeId NOTIFY animeIdChanged)
+    // The shown title; only its id counts.
+    Q_PROPERTY(orvane::Anime anime READ anime WRITE setAnime NOTIFY animeIdChanged)
     // Whether the block is on screen; showing loads, hiding stops the load.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(orvane::CommentListModel *comments READ comments CONSTANT)
@@ -51,6 +54,8 @@ public:
 
     qint64 animeId() const { return m_animeId; }
     void setAnimeId(qint64 id);
+    Anime anime() const { return m_anime; }
+    void setAnime(const Anime &anime);
     bool shown() const { return m_shown; }
     void setShown(bool shown);
     CommentListModel *comments() { return &m_comments; }
@@ -99,6 +104,7 @@ private:
     CommentListModel m_comments;
     QList<NativeComment> m_loaded;
     qint64 m_animeId = 0;
+    Anime m_anime;
     bool m_shown = false;
     QString m_draft;
     QString m_error;

@@ -20,6 +20,12 @@ CreditsModel::Phase CreditsModel::phase() const
     return m_error ? Phase::Failed : Phase::Empty;
 }
 
+void CreditsModel::setAnime(const Anime &anime)
+{
+    m_anime = anime;
+    setMediaId(anime.id);
+}
+
 void CreditsModel::setMediaId(qint64 id)
 {
     if (m_mediaId == id)

@@ -4,6 +4,7 @@
 
 #include "credits.h"
 
+#include "app/client/anime.h"
 #include "platform/task_scope.h"
 
 #include <QObject>
@@ -18,6 +19,8 @@ class CreditsModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qint64 mediaId READ mediaId WRITE setMediaId NOTIFY mediaIdChanged)
+    // The shown title; only its id counts.
+    Q_PROPERTY(orvane::Anime anime READ anime WRITE setAnime NOTIFY mediaIdChanged)
     // Showing loads, unless the staff is there already; hiding stops a load.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
@@ -27,6 +30,11 @@ class CreditsModel : public QObject
     Q_PROPERTY(orvane::ChipListModel *studios READ studios CONSTANT)
     Q_PROPERTY(orvane::CreditTileModel *staff READ staffModel CONSTANT)
     Q_PROPERTY(orvane::CreditTileModel *cast READ castModel CONSTANT)
+    // What the filled block shows: studios appear only beside people.
+    Q_PROPERTY(bool studiosShown READ studiosShown NOTIFY phaseChanged)
+    Q_PROPERTY(bool staffShown READ staffShown NOTIFY phaseChanged)
+    Q_PROPERTY(bool castShown READ castShown NOTIFY phaseChanged)
+    Q_PROPERTY(bool toggleShown READ toggleShown NOTIFY phaseChanged)
     Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged)
     Q_PROPERTY(bool canExpand READ canExpand NOTIFY creditsChanged)
     Q_PROPERTY(QString toggleLabel READ toggleLabel NOTIFY expandedChanged)
@@ -50,6 +58,8 @@ public:
 
     qint64 mediaId() const { return m_mediaId; }
     void setMediaId(qint64 id);
+    Anime anime() const { return m_anime; }
+    void setAnime(const Anime &anime);
     bool shown() const { return m_shown; }
     void setShown(bool shown);
     // Loading first, then filled (staff or cast), failed (an error), else empty.
@@ -60,6 +70,10 @@ public:
     ChipListModel *studios() { return &m_studios; }
     CreditTileModel *staffModel() { return &m_staff; }
     CreditTileModel *castModel() { return &m_cast; }
+    bool studiosShown() const { return phase() == Phase::Filled && !m_credits.studios.isEmpty(); }
+    bool staffShown() const { return phase() == Phase::Filled && !m_credits.staff.isEmpty(); }
+    bool castShown() const { return phase() == Phase::Filled && !m_credits.cast.isEmpty(); }
+    bool toggleShown() const { return phase() == Phase::Filled && canExpand(); }
     bool expanded() const { return m_expanded; }
     bool canExpand() const { return m_credits.staff.size() > collapsedStaff || m_credits.cast.size() > collapsedCast; }
     QString toggleLabel() const
@@ -95,6 +109,7 @@ private:
 
     APIClient &m_api;
     qint64 m_mediaId = 0;
+    Anime m_anime;
     bool m_shown = false;
     bool m_loading = false;
     std::optional<QString> m_error;

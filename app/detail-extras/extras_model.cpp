@@ -15,7 +15,17 @@ ExtrasModel::ExtrasModel(QObject *parent)
 {
 }
 
-ExtrasModel::ExtrasModel(Services services, QObject *parent) : QObject(parent), m_services(std::move(services)) {}
+ExtrasModel::ExtrasModel(Services services, QObject *parent) : QObject(parent), m_services(std::move(services))
+{
+    connect(&m_related, &AnimeListModel::countChanged, this, &ExtrasModel::shelvesChanged);
+    connect(&m_recommended, &AnimeListModel::countChanged, this, &ExtrasModel::shelvesChanged);
+}
+
+void ExtrasModel::setAnime(const Anime &anime)
+{
+    m_anime = anime;
+    setMediaId(anime.id);
+}
 
 void ExtrasModel::setMediaId(qint64 id)
 {

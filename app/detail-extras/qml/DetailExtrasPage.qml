@@ -31,7 +31,7 @@ NavigationPage {
             y: 16
             width: scroller.width - 32
             spacing: 23
-            visible: page.shownTitle.id > 0
+            visible: page.screen !== null || ExtrasPreview.hasTitle
 
             NativeDetailExtras {
                 Layout.fillWidth: true

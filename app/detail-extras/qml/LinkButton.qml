@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
@@ -16,7 +18,7 @@ Basic.AbstractButton {
 
     implicitWidth: row.implicitWidth + 8
     implicitHeight: Math.max(44, row.implicitHeight + 8)
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.StrongFocus // qmllint disable
     Accessible.role: Accessible.Button
     Accessible.name: button.text
     opacity: button.enabled ? 1 : 0.45

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.DetailExtras
 
 // The comments under a title: a signed-in viewer writes one, the author of a comment deletes it. It loads
@@ -20,7 +19,7 @@ ColumnLayout {
     CommentsModel {
         id: comments
 
-        animeId: block.anime.id
+        anime: block.anime
         shown: block.shown
     }
     SectionHeading {

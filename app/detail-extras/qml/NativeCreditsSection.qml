@@ -12,14 +12,12 @@ ColumnLayout {
     required property anime anime
     required property bool shown
 
-    readonly property bool filled: credits.phase === CreditsModel.Filled
-
     spacing: 12
 
     CreditsModel {
         id: credits
 
-        mediaId: block.anime.id
+        anime: block.anime
         shown: block.shown
     }
     SectionHeading {
@@ -28,7 +26,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "credits.loading"
-        Layout.alignment: Qt.AlignHCenter
+        Layout.alignment: Qt.AlignHCenter // qmllint disable
         Layout.topMargin: 10
         Layout.bottomMargin: 10
         visible: credits.phase === CreditsModel.Loading
@@ -61,26 +59,26 @@ ColumnLayout {
     FlowChips {
         objectName: "credits.studios"
         Layout.fillWidth: true
-        visible: block.filled && credits.studios.count > 0
+        visible: credits.studiosShown
         items: credits.studios
     }
     CreditRow {
         objectName: "credits.staff"
         Layout.fillWidth: true
-        visible: block.filled && credits.staff.count > 0
+        visible: credits.staffShown
         heading: credits.staffHeading
         tiles: credits.staff
     }
     CreditRow {
         objectName: "credits.cast"
         Layout.fillWidth: true
-        visible: block.filled && credits.cast.count > 0
+        visible: credits.castShown
         heading: credits.castHeading
         tiles: credits.cast
     }
     LinkButton {
         objectName: "credits.toggle"
-        visible: block.filled && credits.canExpand
+        visible: credits.toggleShown
         text: credits.toggleLabel
         onClicked: credits.toggleExpanded()
     }

@@ -17,12 +17,12 @@ ColumnLayout {
     ExtrasModel {
         id: extras
 
-        mediaId: block.anime.id
+        anime: block.anime
         shown: block.shown
     }
     LinkButton {
         objectName: "extras.trailer"
-        visible: extras.trailer.toString() !== ""
+        visible: extras.hasTrailer
         text: extras.trailerLabel
         symbol: "play.rectangle"
         textSize: TextStyles.subheadline
@@ -36,7 +36,7 @@ ColumnLayout {
     AnimeShelf {
         objectName: "extras.related"
         Layout.fillWidth: true
-        visible: extras.related.count > 0
+        visible: extras.hasRelated
         title: extras.relatedHeading
         model: extras.related
         onOpened: anime => Navigator.openTitle(anime, 1)
@@ -44,7 +44,7 @@ ColumnLayout {
     AnimeShelf {
         objectName: "extras.recommended"
         Layout.fillWidth: true
-        visible: extras.recommended.count > 0
+        visible: extras.hasRecommended
         title: extras.recommendedHeading
         model: extras.recommended
         onOpened: anime => Navigator.openTitle(anime, 1)
