@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
@@ -39,15 +37,12 @@ Basic.AbstractButton {
 
         spacing: 6
 
-        Loader {
-            active: button.symbol !== ""
+        Symbol {
             visible: button.symbol !== ""
-
-            sourceComponent: Symbol {
-                name: button.symbol
-                size: button.textSize + 4
-                color: button.destructive ? StandardColors.red : Theme.accent
-            }
+            // Hidden, the mark still looks its name up: it takes one that has a glyph.
+            name: button.symbol !== "" ? button.symbol : "play.fill"
+            size: button.textSize + 4
+            color: button.destructive ? StandardColors.red : Theme.accent
         }
         OText {
             Layout.fillWidth: true
