@@ -44,6 +44,10 @@ public:
     explicit ExtrasPreview(CatalogModel &catalog, QObject *parent = nullptr);
     static ExtrasPreview *create(QQmlEngine *, QJSEngine *);
 
+    // A window this wide shows the comments beside the other blocks.
+    static constexpr qreal twoColumnWidth = 900;
+    Q_INVOKABLE static int columnsFor(qreal width) { return width >= twoColumnWidth ? 2 : 1; }
+
     Anime firstTitle() const;
     bool hasTitle() const;
 

@@ -24,22 +24,28 @@ NavigationPage {
         contentHeight: column.implicitHeight + 36
         boundsBehavior: Flickable.StopAtBounds
 
-        ColumnLayout {
+        GridLayout {
             id: column
 
             x: 16
             y: 16
             width: scroller.width - 32
-            spacing: 23
+            columns: ExtrasPreview.columnsFor(scroller.width)
+            columnSpacing: 32
+            rowSpacing: 23
             visible: page.screen !== null || ExtrasPreview.hasTitle
 
             NativeDetailExtras {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 3
+                Layout.alignment: Qt.AlignTop // qmllint disable
                 anime: page.shownTitle
                 shown: page.lifecycle.isShown
             }
             NativeComments {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                Layout.alignment: Qt.AlignTop // qmllint disable
                 anime: page.shownTitle
                 shown: page.lifecycle.isShown
             }
