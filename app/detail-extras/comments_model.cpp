@@ -34,9 +34,10 @@ void CommentsModel::setAnimeId(qint64 id)
         return;
     m_animeId = id;
     emit animeIdChanged();
-    // Another title's comments are not this one's.
+    // Another title's comments are not this one's, nor is its error.
     m_shownTasks.cancelAll();
     showComments({});
+    setError({});
     startLoad();
 }
 
