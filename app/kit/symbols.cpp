@@ -97,6 +97,7 @@ constexpr SymbolEntry table[] = {
     {"square.grid.2x2.fill", u'\ue9b0'},
     {"star", u'\uf06f'},
     {"star.fill", u'\ue838'},
+    {"studio.fill", u'\ue04b'},
     {"sun.max.fill", u'\ue518'},
     {"textformat.size", u'\ue245'},
     {"trash", u'\ue872'},
