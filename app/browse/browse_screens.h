@@ -1,0 +1,54 @@
+#pragma once
+// Makes the browse screens' C++ sides (QML singleton `BrowseScreens`). A browse screen that the navigator
+// opens comes with its own; a section's root page asks for one in its mode, owned by the page and shown
+// and hidden with it. The composition root hands over the services before the first QML file loads.
+
+#include "browse_screen.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane {
+
+class AnimeLibrary;
+class CreditStore;
+
+struct BrowseServices
+{
+    static inline BrowseCatalog *catalog = nullptr;
+    static inline RecentSearches *recents = nullptr;
+    static inline Settings *settings = nullptr;
+    static inline Clock *clock = nullptr;
+    static inline AnimeLibrary *library = nullptr;
+    static inline CreditStore *credits = nullptr;
+    // The screen a launch switch opens alone in the window, or empty.
+    static inline QString launchScreen;
+
+    static BrowseScreen::Services browse();
+};
+
+class BrowseScreens : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
+
+public:
+    explicit BrowseScreens(QObject *parent = nullptr) : QObject(parent) {}
+    static BrowseScreens *create(QQmlEngine *, QJSEngine *) { return new BrowseScreens; }
+
+    static QString launchScreen() { return BrowseServices::launchScreen; }
+
+    // A new screen for the navigator, which takes it.
+    static BrowseScreen *make(BrowseMode mode, const QString &initialGenre);
+    // The page's own screen: its lifecycle when that is a browse screen already, else a new one in the
+    // mode named `modeName`, owned by `page` and following `lifecycle`.
+    Q_INVOKABLE orvane::BrowseScreen *screenFor(QObject *page, orvane::PageLifecycle *lifecycle,
+                                                const QString &modeName);
+};
+
+} // namespace orvane
