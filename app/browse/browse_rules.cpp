@@ -40,6 +40,15 @@ std::optional<BrowseMode> browseModeNamed(const QString &name)
     return std::nullopt;
 }
 
+BrowseMode browseModeOfNumber(int number)
+{
+    for (const ModeName &entry : modeNames) {
+        if (int(entry.mode) == number)
+            return entry.mode;
+    }
+    return BrowseMode::Search;
+}
+
 QString seasonOfMonth(int month)
 {
     static const QStringList seasons{QStringLiteral("WINTER"), QStringLiteral("SPRING"), QStringLiteral("SUMMER"),

@@ -21,6 +21,9 @@ enum class BrowseMode { Search, Hungarian, Seasonal, Movies };
 QString browseModeName(BrowseMode mode);
 // Exactly the four names; nothing for any other text.
 std::optional<BrowseMode> browseModeNamed(const QString &name);
+// The mode a screen asks the navigator for by number: 0 Search, 1 HU Subs, 2 Seasonal, 3 Movies; any
+// other number is the Search mode.
+BrowseMode browseModeOfNumber(int number);
 
 // What one browse screen searches for: the text and every filter.
 struct BrowseFilters

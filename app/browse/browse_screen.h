@@ -43,6 +43,7 @@ class BrowseScreen : public PageLifecycle
     Q_PROPERTY(QStringList formatLabels READ formatLabels NOTIFY filtersChanged)
     Q_PROPERTY(int formatIndex READ formatIndex NOTIFY filtersChanged)
     Q_PROPERTY(bool showsSeason READ showsSeason CONSTANT)
+    Q_PROPERTY(QString seasonTitle READ seasonTitle CONSTANT)
     Q_PROPERTY(QStringList seasonLabels READ seasonLabels CONSTANT)
     Q_PROPERTY(int seasonIndex READ seasonIndex NOTIFY filtersChanged)
     Q_PROPERTY(bool showsYear READ showsYear CONSTANT)
@@ -95,6 +96,7 @@ public:
     QStringList formatLabels() const;
     int formatIndex() const;
     bool showsSeason() const { return m_mode == BrowseMode::Seasonal; }
+    static QString seasonTitle() { return QStringLiteral("Season"); }
     QStringList seasonLabels() const;
     int seasonIndex() const;
     bool showsYear() const { return m_mode == BrowseMode::Search || m_mode == BrowseMode::Seasonal; }
@@ -126,7 +128,6 @@ public:
     // The error's Retry and "Load more": loads of their own, which no change of the filters stops.
     Q_INVOKABLE void retry();
     Q_INVOKABLE void loadMore();
-    Q_INVOKABLE void open(const orvane::Anime &anime) { emit titleRequested(anime); }
 
     // The first page again (reset) or the next one; in the Hungarian mode only makes sure the list is there.
     QCoro::Task<> load(bool reset, std::stop_token stop);
@@ -134,7 +135,6 @@ public:
 signals:
     void filtersChanged();
     void stateChanged();
-    void titleRequested(const orvane::Anime &anime);
 
 private:
     void onShown();

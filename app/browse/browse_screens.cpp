@@ -1,5 +1,8 @@
 #include "browse_screens.h"
 
+#include "app/playback/caption_cache.h"
+#include "platform/directories.h"
+
 #include <QJSEngine>
 
 namespace orvane {
@@ -7,6 +10,15 @@ namespace orvane {
 BrowseScreen::Services BrowseServices::browse()
 {
     return {*catalog, *recents, *settings, *clock};
+}
+
+QString BrowseScreens::launchScreenOf(const QStringList &arguments)
+{
+    for (const QString &launchSwitch : launchSwitches) {
+        if (arguments.contains(launchSwitch))
+            return launchSwitch.mid(2);
+    }
+    return {};
 }
 
 BrowseScreen *BrowseScreens::make(BrowseMode mode, const QString &initialGenre)
@@ -22,12 +34,56 @@ BrowseScreen *BrowseScreens::screenFor(QObject *page, PageLifecycle *lifecycle, 
         = new BrowseScreen(BrowseServices::browse(), browseModeNamed(modeName).value_or(BrowseMode::Search), {}, page);
     QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
     if (lifecycle) {
+        lifecycle->setLargeTitle(false);
         connect(lifecycle, &PageLifecycle::shown, screen, [screen] { screen->setShown(true); });
         connect(lifecycle, &PageLifecycle::hidden, screen, [screen] { screen->setShown(false); });
         if (lifecycle->isShown())
             screen->setShown(true);
     }
     return screen;
+}
+
+} // namespace orvane
+
+namespace orvane {
+
+History8Screen *BrowseScreens::history(QObject *page)
+{
+    auto *screen = new History8Screen(*BrowseServices::library, page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    return screen;
+}
+
+namespace {
+
+template<typename Side>
+Side *ownedByQml(Side *side)
+{
+    QJSEngine::setObjectOwnership(side, QJSEngine::CppOwnership);
+    return side;
+}
+
+} // namespace
+
+ProgressCards *BrowseScreens::progress(QObject *owner)
+{
+    return ownedByQml(new ProgressCards(*BrowseServices::credits, *BrowseServices::clock, owner));
+}
+
+ProfileCards *BrowseScreens::profileCards(QObject *owner)
+{
+    return ownedByQml(new ProfileCards(*BrowseServices::credits, *BrowseServices::library, owner));
+}
+
+StorageSectionModel *BrowseScreens::storage(QObject *owner)
+{
+    return ownedByQml(new StorageSectionModel(captionCacheDirectory(),
+                                              Directories::support() + QStringLiteral("/OfflineMedia"), owner));
+}
+
+LevelUpOverlayModel *BrowseScreens::levelUp(QObject *owner, int level)
+{
+    return ownedByQml(new LevelUpOverlayModel(level, owner));
 }
 
 } // namespace orvane

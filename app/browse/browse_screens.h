@@ -4,8 +4,12 @@
 // and hidden with it. The composition root hands over the services before the first QML file loads.
 
 #include "browse_screen.h"
+#include "history_search.h"
+#include "profile_cards.h"
+#include "progress_cards.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -38,6 +42,13 @@ class BrowseScreens : public QObject
     Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
 
 public:
+    // "--stats-cards" shows the statistics cards and "--history-search" the searchable watch history alone
+    // in the window, for screenshots and flows, until the profile screens place them.
+    static inline const QStringList launchSwitches{QStringLiteral("--stats-cards"),
+                                                   QStringLiteral("--history-search")};
+    // The screen one of `arguments` asks for ("stats-cards", "history-search"), or empty.
+    static QString launchScreenOf(const QStringList &arguments);
+
     explicit BrowseScreens(QObject *parent = nullptr) : QObject(parent) {}
     static BrowseScreens *create(QQmlEngine *, QJSEngine *) { return new BrowseScreens; }
 
@@ -49,6 +60,13 @@ public:
     // mode named `modeName`, owned by `page` and following `lifecycle`.
     Q_INVOKABLE orvane::BrowseScreen *screenFor(QObject *page, orvane::PageLifecycle *lifecycle,
                                                 const QString &modeName);
+    // The searchable watch history's side, owned by `page`.
+    Q_INVOKABLE orvane::History8Screen *history(QObject *page);
+    // The statistics cards' sides, each owned by `owner`.
+    Q_INVOKABLE orvane::ProgressCards *progress(QObject *owner);
+    Q_INVOKABLE orvane::ProfileCards *profileCards(QObject *owner);
+    Q_INVOKABLE orvane::StorageSectionModel *storage(QObject *owner);
+    Q_INVOKABLE orvane::LevelUpOverlayModel *levelUp(QObject *owner, int level);
 };
 
 } // namespace orvane

@@ -8,6 +8,9 @@
 
 #include "app/anilist/anilist_sync_model.h"
 #include "app/appearance-settings/appearance_types.h"
+#include "app/browse/browse_catalog.h"
+#include "app/browse/browse_screens.h"
+#include "app/browse/recent_searches.h"
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
@@ -78,6 +81,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlaybackExtrasWindow.qml");
     if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
+    if (!BrowseScreens::launchScreenOf(arguments).isEmpty())
+        return QStringLiteral("qrc:/Orvane/Browse/qml/BrowseWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
 }
 
@@ -184,6 +189,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     // A browser sign-in waiting for the app to be reached again takes its link first.
     m_webSignIn = std::make_unique<WebSignIn>(urlScheme());
     m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
+    m_browseCatalog = std::make_unique<CatalogBrowseSource>(*m_catalog);
+    m_recents = std::make_unique<RecentSearches>(*m_settings);
+    BrowseServices::launchScreen = BrowseScreens::launchScreenOf(arguments);
     LibraryServices::launchScreen = LibraryScreens::launchScreenOf(arguments);
     connect(m_instance.get(), &SingleInstance::linksOpened, this, [this](const QList<QUrl> &links) {
         for (const QUrl &link : links) {
@@ -252,6 +260,12 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     LibraryServices::library = m_library.get();
     LibraryServices::anilist = m_anilistModels.get();
     LibraryServices::anilistSite = QUrl(anilistSiteUrl());
+    BrowseServices::catalog = m_browseCatalog.get();
+    BrowseServices::recents = m_recents.get();
+    BrowseServices::settings = m_settings.get();
+    BrowseServices::clock = &SystemClock::instance();
+    BrowseServices::library = m_library.get();
+    BrowseServices::credits = m_credits.get();
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));
