@@ -67,7 +67,10 @@ Side *ownedByQml(Side *side)
 
 ProgressCards *BrowseScreens::progress(QObject *owner)
 {
-    return ownedByQml(new ProgressCards(*BrowseServices::credits, *BrowseServices::clock, owner));
+    auto *cards = ownedByQml(new ProgressCards(*BrowseServices::credits, *BrowseServices::clock, owner));
+    if (BrowseServices::launchScreen == u"level-up")
+        cards->announceCurrentLevel();
+    return cards;
 }
 
 ProfileCards *BrowseScreens::profileCards(QObject *owner)
@@ -81,9 +84,12 @@ StorageSectionModel *BrowseScreens::storage(QObject *owner)
                                               Directories::support() + QStringLiteral("/OfflineMedia"), owner));
 }
 
-LevelUpOverlayModel *BrowseScreens::levelUp(QObject *owner, int level)
+LevelUpOverlayModel *BrowseScreens::levelUp(QObject *owner, ProgressCards *cards)
 {
-    return ownedByQml(new LevelUpOverlayModel(level, owner));
+    auto *overlay = ownedByQml(new LevelUpOverlayModel(cards ? cards->pendingLevel() : 0, owner));
+    if (cards)
+        connect(overlay, &LevelUpOverlayModel::closed, cards, &ProgressCards::clearPendingLevel);
+    return overlay;
 }
 
 } // namespace orvane

@@ -42,11 +42,12 @@ class BrowseScreens : public QObject
     Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
 
 public:
-    // "--stats-cards" shows the statistics cards and "--history-search" the searchable watch history alone
-    // in the window, for screenshots and flows, until the profile screens place them.
-    static inline const QStringList launchSwitches{QStringLiteral("--stats-cards"),
+    // "--stats-cards" shows the statistics cards ("--level-up" with the level-up overlay over them) and
+    // "--history-search" the searchable watch history alone in the window, for screenshots and flows,
+    // until the profile screens place them.
+    static inline const QStringList launchSwitches{QStringLiteral("--stats-cards"), QStringLiteral("--level-up"),
                                                    QStringLiteral("--history-search")};
-    // The screen one of `arguments` asks for ("stats-cards", "history-search"), or empty.
+    // The screen one of `arguments` asks for ("stats-cards", "level-up", "history-search"), or empty.
     static QString launchScreenOf(const QStringList &arguments);
 
     explicit BrowseScreens(QObject *parent = nullptr) : QObject(parent) {}
@@ -66,7 +67,8 @@ public:
     Q_INVOKABLE orvane::ProgressCards *progress(QObject *owner);
     Q_INVOKABLE orvane::ProfileCards *profileCards(QObject *owner);
     Q_INVOKABLE orvane::StorageSectionModel *storage(QObject *owner);
-    Q_INVOKABLE orvane::LevelUpOverlayModel *levelUp(QObject *owner, int level);
+    // The overlay for the level `cards` has waiting; closing it marks the level announced.
+    Q_INVOKABLE orvane::LevelUpOverlayModel *levelUp(QObject *owner, orvane::ProgressCards *cards);
 };
 
 } // namespace orvane

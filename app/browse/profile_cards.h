@@ -79,14 +79,18 @@ private:
 struct TopSeriesRow
 {
     Q_GADGET
+    QML_VALUE_TYPE(topSeriesRow)
     Q_PROPERTY(orvane::Anime anime MEMBER anime CONSTANT)
     Q_PROPERTY(int position MEMBER position CONSTANT)
     Q_PROPERTY(QString minutesText READ minutesText CONSTANT)
+    // The anime id in decimal, which names the row.
+    Q_PROPERTY(QString key READ key CONSTANT)
 public:
     Anime anime;
     qint64 minutes = 0;
     int position = 1;
     QString minutesText() const { return QStringLiteral("%1 min watched").arg(minutes); }
+    QString key() const { return QString::number(anime.id); }
     friend bool operator==(const TopSeriesRow &, const TopSeriesRow &) = default;
 };
 

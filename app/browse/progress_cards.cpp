@@ -110,6 +110,26 @@ int ProgressCards::level() const
     return int(m_credits.level());
 }
 
+int ProgressCards::pendingLevel() const
+{
+    if (m_announceCurrent)
+        return level();
+    return int(m_credits.pendingLevelUp().value_or(0));
+}
+
+void ProgressCards::clearPendingLevel()
+{
+    m_announceCurrent = false;
+    m_credits.clearPendingLevelUp();
+    emit changed();
+}
+
+void ProgressCards::announceCurrentLevel()
+{
+    m_announceCurrent = true;
+    emit changed();
+}
+
 void LevelUpOverlayModel::appear()
 {
     if (m_shown)

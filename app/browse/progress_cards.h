@@ -19,6 +19,7 @@ class CreditStore;
 struct RecapBar
 {
     Q_GADGET
+    QML_VALUE_TYPE(recapBar)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(double height MEMBER height CONSTANT)
     Q_PROPERTY(bool watched MEMBER watched CONSTANT)
@@ -53,6 +54,7 @@ int badgePercent(double fraction);
 struct BadgeRow
 {
     Q_GADGET
+    QML_VALUE_TYPE(badgeRow)
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString detail MEMBER detail CONSTANT)
@@ -87,6 +89,10 @@ class ProgressCards : public QObject
     Q_PROPERTY(QList<orvane::RecapBar> bars READ bars NOTIFY changed)
     Q_PROPERTY(QList<orvane::BadgeRow> badges READ badges NOTIFY changed)
     Q_PROPERTY(int level READ level NOTIFY changed)
+    Q_PROPERTY(QString pageTitle READ pageTitle CONSTANT)
+    Q_PROPERTY(QString badgesTitle READ badgesTitle CONSTANT)
+    // The level waiting to be announced by the overlay; 0 for none.
+    Q_PROPERTY(int pendingLevel READ pendingLevel NOTIFY changed)
 
 public:
     ProgressCards(CreditStore &credits, Clock &clock, QObject *parent = nullptr);
@@ -97,6 +103,13 @@ public:
     QList<RecapBar> bars() const;
     QList<BadgeRow> badges() const;
     int level() const;
+    static QString pageTitle() { return QStringLiteral("Statistics"); }
+    static QString badgesTitle() { return QStringLiteral("Badges"); }
+    int pendingLevel() const;
+    // The overlay closed: the level has been announced.
+    Q_INVOKABLE void clearPendingLevel();
+    // Announces the current level as if it had just been reached, for a launch that shows the overlay.
+    void announceCurrentLevel();
 
 signals:
     void changed();
@@ -104,6 +117,7 @@ signals:
 private:
     CreditStore &m_credits;
     Clock &m_clock;
+    bool m_announceCurrent = false;
 };
 
 // The level-up overlay: the level reached, its texts, and whether its card is shown. Dismissing hides the

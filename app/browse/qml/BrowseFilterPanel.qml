@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.Browse
 
 // The filter menus of a browse screen on one panel: genre and sort in every mode; then format and year in

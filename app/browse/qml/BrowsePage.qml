@@ -15,7 +15,7 @@ NavigationPage {
 
     required property BrowseScreen screen
 
-    title: page.screen.title
+    title: page.screen.modeName
     flickable: grid
     Keys.onPressed: event => event.accepted = page.screen.refresher.handleKey(event.key)
 
@@ -103,7 +103,7 @@ NavigationPage {
 
             RowLayout {
                 objectName: "browse.loading"
-                Layout.alignment: Qt.AlignHCenter
+                Layout.alignment: Qt.AlignHCenter // qmllint disable
                 Layout.topMargin: 12
                 visible: page.screen.loading
                 spacing: 8

@@ -1,4 +1,3 @@
-import QtQuick
 import Orvane.Browse
 
 // The first page of the "HU Subs" section: the service's Hungarian-subtitle list, filtered on the device.

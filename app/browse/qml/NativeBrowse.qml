@@ -1,4 +1,3 @@
-import QtQuick
 import Orvane.Browse
 
 // A browse screen the navigator opens, in the mode it was asked for; as the first page of a section with

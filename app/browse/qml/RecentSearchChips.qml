@@ -44,7 +44,7 @@ ColumnLayout {
             Keys.onReturnPressed: clear.clicked()
             onClicked: chips.store.clear()
 
-            contentItem: OText {
+            contentItem: OText { // qmllint disable
                 id: clearLabel
 
                 text: chips.store.clearLabel
@@ -89,7 +89,7 @@ ColumnLayout {
             onClicked: chips.picked(chip.modelData)
             onActiveFocusChanged: if (chip.activeFocus) row.positionViewAtIndex(chip.index, ListView.Contain)
 
-            contentItem: Row {
+            contentItem: Row { // qmllint disable
                 id: content
 
                 spacing: 6

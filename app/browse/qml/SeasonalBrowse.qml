@@ -1,4 +1,3 @@
-import QtQuick
 import Orvane.Browse
 
 // The first page of the "Seasonal" section: one season of one year, this season at first.
