@@ -18,7 +18,16 @@ QString BrowseScreens::launchScreenOf(const QStringList &arguments)
         if (arguments.contains(launchSwitch))
             return launchSwitch.mid(2);
     }
-    return {};
+    QString screen;
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(browseSwitch) && browseModeNamed(argument.mid(browseSwitch.size()))) {
+            BrowseServices::launchMode = argument.mid(browseSwitch.size());
+            screen = QStringLiteral("browse");
+        } else if (argument.startsWith(browseQuerySwitch)) {
+            BrowseServices::launchQuery = argument.mid(browseQuerySwitch.size());
+        }
+    }
+    return screen;
 }
 
 BrowseScreen *BrowseScreens::make(BrowseMode mode, const QString &initialGenre)
@@ -33,6 +42,8 @@ BrowseScreen *BrowseScreens::screenFor(QObject *page, PageLifecycle *lifecycle, 
     auto *screen
         = new BrowseScreen(BrowseServices::browse(), browseModeNamed(modeName).value_or(BrowseMode::Search), {}, page);
     QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    if (lifecycle && lifecycle->index() <= 0 && !BrowseServices::launchQuery.isEmpty())
+        screen->setQuery(std::exchange(BrowseServices::launchQuery, QString()));
     if (lifecycle) {
         lifecycle->setLargeTitle(false);
         connect(lifecycle, &PageLifecycle::shown, screen, [screen] { screen->setShown(true); });

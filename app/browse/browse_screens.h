@@ -30,6 +30,9 @@ struct BrowseServices
     static inline CreditStore *credits = nullptr;
     // The screen a launch switch opens alone in the window, or empty.
     static inline QString launchScreen;
+    // For "--browse=MODE": the mode's name, and the text "--browse-query=TEXT" types into its field.
+    static inline QString launchMode;
+    static inline QString launchQuery;
 
     static BrowseScreen::Services browse();
 };
@@ -40,6 +43,7 @@ class BrowseScreens : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
+    Q_PROPERTY(QString launchMode READ launchMode CONSTANT)
 
 public:
     // "--stats-cards" shows the statistics cards ("--level-up" with the level-up overlay over them) and
@@ -47,13 +51,18 @@ public:
     // until the profile screens place them.
     static inline const QStringList launchSwitches{QStringLiteral("--stats-cards"), QStringLiteral("--level-up"),
                                                    QStringLiteral("--history-search")};
-    // The screen one of `arguments` asks for ("stats-cards", "level-up", "history-search"), or empty.
+    // "--browse=MODE" shows a browse screen in that mode ("Search", "HU Subs", "Seasonal", "Movies").
+    static inline const QString browseSwitch = QStringLiteral("--browse=");
+    static inline const QString browseQuerySwitch = QStringLiteral("--browse-query=");
+    // The screen one of `arguments` asks for ("stats-cards", "level-up", "history-search", "browse"), or
+    // empty; reads the browse switches into the services.
     static QString launchScreenOf(const QStringList &arguments);
 
     explicit BrowseScreens(QObject *parent = nullptr) : QObject(parent) {}
     static BrowseScreens *create(QQmlEngine *, QJSEngine *) { return new BrowseScreens; }
 
     static QString launchScreen() { return BrowseServices::launchScreen; }
+    static QString launchMode() { return BrowseServices::launchMode; }
 
     // A new screen for the navigator, which takes it.
     static BrowseScreen *make(BrowseMode mode, const QString &initialGenre);

@@ -145,7 +145,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
         if (PlayerScreenModel *screen = m_player->screen())
             connect(screen->playback(), &Playback::watchReported, m_credits.get(), &CreditStore::recordWatch);
     });
-    m_navigator = std::make_unique<Navigator>();
+    m_navigator = std::make_unique<Navigator>(nullptr);
     Navigator::setInstance(m_navigator.get());
     defineDestinations();
     m_desktop = std::make_unique<DesktopAppearance>();

@@ -60,7 +60,7 @@ Rectangle {
             OText {
                 Layout.fillWidth: true
                 text: badge.row.detail
-                color: Theme.secondary
+                color: Qt.alpha(Theme.text, 0.55)
                 font.pixelSize: 11
                 wrapMode: Text.Wrap
             }

@@ -20,7 +20,7 @@ ColumnLayout {
     OText {
         Layout.leftMargin: 4
         text: menu.label
-        color: Theme.secondary
+        color: Qt.alpha(Theme.text, 0.55)
         font.pixelSize: TextStyles.caption
         font.weight: Font.DemiBold
     }

@@ -38,53 +38,33 @@ NavigationPage {
         cellHeight: page.cardHeight.value + 20
         reuseItems: true
         activeFocusOnTab: false
+        // No current card: a current one would take the focus from the search field as the titles change.
+        currentIndex: -1
         boundsBehavior: Flickable.DragOverBounds
         model: page.screen.results
-        onDraggingChanged: if (!grid.dragging) page.screen.refresher.releasePull(Math.max(0, -grid.contentY - grid.originY))
+        // The header and the footer scroll with the titles, in the margins the grid keeps for them.
+        topMargin: header.height
+        bottomMargin: footer.height
+        onDraggingChanged: if (!grid.dragging) page.screen.refresher.releasePull(Math.max(0, -grid.contentY - grid.originY - grid.topMargin))
 
-        header: ColumnLayout {
+        BrowseHeader {
+            id: header
+
+            parent: grid.contentItem
+            y: -header.height
             width: page.width - 2 * page.margin
-            spacing: 18
-
-            Item {
-                Layout.preferredHeight: 0
-            }
-            NativeSearchField {
-                Layout.fillWidth: true
-                text: page.screen.query
-                prompt: page.screen.prompt
-                onEdited: text => page.screen.setQuery(text)
-            }
-            RecentSearchChips {
-                Layout.fillWidth: true
-                visible: page.screen.showsRecents && store.terms.length > 0
-                store: page.screen.recents
-                onPicked: term => page.screen.pickRecent(term)
-            }
-            BrowseFilterPanel {
-                Layout.fillWidth: true
-                screen: page.screen
-            }
-            OText {
-                objectName: "browse.hungarianNote"
-                Layout.fillWidth: true
-                visible: page.screen.hungarian
-                text: page.screen.hungarianNote
-                color: Theme.secondary
-                font.pixelSize: TextStyles.caption
-                wrapMode: Text.Wrap
-            }
-            NativeError {
-                objectName: "browse.error"
-                Layout.fillWidth: true
-                visible: page.screen.error !== ""
-                text: page.screen.error
-                onRetry: page.screen.retry()
-            }
-            Item {
-                Layout.preferredHeight: 0
-            }
+            screen: page.screen
         }
+        BrowseFooter {
+            id: footer
+
+            parent: grid.contentItem
+            y: Math.ceil(grid.count / page.columns) * grid.cellHeight
+            width: page.width - 2 * page.margin
+            screen: page.screen
+            active: page.lifecycle.isShown
+        }
+
         delegate: AnimeTile {
             id: card
 
@@ -96,62 +76,6 @@ NavigationPage {
             width: grid.cellWidth - page.columnSpacing
             onClicked: Navigator.openTitle(card.anime, 1)
             onActiveFocusChanged: if (card.activeFocus) grid.positionViewAtIndex(card.index, GridView.Contain)
-        }
-        footer: ColumnLayout {
-            width: page.width - 2 * page.margin
-            spacing: 12
-
-            RowLayout {
-                objectName: "browse.loading"
-                Layout.alignment: Qt.AlignHCenter // qmllint disable
-                Layout.topMargin: 12
-                visible: page.screen.loading
-                spacing: 8
-                Accessible.role: Accessible.Indicator
-                Accessible.name: page.screen.loadingText
-
-                Symbol {
-                    id: spinner
-
-                    name: "arrow.clockwise"
-                    size: 20
-                    color: Theme.accent
-
-                    RotationAnimator {
-                        target: spinner
-                        from: 0
-                        to: 360
-                        duration: 900
-                        loops: Animation.Infinite
-                        running: spinner.visible && page.lifecycle.isShown && !Motion.reduceMotion
-                    }
-                }
-                OText {
-                    text: page.screen.loadingText
-                    color: Theme.secondary
-                    font.pixelSize: TextStyles.subheadline
-                }
-            }
-            NativeEmpty {
-                objectName: "browse.empty"
-                Layout.fillWidth: true
-                visible: page.screen.showsEmpty
-                title: page.screen.emptyTitle
-                detail: page.screen.emptyDetail
-                icon: "magnifyingglass"
-            }
-            KitButton {
-                objectName: "browse.loadMore"
-                Layout.fillWidth: true
-                Layout.minimumHeight: 48
-                visible: page.screen.showsLoadMore
-                enabled: !page.screen.loading
-                text: page.screen.loadMoreText
-                onClicked: page.screen.loadMore()
-            }
-            Item {
-                Layout.preferredHeight: 16
-            }
         }
     }
 }

@@ -46,7 +46,7 @@ NavigationPage {
             Layout.margins: 20
             visible: page.screen.showsEmpty
             text: page.screen.emptyText
-            color: Theme.secondary
+            color: Qt.alpha(Theme.text, 0.55)
             font.pixelSize: TextStyles.caption
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText

@@ -107,7 +107,7 @@ Item {
             OText {
                 Layout.fillWidth: true
                 text: overlay.model.message
-                color: Theme.secondary
+                color: Qt.alpha(Theme.text, 0.55)
                 font.pixelSize: TextStyles.subheadline
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

@@ -22,7 +22,7 @@ FormSection {
         OText {
             objectName: "storage.captions"
             text: section.model.captionsText
-            color: Theme.secondary
+            color: Qt.alpha(Theme.text, 0.55)
             font.pixelSize: TextStyles.subheadline
         }
     }
@@ -32,7 +32,7 @@ FormSection {
         OText {
             objectName: "storage.media"
             text: section.model.mediaText
-            color: Theme.secondary
+            color: Qt.alpha(Theme.text, 0.55)
             font.pixelSize: TextStyles.subheadline
         }
     }
@@ -71,7 +71,7 @@ FormSection {
         OText {
             objectName: "storage.cleared"
             text: section.model.cleared
-            color: Theme.secondary
+            color: Qt.alpha(Theme.text, 0.55)
             font.pixelSize: TextStyles.caption
         }
     }

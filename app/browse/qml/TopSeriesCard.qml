@@ -23,7 +23,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: card.cards.topRows.length === 0
         text: card.cards.topEmptyText
-        color: Theme.secondary
+        color: Qt.alpha(Theme.text, 0.55)
         font.pixelSize: TextStyles.caption
         wrapMode: Text.Wrap
     }
@@ -92,7 +92,7 @@ ColumnLayout {
                     }
                     OText {
                         text: row.modelData.minutesText
-                        color: Theme.secondary
+                        color: Qt.alpha(Theme.text, 0.55)
                         font.pixelSize: 11
                     }
                 }

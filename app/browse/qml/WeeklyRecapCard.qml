@@ -92,7 +92,7 @@ Rectangle {
         OText {
             Layout.fillWidth: true
             text: card.cards.finishedText
-            color: Theme.secondary
+            color: Qt.alpha(Theme.text, 0.55)
             font.pixelSize: TextStyles.caption
         }
     }
