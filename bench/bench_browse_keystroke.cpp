@@ -51,7 +51,8 @@ public:
         for (int id = 1; id <= titleCount; ++id) {
             Anime anime;
             anime.id = id;
-            anime.title = QStringLiteral("%1 %2 %3").arg(QLatin1String(words[id % 8]), QLatin1String(words[(id / 8) % 8]))
+            anime.title = QStringLiteral("%1 %2 %3")
+                              .arg(QLatin1String(words[id % 8]), QLatin1String(words[(id / 8) % 8]))
                               .arg(id);
             anime.format = QStringLiteral("TV");
             anime.genres = {QStringLiteral("Action")};

@@ -66,8 +66,8 @@ BrowseFilters initialBrowseFilters(const QDate &today)
 
 QString browseTaskKey(const BrowseFilters &filters)
 {
-    return QStringList{filters.query, filters.genre, filters.format, filters.sort, filters.season,
-                       QString::number(filters.year)}
+    return QStringList{filters.query, filters.genre,  filters.format,
+                       filters.sort,  filters.season, QString::number(filters.year)}
         .join(u'|');
 }
 

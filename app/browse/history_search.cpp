@@ -56,8 +56,8 @@ QString historySearchSubtitle(const WatchRecord &record, const QLocale &locale)
     }
     if (record.updatedAt.isValid()) {
         const QDateTime local = record.updatedAt.toLocalTime();
-        line += QStringLiteral(" · ") + locale.toString(local.date(), QStringLiteral("MMM d, yyyy")) + QStringLiteral(", ")
-            + locale.toString(local.time(), QLocale::ShortFormat);
+        line += QStringLiteral(" · ") + locale.toString(local.date(), QStringLiteral("MMM d, yyyy"))
+            + QStringLiteral(", ") + locale.toString(local.time(), QLocale::ShortFormat);
     }
     return line;
 }

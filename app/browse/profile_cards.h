@@ -4,8 +4,8 @@
 // the one-line statistics to share.
 
 #include "app/client/anime.h"
-#include "app/credits/ledger_records.h"
 #include "app/client/watch_record.h"
+#include "app/credits/ledger_records.h"
 #include "app/navigation/share_model.h"
 
 #include <QObject>
@@ -53,7 +53,8 @@ public:
     QString cleared() const { return m_cleared; }
     static QString note()
     {
-        return QStringLiteral("Downloaded episodes are managed on the Downloads screen so you can see what is removed.");
+        return QStringLiteral(
+            "Downloaded episodes are managed on the Downloads screen so you can see what is removed.");
     }
     int captions() const { return m_captions; }
     qint64 captionBytes() const { return m_captionBytes; }

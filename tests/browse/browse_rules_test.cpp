@@ -121,9 +121,9 @@ TEST(BrowseRules, TheHungarianFilterMatchesTextAnywhereAndGenresExactly)
         bool passes;
     };
     const Case cases[] = {
-        {"", "", true},          {"blue sky", "", true},     {"chron", "", true},   {"sky ", "", true},
-        {" blue", "", false},    {"skies", "", false},       {"", "Action", true},  {"", "action", false},
-        {"sky", "Drama", true},  {"sky", "Comedy", false},   {"", "Act", false},
+        {"", "", true},         {"blue sky", "", true},   {"chron", "", true},  {"sky ", "", true},
+        {" blue", "", false},   {"skies", "", false},     {"", "Action", true}, {"", "action", false},
+        {"sky", "Drama", true}, {"sky", "Comedy", false}, {"", "Act", false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(matchesHungarianFilter(sky, QString::fromUtf8(c.query), QString::fromUtf8(c.genre)), c.passes)
@@ -138,7 +138,8 @@ TEST(BrowseRules, MenusOfferTheirChoices)
     const QList<BrowseChoice> genres = browseGenreChoices(false);
     EXPECT_EQ(genres.first().value, QString());
     EXPECT_EQ(genres.size(), 14);
-    EXPECT_TRUE(std::any_of(genres.cbegin(), genres.cend(), [](const BrowseChoice &c) { return c.value == u"Erotica"; }));
+    EXPECT_TRUE(
+        std::any_of(genres.cbegin(), genres.cend(), [](const BrowseChoice &c) { return c.value == u"Erotica"; }));
     EXPECT_EQ(browseGenreChoices(true).last(), (BrowseChoice{QStringLiteral("Hentai"), QStringLiteral("Hentai")}));
 
     const QList<BrowseChoice> searchYears = browseYearChoices(BrowseMode::Search, 2026);

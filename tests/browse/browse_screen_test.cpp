@@ -82,8 +82,8 @@ class Browse : public testing::Test
 protected:
     std::unique_ptr<BrowseScreen> open(BrowseMode mode, const QString &genre = {})
     {
-        auto screen = std::make_unique<BrowseScreen>(BrowseScreen::Services{catalog, recents, settings, clock}, mode,
-                                                     genre);
+        auto screen
+            = std::make_unique<BrowseScreen>(BrowseScreen::Services{catalog, recents, settings, clock}, mode, genre);
         screen->setShown(true);
         settle();
         return screen;

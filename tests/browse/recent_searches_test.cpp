@@ -29,7 +29,9 @@ TEST(RecentSearches, AddingKeepsTheNewestTermsOnceEach)
         {"two characters", {"old"}, "ab", QStringList{"ab", "old"}},
         {"a repeat moves up in its new case", {"naruto", "bleach"}, "Bleach", QStringList{"Bleach", "naruto"}},
         {"the front term again", {"Bleach", "naruto"}, "bleach", QStringList{"bleach", "naruto"}},
-        {"a ninth term drops the oldest", {"h1", "g1", "f1", "e1", "d1", "c1", "b1", "a1"}, "i1",
+        {"a ninth term drops the oldest",
+         {"h1", "g1", "f1", "e1", "d1", "c1", "b1", "a1"},
+         "i1",
          QStringList{"i1", "h1", "g1", "f1", "e1", "d1", "c1", "b1"}},
         {"inner spaces stay", {}, "one piece", QStringList{"one piece"}},
     };

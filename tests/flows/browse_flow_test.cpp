@@ -153,8 +153,9 @@ TEST_F(BrowseFlow, TheHungarianTabFiltersAsTheViewerTypes)
     const QString card = QStringLiteral("anime.card.%1").arg(wanted.id);
     ASSERT_TRUE(control(card));
     // The grid holds the matching titles alone (cards it keeps for reuse stay out of its count).
-    const auto matching = std::count_if(root->catalog().titles().cbegin(), root->catalog().titles().cend(),
-                                        [&](const Anime &a) { return a.title.contains(wanted.title, Qt::CaseInsensitive); });
+    const auto matching
+        = std::count_if(root->catalog().titles().cbegin(), root->catalog().titles().cend(),
+                        [&](const Anime &a) { return a.title.contains(wanted.title, Qt::CaseInsensitive); });
     EXPECT_TRUE(waitUntil([&] { return shownCards() == int(matching); }));
     EXPECT_LT(matching, root->catalog().titles().size());
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("browse.loadMore")));
