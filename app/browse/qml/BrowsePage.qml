@@ -1,10 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
-import Orvane.Controls
 import Orvane.Browse
 
 // A browse screen: the search field, the recent searches while it is empty, the filter menus, and the
