@@ -29,6 +29,7 @@
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
 #include "app/player-options/player_options_types.h"
+#include "app/player/player_bench_run.h"
 #include "app/player/player_presenter.h"
 #include "app/player/player_types.h"
 #include "app/theme/app_icon_store.h"
@@ -145,6 +146,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
         if (PlayerScreenModel *screen = m_player->screen())
             connect(screen->playback(), &Playback::watchReported, m_credits.get(), &CreditStore::recordWatch);
     });
+    if (const QString mode = PlayerBenchRun::modeOf(arguments); !mode.isEmpty())
+        m_playerBench = std::make_unique<PlayerBenchRun>(mode, *m_catalog, *m_player);
     m_navigator = std::make_unique<Navigator>(nullptr);
     Navigator::setInstance(m_navigator.get());
     defineDestinations();
@@ -216,6 +219,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
 CompositionRoot::~CompositionRoot()
 {
     // Stop the work first, then drop the services in the reverse order of their creation.
+    m_playerBench.reset();
     m_player.reset();
     m_phoneRoot.reset();
     m_shell.reset();
@@ -302,6 +306,8 @@ void CompositionRoot::showWindow()
     }
     if (window && m_exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
+    if (window && m_playerBench)
+        m_playerBench->start(*window);
     // The window draws from the stored catalogue first; the roots' refresh, with the network and its TLS
     // set-up, waits until that first frame is on screen.
     if (window)
