@@ -80,6 +80,13 @@ private:
 class Browse : public testing::Test
 {
 protected:
+    // The screens of a test are gone by now; the searches they left waiting unwind on these turns.
+    void TearDown() override
+    {
+        for (int round = 0; round < 4; ++round)
+            settle();
+    }
+
     std::unique_ptr<BrowseScreen> open(BrowseMode mode, const QString &genre = {})
     {
         auto screen
