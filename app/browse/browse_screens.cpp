@@ -97,10 +97,7 @@ StorageSectionModel *BrowseScreens::storage(QObject *owner)
 
 LevelUpOverlayModel *BrowseScreens::levelUp(QObject *owner, ProgressCards *cards)
 {
-    auto *overlay = ownedByQml(new LevelUpOverlayModel(cards ? cards->pendingLevel() : 0, owner));
-    if (cards)
-        connect(overlay, &LevelUpOverlayModel::closed, cards, &ProgressCards::clearPendingLevel);
-    return overlay;
+    return ownedByQml(cards ? new LevelUpOverlayModel(*cards, owner) : new LevelUpOverlayModel(0, owner));
 }
 
 } // namespace orvane

@@ -130,6 +130,17 @@ void ProgressCards::announceCurrentLevel()
     emit changed();
 }
 
+LevelUpOverlayModel::LevelUpOverlayModel(ProgressCards &cards, QObject *parent) : QObject(parent), m_cards(&cards)
+{
+    connect(&cards, &ProgressCards::changed, this, &LevelUpOverlayModel::levelChanged);
+    connect(this, &LevelUpOverlayModel::closed, &cards, &ProgressCards::clearPendingLevel);
+}
+
+int LevelUpOverlayModel::level() const
+{
+    return m_cards ? m_cards->pendingLevel() : m_level;
+}
+
 void LevelUpOverlayModel::appear()
 {
     if (m_shown)

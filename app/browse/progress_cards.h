@@ -127,17 +127,19 @@ class LevelUpOverlayModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by BrowseScreens.")
-    Q_PROPERTY(int level READ level CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(int level READ level NOTIFY levelChanged)
+    Q_PROPERTY(QString title READ title NOTIFY levelChanged)
     Q_PROPERTY(QString message READ message CONSTANT)
     Q_PROPERTY(QString buttonText READ buttonText CONSTANT)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 
 public:
     explicit LevelUpOverlayModel(int level, QObject *parent = nullptr) : QObject(parent), m_level(level) {}
+    // The level `cards` has waiting, as it changes.
+    explicit LevelUpOverlayModel(ProgressCards &cards, QObject *parent = nullptr);
 
-    int level() const { return m_level; }
-    QString title() const { return QStringLiteral("Level %1").arg(m_level); }
+    int level() const;
+    QString title() const { return QStringLiteral("Level %1").arg(level()); }
     static QString message()
     {
         return QStringLiteral("You reached a new level. Your credit reward is already in your balance.");
@@ -152,10 +154,12 @@ public:
 
 signals:
     void shownChanged();
+    void levelChanged();
     void closed();
 
 private:
-    int m_level;
+    ProgressCards *m_cards = nullptr;
+    int m_level = 0;
     bool m_shown = false;
 };
 

@@ -11,9 +11,11 @@ Item {
     required property LevelUpOverlayModel model
 
     objectName: "levelup.overlay"
-    focus: true
+    focus: overlay.visible
     Keys.onEscapePressed: overlay.model.dismiss()
-    Component.onCompleted: overlay.model.appear()
+    // Springs in each time it comes on screen.
+    Component.onCompleted: if (overlay.visible) overlay.model.appear()
+    onVisibleChanged: if (overlay.visible) overlay.model.appear()
 
     Rectangle {
         anchors.fill: parent
@@ -119,7 +121,7 @@ Item {
                 Layout.fillWidth: true
                 text: overlay.model.buttonText
                 symbol: "sparkles"
-                focus: true
+                focus: overlay.visible
                 onClicked: overlay.model.dismiss()
             }
         }

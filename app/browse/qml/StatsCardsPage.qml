@@ -66,11 +66,9 @@ NavigationPage {
             }
         }
     }
-    Loader {
+    LevelUpOverlay {
         anchors.fill: parent
-        active: page.progress.pendingLevel > 0
-        sourceComponent: LevelUpOverlay {
-            model: BrowseScreens.levelUp(page, page.progress)
-        }
+        visible: page.progress.pendingLevel > 0
+        model: BrowseScreens.levelUp(page, page.progress)
     }
 }
