@@ -41,8 +41,8 @@ public:
     // Makes the page's C++ side, with no parent: the stack takes it.
     using Maker = std::function<PageLifecycle *(const Request &)>;
 
-    // No default for the parent: QML 6.4 makes a singleton with a default constructor through that
-    // constructor, which would give QML a navigator of its own; without one it asks `create`.
+    // No default: QML 6.4 makes a singleton with a default constructor itself instead of asking `create`,
+    // which would leave QML with a navigator of its own.
     explicit Navigator(QObject *parent);
     ~Navigator() override;
 

@@ -8,6 +8,9 @@
 
 #include "app/anilist/anilist_sync_model.h"
 #include "app/appearance-settings/appearance_types.h"
+#include "app/browse/browse_catalog.h"
+#include "app/browse/browse_screens.h"
+#include "app/browse/recent_searches.h"
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
@@ -84,6 +87,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     if (arguments.contains(ExtrasPreview::launchSwitch))
         return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
+    if (!BrowseScreens::launchScreenOf(arguments).isEmpty())
+        return QStringLiteral("qrc:/Orvane/Browse/qml/BrowseWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
 }
 
@@ -192,6 +197,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     // A browser sign-in waiting for the app to be reached again takes its link first.
     m_webSignIn = std::make_unique<WebSignIn>(urlScheme());
     m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
+    m_browseCatalog = std::make_unique<CatalogBrowseSource>(*m_catalog);
+    m_recents = std::make_unique<RecentSearches>(*m_settings);
+    BrowseServices::launchScreen = BrowseScreens::launchScreenOf(arguments);
     LibraryServices::launchScreen = LibraryScreens::launchScreenOf(arguments);
     DetailExtrasServices::launchWindow = arguments.contains(ExtrasPreview::launchSwitch);
     // In the blocks' own window, a title chosen from a shelf shows its blocks on a page of its own.
@@ -274,6 +282,12 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     DetailExtrasServices::trailerSite = QUrl(trailerSiteUrl());
     if (!DetailExtrasServices::openUrl)
         DetailExtrasServices::openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    BrowseServices::catalog = m_browseCatalog.get();
+    BrowseServices::recents = m_recents.get();
+    BrowseServices::settings = m_settings.get();
+    BrowseServices::clock = &SystemClock::instance();
+    BrowseServices::library = m_library.get();
+    BrowseServices::credits = m_credits.get();
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));

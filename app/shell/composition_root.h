@@ -19,6 +19,7 @@ class APIClient;
 class AppearanceScreenModel;
 class AppIconStore;
 class BootAnimation;
+class BrowseCatalog;
 class DesktopAppearance;
 class LayoutPreferences;
 class MotionSettings;
@@ -42,6 +43,7 @@ class PlayerBenchRun;
 class PlayerPresenter;
 class ScreenSaverInhibitor;
 class Reachability;
+class RecentSearches;
 class SearchProvider;
 class Settings;
 class SingleInstance;
@@ -135,6 +137,9 @@ private:
     std::unique_ptr<WebSignIn> m_webSignIn;
     // The AniList screens' models, which outlive their screen while an operation of theirs runs.
     std::unique_ptr<AniListModels> m_anilistModels;
+    // The browse screens' view of the catalogue and the one store of their recent searches.
+    std::unique_ptr<BrowseCatalog> m_browseCatalog;
+    std::unique_ptr<RecentSearches> m_recents;
     std::unique_ptr<SpotlightIndexer> m_spotlight;
     std::unique_ptr<SearchProvider> m_searchProvider;
     std::unique_ptr<DesktopAppearance> m_desktop;

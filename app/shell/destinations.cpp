@@ -3,6 +3,7 @@
 
 #include "composition_root.h"
 
+#include "app/browse/browse_screens.h"
 #include "app/navigation/navigator.h"
 
 namespace orvane {
@@ -10,6 +11,16 @@ namespace orvane {
 void CompositionRoot::defineDestinations()
 {
     [[maybe_unused]] Navigator &navigator = *m_navigator;
+    // Browsing: three sections in their fixed modes, and a screen in any mode for whoever asks.
+    navigator.defineSection(QStringLiteral("Search"), QStringLiteral("Orvane.Browse"), QStringLiteral("NativeBrowse"));
+    navigator.defineSection(QStringLiteral("HU Subs"), QStringLiteral("Orvane.Browse"),
+                            QStringLiteral("HungarianBrowse"));
+    navigator.defineSection(QStringLiteral("Seasonal"), QStringLiteral("Orvane.Browse"),
+                            QStringLiteral("SeasonalBrowse"));
+    navigator.define(Navigator::Kind::Browse, QStringLiteral("Orvane.Browse"), QStringLiteral("NativeBrowse"),
+                     [](const Navigator::Request &request) -> PageLifecycle * {
+                         return BrowseScreens::make(browseModeOfNumber(request.mode), request.genre);
+                     });
 }
 
 } // namespace orvane

@@ -20,6 +20,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_PlaybackPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_LibraryScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DetailExtrasPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_BrowsePlugin)
 
 namespace orvane::test {
 

@@ -16,6 +16,8 @@ ContextMenuArea {
     property string detail: ""
     // A bar of this share (0 to 1) under the detail; none while it is below 0.
     property real progress: -1
+    // A cover before the texts, by its https address; none while empty.
+    property string artwork: ""
     readonly property real revealedWidth: 84 * row.menu.actions.length
 
     implicitHeight: 64
@@ -93,11 +95,24 @@ ContextMenuArea {
             }
         }
 
-        ColumnLayout {
+        RoundArtwork {
+            id: cover
+
             anchors.left: parent.left
-            anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             anchors.leftMargin: 20
+            width: 40
+            height: 58
+            radius: 8
+            placeholder: "photo"
+            visible: row.artwork !== ""
+            source: row.artwork
+        }
+        ColumnLayout {
+            anchors.left: cover.visible ? cover.right : parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: cover.visible ? 12 : 20
             anchors.rightMargin: 20
             spacing: 2
 

@@ -1,0 +1,108 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Navigation
+import Orvane.Browse
+
+// The three series watched longest, each opening its title; a line of encouragement before there are any.
+ColumnLayout {
+    id: card
+
+    required property ProfileCards cards
+
+    spacing: 12
+
+    SectionHeading {
+        title: card.cards.topTitle
+    }
+    OText {
+        objectName: "topSeries.empty"
+        Layout.fillWidth: true
+        visible: card.cards.topRows.length === 0
+        text: card.cards.topEmptyText
+        color: Qt.alpha(Theme.text, 0.55)
+        font.pixelSize: TextStyles.caption
+        wrapMode: Text.Wrap
+    }
+    Repeater {
+        model: card.cards.topRows
+
+        delegate: Basic.AbstractButton {
+            id: row
+
+            required property topSeriesRow modelData
+
+            objectName: "topSeries.row." + row.modelData.key
+            Layout.fillWidth: true
+            implicitHeight: line.implicitHeight + 20
+            focusPolicy: Qt.StrongFocus // qmllint disable
+            Accessible.role: Accessible.Button
+            Accessible.name: row.modelData.anime.title + ", " + row.modelData.minutesText
+            Keys.onReturnPressed: row.clicked()
+            onClicked: Navigator.openTitle(row.modelData.anime, 1)
+
+            background: Rectangle {
+                radius: 14
+                color: Theme.panel
+                opacity: row.pressed ? 0.8 : 1
+
+                FocusRing {
+                    shown: row.visualFocus
+                    radius: 17
+                }
+            }
+            contentItem: RowLayout { // qmllint disable
+                id: line
+
+                spacing: 12
+
+                OText {
+                    Layout.leftMargin: 10
+                    Layout.preferredWidth: 22
+                    text: String(row.modelData.position)
+                    color: row.modelData.position === 1 ? StandardColors.yellow : Qt.alpha(Theme.surfaceMark, 0.4)
+                    font.pixelSize: 18
+                    font.weight: Font.Black
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                RoundArtwork {
+                    Layout.topMargin: 10
+                    Layout.bottomMargin: 10
+                    Layout.preferredWidth: 38
+                    Layout.preferredHeight: 54
+                    radius: 8
+                    placeholder: "photo"
+                    source: row.modelData.anime.cover
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+
+                    OText {
+                        Layout.fillWidth: true
+                        text: row.modelData.anime.title
+                        color: Theme.text
+                        font.pixelSize: TextStyles.caption
+                        font.bold: true
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    OText {
+                        text: row.modelData.minutesText
+                        color: Qt.alpha(Theme.text, 0.55)
+                        font.pixelSize: 11
+                    }
+                }
+                Symbol {
+                    Layout.rightMargin: 10
+                    name: "chevron.right"
+                    size: 12
+                    color: Qt.alpha(Theme.text, 0.3)
+                }
+            }
+        }
+    }
+}
