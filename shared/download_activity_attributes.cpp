@@ -39,8 +39,7 @@ DownloadActivityAttributes::ContentState::fromJson(const QJsonObject &object)
     const auto failed = wholeNumber(object, QStringLiteral("failed"));
     if (!title.isString() || !phase.isString() || !progress.isDouble() || !episode || !completed || !total || !failed)
         return std::nullopt;
-    return ContentState{title.toString(), *episode,           *completed, *total, *failed,
-                        progress.toDouble(), phase.toString()};
+    return ContentState{title.toString(), *episode, *completed, *total, *failed, progress.toDouble(), phase.toString()};
 }
 
 QJsonObject DownloadActivityAttributes::toJson() const

@@ -18,9 +18,9 @@ struct DownloadActivityAttributes
     {
         QString title; // of the item in work, at most 180 characters
         int episode = 0;
-        int completed = 0; // finished items of the batch
-        int total = 0;     // items in the batch
-        int failed = 0;    // failed items of the batch
+        int completed = 0;   // finished items of the batch
+        int total = 0;       // items in the batch
+        int failed = 0;      // failed items of the batch
         double progress = 0; // 0 to 1 over the whole batch
         QString phase;       // the item's status text, "Complete" or "Finished with errors"
 

@@ -33,7 +33,7 @@ public:
     QString title;
     int episode = 1;
     State state = State::Queued;
-    double progress = 0; // 0 to 1
+    double progress = 0;                     // 0 to 1
     std::optional<QString> relativeLocation; // the media file or the package's playlist
     std::optional<QString> subtitlePath;     // relative, like the media
     QString note;                            // why it failed, or what it is waiting for

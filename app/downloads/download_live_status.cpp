@@ -45,6 +45,14 @@ DownloadActivityAttributes::ContentState batchState(const QList<DownloadItem> &b
 
 DownloadLiveStatus::DownloadLiveStatus(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock) {}
 
+QString DownloadLiveStatus::objectPath(const QString &appId)
+{
+    QString path = u'/' + appId;
+    path.replace(u'.', u'/');
+    path.replace(u'-', u'_');
+    return path + QStringLiteral("/Downloads");
+}
+
 bool DownloadLiveStatus::exportOn(QDBusConnection bus, const QString &path)
 {
     return bus.registerObject(path, this, QDBusConnection::ExportAllProperties | QDBusConnection::ExportAllSignals);

@@ -41,6 +41,8 @@ public:
 
     explicit DownloadLiveStatus(Clock &clock, QObject *parent = nullptr);
 
+    // Where the app serves the activity: below the app's own object path.
+    static QString objectPath(const QString &appId);
     // Serves the activity at `path` of `bus`; false when the bus refused.
     bool exportOn(QDBusConnection bus, const QString &path);
 

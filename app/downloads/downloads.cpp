@@ -218,8 +218,9 @@ void Downloads::pumpQueue()
 {
     if (m_running || !m_resolver || m_services.connectivity.isOffline())
         return;
-    if (!nextRunnable() && std::none_of(m_items.cbegin(), m_items.cend(),
-                                        [](const DownloadItem &item) { return item.state == State::Queued; }))
+    if (!nextRunnable() && std::none_of(m_items.cbegin(), m_items.cend(), [](const DownloadItem &item) {
+            return item.state == State::Queued;
+        }))
         return;
     m_running = true;
     m_scope.start([this](std::stop_token stop) -> QCoro::Task<> {

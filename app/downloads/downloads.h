@@ -53,9 +53,8 @@ public:
         Connectivity &connectivity;
     };
     // Waits between tries of an item whose transfer found no network, before it counts as failed.
-    static inline const std::array<std::chrono::seconds, 3> retryLadder{std::chrono::seconds(30),
-                                                                        std::chrono::seconds(120),
-                                                                        std::chrono::seconds(600)};
+    static inline const std::array<std::chrono::seconds, 3> retryLadder{
+        std::chrono::seconds(30), std::chrono::seconds(120), std::chrono::seconds(600)};
 
     // Reads and reconciles the index at once.
     Downloads(Services services, OfflineStore store, MediaFetch::Limits limits = {}, QObject *parent = nullptr);

@@ -149,10 +149,14 @@ MediaPlaylist parseMedia(const QByteArray &text, const QUrl &base)
     requirePlaylist(lines);
     // Tags copied as they stand: they carry no address and mean the same in the saved copy.
     static const QStringList kept{
-        QStringLiteral("#EXT-X-VERSION"),       QStringLiteral("#EXT-X-TARGETDURATION"),
-        QStringLiteral("#EXT-X-MEDIA-SEQUENCE"), QStringLiteral("#EXT-X-DISCONTINUITY-SEQUENCE"),
-        QStringLiteral("#EXT-X-PLAYLIST-TYPE"), QStringLiteral("#EXT-X-INDEPENDENT-SEGMENTS"),
-        QStringLiteral("#EXTINF"),              QStringLiteral("#EXT-X-DISCONTINUITY"),
+        QStringLiteral("#EXT-X-VERSION"),
+        QStringLiteral("#EXT-X-TARGETDURATION"),
+        QStringLiteral("#EXT-X-MEDIA-SEQUENCE"),
+        QStringLiteral("#EXT-X-DISCONTINUITY-SEQUENCE"),
+        QStringLiteral("#EXT-X-PLAYLIST-TYPE"),
+        QStringLiteral("#EXT-X-INDEPENDENT-SEGMENTS"),
+        QStringLiteral("#EXTINF"),
+        QStringLiteral("#EXT-X-DISCONTINUITY"),
         QStringLiteral("#EXT-X-PROGRAM-DATE-TIME"),
     };
     MediaPlaylist playlist;

@@ -13,6 +13,9 @@
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
 #include "app/credits/credit_store.h"
+#include "app/download-screens/download_screens.h"
+#include "app/downloads/download_live_status.h"
+#include "app/downloads/downloads.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
@@ -127,13 +130,32 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_catalog = std::make_unique<CatalogModel>(
         CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer},
         Directories::caches() + u'/' + CatalogModel::snapshotFileName);
+    // The download engine resolves its sources through the catalogue and starts its queue at once; the
+    // activity of the running batch follows every change of its items.
+    m_downloads = std::make_unique<Downloads>(Downloads::Services{*m_mediaTransfer, clock, *m_connectivity},
+                                              OfflineStore(Directories::support()));
+    m_downloads->setSourceResolver(
+        [catalog = m_catalog.get()](Anime anime, int episode, QString language, std::stop_token stop) {
+            return catalog->resolveDownloadSource(std::move(anime), episode, std::move(language), stop);
+        });
+    m_liveStatus = std::make_unique<DownloadLiveStatus>(clock);
+    m_liveStatus->exportOn(QDBusConnection::sessionBus(), DownloadLiveStatus::objectPath(appIdentifier()));
+    connect(m_downloads.get(), &Downloads::itemsChanged, m_liveStatus.get(),
+            [this] { m_liveStatus->sync(m_downloads->items(), m_downloads->activeItem()); });
+    // The queue goes on whenever the app becomes active again.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_downloads.get(), [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m_downloads->pumpQueue();
+    });
+    m_downloads->pumpQueue();
+    m_downloadsSheet = std::make_unique<PresentationModel>();
     // The player: what the desktop shows as playing, the screen kept awake while a video plays, and the
     // one presenter of the full-screen player. Its watched time goes to the ledger.
     m_mpris = std::make_unique<MprisService>(QStringLiteral("Orvane"), appIdentifier());
     m_screenSaver = std::make_unique<ScreenSaverInhibitor>(QStringLiteral("Orvane"));
     m_nowPlaying = std::make_unique<NowPlaying>(clock, m_mpris.get(), m_screenSaver.get());
     m_player = std::make_unique<PlayerPresenter>(
-        PlayerScreenModel::Services{*m_settings, clock, *m_library, *m_mediaTransfer, *m_nowPlaying},
+        PlayerScreenModel::Services{*m_settings, clock, *m_library, *m_mediaTransfer, *m_nowPlaying, m_downloads.get()},
         [] { return std::make_unique<MpvPlayer>(); });
     connect(m_player.get(), &PlayerPresenter::screenChanged, this, [this] {
         if (PlayerScreenModel *screen = m_player->screen())
@@ -215,6 +237,8 @@ CompositionRoot::~CompositionRoot()
     for (int round = 0; round < 4; ++round)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     m_searchProvider.reset();
+    m_liveStatus.reset();
+    m_downloads.reset();
     m_catalog.reset();
     m_api.reset();
     setLanguageSettings(nullptr);
@@ -242,11 +266,15 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     QmlServices::api = m_api.get();
     QmlServices::links = m_links.get();
     PlayerServices::presenter = m_player.get();
+    DownloadScreenServices::downloads = m_downloads.get();
+    DownloadScreenServices::player = m_player.get();
+    DownloadScreenServices::librarySheet = m_downloadsSheet.get();
     LibraryServices::api = m_api.get();
     LibraryServices::catalog = m_catalog.get();
     LibraryServices::library = m_library.get();
     LibraryServices::anilist = m_anilistModels.get();
     LibraryServices::anilistSite = QUrl(anilistSiteUrl());
+    connect(m_links.get(), &LinkRouter::downloadsRequestedChanged, this, &CompositionRoot::answerDownloadsLink);
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));
@@ -254,6 +282,17 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
         showWindow();
     else
         m_idleQuit.start();
+}
+
+void CompositionRoot::answerDownloadsLink()
+{
+    if (!m_links->downloadsRequested() || !m_windowLoaded)
+        return;
+    if (m_layoutChooser->mode() == OrvaneLayoutMode::Phone)
+        m_downloadsSheet->present();
+    else
+        m_shell->select(QStringLiteral("Downloads"));
+    m_links->acknowledgeDownloads();
 }
 
 void CompositionRoot::bringForward()
@@ -313,6 +352,7 @@ void CompositionRoot::windowDrawn()
     });
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();
+    answerDownloadsLink();
 }
 
 } // namespace orvane

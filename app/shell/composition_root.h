@@ -33,6 +33,9 @@ class AnimeLibrary;
 class CatalogModel;
 class Connectivity;
 class CreditStore;
+class DownloadLiveStatus;
+class PresentationModel;
+class Downloads;
 class Keychain;
 class LinkRouter;
 class MprisService;
@@ -97,6 +100,7 @@ public:
     PlayerPresenter &player() { return *m_player; }
     NowPlaying &nowPlaying() { return *m_nowPlaying; }
     AniListModels &anilistModels() { return *m_anilistModels; }
+    Downloads &downloads() { return *m_downloads; }
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start(QQmlApplicationEngine &engine);
@@ -107,6 +111,8 @@ private:
     void bringForward();
     void showWindow();
     void windowDrawn();
+    // A "downloads" link: the phone root shows the library in its sheet, the shells select its section.
+    void answerDownloadsLink();
 
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<Transfer> m_serviceTransfer;
@@ -118,6 +124,10 @@ private:
     std::unique_ptr<CreditStore> m_credits;
     std::unique_ptr<APIClient> m_api;
     std::unique_ptr<CatalogModel> m_catalog;
+    // The download engine and the activity it publishes for the widget program.
+    std::unique_ptr<Downloads> m_downloads;
+    std::unique_ptr<DownloadLiveStatus> m_liveStatus;
+    std::unique_ptr<PresentationModel> m_downloadsSheet;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
     std::unique_ptr<NowPlaying> m_nowPlaying;

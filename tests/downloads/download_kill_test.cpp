@@ -63,8 +63,10 @@ TEST_F(DownloadKillTest, AKilledTransferLosesNothingAndCompletesAfterTheRestart)
     ASSERT_EQ(saved.state, State::Downloaded);
 
     // The second episode hangs on one segment; the process dies while the others are arriving.
-    standin->setFault({.host = QStringLiteral("media"), .path = QStringLiteral("/package/short/video/segment-012.m4s"),
-                       .hang = true, .times = 1});
+    standin->setFault({.host = QStringLiteral("media"),
+                       .path = QStringLiteral("/package/short/video/segment-012.m4s"),
+                       .hang = true,
+                       .times = 1});
     QProcess second;
     startWorker(second, {QStringLiteral("2")});
     QString running;
@@ -80,7 +82,8 @@ TEST_F(DownloadKillTest, AKilledTransferLosesNothingAndCompletesAfterTheRestart)
     ::kill(pid_t(second.processId()), SIGKILL);
     ASSERT_TRUE(second.waitForFinished(10000));
     const int keptSegments = finishedSegments(running);
-    const int fetchedBefore = int(standin->requests(QStringLiteral("media"), QStringLiteral("/package/short/video/segment-000.m4s")).size());
+    const int fetchedBefore = int(
+        standin->requests(QStringLiteral("media"), QStringLiteral("/package/short/video/segment-000.m4s")).size());
 
     // The finished episode is untouched.
     ASSERT_EQ(index().size(), 2);
@@ -96,8 +99,8 @@ TEST_F(DownloadKillTest, AKilledTransferLosesNothingAndCompletesAfterTheRestart)
     EXPECT_EQ(after.first(), saved);
     EXPECT_EQ(after.last().state, State::Downloaded) << after.last().note.toStdString();
     EXPECT_GT(keptSegments, 0);
-    QDirIterator source(QStringLiteral(ORVANE_STANDIN_MEDIA_DIR "/offline"), {QStringLiteral("segment-*.m4s")}, QDir::Files,
-                        QDirIterator::Subdirectories);
+    QDirIterator source(QStringLiteral(ORVANE_STANDIN_MEDIA_DIR "/offline"), {QStringLiteral("segment-*.m4s")},
+                        QDir::Files, QDirIterator::Subdirectories);
     int all = 0;
     while (source.hasNext()) {
         source.next();

@@ -35,8 +35,9 @@ protected:
         downloads.reset();
         MediaFetch::Limits limits;
         limits.retryPause = std::chrono::milliseconds(10);
-        downloads = std::make_unique<Downloads>(
-            Downloads::Services{*mediaTransfer, SystemClock::instance(), connectivity}, OfflineStore(support()), limits);
+        downloads
+            = std::make_unique<Downloads>(Downloads::Services{*mediaTransfer, SystemClock::instance(), connectivity},
+                                          OfflineStore(support()), limits);
         downloads->setSourceResolver([this](Anime a, int episode, QString language, std::stop_token stop) {
             return catalog->resolveDownloadSource(std::move(a), episode, std::move(language), stop);
         });
@@ -54,15 +55,16 @@ protected:
     }
     QJsonObject packageReply(const QString &package = QStringLiteral("short")) const
     {
-        return {{QStringLiteral("found"), true},
-                {QStringLiteral("type"), QStringLiteral("hls")},
-                {QStringLiteral("streamUrl"),
-                 standin->mediaUrl().toString() + QStringLiteral("/package/") + package + QStringLiteral("/master.m3u8")},
-                {QStringLiteral("tracks"),
-                 QJsonArray{QJsonObject{
-                     {QStringLiteral("file"),
-                      standin->mediaUrl().toString() + QStringLiteral("/captions/%1/1/en.vtt").arg(anime.id)},
-                     {QStringLiteral("label"), QStringLiteral("English")}}}}};
+        return {
+            {QStringLiteral("found"), true},
+            {QStringLiteral("type"), QStringLiteral("hls")},
+            {QStringLiteral("streamUrl"),
+             standin->mediaUrl().toString() + QStringLiteral("/package/") + package + QStringLiteral("/master.m3u8")},
+            {QStringLiteral("tracks"),
+             QJsonArray{
+                 QJsonObject{{QStringLiteral("file"),
+                              standin->mediaUrl().toString() + QStringLiteral("/captions/%1/1/en.vtt").arg(anime.id)},
+                             {QStringLiteral("label"), QStringLiteral("English")}}}}};
     }
 
     // Queues one episode and waits until it is saved or failed.

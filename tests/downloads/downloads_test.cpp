@@ -71,17 +71,17 @@ TEST_F(DownloadsFixture, SavesAnEncryptedPackageThatPlaysBackWhole)
     // The saved package decodes from disk alone: keys, initialization sections and both renditions.
     QProcess ffmpeg;
     const QString copy = testHome() + QStringLiteral("/copy.mp4");
-    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
-                                            QStringLiteral("error"), QStringLiteral("-allowed_extensions"),
-                                            QStringLiteral("ALL"), QStringLiteral("-i"),
-                                            folder + QStringLiteral("/index.m3u8"), QStringLiteral("-c"),
-                                            QStringLiteral("copy"), copy});
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                  QStringLiteral("-allowed_extensions"), QStringLiteral("ALL"), QStringLiteral("-i"),
+                  folder + QStringLiteral("/index.m3u8"), QStringLiteral("-c"), QStringLiteral("copy"), copy});
     ASSERT_TRUE(ffmpeg.waitForFinished(60000));
     EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
     QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                            QStringLiteral("stream=codec_type:format=duration"), QStringLiteral("-of"),
-                                            QStringLiteral("csv=p=0"), copy});
+    probe.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("stream=codec_type:format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                 copy});
     ASSERT_TRUE(probe.waitForFinished(30000));
     const QString report = QString::fromUtf8(probe.readAllStandardOutput());
     EXPECT_TRUE(report.contains(QStringLiteral("video")) && report.contains(QStringLiteral("audio")))
@@ -89,7 +89,8 @@ TEST_F(DownloadsFixture, SavesAnEncryptedPackageThatPlaysBackWhole)
     EXPECT_NEAR(report.split(u'\n', Qt::SkipEmptyParts).last().toDouble(), ORVANE_STANDIN_MEDIA_SECONDS, 0.5);
 
     // Every segment was fetched once.
-    EXPECT_EQ(standin->requests(QStringLiteral("media"), QStringLiteral("/package/short/video/segment-000.m4s")).size(), 1);
+    EXPECT_EQ(standin->requests(QStringLiteral("media"), QStringLiteral("/package/short/video/segment-000.m4s")).size(),
+              1);
 }
 
 TEST_F(DownloadsFixture, FaultsEndAsFailedWithANote)
@@ -113,7 +114,9 @@ TEST_F(DownloadsFixture, FaultsEndAsFailedWithANote)
     const QList<Case> cases{
         {"refused", refused, std::nullopt, QStringLiteral("Saving this episode offline is not allowed.")},
         {"failing segment", packageReply(),
-         Fault{.host = QStringLiteral("media"), .path = QStringLiteral("/package/short/video/segment-004.m4s"), .status = 500},
+         Fault{.host = QStringLiteral("media"),
+               .path = QStringLiteral("/package/short/video/segment-004.m4s"),
+               .status = 500},
          QStringLiteral("The server refused the download (HTTP 500).")},
         {"live", live, std::nullopt, QStringLiteral("Live streams cannot be saved offline.")},
         {"cut body", plain,
@@ -145,8 +148,8 @@ TEST_F(DownloadsFixture, FaultsEndAsFailedWithANote)
 TEST_F(DownloadsFixture, RetryRemoveAndDownloadAgain)
 {
     resolveTo(packageReply());
-    standin->setFault({.host = QStringLiteral("media"), .path = QStringLiteral("/package/short/audio/init_1.mp4"),
-                       .status = 403});
+    standin->setFault(
+        {.host = QStringLiteral("media"), .path = QStringLiteral("/package/short/audio/init_1.mp4"), .status = 403});
     DownloadItem item = download(1);
     ASSERT_EQ(item.state, State::Failed);
     EXPECT_EQ(item.note, QStringLiteral("The server refused the download (HTTP 403)."));
@@ -154,7 +157,8 @@ TEST_F(DownloadsFixture, RetryRemoveAndDownloadAgain)
     standin->clearFaults();
     resolveTo(packageReply());
     downloads->retry(item.id);
-    ASSERT_TRUE(waitUntil([&] { return downloads->item(item.id)->state == State::Downloaded; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(
+        waitUntil([&] { return downloads->item(item.id)->state == State::Downloaded; }, std::chrono::seconds(60)));
     EXPECT_EQ(downloads->item(item.id)->attempts, 0);
     const QString folder = downloads->store().mediaRoot() + u'/' + item.id;
 
@@ -164,7 +168,8 @@ TEST_F(DownloadsFixture, RetryRemoveAndDownloadAgain)
     downloads->downloadAgain(item.id);
     EXPECT_TRUE(downloads->item(item.id)->isPending());
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/index.m3u8")));
-    ASSERT_TRUE(waitUntil([&] { return downloads->item(item.id)->state == State::Downloaded; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(
+        waitUntil([&] { return downloads->item(item.id)->state == State::Downloaded; }, std::chrono::seconds(60)));
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/index.m3u8")));
 
     // An item without its title record cannot be fetched again, and says where to go instead.

@@ -36,7 +36,8 @@ second-equal.m3u8
 
     const QByteArray local = localMaster(best, audio);
     EXPECT_TRUE(local.contains("URI=\"audio/index.m3u8\""));
-    EXPECT_TRUE(local.contains("BANDWIDTH=2400000,RESOLUTION=1280x720,CODECS=\"avc1.4d401f,mp4a.40.2\",AUDIO=\"audio\""));
+    EXPECT_TRUE(
+        local.contains("BANDWIDTH=2400000,RESOLUTION=1280x720,CODECS=\"avc1.4d401f,mp4a.40.2\",AUDIO=\"audio\""));
     EXPECT_TRUE(local.endsWith("video/index.m3u8\n"));
 }
 
@@ -86,11 +87,13 @@ TEST(HlsPlaylist, StreamsThatCannotBeSavedSayWhy)
     const QString insecure = QStringLiteral("The stream names an address that is not secure.");
     const QString format = QStringLiteral("This stream's format cannot be saved offline.");
     const QList<Case> cases{
-        {"live", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\na.ts\n", QStringLiteral("Live streams cannot be saved offline.")},
+        {"live", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\na.ts\n",
+         QStringLiteral("Live streams cannot be saved offline.")},
         {"http segment", "#EXTM3U\n#EXTINF:2,\nhttp://cdn.test/a.ts\n#EXT-X-ENDLIST\n", insecure},
         {"file segment", "#EXTM3U\n#EXTINF:2,\nfile:///etc/passwd\n#EXT-X-ENDLIST\n", insecure},
         {"credentials", "#EXTM3U\n#EXTINF:2,\nhttps://u:p@cdn.test/a.ts\n#EXT-X-ENDLIST\n", insecure},
-        {"http key", "#EXTM3U\n#EXT-X-KEY:METHOD=AES-128,URI=\"http://k.test/k\"\n#EXTINF:2,\na.ts\n#EXT-X-ENDLIST\n", insecure},
+        {"http key", "#EXTM3U\n#EXT-X-KEY:METHOD=AES-128,URI=\"http://k.test/k\"\n#EXTINF:2,\na.ts\n#EXT-X-ENDLIST\n",
+         insecure},
         {"sample aes", "#EXTM3U\n#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"k\"\n#EXTINF:2,\na.ts\n#EXT-X-ENDLIST\n",
          QStringLiteral("This stream's encryption cannot be saved offline.")},
         {"byte range", "#EXTM3U\n#EXTINF:2,\n#EXT-X-BYTERANGE:100@0\na.ts\n#EXT-X-ENDLIST\n", format},

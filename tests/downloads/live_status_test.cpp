@@ -44,7 +44,10 @@ TEST(DownloadLiveStatus, BatchFigures)
         {"empty", {}, 0, 0, 0},
         {"one halfway", {item("1", State::Downloading, 0.5)}, 0, 0, 0.5},
         {"downloaded counts one whatever its progress",
-         {item("1", State::Downloaded, 0.2), item("2", State::Queued)}, 1, 0, 0.5},
+         {item("1", State::Downloaded, 0.2), item("2", State::Queued)},
+         1,
+         0,
+         0.5},
         {"progress is clamped", {item("1", State::Downloading, 7), item("2", State::Failed, -3)}, 0, 1, 0.5},
     };
     for (const Case &c : cases) {
@@ -122,14 +125,14 @@ TEST(DownloadLiveStatus, AnotherProgramReadsTheRecordFromTheBus)
     // the object it asks lives on this same thread.
     QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("widget"));
     const auto property = [&](const QString &name) {
-        QDBusMessage call = QDBusMessage::createMethodCall(bus.baseService(), path,
-                                                           QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                           QStringLiteral("Get"));
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            bus.baseService(), path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
         call << QStringLiteral("app.orvane.DownloadActivity") << name;
         QDBusPendingCall pending = other.asyncCall(call);
         EXPECT_TRUE(test::waitUntil([&] { return pending.isFinished(); }));
         const QDBusMessage reply = pending.reply();
-        return reply.arguments().isEmpty() ? QVariant() : qvariant_cast<QDBusVariant>(reply.arguments().first()).variant();
+        return reply.arguments().isEmpty() ? QVariant()
+                                           : qvariant_cast<QDBusVariant>(reply.arguments().first()).variant();
     };
     EXPECT_EQ(property(QStringLiteral("Identifier")).toString(), QStringLiteral("offline-downloads"));
     const auto state = DownloadActivityAttributes::ContentState::fromJson(

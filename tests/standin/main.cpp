@@ -56,8 +56,7 @@ bool parseOptions(int argc, char **argv, Options *options)
             options->mediaDelayMs = value.toInt(&ok);
             if (!ok || options->mediaDelayMs < 0 || options->mediaDelayMs > 10000)
                 return false;
-        }
-        else if (name == u"--titles") {
+        } else if (name == u"--titles") {
             bool ok = false;
             options->titles = value.toInt(&ok);
             if (!ok || options->titles < 1 || options->titles > maximumTitles)
