@@ -1,5 +1,6 @@
 #include "download_screens.h"
 
+#include "app/client/catalog_model.h"
 #include "app/downloads/downloads.h"
 
 namespace orvane {
@@ -8,6 +9,27 @@ DownloadScreens::DownloadScreens(QObject *parent) : QObject(parent)
 {
     if (DownloadScreenServices::downloads)
         connect(DownloadScreenServices::downloads, &Downloads::itemsChanged, this, &DownloadScreens::itemsChanged);
+    if (DownloadScreenServices::catalog && DownloadScreenServices::optionsRequested) {
+        const auto showPreview = [this] {
+            if (hasPreview() && !m_previewSheet.isPresented()) {
+                emit previewChanged();
+                m_previewSheet.present();
+            }
+        };
+        connect(DownloadScreenServices::catalog, &CatalogModel::titlesChanged, this, showPreview);
+        showPreview();
+    }
+}
+
+bool DownloadScreens::hasPreview() const
+{
+    return DownloadScreenServices::optionsRequested && DownloadScreenServices::catalog
+        && !DownloadScreenServices::catalog->titles().isEmpty();
+}
+
+Anime DownloadScreens::previewAnime() const
+{
+    return hasPreview() ? DownloadScreenServices::catalog->titles().first() : Anime{};
 }
 
 bool DownloadScreens::hasActiveItem() const

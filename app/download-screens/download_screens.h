@@ -17,11 +17,15 @@ class QJSEngine;
 
 namespace orvane {
 
+class CatalogModel;
 class Downloads;
 class PlayerPresenter;
 
 struct DownloadScreenServices
 {
+    // The catalogue, for the title that the options sheet shows when a launch switch opens it alone.
+    static inline CatalogModel *catalog = nullptr;
+    static inline bool optionsRequested = false;
     static inline Downloads *downloads = nullptr;
     static inline PlayerPresenter *player = nullptr;
     // The sheet in which the phone root shows the library; the composition root owns it, so that a
@@ -38,6 +42,11 @@ class DownloadScreens : public QObject
     Q_PROPERTY(orvane::DownloadItem activeItem READ activeItem NOTIFY itemsChanged)
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY itemsChanged)
     Q_PROPERTY(orvane::PresentationModel *librarySheet READ librarySheet CONSTANT)
+    // "--download-options" opens the library alone with the options sheet over the catalogue's first
+    // title, for screenshots and flows until the title page leads there.
+    Q_PROPERTY(orvane::PresentationModel *previewSheet READ previewSheet CONSTANT)
+    Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY previewChanged)
+    Q_PROPERTY(orvane::Anime previewAnime READ previewAnime NOTIFY previewChanged)
 
 public:
     explicit DownloadScreens(QObject *parent = nullptr);
@@ -47,6 +56,9 @@ public:
     DownloadItem activeItem() const;
     int pendingCount() const;
     PresentationModel *librarySheet() { return DownloadScreenServices::librarySheet; }
+    PresentationModel *previewSheet() { return &m_previewSheet; }
+    bool hasPreview() const;
+    Anime previewAnime() const;
 
     // The library's side, owned by `page`.
     Q_INVOKABLE orvane::DownloadsScreen *library(QObject *page);
@@ -57,6 +69,10 @@ public:
 
 signals:
     void itemsChanged();
+    void previewChanged();
+
+private:
+    PresentationModel m_previewSheet;
 };
 
 } // namespace orvane

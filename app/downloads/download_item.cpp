@@ -30,7 +30,7 @@ QJsonValue optionalText(const std::optional<QString> &text)
 std::optional<QDateTime> optionalDate(const QJsonObject &object, QStringView key)
 {
     const std::optional<QString> text = json::strict::optionalText(object, key);
-    if (!text)
+    if (!text || text->isEmpty())
         return std::nullopt;
     const QDateTime date = QDateTime::fromString(*text, Qt::ISODateWithMs);
     if (!date.isValid())
@@ -105,7 +105,8 @@ QJsonObject DownloadItem::toJson() const
         {QStringLiteral("imported"), imported},
         {QStringLiteral("batchID"), batchID},
         {QStringLiteral("queueRequested"), queueRequested},
-        {QStringLiteral("queuedAt"), queuedAt.toUTC().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("queuedAt"),
+         queuedAt.isValid() ? QJsonValue(queuedAt.toUTC().toString(Qt::ISODateWithMs)) : QJsonValue()},
         {QStringLiteral("attempts"), attempts},
         {QStringLiteral("retryAt"), retryAt ? QJsonValue(retryAt->toUTC().toString(Qt::ISODateWithMs)) : QJsonValue()},
         {QStringLiteral("remoteURL"), optionalText(remoteURL)},

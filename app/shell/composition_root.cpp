@@ -78,6 +78,9 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml");
     if (arguments.contains(CompositionRoot::playbackExtrasArgument))
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlaybackExtrasWindow.qml");
+    if (arguments.contains(CompositionRoot::downloadOptionsArgument)
+        || arguments.contains(CompositionRoot::downloadsArgument))
+        return QStringLiteral("qrc:/Orvane/DownloadScreens/qml/DownloadsWindow.qml");
     if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
@@ -103,7 +106,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
-      m_playFirstTitle(arguments.contains(playFirstTitleArgument)), m_windowFile(windowFile(arguments))
+      m_playFirstTitle(arguments.contains(playFirstTitleArgument)),
+      m_queueSampleDownloads(arguments.contains(downloadsArgument)), m_windowFile(windowFile(arguments))
 {
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
@@ -269,6 +273,9 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     DownloadScreenServices::downloads = m_downloads.get();
     DownloadScreenServices::player = m_player.get();
     DownloadScreenServices::librarySheet = m_downloadsSheet.get();
+    DownloadScreenServices::catalog = m_catalog.get();
+    DownloadScreenServices::optionsRequested
+        = m_windowFile.path().endsWith(QLatin1String("DownloadsWindow.qml")) && !m_queueSampleDownloads;
     LibraryServices::api = m_api.get();
     LibraryServices::catalog = m_catalog.get();
     LibraryServices::library = m_library.get();
@@ -347,6 +354,8 @@ void CompositionRoot::windowDrawn()
     // Whatever the window shows, the catalogue loads once it has drawn; the roots' own refresh joins it.
     m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> {
         co_await m_catalog->load(stop);
+        if (m_queueSampleDownloads && !m_catalog->titles().isEmpty())
+            m_downloads->enqueue(m_catalog->titles().first(), {1, 2, 3}, QStringLiteral("eng"));
         if (m_playFirstTitle)
             co_await m_player->presentFirstTitle(*m_catalog, stop);
     });

@@ -83,6 +83,12 @@ public:
     static inline const QString playerOptionsArgument = QStringLiteral("--player-options");
     static inline const QString playerOptionsTabArgument = QStringLiteral("--player-options-tab=");
 
+    // The downloads library alone in the window: "--download-options" with the options sheet over the
+    // catalogue's first title, "--downloads" with that title's first three episodes queued once the
+    // catalogue has loaded. For screenshots and flows until the title page leads there.
+    static inline const QString downloadOptionsArgument = QStringLiteral("--download-options");
+    static inline const QString downloadsArgument = QStringLiteral("--downloads");
+
     // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
     // the launch's links over to the running app.
     static Launch launch(const QStringList &arguments);
@@ -159,6 +165,7 @@ private:
     bool m_windowLoaded = false;
     bool m_exitAfterFirstFrame = false;
     bool m_playFirstTitle = false;
+    bool m_queueSampleDownloads = false;
     QMetaObject::Connection m_indexAfterLoad;
     QUrl m_windowFile;
     QTimer m_idleQuit;

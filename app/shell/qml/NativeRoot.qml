@@ -40,19 +40,14 @@ Item {
         }
     }
 
-    Loader {
+    DownloadsStack {
+        id: offlineDownloads
+
         objectName: "phone.offlineDownloads"
         anchors.fill: pages
-        active: PhoneRoot.offlineMode && PhoneRoot.tab === 0
-        sourceComponent: NavigationStack {
-            focus: true
-            rootPage: downloadsPage
-        }
-    }
-    Component {
-        id: downloadsPage
-
-        NativeDownloads {}
+        visible: PhoneRoot.offlineMode && PhoneRoot.tab === 0
+        enabled: offlineDownloads.visible
+        focus: offlineDownloads.visible
     }
     DownloadTransferBanner {
         anchors.left: parent.left
@@ -68,9 +63,8 @@ Item {
         model: DownloadScreens.librarySheet
         accessibleName: "Downloads"
 
-        NavigationStack {
+        DownloadsStack {
             anchors.fill: parent
-            rootPage: downloadsPage
         }
     }
     PhoneTabBar {
