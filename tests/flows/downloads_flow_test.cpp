@@ -7,7 +7,12 @@
 
 #include "app/client/catalog_model.h"
 #include "app/downloads/downloads.h"
+#include "app/playback/playback.h"
 #include "app/player/player_presenter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QTest>
 #include <QUuid>
@@ -69,6 +74,55 @@ TEST_F(DownloadOptionsFlow, QueuesFromTheSheetAndPlaysTheSavedEpisode)
     EXPECT_TRUE(waitUntil([&] { return root->downloads().items().isEmpty(); }));
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_TRUE(control(QStringLiteral("downloads.empty")));
+}
+
+// An encrypted package saved from the stand-in plays from disk with its captions; its end panel offers the
+// repair buttons, and "Download again" queues it afresh.
+TEST_F(DownloadOptionsFlow, APackagePlaysFromDiskAndIsFetchedAgainFromTheEndPanel)
+{
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(waitUntil([&] { return !root->catalog().titles().isEmpty(); }));
+    const qint64 id = root->catalog().titles().first().id;
+    const QString media = standin->mediaUrl().toString();
+    const QJsonObject reply{
+        {QStringLiteral("found"), true},
+        {QStringLiteral("type"), QStringLiteral("hls")},
+        {QStringLiteral("streamUrl"), media + QStringLiteral("/package/short/master.m3u8")},
+        {QStringLiteral("tracks"),
+         QJsonArray{QJsonObject{{QStringLiteral("file"), media + QStringLiteral("/captions/%1/1/en.vtt").arg(id)},
+                                {QStringLiteral("label"), QStringLiteral("English")}}}}};
+    standin->setFault({.path = QStringLiteral("/api/stream/resolve"),
+                       .status = 200,
+                       .body = QJsonDocument(reply).toJson(QJsonDocument::Compact)});
+    click(QStringLiteral("downloadOptions.language.1"));
+    click(QStringLiteral("downloadOptions.confirm"));
+    click(QStringLiteral("downloadOptions.done"));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return root->downloads().items().size() == 1
+                && root->downloads().items().first().state == DownloadItem::State::Downloaded;
+        },
+        std::chrono::seconds(60)));
+    ASSERT_EQ(root->downloads().items().first().mediaKind, DownloadItem::MediaKind::Package);
+    click(QStringLiteral("downloads.row.0.play"));
+    ASSERT_TRUE(waitUntil([&] { return root->player().screen() != nullptr; }));
+    Playback *playback = root->player().screen()->playback();
+    ASSERT_TRUE(waitUntil([&] { return playback->phase() == playback_phase::PlaybackPhase::Playing; },
+                          std::chrono::seconds(30)));
+    EXPECT_TRUE(waitUntil([&] { return playback->position() > 1; }, std::chrono::seconds(20)));
+    EXPECT_GT(playback->duration(), 30);
+    EXPECT_TRUE(waitUntil([&] { return !playback->subtitle().isEmpty(); }, std::chrono::seconds(15)));
+
+    OfflineRepair *repair = root->player().screen()->repair();
+    EXPECT_TRUE(repair->offerRemove());
+    EXPECT_TRUE(repair->offerDownloadAgain());
+    root->player().screen()->downloadAgain();
+    EXPECT_TRUE(root->downloads().items().first().isPending()
+                || root->downloads().items().first().state == DownloadItem::State::Downloaded);
+    EXPECT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+    EXPECT_TRUE(waitUntil([&] { return root->downloads().items().first().state == DownloadItem::State::Downloaded; },
+                          std::chrono::seconds(60)));
 }
 
 // The service and AniList on a port where nothing listens: the device is online, the service is not.
