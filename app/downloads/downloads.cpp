@@ -361,6 +361,10 @@ QCoro::Task<> Downloads::saveMedia(QString id, StreamInfo info, std::stop_token 
     }
 
     const auto progress = [this, id](double value) {
+        // Whole percents only: a body arrives in many small pieces.
+        const DownloadItem *item = find(id);
+        if (!item || (item->state == State::Downloading && qRound(item->progress * 100) == qRound(value * 100)))
+            return;
         update(
             id,
             [value](DownloadItem &item) {

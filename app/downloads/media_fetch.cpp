@@ -58,7 +58,7 @@ QCoro::Task<QByteArray> MediaFetch::text(QUrl url, qint64 cap, std::stop_token s
     co_return reply.body;
 }
 
-QCoro::Task<> MediaFetch::saveOnce(QUrl url, QString target, qint64 cap, std::stop_token stop)
+QCoro::Task<> MediaFetch::saveOnce(QUrl url, QString target, qint64 cap, Progress progress, std::stop_token stop)
 {
     const QString partial = target + QStringLiteral(".part");
     QFile sink(partial);
@@ -70,6 +70,12 @@ QCoro::Task<> MediaFetch::saveOnce(QUrl url, QString target, qint64 cap, std::st
                             .maxBytes = cap,
                             .cookies = false,
                             .sink = &sink};
+    // A long plain file reports how far it got; a segment's share is counted by the package.
+    if (progress)
+        request.onProgress = [progress](qint64 received, qint64 total) {
+            if (total > 0)
+                progress(double(received) / double(total));
+        };
     TransferReply reply;
     try {
         reply = co_await m_transfer.send(request, stop);
@@ -122,7 +128,7 @@ QCoro::Task<qint64> MediaFetch::file(QUrl url, QString target, qint64 cap, Progr
     if (!QFile::exists(target)) {
         for (int attempt = 0;; ++attempt) {
             try {
-                co_await saveOnce(url, target, cap, stop);
+                co_await saveOnce(url, target, cap, progress, stop);
                 break;
             } catch (const TransferFailure &failure) {
                 if (attempt >= m_limits.retries || failure.kind() == TransferFailure::Kind::TooLarge

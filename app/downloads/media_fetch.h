@@ -41,7 +41,7 @@ public:
     QCoro::Task<QByteArray> text(QUrl url, qint64 cap, std::stop_token stop);
 
 private:
-    QCoro::Task<> saveOnce(QUrl url, QString target, qint64 cap, std::stop_token stop);
+    QCoro::Task<> saveOnce(QUrl url, QString target, qint64 cap, Progress progress, std::stop_token stop);
 
     Transfer &m_transfer;
     Clock &m_clock;

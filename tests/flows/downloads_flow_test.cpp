@@ -54,6 +54,9 @@ TEST_F(DownloadOptionsFlow, QueuesFromTheSheetAndPlaysTheSavedEpisode)
     EXPECT_EQ(queued.language, QStringLiteral("eng"));
     EXPECT_EQ(queued.animeID, root->catalog().titles().first().id);
     click(QStringLiteral("downloadOptions.done"));
+    // The sheet takes the clicks until it has gone.
+    ASSERT_TRUE(
+        waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("downloadOptions.done")); }));
 
     ASSERT_TRUE(waitUntil([&] { return root->downloads().items().first().state == DownloadItem::State::Downloaded; },
                           std::chrono::seconds(60)));
@@ -98,6 +101,8 @@ TEST_F(DownloadOptionsFlow, APackagePlaysFromDiskAndIsFetchedAgainFromTheEndPane
     click(QStringLiteral("downloadOptions.language.1"));
     click(QStringLiteral("downloadOptions.confirm"));
     click(QStringLiteral("downloadOptions.done"));
+    ASSERT_TRUE(
+        waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("downloadOptions.done")); }));
     ASSERT_TRUE(waitUntil(
         [&] {
             return root->downloads().items().size() == 1
