@@ -39,7 +39,9 @@ class Downloads;
 class Keychain;
 class LinkRouter;
 class MprisService;
+class Navigator;
 class NowPlaying;
+class PlayerBenchRun;
 class PlayerPresenter;
 class ScreenSaverInhibitor;
 class Reachability;
@@ -119,6 +121,8 @@ private:
     void windowDrawn();
     // A "downloads" link: the phone root shows the library in its sheet, the shells select its section.
     void answerDownloadsLink();
+    // Says which screen makes each destination and each section's first page (destinations.cpp).
+    void defineDestinations();
 
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<Transfer> m_serviceTransfer;
@@ -138,6 +142,10 @@ private:
     std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
     std::unique_ptr<NowPlaying> m_nowPlaying;
     std::unique_ptr<PlayerPresenter> m_player;
+    // Where screens ask for other screens; outlives the roots, whose stacks tell it when they go.
+    std::unique_ptr<Navigator> m_navigator;
+    // Only under the player benchmark's switch.
+    std::unique_ptr<PlayerBenchRun> m_playerBench;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<LinkRouter> m_links;
     std::unique_ptr<WebSignIn> m_webSignIn;

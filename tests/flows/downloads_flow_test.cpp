@@ -7,8 +7,10 @@
 
 #include "app/client/catalog_model.h"
 #include "app/downloads/downloads.h"
+#include "app/links/link_router.h"
 #include "app/playback/playback.h"
 #include "app/player/player_presenter.h"
+#include "platform/app_info.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -128,6 +130,15 @@ TEST_F(DownloadOptionsFlow, APackagePlaysFromDiskAndIsFetchedAgainFromTheEndPane
     EXPECT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
     EXPECT_TRUE(waitUntil([&] { return root->downloads().items().first().state == DownloadItem::State::Downloaded; },
                           std::chrono::seconds(60)));
+}
+
+// A "downloads" link opens the library over the phone root, once.
+TEST_F(Flow, ADownloadsLinkOpensTheLibrarySheet)
+{
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("downloads.empty")));
+    ASSERT_TRUE(root->links().open(QUrl(urlScheme() + QStringLiteral("://downloads"))));
+    EXPECT_TRUE(control(QStringLiteral("downloads.empty")));
+    EXPECT_FALSE(root->links().downloadsRequested());
 }
 
 // The service and AniList on a port where nothing listens: the device is online, the service is not.

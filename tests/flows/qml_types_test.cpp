@@ -13,8 +13,9 @@
 namespace {
 
 const char *const modules[]
-    = {"Orvane/Kit",    "Orvane/Navigation",    "Orvane/Controls",       "Orvane/AppearanceSettings", "Orvane/Playback",
-       "Orvane/Player", "Orvane/PlayerOptions", "Orvane/LibraryScreens", "Orvane/DownloadScreens",    "Orvane/Shell"};
+    = {"Orvane/Kit",          "Orvane/Navigation",      "Orvane/Controls",      "Orvane/AppearanceSettings",
+       "Orvane/Playback",     "Orvane/Player",          "Orvane/PlayerOptions", "Orvane/LibraryScreens",
+       "Orvane/DetailExtras", "Orvane/DownloadScreens", "Orvane/Shell"};
 
 } // namespace
 

@@ -1,0 +1,17 @@
+// Which screen makes each destination a screen may ask the navigator for, and each section's first page.
+// A section left out here shows an empty page until its screen exists.
+
+#include "composition_root.h"
+
+#include "app/navigation/navigator.h"
+
+namespace orvane {
+
+void CompositionRoot::defineDestinations()
+{
+    Navigator &navigator = *m_navigator;
+    navigator.defineSection(QStringLiteral("Downloads"), QStringLiteral("Orvane.DownloadScreens"),
+                            QStringLiteral("NativeDownloads"));
+}
+
+} // namespace orvane
