@@ -141,6 +141,25 @@ TEST_F(Flow, ADownloadsLinkOpensTheLibrarySheet)
     EXPECT_FALSE(root->links().downloadsRequested());
 }
 
+// The wide-phone shell's Downloads section is the library, and a downloads link selects it.
+class WideDownloadsFlow : public Flow
+{
+protected:
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--wide-phone-qa");
+    }
+};
+
+TEST_F(WideDownloadsFlow, ADownloadsLinkSelectsTheSectionOfTheLibrary)
+{
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("downloads.empty")));
+    ASSERT_TRUE(root->links().open(QUrl(urlScheme() + QStringLiteral("://downloads"))));
+    EXPECT_TRUE(control(QStringLiteral("section.Downloads")));
+    EXPECT_TRUE(control(QStringLiteral("downloads.empty")));
+    EXPECT_FALSE(root->links().downloadsRequested());
+}
+
 // The service and AniList on a port where nothing listens: the device is online, the service is not.
 class UnreachableServiceFlow : public Flow
 {
