@@ -1,7 +1,9 @@
 #include "directories.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace orvane {
@@ -54,6 +56,27 @@ QString Directories::runtime()
 QString Directories::settingsFile()
 {
     return config() + QStringLiteral("/settings.json");
+}
+
+qint64 diskUsage(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return 0;
+    if (info.isFile())
+        return info.size();
+    if (!info.isDir())
+        return 0;
+    qint64 total = 0;
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo file = it.fileInfo();
+        if (!file.isSymLink() && file.isFile())
+            total += file.size();
+    }
+    return total;
 }
 
 } // namespace orvane

@@ -25,4 +25,8 @@ public:
     static QString ensure(const QString &path);
 };
 
+// Bytes in the regular files anywhere below a folder (links neither followed nor counted), or a file's
+// size; 0 when it cannot be read.
+qint64 diskUsage(const QString &path);
+
 } // namespace orvane

@@ -215,7 +215,14 @@ void MpvPlayer::loadNow(const QUrl &url)
     mpv_set_property_string(mpv, "vid", "auto");
     const QByteArray address
         = url.isLocalFile() ? url.toLocalFile().toUtf8() : url.toString(QUrl::FullyEncoded).toUtf8();
-    const char *command[] = {"loadfile", address.constData(), "replace", nullptr};
+    // A saved offline package is a playlist of our own naming local files only: its segments and keys
+    // are opened from disk, and its key files have no media extension.
+    const bool localPackage = url.isLocalFile() && address.endsWith(".m3u8");
+    const char *command[] = {"loadfile", address.constData(), "replace",
+                             localPackage ? "stream-lavf-o=[protocol_whitelist=[file,crypto]],"
+                                            "demuxer-lavf-o=[allowed_extensions=ALL]"
+                                          : nullptr,
+                             nullptr};
     if (const int error = mpv_command(mpv, command); error < 0) {
         // Reported on a later turn, once the caller knows the item's number.
         const QString message = QString::fromUtf8(mpv_error_string(error));

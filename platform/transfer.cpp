@@ -119,6 +119,7 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
     Wakeup wakeup;
     QByteArray body;
     qint64 received = 0;
+    qint64 announcedLength = -1;
 
     QTimer idle;
     idle.setSingleShot(true);
@@ -145,7 +146,9 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
             stopWith(Abort::InsecureRedirect);
     });
     QObject::connect(raw, &QNetworkReply::metaDataChanged, &context, [&] {
-        const qint64 announced = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+        const qint64 announced = length.isValid() ? length.toLongLong() : -1;
+        announcedLength = announced;
         if (announced > request.maxBytes)
             stopWith(Abort::TooLarge);
     });
@@ -164,6 +167,8 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
         } else {
             body.append(piece);
         }
+        if (request.onProgress)
+            request.onProgress(received, announcedLength);
     });
     QObject::connect(raw, &QNetworkReply::finished, &context, [&] { wakeup.fire(); });
 

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <stop_token>
 
 class QIODevice;
@@ -36,6 +37,8 @@ struct TransferRequest
     bool cookies = true;
     // When set, the body is written here as it arrives instead of being kept in memory.
     QIODevice *sink = nullptr;
+    // When set, told the bytes received so far and the announced length (-1 when none) as the body arrives.
+    std::function<void(qint64 received, qint64 total)> onProgress;
 };
 
 struct TransferReply

@@ -18,24 +18,6 @@ constexpr int topSeriesCount = 3;
 constexpr QDir::Filters everyEntry = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 } // namespace
 
-qint64 diskUsage(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return 0;
-    if (info.isFile())
-        return info.size();
-    if (!info.isDir())
-        return 0;
-    qint64 total = 0;
-    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        total += it.fileInfo().size();
-    }
-    return total;
-}
-
 QStringList folderEntries(const QString &folder)
 {
     const QDir dir(folder);

@@ -7,6 +7,7 @@
 #include "app/client/watch_record.h"
 #include "app/credits/ledger_records.h"
 #include "app/navigation/share_model.h"
+#include "platform/directories.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -16,8 +17,6 @@ namespace orvane {
 class AnimeLibrary;
 class CreditStore;
 
-// Bytes of a file, or of the regular files (not links) anywhere below a folder; 0 when it cannot be read.
-qint64 diskUsage(const QString &path);
 // Entries directly inside `folder`, hidden ones included; none when it cannot be listed.
 QStringList folderEntries(const QString &folder);
 // Removes every entry directly inside `folder` and returns how many went; one that will not go stays.

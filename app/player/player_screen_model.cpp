@@ -33,6 +33,7 @@ PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaP
     : QObject(parent), m_settings(services.settings), m_clock(services.clock), m_player(std::move(player)),
       m_routeId(route.id)
 {
+    m_repair = std::make_unique<OfflineRepair>(services.downloads, route.url, route.key);
     m_playback
         = std::make_unique<Playback>(std::move(route),
                                      Playback::Services{*m_player, services.settings, services.clock, services.library,
@@ -806,6 +807,18 @@ void PlayerScreenModel::watchAgainOrRetry()
         m_playback->restart();
     else
         m_playback->refresh(true);
+}
+
+void PlayerScreenModel::removeBrokenDownload()
+{
+    if (m_repair->removeBroken())
+        close();
+}
+
+void PlayerScreenModel::downloadAgain()
+{
+    if (m_repair->downloadAgain())
+        close();
 }
 
 void PlayerScreenModel::autoNextPlayNow()

@@ -6,6 +6,7 @@
 // screen only lays these out and calls the operations; each viewer action first counts as activity for
 // the guard, except the brightness and volume pans, picture in picture and the sleep timer.
 
+#include "app/downloads/offline_repair.h"
 #include "app/navigation/menu_model.h"
 #include "app/navigation/presentation.h"
 #include "app/playback/playback.h"
@@ -27,6 +28,7 @@ namespace orvane {
 
 class AnimeLibrary;
 class Clock;
+class Downloads;
 class NowPlaying;
 class Settings;
 class Transfer;
@@ -65,6 +67,8 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(QString endTitle READ endTitle NOTIFY phaseStateChanged)
     Q_PROPERTY(QString repeatLabel READ repeatLabel NOTIFY phaseStateChanged)
     Q_PROPERTY(bool offerNext READ offerNext NOTIFY phaseStateChanged)
+    // "Remove broken download" and "Download again" for an episode played from disk.
+    Q_PROPERTY(orvane::OfflineRepair *repair READ repair CONSTANT)
     Q_PROPERTY(bool playEnabled READ playEnabled NOTIFY phaseStateChanged)
     Q_PROPERTY(bool playing READ isPlaying NOTIFY phaseStateChanged)
     Q_PROPERTY(int autoNextLeft READ autoNextLeftValue NOTIFY phaseStateChanged)
@@ -131,6 +135,8 @@ public:
         AnimeLibrary &library;
         Transfer &transfer;
         NowPlaying &nowPlaying;
+        // For the end panel's repair of an offline episode; none where there is no download engine.
+        Downloads *downloads = nullptr;
     };
 
     static inline const QString subtitleSizeKey = QStringLiteral("player.subtitleSize");
@@ -290,6 +296,10 @@ public:
 
     // End and auto-next panels.
     Q_INVOKABLE void watchAgainOrRetry();
+    OfflineRepair *repair() { return m_repair.get(); }
+    // Each closes the player once done; a download that cannot be queued again leaves it open with why.
+    Q_INVOKABLE void removeBrokenDownload();
+    Q_INVOKABLE void downloadAgain();
     Q_INVOKABLE void autoNextPlayNow();
     Q_INVOKABLE void autoNextCancel() { cancelAutoNext(); }
     Q_INVOKABLE void autoNextWatchAgain();
@@ -355,6 +365,7 @@ private:
     double m_brightness = 1;
     bool m_optionsShown = false;
     PresentationModel m_optionsSheet;
+    std::unique_ptr<OfflineRepair> m_repair;
     bool m_pictureInPicture = false;
     MenuModel m_audioRoutes;
     ChapterListModel m_chapterRows;

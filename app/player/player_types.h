@@ -2,6 +2,7 @@
 // The process-wide presenter as the typed QML singleton PlayerPresenter of the module Orvane.Player. The
 // composition root hands over its instance before the first QML file loads.
 
+#include "app/downloads/offline_repair.h"
 #include "app/player/player_presenter.h"
 
 #include <QQmlEngine>
@@ -11,6 +12,14 @@ namespace orvane {
 struct PlayerServices
 {
     static inline PlayerPresenter *presenter = nullptr;
+};
+
+// The end panel's repair of an offline episode, as QML reads it through the screen model.
+struct OfflineRepairForeign
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::OfflineRepair)
+    QML_ANONYMOUS
 };
 
 struct PlayerPresenterSingleton

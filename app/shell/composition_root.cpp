@@ -18,6 +18,9 @@
 #include "app/credits/credit_store.h"
 #include "app/detail-extras/extras_services.h"
 #include "app/detail-extras/extras_window.h"
+#include "app/download-screens/download_screens.h"
+#include "app/downloads/download_live_status.h"
+#include "app/downloads/downloads.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
@@ -83,6 +86,9 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml");
     if (arguments.contains(CompositionRoot::playbackExtrasArgument))
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlaybackExtrasWindow.qml");
+    if (arguments.contains(CompositionRoot::downloadOptionsArgument)
+        || arguments.contains(CompositionRoot::downloadsArgument))
+        return QStringLiteral("qrc:/Orvane/DownloadScreens/qml/DownloadsWindow.qml");
     if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     if (arguments.contains(ExtrasPreview::launchSwitch))
@@ -112,7 +118,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
-      m_playFirstTitle(arguments.contains(playFirstTitleArgument)), m_windowFile(windowFile(arguments))
+      m_playFirstTitle(arguments.contains(playFirstTitleArgument)),
+      m_queueSampleDownloads(arguments.contains(downloadsArgument)), m_windowFile(windowFile(arguments))
 {
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
@@ -139,13 +146,32 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_catalog = std::make_unique<CatalogModel>(
         CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer},
         Directories::caches() + u'/' + CatalogModel::snapshotFileName);
+    // The download engine resolves its sources through the catalogue and starts its queue at once; the
+    // activity of the running batch follows every change of its items.
+    m_downloads = std::make_unique<Downloads>(Downloads::Services{*m_mediaTransfer, clock, *m_connectivity},
+                                              OfflineStore(Directories::support()));
+    m_downloads->setSourceResolver(
+        [catalog = m_catalog.get()](Anime anime, int episode, QString language, std::stop_token stop) {
+            return catalog->resolveDownloadSource(std::move(anime), episode, std::move(language), stop);
+        });
+    m_liveStatus = std::make_unique<DownloadLiveStatus>(clock);
+    m_liveStatus->exportOn(QDBusConnection::sessionBus(), DownloadLiveStatus::objectPath(appIdentifier()));
+    connect(m_downloads.get(), &Downloads::itemsChanged, m_liveStatus.get(),
+            [this] { m_liveStatus->sync(m_downloads->items(), m_downloads->activeItem()); });
+    // The queue goes on whenever the app becomes active again.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_downloads.get(), [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m_downloads->pumpQueue();
+    });
+    m_downloads->pumpQueue();
+    m_downloadsSheet = std::make_unique<PresentationModel>();
     // The player: what the desktop shows as playing, the screen kept awake while a video plays, and the
     // one presenter of the full-screen player. Its watched time goes to the ledger.
     m_mpris = std::make_unique<MprisService>(QStringLiteral("Orvane"), appIdentifier());
     m_screenSaver = std::make_unique<ScreenSaverInhibitor>(QStringLiteral("Orvane"));
     m_nowPlaying = std::make_unique<NowPlaying>(clock, m_mpris.get(), m_screenSaver.get());
     m_player = std::make_unique<PlayerPresenter>(
-        PlayerScreenModel::Services{*m_settings, clock, *m_library, *m_mediaTransfer, *m_nowPlaying},
+        PlayerScreenModel::Services{*m_settings, clock, *m_library, *m_mediaTransfer, *m_nowPlaying, m_downloads.get()},
         [] { return std::make_unique<MpvPlayer>(); });
     connect(m_player.get(), &PlayerPresenter::screenChanged, this, [this] {
         if (PlayerScreenModel *screen = m_player->screen())
@@ -242,6 +268,8 @@ CompositionRoot::~CompositionRoot()
     for (int round = 0; round < 4; ++round)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     m_searchProvider.reset();
+    m_liveStatus.reset();
+    m_downloads.reset();
     m_catalog.reset();
     m_api.reset();
     setLanguageSettings(nullptr);
@@ -270,11 +298,18 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     QmlServices::api = m_api.get();
     QmlServices::links = m_links.get();
     PlayerServices::presenter = m_player.get();
+    DownloadScreenServices::downloads = m_downloads.get();
+    DownloadScreenServices::player = m_player.get();
+    DownloadScreenServices::librarySheet = m_downloadsSheet.get();
+    DownloadScreenServices::catalog = m_catalog.get();
+    DownloadScreenServices::optionsRequested
+        = m_windowFile.path().endsWith(QLatin1String("DownloadsWindow.qml")) && !m_queueSampleDownloads;
     LibraryServices::api = m_api.get();
     LibraryServices::catalog = m_catalog.get();
     LibraryServices::library = m_library.get();
     LibraryServices::anilist = m_anilistModels.get();
     LibraryServices::anilistSite = QUrl(anilistSiteUrl());
+    connect(m_links.get(), &LinkRouter::downloadsRequestedChanged, this, &CompositionRoot::answerDownloadsLink);
     DetailExtrasServices::api = m_api.get();
     DetailExtrasServices::catalog = m_catalog.get();
     DetailExtrasServices::clock = &SystemClock::instance();
@@ -295,6 +330,17 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
         showWindow();
     else
         m_idleQuit.start();
+}
+
+void CompositionRoot::answerDownloadsLink()
+{
+    if (!m_links->downloadsRequested() || !m_windowLoaded)
+        return;
+    if (m_layoutChooser->mode() == OrvaneLayoutMode::Phone)
+        m_downloadsSheet->present();
+    else
+        m_shell->select(QStringLiteral("Downloads"));
+    m_links->acknowledgeDownloads();
 }
 
 void CompositionRoot::bringForward()
@@ -351,11 +397,14 @@ void CompositionRoot::windowDrawn()
     // Whatever the window shows, the catalogue loads once it has drawn; the roots' own refresh joins it.
     m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> {
         co_await m_catalog->load(stop);
+        if (m_queueSampleDownloads && !m_catalog->titles().isEmpty())
+            m_downloads->enqueue(m_catalog->titles().first(), {1, 2, 3}, QStringLiteral("eng"));
         if (m_playFirstTitle)
             co_await m_player->presentFirstTitle(*m_catalog, stop);
     });
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();
+    answerDownloadsLink();
 }
 
 } // namespace orvane

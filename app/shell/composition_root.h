@@ -34,6 +34,9 @@ class AnimeLibrary;
 class CatalogModel;
 class Connectivity;
 class CreditStore;
+class DownloadLiveStatus;
+class PresentationModel;
+class Downloads;
 class Keychain;
 class LinkRouter;
 class MprisService;
@@ -84,6 +87,12 @@ public:
     static inline const QString playerOptionsArgument = QStringLiteral("--player-options");
     static inline const QString playerOptionsTabArgument = QStringLiteral("--player-options-tab=");
 
+    // The downloads library alone in the window: "--download-options" with the options sheet over the
+    // catalogue's first title, "--downloads" with that title's first three episodes queued once the
+    // catalogue has loaded. For screenshots and flows until the title page leads there.
+    static inline const QString downloadOptionsArgument = QStringLiteral("--download-options");
+    static inline const QString downloadsArgument = QStringLiteral("--downloads");
+
     // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
     // the launch's links over to the running app.
     static Launch launch(const QStringList &arguments);
@@ -101,6 +110,7 @@ public:
     PlayerPresenter &player() { return *m_player; }
     NowPlaying &nowPlaying() { return *m_nowPlaying; }
     AniListModels &anilistModels() { return *m_anilistModels; }
+    Downloads &downloads() { return *m_downloads; }
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start(QQmlApplicationEngine &engine);
@@ -111,6 +121,8 @@ private:
     void bringForward();
     void showWindow();
     void windowDrawn();
+    // A "downloads" link: the phone root shows the library in its sheet, the shells select its section.
+    void answerDownloadsLink();
     // Says which screen makes each destination and each section's first page (destinations.cpp).
     void defineDestinations();
 
@@ -124,6 +136,10 @@ private:
     std::unique_ptr<CreditStore> m_credits;
     std::unique_ptr<APIClient> m_api;
     std::unique_ptr<CatalogModel> m_catalog;
+    // The download engine and the activity it publishes for the widget program.
+    std::unique_ptr<Downloads> m_downloads;
+    std::unique_ptr<DownloadLiveStatus> m_liveStatus;
+    std::unique_ptr<PresentationModel> m_downloadsSheet;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
     std::unique_ptr<NowPlaying> m_nowPlaying;
@@ -162,6 +178,7 @@ private:
     bool m_windowLoaded = false;
     bool m_exitAfterFirstFrame = false;
     bool m_playFirstTitle = false;
+    bool m_queueSampleDownloads = false;
     QMetaObject::Connection m_indexAfterLoad;
     QUrl m_windowFile;
     QTimer m_idleQuit;

@@ -10,7 +10,7 @@ namespace orvane {
 
 void CompositionRoot::defineDestinations()
 {
-    [[maybe_unused]] Navigator &navigator = *m_navigator;
+    Navigator &navigator = *m_navigator;
     // Browsing: three sections in their fixed modes, and a screen in any mode for whoever asks.
     navigator.defineSection(QStringLiteral("Search"), QStringLiteral("Orvane.Browse"), QStringLiteral("NativeBrowse"));
     navigator.defineSection(QStringLiteral("HU Subs"), QStringLiteral("Orvane.Browse"),
@@ -21,6 +21,8 @@ void CompositionRoot::defineDestinations()
                      [](const Navigator::Request &request) -> PageLifecycle * {
                          return BrowseScreens::make(browseModeOfNumber(request.mode), request.genre);
                      });
+    navigator.defineSection(QStringLiteral("Downloads"), QStringLiteral("Orvane.DownloadScreens"),
+                            QStringLiteral("NativeDownloads"));
 }
 
 } // namespace orvane

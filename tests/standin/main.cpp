@@ -1,5 +1,5 @@
 // orvane-standin: a stand-in for the Orvane service, AniList and the media host, over real TLS on
-// loopback, for tests and development. Usage: orvane-standin --dir DIR [--titles N] [--media DIR]
+// loopback, for tests and development. Usage: orvane-standin --dir DIR [--titles N] [--media DIR] [--media-delay-ms N]
 
 #include "accounts.h"
 #include "artwork.h"
@@ -37,6 +37,7 @@ struct Options
     QString dir;
     QString mediaDir = QStringLiteral(ORVANE_STANDIN_MEDIA_DIR);
     int titles = defaultTitles;
+    int mediaDelayMs = 0;
 };
 
 bool parseOptions(int argc, char **argv, Options *options)
@@ -50,7 +51,12 @@ bool parseOptions(int argc, char **argv, Options *options)
             options->dir = value;
         else if (name == u"--media")
             options->mediaDir = value;
-        else if (name == u"--titles") {
+        else if (name == u"--media-delay-ms") {
+            bool ok = false;
+            options->mediaDelayMs = value.toInt(&ok);
+            if (!ok || options->mediaDelayMs < 0 || options->mediaDelayMs > 10000)
+                return false;
+        } else if (name == u"--titles") {
             bool ok = false;
             options->titles = value.toInt(&ok);
             if (!ok || options->titles < 1 || options->titles > maximumTitles)
@@ -90,7 +96,7 @@ int main(int argc, char **argv)
 {
     Options options;
     if (!parseOptions(argc, argv, &options)) {
-        std::cerr << "usage: orvane-standin --dir DIR [--titles N] [--media DIR]\n";
+        std::cerr << "usage: orvane-standin --dir DIR [--titles N] [--media DIR] [--media-delay-ms N]\n";
         return 2;
     }
 
@@ -161,6 +167,7 @@ int main(int argc, char **argv)
 
     standin::ServiceApi serviceApi(catalog, accounts, faults, artwork, addresses, ORVANE_STANDIN_MEDIA_SECONDS, say);
     standin::MediaHost mediaHost(catalog, artwork, options.mediaDir, ORVANE_STANDIN_MEDIA_SECONDS);
+    mediaHost.setDelayMs(options.mediaDelayMs);
     service.setRoute([&](const httplib::Request &request) { return serviceApi.handle(request); });
     media.setRoute([&](const httplib::Request &request) { return mediaHost.handle(request); });
     anilist.setRoute([&](const httplib::Request &request) -> standin::Reply {

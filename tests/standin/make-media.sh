@@ -29,3 +29,44 @@ ffmpeg -hide_banner -loglevel error -threads 3 -y $source \
 # shellcheck disable=SC2086
 ffmpeg -hide_banner -loglevel error -threads 3 -y $source -map 0:v -map 1:a $video -b:v 1500k $audio \
     -movflags +faststart "$out/video.mp4"
+
+# The offline package: fragmented MP4 with an initialization section per rendition, the audio as a
+# rendition of its own, and every segment encrypted with AES-128 under one key. The encoder cannot encrypt
+# fragmented MP4 itself, so the segments are encrypted afterwards and the key tag added to each playlist.
+# A second, four times longer package lets the benchmark compare memory across episode sizes.
+make_package() {
+    dir="$1"
+    length="$2"
+    mkdir -p "$dir"
+    # shellcheck disable=SC2086
+    ffmpeg -hide_banner -loglevel error -threads 3 -y \
+        -f lavfi -i "testsrc2=size=854x480:rate=24:duration=$length" \
+        -f lavfi -i "sine=frequency=660:beep_factor=2:duration=$length" \
+        -map 0:v -map 1:a -c:v libx264 -preset ultrafast -pix_fmt yuv420p -g 48 -keyint_min 48 -sc_threshold 0 \
+        -b:v 900k $audio -f hls -hls_time 2 -hls_playlist_type vod -hls_segment_type fmp4 \
+        -hls_fmp4_init_filename init.mp4 \
+        -var_stream_map "v:0,agroup:aud,name:video a:0,agroup:aud,name:audio" \
+        -master_pl_name generated-master.m3u8 \
+        -hls_segment_filename "$dir/%v/segment-%03d.m4s" "$dir/%v/index.m3u8"
+    key=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+    iv=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+    printf '%s' "$key" | xxd -r -p > "$dir/key.bin"
+    for rendition in video audio; do
+        for segment in "$dir/$rendition"/segment-*.m4s; do
+            openssl enc -aes-128-cbc -K "$key" -iv "$iv" -in "$segment" -out "$segment.enc"
+            mv "$segment.enc" "$segment"
+        done
+        sed -i "s|^#EXT-X-MAP:.*|&\n#EXT-X-KEY:METHOD=AES-128,URI=\"../key.bin\",IV=0x$iv|" "$dir/$rendition/index.m3u8"
+    done
+    rm -f "$dir/generated-master.m3u8"
+    cat > "$dir/master.m3u8" <<PLAYLIST
+#EXTM3U
+#EXT-X-VERSION:7
+#EXT-X-INDEPENDENT-SEGMENTS
+#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID="aud",NAME="Japanese",LANGUAGE="ja",DEFAULT=YES,AUTOSELECT=YES,URI="audio/index.m3u8"
+#EXT-X-STREAM-INF:BANDWIDTH=1100000,RESOLUTION=854x480,CODECS="avc1.42c01e,mp4a.40.2",AUDIO="aud"
+video/index.m3u8
+PLAYLIST
+}
+make_package "$out/offline" "$seconds"
+make_package "$out/offline-long" "$((seconds * 4))"

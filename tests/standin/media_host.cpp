@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <chrono>
+#include <thread>
+
 namespace standin {
 
 MediaHost::MediaHost(const Catalog &catalog, Artwork &artwork, QString mediaDir, double videoSeconds)
@@ -17,6 +20,10 @@ Reply MediaHost::handle(const httplib::Request &request)
     if (request.method != "GET" && request.method != "HEAD")
         return errorReply(405, QStringLiteral("Method not allowed."));
     const QString path = QString::fromStdString(request.path);
+    if (m_delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_delayMs));
+    if (path.startsWith(QLatin1String("/package/")))
+        return package(path);
 
     static const QRegularExpression picture(QStringLiteral(R"(^/(covers|banners)/(\d+)(-medium)?\.jpg$)"));
     if (const auto match = picture.match(path); match.hasMatch()) {
@@ -75,6 +82,39 @@ Reply MediaHost::handle(const httplib::Request &request)
                          QJsonArray{QJsonObject{{QStringLiteral("status"), 404},
                                                 {QStringLiteral("title"), QStringLiteral("Not Found")}}}}});
     return errorReply(404, QStringLiteral("Not found."));
+}
+
+Reply MediaHost::package(const QString &path)
+{
+    // A live stream: the short package's video playlist while it is still growing, without its end.
+    if (path == u"/package/live/index.m3u8") {
+        const Reply full = file(QStringLiteral("offline/video/index.m3u8"), "application/vnd.apple.mpegurl");
+        if (full.status != 200)
+            return full;
+        QByteArray live;
+        for (const QByteArray &line : full.body.split('\n')) {
+            if (line.startsWith("#EXT-X-ENDLIST") || line.startsWith("#EXT-X-PLAYLIST-TYPE"))
+                continue;
+            if (line.startsWith("#EXT-X-MAP") || line.startsWith("#EXT-X-KEY") || line.startsWith("#"))
+                live += line + '\n';
+            else if (!line.isEmpty())
+                live += "../short/video/" + line + '\n';
+        }
+        live.replace("URI=\"init", "URI=\"../short/video/init");
+        live.replace("URI=\"../key.bin", "URI=\"../short/key.bin");
+        return {200, live, "application/vnd.apple.mpegurl", {}};
+    }
+    static const QRegularExpression packaged(QStringLiteral(
+        R"(^/package/(short|long)/(master\.m3u8|key\.bin|(?:video|audio)/(?:index\.m3u8|init_\d\.mp4|segment-\d{3}\.m4s))$)"));
+    const auto match = packaged.match(path);
+    if (!match.hasMatch())
+        return errorReply(404, QStringLiteral("No such file."));
+    const QString folder = match.captured(1) == u"short" ? QStringLiteral("offline/") : QStringLiteral("offline-long/");
+    const QString name = match.captured(2);
+    const std::string type = name.endsWith(QLatin1String(".m3u8")) ? "application/vnd.apple.mpegurl"
+        : name.endsWith(QLatin1String(".bin"))                     ? "application/octet-stream"
+                                                                   : "video/mp4";
+    return file(folder + name, type);
 }
 
 Reply MediaHost::file(const QString &relativePath, const std::string &contentType)

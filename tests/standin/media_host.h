@@ -20,15 +20,21 @@ class MediaHost
 public:
     MediaHost(const Catalog &catalog, Artwork &artwork, QString mediaDir, double videoSeconds);
 
+    // Holds every answer back this long, as a distant host would (the download benchmark's host).
+    void setDelayMs(int delayMs) { m_delayMs = delayMs; }
+
     Reply handle(const httplib::Request &request);
 
 private:
     Reply file(const QString &relativePath, const std::string &contentType);
+    // The offline packages: "/package/short/..." and "/package/long/...", and a live playlist.
+    Reply package(const QString &path);
 
     const Catalog &m_catalog;
     Artwork &m_artwork;
     QString m_mediaDir;
     double m_videoSeconds;
+    int m_delayMs = 0;
     std::mutex m_mutex;
     std::map<QString, QByteArray> m_files;
 };

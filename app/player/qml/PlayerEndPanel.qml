@@ -46,6 +46,30 @@ Column {
         label: panel.model.repeatLabel
         onClicked: panel.model.watchAgainOrRetry()
     }
+    OText {
+        width: panel.width
+        visible: panel.model.repair.message.length > 0
+        text: panel.model.repair.message
+        color: Qt.rgba(1, 1, 1, 0.8)
+        font.pixelSize: 14
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+    PlayerPanelButton {
+        objectName: "player.removeBrokenDownload"
+        width: panel.width
+        visible: panel.model.repair.offerRemove
+        label: "Remove broken download"
+        look: "prominent"
+        onClicked: panel.model.removeBrokenDownload()
+    }
+    PlayerPanelButton {
+        objectName: "player.downloadAgain"
+        width: panel.width
+        visible: panel.model.repair.offerDownloadAgain
+        label: "Download again"
+        onClicked: panel.model.downloadAgain()
+    }
     PlayerPanelButton {
         objectName: "player.closeEndPanel"
         width: panel.width

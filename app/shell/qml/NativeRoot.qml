@@ -2,10 +2,14 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Orvane.Kit
+import Orvane.Navigation
+import Orvane.DownloadScreens
 import Orvane.Shell
 
 // The root of the phone layout: the five tab pages above the tab bar. A page is built the first time its
-// tab is chosen and then kept, so that it keeps its place while other tabs are shown.
+// tab is chosen and then kept, so that it keeps its place while other tabs are shown. With the service out of
+// reach the saved episodes stand in for Home; the running transfer floats above the tab bar and opens the
+// downloads library in a sheet, as a "downloads" link does.
 Item {
     id: root
 
@@ -30,7 +34,8 @@ Item {
                 required property string title
 
                 anchors.fill: parent
-                visible: PhoneRoot.tab === page.tabIndex
+                // Home gives way to the saved episodes while the service is out of reach.
+                visible: PhoneRoot.tab === page.tabIndex && !(PhoneRoot.offlineMode && page.tabIndex === 0)
                 enabled: page.visible
 
                 // Made once the tab is first chosen, then kept.
@@ -49,6 +54,33 @@ Item {
         }
     }
 
+    DownloadsStack {
+        id: offlineDownloads
+
+        objectName: "phone.offlineDownloads"
+        anchors.fill: pages
+        visible: PhoneRoot.offlineMode && PhoneRoot.tab === 0
+        enabled: offlineDownloads.visible
+        focus: offlineDownloads.visible
+    }
+    DownloadTransferBanner {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: tabBar.top
+        anchors.margins: 10
+        visible: DownloadScreens.hasActiveItem && !(PhoneRoot.offlineMode && PhoneRoot.tab === 0)
+        item: DownloadScreens.activeItem
+        count: DownloadScreens.pendingCount
+        onClicked: DownloadScreens.librarySheet.present()
+    }
+    Sheet {
+        model: DownloadScreens.librarySheet
+        accessibleName: "Downloads"
+
+        DownloadsStack {
+            anchors.fill: parent
+        }
+    }
     PhoneTabBar {
         id: tabBar
 

@@ -1,0 +1,76 @@
+#include "download_screens.h"
+
+#include "app/client/catalog_model.h"
+#include "app/downloads/downloads.h"
+
+namespace orvane {
+
+DownloadScreens::DownloadScreens(QObject *parent) : QObject(parent)
+{
+    if (DownloadScreenServices::downloads)
+        connect(DownloadScreenServices::downloads, &Downloads::itemsChanged, this, &DownloadScreens::itemsChanged);
+    if (DownloadScreenServices::catalog && DownloadScreenServices::optionsRequested) {
+        const auto showPreview = [this] {
+            if (hasPreview() && !m_previewSheet.isPresented()) {
+                emit previewChanged();
+                m_previewSheet.present();
+            }
+        };
+        connect(DownloadScreenServices::catalog, &CatalogModel::titlesChanged, this, showPreview);
+        showPreview();
+    }
+}
+
+bool DownloadScreens::hasPreview() const
+{
+    return DownloadScreenServices::optionsRequested && DownloadScreenServices::catalog
+        && !DownloadScreenServices::catalog->titles().isEmpty();
+}
+
+Anime DownloadScreens::previewAnime() const
+{
+    return hasPreview() ? DownloadScreenServices::catalog->titles().first() : Anime{};
+}
+
+bool DownloadScreens::hasActiveItem() const
+{
+    return DownloadScreenServices::downloads && DownloadScreenServices::downloads->activeItem().has_value();
+}
+
+DownloadItem DownloadScreens::activeItem() const
+{
+    if (!DownloadScreenServices::downloads)
+        return {};
+    return DownloadScreenServices::downloads->activeItem().value_or(DownloadItem{});
+}
+
+int DownloadScreens::pendingCount() const
+{
+    return DownloadScreenServices::downloads ? DownloadScreenServices::downloads->pendingCount() : 0;
+}
+
+DownloadsScreen *DownloadScreens::library(QObject *page)
+{
+    if (!DownloadScreenServices::downloads)
+        return nullptr;
+    return new DownloadsScreen(*DownloadScreenServices::downloads, DownloadScreenServices::player, page);
+}
+
+DownloadOptionsModel *DownloadScreens::options(QObject *owner, const Anime &anime, int initialEpisode)
+{
+    if (!DownloadScreenServices::downloads)
+        return nullptr;
+    return new DownloadOptionsModel(*DownloadScreenServices::downloads, anime, initialEpisode, QString(), owner);
+}
+
+QString DownloadScreens::bannerTitle(const DownloadItem &item) const
+{
+    return orvane::bannerTitle(item);
+}
+
+QString DownloadScreens::bannerDetail(const DownloadItem &item, int pending) const
+{
+    return orvane::bannerDetail(item, pending);
+}
+
+} // namespace orvane

@@ -1,0 +1,78 @@
+#pragma once
+// Makes the download screens' C++ sides (QML singleton `DownloadScreens`): the library page and the
+// options sheet each ask for their own, owned by the caller's item. It also holds the engine for the
+// roots (the transfer banner, the offline fallback) and the sheet in which the phone root shows the
+// library. The composition root hands over the services before the first QML file loads.
+
+#include "download_options_model.h"
+#include "downloads_screen.h"
+
+#include "app/navigation/presentation.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane {
+
+class CatalogModel;
+class Downloads;
+class PlayerPresenter;
+
+struct DownloadScreenServices
+{
+    // The catalogue, for the title that the options sheet shows when a launch switch opens it alone.
+    static inline CatalogModel *catalog = nullptr;
+    static inline bool optionsRequested = false;
+    static inline Downloads *downloads = nullptr;
+    static inline PlayerPresenter *player = nullptr;
+    // The sheet in which the phone root shows the library; the composition root owns it, so that a
+    // "downloads" link can open it from C++.
+    static inline PresentationModel *librarySheet = nullptr;
+};
+
+class DownloadScreens : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool hasActiveItem READ hasActiveItem NOTIFY itemsChanged)
+    Q_PROPERTY(orvane::DownloadItem activeItem READ activeItem NOTIFY itemsChanged)
+    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY itemsChanged)
+    Q_PROPERTY(orvane::PresentationModel *librarySheet READ librarySheet CONSTANT)
+    // "--download-options" opens the library alone with the options sheet over the catalogue's first
+    // title, for screenshots and flows until the title page leads there.
+    Q_PROPERTY(orvane::PresentationModel *previewSheet READ previewSheet CONSTANT)
+    Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY previewChanged)
+    Q_PROPERTY(orvane::Anime previewAnime READ previewAnime NOTIFY previewChanged)
+
+public:
+    explicit DownloadScreens(QObject *parent = nullptr);
+    static DownloadScreens *create(QQmlEngine *, QJSEngine *) { return new DownloadScreens; }
+
+    bool hasActiveItem() const;
+    DownloadItem activeItem() const;
+    int pendingCount() const;
+    PresentationModel *librarySheet() { return DownloadScreenServices::librarySheet; }
+    PresentationModel *previewSheet() { return &m_previewSheet; }
+    bool hasPreview() const;
+    Anime previewAnime() const;
+
+    // The library's side, owned by `page`.
+    Q_INVOKABLE orvane::DownloadsScreen *library(QObject *page);
+    // The options sheet's side for one title, owned by `owner`.
+    Q_INVOKABLE orvane::DownloadOptionsModel *options(QObject *owner, const orvane::Anime &anime, int initialEpisode);
+    Q_INVOKABLE QString bannerTitle(const orvane::DownloadItem &item) const;
+    Q_INVOKABLE QString bannerDetail(const orvane::DownloadItem &item, int pending) const;
+
+signals:
+    void itemsChanged();
+    void previewChanged();
+
+private:
+    PresentationModel m_previewSheet;
+};
+
+} // namespace orvane

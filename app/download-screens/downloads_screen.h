@@ -1,0 +1,72 @@
+#pragma once
+// The downloads library's side in C++: its fixed texts, the line under each row, which rows play or
+// retry, and the actions a row offers (play from disk, retry, remove). A saved row plays through the
+// player presenter with its offline route.
+
+#include "app/downloads/download_item.h"
+
+#include "platform/keyed_list_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+class Downloads;
+class PlayerPresenter;
+
+// "Downloaded · 312 MB", "Downloading · 42%", "Failed · The download was cut short."
+QString downloadLine(const DownloadItem &item);
+// "Saving Kaze no Tabi · Episode 3", "2 more waiting".
+QString bannerTitle(const DownloadItem &item);
+QString bannerDetail(const DownloadItem &item, int pending);
+
+class DownloadsScreen : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by DownloadScreens.")
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
+    Q_PROPERTY(QString emptyDetail READ emptyDetail CONSTANT)
+    Q_PROPERTY(QString indexNote READ indexNote CONSTANT)
+    Q_PROPERTY(orvane::KeyedListModelBase *rows READ rows CONSTANT)
+    Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+
+public:
+    DownloadsScreen(Downloads &downloads, PlayerPresenter *player, QObject *parent = nullptr);
+
+    static QString title() { return QStringLiteral("Downloads"); }
+    static QString emptyTitle() { return QStringLiteral("No downloads yet"); }
+    static QString emptyDetail()
+    {
+        return QStringLiteral("Episodes you save from a title's page appear here and play without a connection.");
+    }
+    QString indexNote() const;
+    KeyedListModelBase *rows();
+    bool empty() const;
+    QString message() const { return m_message; }
+
+    Q_INVOKABLE QString line(const orvane::DownloadItem &item) const { return downloadLine(item); }
+    Q_INVOKABLE bool canPlay(const orvane::DownloadItem &item) const;
+    Q_INVOKABLE bool canRetry(const orvane::DownloadItem &item) const;
+
+    Q_INVOKABLE void play(const QString &id);
+    Q_INVOKABLE void retry(const QString &id);
+    Q_INVOKABLE void remove(const QString &id);
+
+signals:
+    void rowsChanged();
+    void messageChanged();
+
+private:
+    void setMessage(const QString &message);
+
+    QPointer<Downloads> m_downloads;
+    QPointer<PlayerPresenter> m_player;
+    QString m_message;
+};
+
+} // namespace orvane
