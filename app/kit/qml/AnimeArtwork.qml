@@ -1,16 +1,26 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Orvane.Kit
 
 // The cover of a title, filling its frame (cut, not letterboxed), with a placeholder while it loads, when
-// it has no address and when it fails.
+// it has no address and when it fails; with a radius, cut to rounded corners.
 Item {
     id: artwork
 
     // The picture's https address; empty for none.
     property string source
+    property real radius: 0
 
     clip: true
     Accessible.ignored: true
+    layer.enabled: artwork.radius > 0
+    layer.effect: OpacityMask {
+        maskSource: Rectangle {
+            width: artwork.width
+            height: artwork.height
+            radius: artwork.radius
+        }
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -1,0 +1,87 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Orvane.Kit
+import Orvane.Navigation
+import Orvane.Home
+
+// One of the viewer's home sections, drawn by the view of its kind. The screen lists only sections that
+// are visible and have something to show.
+Loader {
+    id: section
+
+    required property HomeScreen screen
+    required property string rawValue
+    required property int kind
+
+    // The quick tile asks for the For You screen.
+    signal radarRequested
+
+    // By kind, in the order of the sections' declaration; the two feeds' shelves come with the feeds.
+    readonly property list<Component> views: [continueView, emptyView, emptyView, trendingView, seasonalView, forYouView, hungarianView, quickView]
+
+    objectName: "home.section." + section.rawValue
+    sourceComponent: section.views[section.kind]
+
+    Component {
+        id: emptyView
+
+        Item {}
+    }
+    Component {
+        id: continueView
+
+        ContinueWatchingSection {
+            width: section.width
+            model: section.screen.continueWatching
+            onOpened: (anime, episode) => Navigator.openTitle(anime, episode)
+        }
+    }
+    Component {
+        id: trendingView
+
+        TrendingSection {
+            width: section.width
+            screen: section.screen
+            onOpened: anime => Navigator.openTitle(anime, 1)
+        }
+    }
+    Component {
+        id: seasonalView
+
+        AnimeShelf {
+            width: section.width
+            title: section.screen.seasonalTitle
+            model: section.screen.seasonal
+            onOpened: anime => Navigator.openTitle(anime, 1)
+        }
+    }
+    Component {
+        id: forYouView
+
+        ForYouSection {
+            width: section.width
+            model: section.screen.forYou
+            onOpened: anime => Navigator.openTitle(anime, 1)
+        }
+    }
+    Component {
+        id: hungarianView
+
+        AnimeShelf {
+            width: section.width
+            title: "Hungarian subtitles"
+            model: section.screen.hungarian
+            onOpened: anime => Navigator.openTitle(anime, 1)
+        }
+    }
+    Component {
+        id: quickView
+
+        QuickTiles {
+            width: section.width
+            minimumTileWidth: section.screen.quickTileMinWidth
+            onRadarRequested: section.radarRequested()
+        }
+    }
+}
