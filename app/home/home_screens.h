@@ -22,8 +22,6 @@ class HomeContext;
 struct HomeServices
 {
     static inline HomeContext *context = nullptr;
-    // Set when the launch switch opens the home layout editor alone in the window.
-    static inline bool launchLayoutEditor = false;
 };
 
 // The layout editor's side: its texts and rows over the shared layout, and the changes a row asks for.
@@ -65,15 +63,12 @@ class Home : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool launchLayoutEditor READ launchLayoutEditor CONSTANT)
 public:
     // Opens the home layout editor alone, for screenshots and flows, until the settings lead there.
     static inline const QString layoutEditorSwitch = QStringLiteral("--home-layout");
 
     explicit Home(QObject *parent = nullptr) : QObject(parent) {}
     static Home *create(QQmlEngine *, QJSEngine *) { return new Home; }
-
-    static bool launchLayoutEditor() { return HomeServices::launchLayoutEditor; }
 
     // A screen's C++ side, owned by `page`, shown and hidden with `lifecycle`.
     Q_INVOKABLE orvane::HomeScreen *screen(QObject *page, orvane::PageLifecycle *lifecycle);

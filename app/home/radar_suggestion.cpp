@@ -1,6 +1,7 @@
 #include "radar_suggestion.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace orvane {
 
@@ -33,7 +34,8 @@ GenreWeights RadarSuggestion::genreWeights(const QList<WatchRecord> &history, co
     QHash<qint64, const Anime *> byId;
     byId.reserve(pool.size());
     for (const Anime &anime : pool)
-        byId.tryEmplace(anime.id, &anime); // the first of a repeated id counts
+        if (!byId.contains(anime.id)) // the first of a repeated id counts
+            byId.insert(anime.id, &anime);
     for (qint64 id : favorites) {
         if (const auto found = byId.constFind(id); found != byId.cend()) {
             for (const QString &genre : (*found)->genres)
@@ -69,19 +71,26 @@ QList<RadarSuggestion> RadarSuggestion::rank(const QList<Anime> &pool, const QLi
         const double score = ((anime.hasHungarian ? hungarianBonus : 0.0)
                               + (genreSum / divisor * genreFactor + quality * qualityFactor))
                              + (anime.status == QLatin1String("RELEASING") ? airingBonus : 0.0);
-        picks.append({anime, reason(anime, weights), score});
+        picks.append({anime, reasonFor(anime, weights), score});
     }
-    std::stable_sort(picks.begin(), picks.end(), [](const RadarSuggestion &a, const RadarSuggestion &b) {
-        if (a.score != b.score)
-            return a.score > b.score;
-        return a.anime.id < b.anime.id;
+    // Best score first, then the lower id; a title listed twice keeps its pool order.
+    QList<qsizetype> order(picks.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&picks](qsizetype a, qsizetype b) {
+        if (picks[a].score != picks[b].score)
+            return picks[a].score > picks[b].score;
+        if (picks[a].anime.id != picks[b].anime.id)
+            return picks[a].anime.id < picks[b].anime.id;
+        return a < b;
     });
-    if (picks.size() > limit)
-        picks.resize(limit);
-    return picks;
+    QList<RadarSuggestion> ranked;
+    ranked.reserve(std::min<qsizetype>(order.size(), limit));
+    for (qsizetype i = 0; i < order.size() && i < limit; ++i)
+        ranked.append(picks[order[i]]);
+    return ranked;
 }
 
-QString RadarSuggestion::reason(const Anime &anime, const GenreWeights &weights)
+QString RadarSuggestion::reasonFor(const Anime &anime, const GenreWeights &weights)
 {
     const QString *best = nullptr;
     double bestWeight = 0;

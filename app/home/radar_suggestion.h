@@ -36,7 +36,7 @@ struct RadarSuggestion
     static QList<RadarSuggestion> rank(const QList<Anime> &pool, const QList<WatchRecord> &history,
                                        const QSet<qint64> &favorites, int limit);
     // The one line saying why `anime` was picked.
-    static QString reason(const Anime &anime, const GenreWeights &weights);
+    static QString reasonFor(const Anime &anime, const GenreWeights &weights);
     // The heaviest genre; among equal weights the one first in alphabetical order, so that the answer
     // does not depend on the hash's order.
     static std::optional<QString> strongestGenre(const GenreWeights &weights);

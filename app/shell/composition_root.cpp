@@ -13,6 +13,9 @@
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
 #include "app/credits/credit_store.h"
+#include "app/home/home_context.h"
+#include "app/home/home_layout.h"
+#include "app/home/home_screens.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
@@ -76,6 +79,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml");
     if (arguments.contains(CompositionRoot::playbackExtrasArgument))
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlaybackExtrasWindow.qml");
+    if (arguments.contains(Home::layoutEditorSwitch))
+        return QStringLiteral("qrc:/Orvane/Home/qml/HomeLayoutWindow.qml");
     if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
@@ -167,6 +172,15 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     const QScreen *screen = QGuiApplication::primaryScreen();
     m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, arguments, deviceIdiom(screen),
                                                       screen ? screen->availableSize() : QSize());
+    // The home layout lives as long as the app; the home and For You screens read it, the editor changes it.
+    m_homeLayout = std::make_unique<HomeLayout8>(*m_settings);
+    m_homeContext = std::make_unique<HomeContext>(HomeContext::Services{*m_catalog, *m_library, *m_homeLayout, clock});
+    const auto followLayout = [this] { m_homeContext->setWidePhone(m_layoutChooser->mode() == OrvaneLayoutMode::WidePhone); };
+    connect(m_layoutChooser.get(), &LayoutChooser::modeChanged, m_homeContext.get(), followLayout);
+    followLayout();
+    // Behind the player the home screens stop following the history it writes.
+    connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
+            [this] { m_homeContext->setCovered(m_player->isPresenting()); });
     m_boot = std::make_unique<BootAnimation>(bootAnimationEnabled(arguments, QProcessEnvironment::systemEnvironment()),
                                              clock);
     // A new theme brings its icon along when the viewer asked for that.
@@ -252,6 +266,7 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     LibraryServices::library = m_library.get();
     LibraryServices::anilist = m_anilistModels.get();
     LibraryServices::anilistSite = QUrl(anilistSiteUrl());
+    HomeServices::context = m_homeContext.get();
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));

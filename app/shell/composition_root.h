@@ -33,6 +33,8 @@ class AnimeLibrary;
 class CatalogModel;
 class Connectivity;
 class CreditStore;
+class HomeContext;
+class HomeLayout8;
 class Keychain;
 class LinkRouter;
 class MprisService;
@@ -127,6 +129,8 @@ private:
     std::unique_ptr<PlayerPresenter> m_player;
     // Where screens ask for other screens; outlives the roots, whose stacks tell it when they go.
     std::unique_ptr<Navigator> m_navigator;
+    std::unique_ptr<HomeLayout8> m_homeLayout;
+    std::unique_ptr<HomeContext> m_homeContext;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<LinkRouter> m_links;
     std::unique_ptr<WebSignIn> m_webSignIn;

@@ -10,6 +10,8 @@ namespace orvane {
 void CompositionRoot::defineDestinations()
 {
     [[maybe_unused]] Navigator &navigator = *m_navigator;
+    navigator.defineSection(QStringLiteral("Home"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeHome"));
+    navigator.defineSection(QStringLiteral("For You"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeRadar"));
 }
 
 } // namespace orvane
