@@ -157,8 +157,8 @@ void HomeLayout8::save()
 
 QHash<int, QByteArray> ListTraits<HomeLayoutRow>::roleNames()
 {
-    return {{RawValueRole, "rawValue"}, {TitleRole, "title"}, {HiddenRole, "sectionHidden"},
-            {StateTextRole, "stateText"}, {FirstRole, "first"},  {LastRole, "last"}};
+    return {{RawValueRole, "rawValue"},   {TitleRole, "title"}, {HiddenRole, "sectionHidden"},
+            {StateTextRole, "stateText"}, {FirstRole, "first"}, {LastRole, "last"}};
 }
 
 QVariant ListTraits<HomeLayoutRow>::data(const HomeLayoutRow &row, int role)

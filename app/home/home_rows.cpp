@@ -62,9 +62,9 @@ QString rankText(int rank)
 
 QHash<int, QByteArray> ListTraits<TrendingEntry>::roleNames()
 {
-    return {{RankRole, "rank"},           {RankTextRole, "rankText"},     {TopRole, "top"},
-            {TitleRole, "title"},         {ArtworkRole, "artwork"},       {ScoreTextRole, "scoreText"},
-            {FormatTextRole, "formatText"}, {AnimeRole, "anime"}};
+    return {
+        {RankRole, "rank"},       {RankTextRole, "rankText"},   {TopRole, "leading"},           {TitleRole, "title"},
+        {ArtworkRole, "artwork"}, {ScoreTextRole, "scoreText"}, {FormatTextRole, "formatText"}, {AnimeRole, "anime"}};
 }
 
 QVariant ListTraits<TrendingEntry>::data(const TrendingEntry &entry, int role)
@@ -93,9 +93,15 @@ QVariant ListTraits<TrendingEntry>::data(const TrendingEntry &entry, int role)
 
 QHash<int, QByteArray> ListTraits<RadarSuggestion>::roleNames()
 {
-    return {{IdRole, "animeId"},          {TitleRole, "title"},           {CoverRole, "cover"},
-            {ReasonRole, "reason"},       {ScoreTextRole, "scoreText"},   {GenresTextRole, "genresText"},
-            {HasHungarianRole, "hasHungarian"}, {CardLabelRole, "cardLabel"}, {AnimeRole, "anime"}};
+    return {{IdRole, "animeId"},
+            {TitleRole, "title"},
+            {CoverRole, "cover"},
+            {ReasonRole, "reason"},
+            {ScoreTextRole, "scoreText"},
+            {GenresTextRole, "genresText"},
+            {HasHungarianRole, "hasHungarian"},
+            {CardLabelRole, "cardLabel"},
+            {AnimeRole, "anime"}};
 }
 
 QVariant ListTraits<RadarSuggestion>::data(const RadarSuggestion &pick, int role)
@@ -133,9 +139,13 @@ QVariant ListTraits<HomeSectionRow>::data(const HomeSectionRow &row, int role)
 {
     switch (role) {
     case RawValueRole:
-        return rawValue(row.section);
+        if (row.kind == HomeSectionRow::top)
+            return QStringLiteral("top");
+        if (row.kind == HomeSectionRow::bottom)
+            return QStringLiteral("bottom");
+        return rawValue(HomeSection8(row.kind));
     case KindRole:
-        return int(row.section);
+        return row.kind;
     default:
         return {};
     }

@@ -53,8 +53,16 @@ QString rankText(int rank);
 template<>
 struct ListTraits<TrendingEntry>
 {
-    enum Role { RankRole = Qt::UserRole + 1, RankTextRole, TopRole, TitleRole, ArtworkRole, ScoreTextRole,
-                FormatTextRole, AnimeRole };
+    enum Role {
+        RankRole = Qt::UserRole + 1,
+        RankTextRole,
+        TopRole,
+        TitleRole,
+        ArtworkRole,
+        ScoreTextRole,
+        FormatTextRole,
+        AnimeRole
+    };
     using Key = int; // the place: the rows are the list's first ten places
     static Key key(const TrendingEntry &entry) { return entry.rank; }
     static QHash<int, QByteArray> roleNames();
@@ -71,8 +79,17 @@ public:
 template<>
 struct ListTraits<RadarSuggestion>
 {
-    enum Role { IdRole = Qt::UserRole + 1, TitleRole, CoverRole, ReasonRole, ScoreTextRole, GenresTextRole,
-                HasHungarianRole, CardLabelRole, AnimeRole };
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        TitleRole,
+        CoverRole,
+        ReasonRole,
+        ScoreTextRole,
+        GenresTextRole,
+        HasHungarianRole,
+        CardLabelRole,
+        AnimeRole
+    };
     using Key = qint64;
     static Key key(const RadarSuggestion &pick) { return pick.anime.id; }
     static QHash<int, QByteArray> roleNames();
@@ -86,9 +103,14 @@ public:
     using KeyedListModel<RadarSuggestion>::KeyedListModel;
 };
 
+// One child of the home column: the fixed top (header, notices, hero), one of the viewer's sections, or the
+// fixed bottom (genre shortcuts, surprise, metadata line). The fixed parts are rows too, so the whole column
+// is one list that scrolls and refreshes as one.
 struct HomeSectionRow
 {
-    HomeSection8 section;
+    static constexpr int top = 8;
+    static constexpr int bottom = 9;
+    int kind; // a HomeSection8, or top or bottom
     friend bool operator==(const HomeSectionRow &, const HomeSectionRow &) = default;
 };
 
@@ -97,7 +119,7 @@ struct ListTraits<HomeSectionRow>
 {
     enum Role { RawValueRole = Qt::UserRole + 1, KindRole };
     using Key = int;
-    static Key key(const HomeSectionRow &row) { return int(row.section); }
+    static Key key(const HomeSectionRow &row) { return row.kind; }
     static QHash<int, QByteArray> roleNames();
     static QVariant data(const HomeSectionRow &row, int role);
 };

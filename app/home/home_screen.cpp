@@ -43,8 +43,8 @@ QString metadataSourceText(const QString &source, const std::optional<QDateTime>
     const QLocale locale;
     const QDateTime local = updated->toLocalTime();
     return QStringLiteral("Source: ") + source + QStringLiteral(" · Updated ")
-           + locale.toString(local.date(), QStringLiteral("MMM d, yyyy")) + u' '
-           + locale.toString(local.time(), QLocale::ShortFormat);
+        + locale.toString(local.date(), QStringLiteral("MMM d, yyyy")) + u' '
+        + locale.toString(local.time(), QLocale::ShortFormat);
 }
 
 HomeScreen::HomeScreen(HomeContext &context, QObject *parent)
@@ -210,7 +210,7 @@ void HomeScreen::catchUp()
 void HomeScreen::rebuildSections()
 {
     const HomeLayout8 &layout = m_context.layout();
-    QList<HomeSectionRow> rows;
+    QList<HomeSectionRow> rows{{HomeSectionRow::top}};
     for (HomeSection8 section : layout.order()) {
         if (layout.isHidden(section))
             continue;
@@ -241,8 +241,9 @@ void HomeScreen::rebuildSections()
             break;
         }
         if (content)
-            rows.append({section});
+            rows.append({int(section)});
     }
+    rows.append({HomeSectionRow::bottom});
     m_sections.setItems(rows);
 }
 

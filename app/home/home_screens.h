@@ -44,7 +44,7 @@ public:
     // The quick tiles are a section like the others here, so the note names only what always stays.
     static QString note()
     {
-        return QStringLiteral("The hero banner, the genre shortcuts and the footer always stay — every section "
+        return QStringLiteral("The hero banner, the genre shortcuts and Surprise me always stay — every section "
                               "above can be reordered or hidden.");
     }
     HomeLayoutRows *rows() { return &m_rows; }

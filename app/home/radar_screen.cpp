@@ -7,8 +7,7 @@
 
 namespace orvane {
 
-QList<Anime> radarCandidatePool(const QList<Anime> &titles, const QList<Anime> &trending,
-                                const QList<Anime> &seasonal)
+QList<Anime> radarCandidatePool(const QList<Anime> &titles, const QList<Anime> &trending, const QList<Anime> &seasonal)
 {
     QList<Anime> pool;
     QSet<qint64> seen;
@@ -28,7 +27,7 @@ QString tasteLine(const std::optional<QString> &strongestGenre)
     if (!strongestGenre)
         return QStringLiteral("Ranked on this device from what you watched and saved — no account, no upload.");
     return QStringLiteral("Ranked on this device from what you watched and saved. Your strongest taste right now is ")
-           + strongestGenre->toLower() + u'.';
+        + strongestGenre->toLower() + u'.';
 }
 
 RadarScreen::RadarScreen(HomeContext &context, QObject *parent)
@@ -92,8 +91,8 @@ void RadarScreen::catchUp()
     const QList<Anime> pool = radarCandidatePool(catalog.titles(), catalog.trending(), catalog.seasonal());
     ++m_rankings;
     m_suggestions.setItems(RadarSuggestion::rank(pool, library.history(), library.favorites(), limit));
-    m_strongest = RadarSuggestion::strongestGenre(
-        RadarSuggestion::genreWeights(library.history(), library.favorites(), pool));
+    m_strongest
+        = RadarSuggestion::strongestGenre(RadarSuggestion::genreWeights(library.history(), library.favorites(), pool));
     emit tasteChanged();
 }
 

@@ -17,8 +17,7 @@ namespace orvane {
 class HomeContext;
 
 // The catalogue's titles, then trending, then seasonal, each id once, in that order.
-QList<Anime> radarCandidatePool(const QList<Anime> &titles, const QList<Anime> &trending,
-                                const QList<Anime> &seasonal);
+QList<Anime> radarCandidatePool(const QList<Anime> &titles, const QList<Anime> &trending, const QList<Anime> &seasonal);
 // The line under the screen's title, naming the strongest genre in lower case when there is one.
 QString tasteLine(const std::optional<QString> &strongestGenre);
 

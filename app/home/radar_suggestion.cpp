@@ -24,8 +24,7 @@ GenreWeights RadarSuggestion::genreWeights(const QList<WatchRecord> &history, co
     GenreWeights weights;
     for (qsizetype place = 0; place < history.size(); ++place) {
         const WatchRecord &record = history[place];
-        const double weight
-            = 1.0 / (double(place) * placeFalloff + 1.0) * (record.completed ? completedFactor : 1.0);
+        const double weight = 1.0 / (double(place) * placeFalloff + 1.0) * (record.completed ? completedFactor : 1.0);
         for (const QString &genre : record.anime.genres)
             weights[genre] += weight;
     }
@@ -70,7 +69,7 @@ QList<RadarSuggestion> RadarSuggestion::rank(const QList<Anime> &pool, const QLi
         const double quality = anime.score ? *anime.score / 10.0 : unscoredQuality;
         const double score = ((anime.hasHungarian ? hungarianBonus : 0.0)
                               + (genreSum / divisor * genreFactor + quality * qualityFactor))
-                             + (anime.status == QLatin1String("RELEASING") ? airingBonus : 0.0);
+            + (anime.status == QLatin1String("RELEASING") ? airingBonus : 0.0);
         picks.append({anime, reasonFor(anime, weights), score});
     }
     // Best score first, then the lower id; a title listed twice keeps its pool order.

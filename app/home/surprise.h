@@ -12,7 +12,6 @@ namespace orvane {
 
 // A title drawn evenly from the Hungarian-subtitled titles, or from trending while those are not loaded;
 // none while both are empty. Nothing is left out: a title seen or watched before can come again.
-std::optional<Anime> surprisePick(const QList<Anime> &titles, const QList<Anime> &trending,
-                                  QRandomGenerator &random);
+std::optional<Anime> surprisePick(const QList<Anime> &titles, const QList<Anime> &trending, QRandomGenerator &random);
 
 } // namespace orvane

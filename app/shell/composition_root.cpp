@@ -175,7 +175,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     // The home layout lives as long as the app; the home and For You screens read it, the editor changes it.
     m_homeLayout = std::make_unique<HomeLayout8>(*m_settings);
     m_homeContext = std::make_unique<HomeContext>(HomeContext::Services{*m_catalog, *m_library, *m_homeLayout, clock});
-    const auto followLayout = [this] { m_homeContext->setWidePhone(m_layoutChooser->mode() == OrvaneLayoutMode::WidePhone); };
+    const auto followLayout
+        = [this] { m_homeContext->setWidePhone(m_layoutChooser->mode() == OrvaneLayoutMode::WidePhone); };
     connect(m_layoutChooser.get(), &LayoutChooser::modeChanged, m_homeContext.get(), followLayout);
     followLayout();
     // Behind the player the home screens stop following the history it writes.

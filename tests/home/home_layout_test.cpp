@@ -27,10 +27,10 @@ QStringList stored(const Settings &settings, const QString &key)
     return result;
 }
 
-const QStringList defaultOrder{
-    QStringLiteral("continueWatching"), QStringLiteral("releases"), QStringLiteral("subtitles"),
-    QStringLiteral("trending"),         QStringLiteral("seasonal"), QStringLiteral("radar"),
-    QStringLiteral("hungarian"),        QStringLiteral("quick")};
+const QStringList defaultOrder{QStringLiteral("continueWatching"), QStringLiteral("releases"),
+                               QStringLiteral("subtitles"),        QStringLiteral("trending"),
+                               QStringLiteral("seasonal"),         QStringLiteral("radar"),
+                               QStringLiteral("hungarian"),        QStringLiteral("quick")};
 
 } // namespace
 
@@ -52,11 +52,10 @@ TEST(HomeLayout, RepairsTheStoredOrderOnLoad)
          QJsonArray{QStringLiteral("trending"), QStringLiteral("spotlight"), QStringLiteral("Quick"),
                     QStringLiteral("quick")},
          {QStringLiteral("trending"), QStringLiteral("quick"), QStringLiteral("continueWatching"),
-          QStringLiteral("releases"), QStringLiteral("subtitles"), QStringLiteral("seasonal"),
-          QStringLiteral("radar"), QStringLiteral("hungarian")}},
+          QStringLiteral("releases"), QStringLiteral("subtitles"), QStringLiteral("seasonal"), QStringLiteral("radar"),
+          QStringLiteral("hungarian")}},
         {"a repeated name keeps its first place",
-         QJsonArray{QStringLiteral("quick"), QStringLiteral("radar"), QStringLiteral("quick"),
-                    QStringLiteral("radar")},
+         QJsonArray{QStringLiteral("quick"), QStringLiteral("radar"), QStringLiteral("quick"), QStringLiteral("radar")},
          {QStringLiteral("quick"), QStringLiteral("radar"), QStringLiteral("continueWatching"),
           QStringLiteral("releases"), QStringLiteral("subtitles"), QStringLiteral("trending"),
           QStringLiteral("seasonal"), QStringLiteral("hungarian")}},

@@ -92,8 +92,8 @@ protected:
         api = std::make_unique<APIClient>(QUrl(QStringLiteral("https://127.0.0.1:9")),
                                           QUrl(QStringLiteral("https://127.0.0.1:9")),
                                           APIClient::Services{transfer, *keychain, connectivity, clock, *library});
-        catalog = std::make_unique<CatalogModel>(
-            CatalogModel::Services{*api, connectivity, clock, settings, transfer}, snapshot);
+        catalog = std::make_unique<CatalogModel>(CatalogModel::Services{*api, connectivity, clock, settings, transfer},
+                                                 snapshot);
         layout = std::make_unique<HomeLayout8>(settings);
         context = std::make_unique<HomeContext>(HomeContext::Services{*catalog, *library, *layout, clock});
     }
@@ -110,8 +110,12 @@ protected:
     QStringList sections(HomeScreen &screen)
     {
         QStringList names;
-        for (const HomeSectionRow &row : screen.sections()->items())
-            names.append(rawValue(row.section));
+        for (const HomeSectionRow &row : screen.sections()->items()) {
+            if (row.kind != HomeSectionRow::top && row.kind != HomeSectionRow::bottom)
+                names.append(rawValue(HomeSection8(row.kind)));
+        }
+        EXPECT_EQ(screen.sections()->at(0).kind, HomeSectionRow::top);
+        EXPECT_EQ(screen.sections()->items().last().kind, HomeSectionRow::bottom);
         return names;
     }
 
@@ -135,9 +139,9 @@ TEST_F(HomeScreenTest, ShowsTheSectionsInTheirOrderWithWhatTheyHold)
 {
     HomeScreen screen(*context);
     // No history: no continue watching; the feeds' shelves are not there yet.
-    EXPECT_EQ(sections(screen), (QStringList{QStringLiteral("trending"), QStringLiteral("seasonal"),
-                                             QStringLiteral("radar"), QStringLiteral("hungarian"),
-                                             QStringLiteral("quick")}));
+    EXPECT_EQ(sections(screen),
+              (QStringList{QStringLiteral("trending"), QStringLiteral("seasonal"), QStringLiteral("radar"),
+                           QStringLiteral("hungarian"), QStringLiteral("quick")}));
     EXPECT_EQ(screen.trending()->count(), 9);
     EXPECT_EQ(screen.trending()->at(0).rank, 0);
     EXPECT_EQ(screen.hungarian()->count(), 15);
@@ -154,9 +158,9 @@ TEST_F(HomeScreenTest, ShowsTheSectionsInTheirOrderWithWhatTheyHold)
     layout->move(HomeSection8::Quick, true);
     layout->toggleHidden(HomeSection8::Seasonal, false);
     screen.shown();
-    EXPECT_EQ(sections(screen), (QStringList{QStringLiteral("continueWatching"), QStringLiteral("trending"),
-                                             QStringLiteral("radar"), QStringLiteral("quick"),
-                                             QStringLiteral("hungarian")}));
+    EXPECT_EQ(sections(screen),
+              (QStringList{QStringLiteral("continueWatching"), QStringLiteral("trending"), QStringLiteral("radar"),
+                           QStringLiteral("quick"), QStringLiteral("hungarian")}));
     // The newest three, newest first, each with its episode.
     ASSERT_EQ(screen.continueWatching()->count(), 3);
     EXPECT_EQ(screen.continueWatching()->at(0).record.anime.id, 505);

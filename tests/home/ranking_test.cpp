@@ -117,9 +117,10 @@ TEST(Rank, WithoutHistoryRanksByHungarianQualityAndAiring)
     }
     // 9 scores 0.7 + 0.715; 3 and 4 tie at 0.715 and go by id; 1 earns the airing bonus over 2.
     EXPECT_EQ(ids, (QList<qint64>{9, 3, 4, 1, 2}));
-    EXPECT_EQ(reasons, (QStringList{QStringLiteral("Hungarian subtitles ready"), QStringLiteral("Popular in the catalog"),
-                                    QStringLiteral("Popular in the catalog"), QStringLiteral("Airing right now"),
-                                    QStringLiteral("Popular in the catalog")}));
+    EXPECT_EQ(reasons,
+              (QStringList{QStringLiteral("Hungarian subtitles ready"), QStringLiteral("Popular in the catalog"),
+                           QStringLiteral("Popular in the catalog"), QStringLiteral("Airing right now"),
+                           QStringLiteral("Popular in the catalog")}));
 }
 
 TEST(Rank, KeepsTheLimitAndAnEmptyPoolGivesNothing)
@@ -140,8 +141,10 @@ TEST(Reason, PrefersTheHeaviestGenreThenTheFirstListed)
     const GenreWeights weights{{action, 2.0}, {drama, 2.0}, {comedy, 3.0}, {QStringLiteral("action"), 9.0}};
     const Anime hungarian = title(1, {action, drama}, std::nullopt, true);
     EXPECT_EQ(RadarSuggestion::reasonFor(hungarian, weights), QStringLiteral("Because you watch Action"));
-    EXPECT_EQ(RadarSuggestion::reasonFor(title(2, {drama, action}), weights), QStringLiteral("Because you watch Drama"));
-    EXPECT_EQ(RadarSuggestion::reasonFor(title(3, {drama, comedy}), weights), QStringLiteral("Because you watch Comedy"));
+    EXPECT_EQ(RadarSuggestion::reasonFor(title(2, {drama, action}), weights),
+              QStringLiteral("Because you watch Drama"));
+    EXPECT_EQ(RadarSuggestion::reasonFor(title(3, {drama, comedy}), weights),
+              QStringLiteral("Because you watch Comedy"));
     EXPECT_EQ(RadarSuggestion::reasonFor(title(4, {romance}, std::nullopt, true), weights),
               QStringLiteral("Hungarian subtitles ready"));
 }

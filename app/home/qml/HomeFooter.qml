@@ -13,9 +13,6 @@ ColumnLayout {
 
     spacing: 24
 
-    Item {
-        Layout.preferredHeight: 0
-    }
     GenreChips {
         Layout.fillWidth: true
         genres: footer.screen.genres

@@ -83,7 +83,4 @@ ColumnLayout {
         text: header.screen.error
         onRetry: header.screen.retry()
     }
-    Item {
-        Layout.preferredHeight: 0
-    }
 }

@@ -1,12 +1,10 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Home
 
-// One of the viewer's home sections, drawn by the view of its kind. The screen lists only sections that
-// are visible and have something to show.
+// One child of the home column, drawn by the view of its kind: the fixed top or bottom, or one of the
+// viewer's sections. The screen lists only sections that are visible and have something to show.
 Loader {
     id: section
 
@@ -17,12 +15,29 @@ Loader {
     // The quick tile asks for the For You screen.
     signal radarRequested
 
-    // By kind, in the order of the sections' declaration; the two feeds' shelves come with the feeds.
-    readonly property list<Component> views: [continueView, emptyView, emptyView, trendingView, seasonalView, forYouView, hungarianView, quickView]
+    // By kind, in the order of the sections' declaration, then the column's fixed top and bottom; the two
+    // feeds' shelves come with the feeds.
+    readonly property list<Component> views: [continueView, emptyView, emptyView, trendingView, seasonalView, forYouView, hungarianView, quickView, topView, bottomView]
 
     objectName: "home.section." + section.rawValue
     sourceComponent: section.views[section.kind]
 
+    Component {
+        id: topView
+
+        HomeHeader {
+            width: section.width
+            screen: section.screen
+        }
+    }
+    Component {
+        id: bottomView
+
+        HomeFooter {
+            width: section.width
+            screen: section.screen
+        }
+    }
     Component {
         id: emptyView
 

@@ -27,7 +27,7 @@ Item {
         anchors.topMargin: 10 + 6 * card.tiltProgress
         anchors.bottomMargin: -(10 + 6 * card.tiltProgress)
         radius: 25
-        color: Qt.alpha(StandardColors.black, (0.3 + 0.25 * card.tiltProgress) * 0.5)
+        color: Qt.alpha(StandardColors.black, (0.3 + 0.25 * card.tiltProgress) * 0.35)
     }
     AnimeArtwork {
         anchors.fill: parent
@@ -77,7 +77,7 @@ Item {
         radius: 25
         color: "transparent"
         border.width: 1
-        border.color: Qt.alpha(StandardColors.white, 0.1)
+        border.color: Qt.alpha(Theme.surfaceMark, 0.1)
     }
     DragHandler {
         id: drag
@@ -114,7 +114,7 @@ Item {
             Pill {
                 visible: card.hero.yearText !== ""
                 text: card.hero.yearText
-                tint: StandardColors.white
+                tint: Theme.surfaceMark
             }
         }
         OText {
@@ -198,7 +198,7 @@ Item {
                     radius: height / 2
                     color: "transparent"
                     border.width: details.visualFocus ? 2 : 1
-                    border.color: details.visualFocus ? Theme.accent : Qt.alpha(StandardColors.white, 0.25)
+                    border.color: details.visualFocus ? Theme.accent : Qt.alpha(Theme.surfaceMark, 0.25)
                 }
                 contentItem: Row {
                     spacing: 6
@@ -232,7 +232,7 @@ Item {
                     width: index === card.hero.slide ? 23 : 7
                     height: 3
                     radius: 1.5
-                    color: index === card.hero.slide ? Theme.accent : Qt.alpha(StandardColors.white, 0.25)
+                    color: index === card.hero.slide ? Theme.accent : Qt.alpha(Theme.surfaceMark, 0.25)
                 }
             }
         }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
@@ -52,21 +50,11 @@ NavigationPage {
         Accessible.role: Accessible.List
         Accessible.name: "Home"
 
-        header: HomeHeader {
-            x: (list.width - width) / 2
-            width: page.columnWidth
-            screen: page.screen
-        }
         delegate: HomeSectionView {
             x: (list.width - width) / 2
             width: page.columnWidth
             screen: page.screen
             onRadarRequested: page.navigation.push(radar)
-        }
-        footer: HomeFooter {
-            x: (list.width - width) / 2
-            width: page.columnWidth
-            screen: page.screen
         }
     }
 }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
@@ -68,7 +66,7 @@ NavigationPage {
                 Pill {
                     objectName: "radar.watched"
                     text: page.screen.watchedText
-                    tint: StandardColors.white
+                    tint: Theme.surfaceMark
                 }
                 Pill {
                     objectName: "radar.saved"

@@ -9,7 +9,7 @@ Basic.AbstractButton {
 
     required property int rank
     required property string rankText
-    required property bool top
+    required property bool leading
     required property string title
     required property string artwork
     required property string scoreText
@@ -36,7 +36,7 @@ Basic.AbstractButton {
         OText {
             Layout.preferredWidth: 43
             text: row.rankText
-            color: row.top ? StandardColors.yellow : Theme.accent
+            color: row.leading ? StandardColors.yellow : Theme.accent
             font.pixelSize: 30
             font.weight: Font.Black
             font.italic: true
