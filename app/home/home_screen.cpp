@@ -141,13 +141,13 @@ void HomeScreen::retry()
     m_tasks.start([this](std::stop_token stop) { return m_context.catalog().load(stop); });
 }
 
-void HomeScreen::surprise()
+bool HomeScreen::surprise()
 {
     const CatalogModel &catalog = m_context.catalog();
-    if (const std::optional<Anime> pick = surprisePick(catalog.titles(), catalog.trending(), m_random))
+    const std::optional<Anime> pick = surprisePick(catalog.titles(), catalog.trending(), m_random);
+    if (pick)
         emit titleRequested(*pick, 1);
-    else
-        emit surpriseWaiting();
+    return pick.has_value();
 }
 
 void HomeScreen::shown()

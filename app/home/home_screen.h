@@ -94,8 +94,8 @@ public:
 
     Q_INVOKABLE double heroHeight(bool compactHeight) const;
     Q_INVOKABLE void retry();
-    // Draws a title and asks for its screen; with nothing to draw from, asks for the waiting page.
-    Q_INVOKABLE void surprise();
+    // Draws a title and asks for its screen; false with nothing to draw from (the caller shows the wait).
+    Q_INVOKABLE bool surprise();
 
     void shown();
     void hidden();
@@ -105,8 +105,6 @@ signals:
     void widePhoneChanged();
     // A title the viewer chose here, and the episode its screen opens at.
     void titleRequested(const orvane::Anime &anime, int episode);
-    // "Surprise me" found an empty catalogue.
-    void surpriseWaiting();
 
 private:
     enum Input { Titles = 1, Trending = 2, Seasonal = 4, Library = 8, Layout = 16, History = 32 };

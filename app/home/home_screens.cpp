@@ -2,6 +2,8 @@
 
 #include "home_context.h"
 
+#include "app/navigation/navigator.h"
+
 #include <QJSEngine>
 
 namespace orvane {
@@ -42,7 +44,12 @@ void HomeLayoutEditor::setVisible(const QString &rawValue, bool visible)
 
 HomeScreen *Home::screen(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(new HomeScreen(*HomeServices::context, page), lifecycle);
+    auto *screen = following(new HomeScreen(*HomeServices::context, page), lifecycle);
+    // A title chosen in C++ (the surprise pick) opens where the viewer is looking.
+    if (Navigator *navigator = Navigator::instance())
+        QObject::connect(screen, &HomeScreen::titleRequested, navigator,
+                         [navigator](const Anime &anime, int episode) { navigator->openTitle(anime, episode); });
+    return screen;
 }
 
 RadarScreen *Home::radar(QObject *page, PageLifecycle *lifecycle)

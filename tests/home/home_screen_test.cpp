@@ -297,20 +297,17 @@ TEST(Surprise, DrawsFromTheHungarianTitlesElseTrendingEvenly)
         EXPECT_GT(seen.value(id), 850) << id;
 }
 
-TEST_F(HomeScreenTest, SurpriseAsksForATitleOrForTheWaitingPage)
+TEST_F(HomeScreenTest, SurpriseAsksForATitleFromTheCatalogue)
 {
     HomeScreen screen(*context);
     screen.seedRandom(3);
     std::optional<Anime> opened;
-    int waiting = 0;
     QObject::connect(&screen, &HomeScreen::titleRequested, [&](const Anime &anime, int episode) {
         opened = anime;
         EXPECT_EQ(episode, 1);
     });
-    QObject::connect(&screen, &HomeScreen::surpriseWaiting, [&] { ++waiting; });
-    screen.surprise();
+    EXPECT_TRUE(screen.surprise());
     ASSERT_TRUE(opened);
     EXPECT_GE(opened->id, 100);
     EXPECT_LT(opened->id, 140);
-    EXPECT_EQ(waiting, 0);
 }

@@ -11,17 +11,19 @@ ColumnLayout {
 
     required property HomeScreen screen
 
+    signal waitingRequested
+
     spacing: 24
 
     GenreChips {
         Layout.fillWidth: true
-        genres: footer.screen.genres
+        genres: footer.screen.genres // qmllint disable
         onChosen: genre => Navigator.openBrowse(footer.screen.searchMode, genre)
     }
     SurpriseMe8Button {
         objectName: "home8.surprise"
         Layout.fillWidth: true
-        onClicked: footer.screen.surprise()
+        onClicked: if (!footer.screen.surprise()) footer.waitingRequested()
     }
     OText {
         objectName: "home.metadataSource"

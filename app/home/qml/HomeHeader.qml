@@ -52,7 +52,7 @@ ColumnLayout {
         Symbol {
             id: spinner
 
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
             name: "arrow.clockwise"
             size: 24
             color: Theme.accent
@@ -67,7 +67,8 @@ ColumnLayout {
             }
         }
         OText {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             text: header.screen.loadingText
             color: Theme.secondary
             font.pixelSize: TextStyles.caption

@@ -1,3 +1,7 @@
+// 6.4 refuses to load a bound component from a Loader inside a list's delegate ("Cannot instantiate bound
+// component outside its creation context"), so the views below are plain components that reach the row by
+// its id, which the lint of that version calls unqualified.
+// qmllint disable unqualified
 import QtQuick
 import Orvane.Kit
 import Orvane.Navigation
@@ -5,7 +9,7 @@ import Orvane.Home
 
 // One child of the home column, drawn by the view of its kind: the fixed top or bottom, or one of the
 // viewer's sections. The screen lists only sections that are visible and have something to show.
-Loader {
+Item {
     id: section
 
     required property HomeScreen screen
@@ -14,13 +18,20 @@ Loader {
 
     // The quick tile asks for the For You screen.
     signal radarRequested
-
-    // By kind, in the order of the sections' declaration, then the column's fixed top and bottom; the two
-    // feeds' shelves come with the feeds.
-    readonly property list<Component> views: [continueView, emptyView, emptyView, trendingView, seasonalView, forYouView, hungarianView, quickView, topView, bottomView]
+    // "Surprise me" found nothing to draw from yet.
+    signal waitingRequested
 
     objectName: "home.section." + section.rawValue
-    sourceComponent: section.views[section.kind]
+    implicitHeight: view.implicitHeight
+
+    // The view of the kind, in the order of the sections' declaration, then the column's fixed top and
+    // bottom; the two feeds' shelves come with the feeds.
+    Loader {
+        id: view
+
+        width: section.width
+        sourceComponent: section.kind === 0 ? continueView : section.kind === 3 ? trendingView : section.kind === 4 ? seasonalView : section.kind === 5 ? forYouView : section.kind === 6 ? hungarianView : section.kind === 7 ? quickView : section.kind === 8 ? topView : section.kind === 9 ? bottomView : emptyView
+    }
 
     Component {
         id: topView
@@ -36,6 +47,7 @@ Loader {
         HomeFooter {
             width: section.width
             screen: section.screen
+            onWaitingRequested: section.waitingRequested()
         }
     }
     Component {

@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Home
@@ -16,16 +17,6 @@ NavigationPage {
     barHidden: true
     flickable: list
 
-    Connections {
-        target: page.screen
-
-        function onTitleRequested(anime: anime, episode: int) {
-            Navigator.openTitle(anime, episode);
-        }
-        function onSurpriseWaiting() {
-            page.navigation.push(waiting);
-        }
-    }
     Component {
         id: waiting
 
@@ -55,6 +46,7 @@ NavigationPage {
             width: page.columnWidth
             screen: page.screen
             onRadarRequested: page.navigation.push(radar)
+            onWaitingRequested: page.navigation.push(waiting)
         }
     }
 }

@@ -17,7 +17,7 @@ NavigationPage {
             id: spinner
 
             objectName: "surprise.waiting"
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
             name: "arrow.clockwise"
             size: 24
             color: Theme.accent
@@ -36,6 +36,8 @@ NavigationPage {
         OText {
             id: waitingText
 
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             text: "Picking something for you…"
             color: Theme.secondary
             font.pixelSize: TextStyles.caption

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Orvane.Kit
@@ -15,11 +17,15 @@ Item {
     Accessible.ignored: true
     layer.enabled: artwork.radius > 0
     layer.effect: OpacityMask {
-        maskSource: Rectangle {
-            width: artwork.width
-            height: artwork.height
-            radius: artwork.radius
-        }
+        maskSource: corners
+    }
+
+    Rectangle {
+        id: corners
+
+        anchors.fill: parent
+        radius: artwork.radius
+        visible: false
     }
 
     Rectangle {
