@@ -14,8 +14,8 @@ namespace {
 
 const char *const modules[]
     = {"Orvane/Kit",      "Orvane/Navigation", "Orvane/Controls",      "Orvane/AppearanceSettings",
-       "Orvane/Playback", "Orvane/Player",     "Orvane/PlayerOptions", "Orvane/LibraryScreens", "Orvane/Home",
-       "Orvane/Shell"};
+       "Orvane/Playback", "Orvane/Player",     "Orvane/PlayerOptions", "Orvane/LibraryScreens",
+       "Orvane/Home",     "Orvane/Shell"};
 
 } // namespace
 
