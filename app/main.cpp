@@ -18,6 +18,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_PlaybackPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_LibraryScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_HomePlugin)
 
 int main(int argc, char *argv[])
 {

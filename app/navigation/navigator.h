@@ -24,8 +24,6 @@ class PageLifecycle;
 class Navigator : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 public:
     enum class Kind { Title, Browse };
 
@@ -41,8 +39,6 @@ public:
     // Makes the page's C++ side, with no parent: the stack takes it.
     using Maker = std::function<PageLifecycle *(const Request &)>;
 
-    // No default: QML 6.4 makes a singleton with a default constructor itself instead of asking `create`,
-    // which would leave QML with a navigator of its own.
     explicit Navigator(QObject *parent);
     ~Navigator() override;
 
@@ -85,6 +81,19 @@ private:
     QHash<int, Destination> m_destinations;
     QHash<QString, Destination> m_sections;
     std::vector<QPointer<NavigationStackModel>> m_activeStacks;
+};
+
+// QML's `Navigator`. Qt 6.4 makes a singleton whose type can be default-constructed with `new` and never
+// calls its create(), which would give QML a navigator of its own with no destinations; the foreign type
+// has no constructor, so QML takes the process-wide one.
+struct NavigatorSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::Navigator)
+    QML_NAMED_ELEMENT(Navigator)
+    QML_SINGLETON
+public:
+    static Navigator *create(QQmlEngine *engine, QJSEngine *js) { return Navigator::create(engine, js); }
 };
 
 } // namespace orvane

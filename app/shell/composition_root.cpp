@@ -21,6 +21,9 @@
 #include "app/download-screens/download_screens.h"
 #include "app/downloads/download_live_status.h"
 #include "app/downloads/downloads.h"
+#include "app/home/home_context.h"
+#include "app/home/home_layout.h"
+#include "app/home/home_screens.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
@@ -89,6 +92,8 @@ QUrl windowFile(const QStringList &arguments)
     if (arguments.contains(CompositionRoot::downloadOptionsArgument)
         || arguments.contains(CompositionRoot::downloadsArgument))
         return QStringLiteral("qrc:/Orvane/DownloadScreens/qml/DownloadsWindow.qml");
+    if (arguments.contains(Home::layoutEditorSwitch))
+        return QStringLiteral("qrc:/Orvane/Home/qml/HomeLayoutWindow.qml");
     if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     if (arguments.contains(ExtrasPreview::launchSwitch))
@@ -206,6 +211,16 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     const QScreen *screen = QGuiApplication::primaryScreen();
     m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, arguments, deviceIdiom(screen),
                                                       screen ? screen->availableSize() : QSize());
+    // The home layout lives as long as the app; the home and For You screens read it, the editor changes it.
+    m_homeLayout = std::make_unique<HomeLayout8>(*m_settings);
+    m_homeContext = std::make_unique<HomeContext>(HomeContext::Services{*m_catalog, *m_library, *m_homeLayout, clock});
+    const auto followLayout
+        = [this] { m_homeContext->setWidePhone(m_layoutChooser->mode() == OrvaneLayoutMode::WidePhone); };
+    connect(m_layoutChooser.get(), &LayoutChooser::modeChanged, m_homeContext.get(), followLayout);
+    followLayout();
+    // Behind the player the home screens stop following the history it writes.
+    connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
+            [this] { m_homeContext->setCovered(m_player->isPresenting()); });
     m_boot = std::make_unique<BootAnimation>(bootAnimationEnabled(arguments, QProcessEnvironment::systemEnvironment()),
                                              clock);
     // A new theme brings its icon along when the viewer asked for that.
@@ -323,6 +338,7 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     BrowseServices::clock = &SystemClock::instance();
     BrowseServices::library = m_library.get();
     BrowseServices::credits = m_credits.get();
+    HomeServices::context = m_homeContext.get();
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));

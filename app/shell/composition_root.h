@@ -37,6 +37,8 @@ class CreditStore;
 class DownloadLiveStatus;
 class PresentationModel;
 class Downloads;
+class HomeContext;
+class HomeLayout8;
 class Keychain;
 class LinkRouter;
 class MprisService;
@@ -148,6 +150,8 @@ private:
     std::unique_ptr<Navigator> m_navigator;
     // Only under the player benchmark's switch.
     std::unique_ptr<PlayerBenchRun> m_playerBench;
+    std::unique_ptr<HomeLayout8> m_homeLayout;
+    std::unique_ptr<HomeContext> m_homeContext;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<LinkRouter> m_links;
     std::unique_ptr<WebSignIn> m_webSignIn;

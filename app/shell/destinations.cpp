@@ -23,6 +23,8 @@ void CompositionRoot::defineDestinations()
                      });
     navigator.defineSection(QStringLiteral("Downloads"), QStringLiteral("Orvane.DownloadScreens"),
                             QStringLiteral("NativeDownloads"));
+    navigator.defineSection(QStringLiteral("Home"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeHome"));
+    navigator.defineSection(QStringLiteral("For You"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeRadar"));
 }
 
 } // namespace orvane

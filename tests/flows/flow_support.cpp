@@ -1,5 +1,8 @@
 #include "flow_support.h"
 
+#include "app/client/catalog_model.h"
+#include "platform/directories.h"
+
 #include "test_support.h"
 
 #include <QByteArray>
@@ -21,6 +24,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_LibraryScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DetailExtrasPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_HomePlugin)
 
 namespace orvane::test {
 
@@ -92,6 +96,9 @@ void Flow::SetUp()
     qputenv("ORVANE_IDIOM", "phone");
     standin = std::make_unique<StandinProcess>();
     standin->exportEnvironment();
+    // Every flow starts as a first launch: a catalogue saved by an earlier flow names the pictures of a
+    // stand-in that is gone.
+    QFile::remove(Directories::caches() + u'/' + CatalogModel::snapshotFileName);
     auto launch = CompositionRoot::launch(launchArguments());
     ASSERT_TRUE(launch.root);
     root = std::move(launch.root);

@@ -55,9 +55,15 @@ TEST_F(Flow, AStillScreenDrawsNoFrames)
 {
     // Once the launch has settled (the catalogue loaded, nothing moving), the window draws nothing more.
     ASSERT_TRUE(waitUntil([&] { return QmlServices::catalog->updated() && !QmlServices::catalog->loading(); }));
-    QTest::qWait(600);
     int frames = 0;
     const auto counter = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+    // The home screen's pictures arrive one by one after the load, each drawn once: settled is a quiet
+    // stretch of 700 ms.
+    for (int seen = -1, round = 0; seen != frames && round < 20; ++round) {
+        seen = frames;
+        QTest::qWait(700);
+    }
+    frames = 0;
     QTest::qWait(1000);
     QObject::disconnect(counter);
     EXPECT_EQ(frames, 0);

@@ -1,16 +1,32 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Orvane.Kit
 
 // The cover of a title, filling its frame (cut, not letterboxed), with a placeholder while it loads, when
-// it has no address and when it fails.
+// it has no address and when it fails; with a radius, cut to rounded corners.
 Item {
     id: artwork
 
     // The picture's https address; empty for none.
     property string source
+    property real radius: 0
 
     clip: true
     Accessible.ignored: true
+    layer.enabled: artwork.radius > 0
+    layer.effect: OpacityMask {
+        maskSource: corners
+    }
+
+    Rectangle {
+        id: corners
+
+        anchors.fill: parent
+        radius: artwork.radius
+        visible: false
+    }
 
     Rectangle {
         anchors.fill: parent

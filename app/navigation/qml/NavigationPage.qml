@@ -18,8 +18,10 @@ FocusScope {
     property Flickable flickable: null
     // The page's title; a screen model's own title unless the page names itself.
     property string title: page.lifecycle.title
+    // A root page that draws its own header leaves the bar out; it has no back button to lose.
+    property bool barHidden: false
     readonly property bool collapsed: !page.lifecycle.largeTitle || (page.flickable !== null && page.flickable.contentY > 30)
-    readonly property real barHeight: page.lifecycle.largeTitle ? 104 : 56
+    readonly property real barHeight: page.barHidden ? 0 : page.lifecycle.largeTitle ? 104 : 56
 
     width: page.parent ? page.parent.width : 0
     height: page.parent ? page.parent.height : 0
@@ -66,6 +68,7 @@ FocusScope {
     Rectangle {
         id: bar
 
+        visible: !page.barHidden
         anchors.left: parent.left
         anchors.right: parent.right
         height: page.collapsed ? 56 : page.barHeight

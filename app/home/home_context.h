@@ -1,0 +1,62 @@
+#pragma once
+// What the home and For You screens take from the rest of the app: the shared models, the clock, and two
+// facts the composition root keeps current, whether the wide-phone layout is in force and whether the
+// full-screen player covers the window.
+
+#include <QObject>
+
+namespace orvane {
+
+class AnimeLibrary;
+class CatalogModel;
+class Clock;
+class HomeLayout8;
+
+class HomeContext : public QObject
+{
+    Q_OBJECT
+public:
+    struct Services
+    {
+        CatalogModel &catalog;
+        AnimeLibrary &library;
+        HomeLayout8 &layout;
+        Clock &clock;
+    };
+
+    explicit HomeContext(Services services, QObject *parent = nullptr) : QObject(parent), m_services(services) {}
+
+    CatalogModel &catalog() const { return m_services.catalog; }
+    AnimeLibrary &library() const { return m_services.library; }
+    HomeLayout8 &layout() const { return m_services.layout; }
+    Clock &clock() const { return m_services.clock; }
+
+    bool widePhone() const { return m_widePhone; }
+    void setWidePhone(bool on)
+    {
+        if (on != m_widePhone) {
+            m_widePhone = on;
+            emit widePhoneChanged();
+        }
+    }
+    // While the player covers the window, the screens under it leave their lists as they are.
+    bool covered() const { return m_covered; }
+    void setCovered(bool on)
+    {
+        if (on != m_covered) {
+            m_covered = on;
+            emit coveredChanged();
+        }
+    }
+
+signals:
+    void widePhoneChanged();
+    void coveredChanged();
+
+private:
+    Services m_services;
+    bool m_widePhone = false;
+    bool m_covered = false;
+};
+
+} // namespace orvane

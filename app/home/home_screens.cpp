@@ -1,0 +1,67 @@
+#include "home_screens.h"
+
+#include "home_context.h"
+
+#include "app/navigation/navigator.h"
+
+#include <QJSEngine>
+
+namespace orvane {
+
+namespace {
+
+template<typename Screen>
+Screen *following(Screen *screen, PageLifecycle *lifecycle)
+{
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    if (!lifecycle)
+        return screen;
+    QObject::connect(lifecycle, &PageLifecycle::shown, screen, &Screen::shown);
+    QObject::connect(lifecycle, &PageLifecycle::hidden, screen, &Screen::hidden);
+    if (lifecycle->isShown())
+        screen->shown();
+    return screen;
+}
+
+} // namespace
+
+HomeLayoutEditor::HomeLayoutEditor(HomeLayout8 &layout, QObject *parent)
+    : QObject(parent), m_layout(layout), m_rows(layout)
+{
+}
+
+void HomeLayoutEditor::move(const QString &rawValue, bool up)
+{
+    if (const auto section = homeSectionFromRaw(rawValue))
+        m_layout.move(*section, up);
+}
+
+void HomeLayoutEditor::setVisible(const QString &rawValue, bool visible)
+{
+    if (const auto section = homeSectionFromRaw(rawValue))
+        m_layout.toggleHidden(*section, visible);
+}
+
+HomeScreen *Home::screen(QObject *page, PageLifecycle *lifecycle)
+{
+    auto *screen = following(new HomeScreen(*HomeServices::context, page), lifecycle);
+    // A title chosen in C++ (the surprise pick) opens where the viewer is looking.
+    if (Navigator *navigator = Navigator::instance())
+        QObject::connect(screen, &HomeScreen::titleRequested, navigator,
+                         [navigator](const Anime &anime, int episode) { navigator->openTitle(anime, episode); });
+    return screen;
+}
+
+RadarScreen *Home::radar(QObject *page, PageLifecycle *lifecycle)
+{
+    return following(new RadarScreen(*HomeServices::context, page), lifecycle);
+}
+
+HomeLayoutEditor *Home::layoutEditor(QObject *page)
+{
+    auto *editor = new HomeLayoutEditor(HomeServices::context->layout(), page);
+    QJSEngine::setObjectOwnership(editor, QJSEngine::CppOwnership);
+    return editor;
+}
+
+} // namespace orvane

@@ -1,0 +1,258 @@
+// The home tab in the real window against the stand-in: the hero and the sections over the loaded
+// catalogue, a card and the hero's button opening their title through the navigator, a genre chip asking
+// for the search, pull to refresh and F5 reloading the catalogue, the For You tile, and the layout editor.
+
+#include "flow_support.h"
+#include "test_support.h"
+
+#include "app/client/anime_library.h"
+#include "app/client/catalog_model.h"
+#include "app/home/hero_carousel.h"
+#include "app/home/home_layout.h"
+#include "app/home/home_rows.h"
+#include "app/navigation/navigation_stack.h"
+#include "app/navigation/navigator.h"
+#include "app/navigation/page_lifecycle.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+// The title and browse screens are other screens' own: here they are bare pages that remember what was
+// asked for.
+class HomeFlow : public Flow
+{
+protected:
+    void SetUp() override
+    {
+        Flow::SetUp();
+        Navigator *navigator = Navigator::instance();
+        ASSERT_TRUE(navigator);
+        const auto remember = [this](const Navigator::Request &request) -> PageLifecycle * {
+            requests.push_back(request);
+            return new PageLifecycle;
+        };
+        navigator->define(Navigator::Kind::Title, QStringLiteral("Orvane.Navigation"), QStringLiteral("NavigationPage"),
+                          remember);
+        navigator->define(Navigator::Kind::Browse, QStringLiteral("Orvane.Navigation"),
+                          QStringLiteral("NavigationPage"), remember);
+        ASSERT_TRUE(waitUntil([&] { return root->catalog().trending().size() >= 6 && !root->catalog().loading(); }));
+    }
+
+    NavigationStackModel *homeStack()
+    {
+        QQuickItem *item = control(QStringLiteral("section.Home"));
+        return item ? item->property("model").value<NavigationStackModel *>() : nullptr;
+    }
+
+    // Clicks the control once it has stopped moving (a page slides in when pushed).
+    void click(const QString &name)
+    {
+        QPoint last = centreOf(name);
+        for (int i = 0; i < 40; ++i) {
+            QTest::qWait(50);
+            const QPoint now = centreOf(name);
+            if (now == last)
+                break;
+            last = now;
+        }
+        QTest::mouseClick(window, Qt::LeftButton, {}, last);
+    }
+
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = control(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    // Back to the home page, and the request list emptied.
+    void back()
+    {
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return homeStack()->depth() == 1; }));
+        QTest::qWait(350); // the page slides away
+        requests.clear();
+    }
+
+    // Scrolls the list down, as the wheel would, until the row that holds `name` is made, then into view.
+    void scrollTo(const QString &list, const QString &name)
+    {
+        QQuickItem *view = control(list);
+        ASSERT_TRUE(view);
+        for (int step = 0; step < 40 && !findShownItem(window->contentItem(), name); ++step) {
+            const qreal end
+                = view->property("originY").toReal() + view->property("contentHeight").toReal() - view->height();
+            view->setProperty("contentY", std::min(view->property("contentY").toReal() + 300, end));
+            QTest::qWait(30);
+        }
+        // A list's content starts at its origin, which moves as rows are made: place the row by its offset
+        // from the top of the view.
+        QQuickItem *item = control(name);
+        ASSERT_TRUE(item) << name.toStdString();
+        const qreal offset = item->mapToItem(view, QPointF(0, 0)).y() - view->height() / 3;
+        const qreal origin = view->property("originY").toReal();
+        const qreal end = origin + view->property("contentHeight").toReal() - view->height();
+        view->setProperty("contentY",
+                          std::clamp(view->property("contentY").toReal() + offset, origin, std::max(origin, end)));
+        QTest::qWait(30);
+        // A press on a list that still moves stops it instead of clicking.
+        ASSERT_TRUE(waitUntil([&] { return !view->property("moving").toBool(); }));
+    }
+
+    HeroCarousel *hero()
+    {
+        QQuickItem *item = control(QStringLiteral("home.hero"));
+        return item ? item->property("hero").value<HeroCarousel *>() : nullptr;
+    }
+
+    std::vector<Navigator::Request> requests;
+};
+
+} // namespace
+
+TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
+{
+    const CatalogModel &catalog = root->catalog();
+    HeroCarousel *carousel = hero();
+    ASSERT_TRUE(carousel);
+    EXPECT_EQ(carousel->count(), 6);
+    EXPECT_EQ(textOf(QStringLiteral("home.hero.title")), catalog.trending()[carousel->slide()].title);
+    EXPECT_TRUE(control(QStringLiteral("home.section.trending")));
+
+    // The arrows page the hero (it also turns by itself every ten seconds, so each step is read at once).
+    const QPoint next = centreOf(QStringLiteral("home.hero.next"));
+    const QPoint previous = centreOf(QStringLiteral("home.hero.previous"));
+    int before = carousel->slide();
+    QTest::mouseClick(window, Qt::LeftButton, {}, next);
+    EXPECT_EQ(carousel->slide(), (before + 1) % 6);
+    before = carousel->slide();
+    QTest::mouseClick(window, Qt::LeftButton, {}, previous);
+    EXPECT_EQ(carousel->slide(), (before + 5) % 6);
+    EXPECT_EQ(textOf(QStringLiteral("home.hero.title")), catalog.trending()[carousel->slide()].title);
+
+    // "WATCH NOW" opens the hero's title at episode 1, on the home tab's stack.
+    const QPoint watch = centreOf(QStringLiteral("home.watch"));
+    const qint64 shown = carousel->anime().id;
+    QTest::mouseClick(window, Qt::LeftButton, {}, watch);
+    ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
+    EXPECT_EQ(requests[0].kind, Navigator::Kind::Title);
+    EXPECT_EQ(requests[0].anime.id, shown);
+    EXPECT_EQ(requests[0].episode, 1);
+    EXPECT_EQ(homeStack()->depth(), 2);
+    back();
+
+    // A trending row opens its own title.
+    reveal(QStringLiteral("home.list"), QStringLiteral("home.trending.2"));
+    click(QStringLiteral("home.trending.2"));
+    ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
+    EXPECT_EQ(requests[0].anime.id, catalog.trending()[2].id);
+    back();
+
+    // A genre chip asks for the search in that genre.
+    scrollTo(QStringLiteral("home.list"), QStringLiteral("home.section.seasonal"));
+    scrollTo(QStringLiteral("home.list"), QStringLiteral("home.metadataSource"));
+    EXPECT_TRUE(textOf(QStringLiteral("home.metadataSource")).startsWith(QStringLiteral("Source: ")));
+    scrollTo(QStringLiteral("home.list"), QStringLiteral("home.genre.Romance"));
+    click(QStringLiteral("home.genre.Romance"));
+    ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
+    EXPECT_EQ(requests[0].kind, Navigator::Kind::Browse);
+    EXPECT_EQ(requests[0].mode, 0);
+    EXPECT_EQ(requests[0].genre, QStringLiteral("Romance"));
+    back();
+
+    // "Surprise me" opens one of the catalogue's Hungarian titles.
+    scrollTo(QStringLiteral("home.list"), QStringLiteral("home8.surprise"));
+    click(QStringLiteral("home8.surprise"));
+    ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
+    EXPECT_TRUE(std::any_of(catalog.titles().cbegin(), catalog.titles().cend(),
+                            [&](const Anime &anime) { return anime.id == requests[0].anime.id; }));
+}
+
+TEST_F(HomeFlow, ContinueWatchingOpensAtTheRecordsEpisodeAndTheQuickTileOpensForYou)
+{
+    const Anime watched = root->catalog().titles()[4];
+    // The history outlives this flow in the test's settings; the next flow's stand-in serves other addresses.
+    const std::unique_ptr<AnimeLibrary, void (*)(AnimeLibrary *)> forget(
+        &root->library(), [](AnimeLibrary *library) { library->clearHistory(); });
+    root->library().recordWatch(watched, 7, QStringLiteral("hu"), 754, 1400, false);
+    const QString row = QStringLiteral("home.continue.%1").arg(watched.id);
+    ASSERT_TRUE(control(row));
+    click(row);
+    ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
+    EXPECT_EQ(requests[0].anime.id, watched.id);
+    EXPECT_EQ(requests[0].episode, 7);
+    back();
+
+    scrollTo(QStringLiteral("home.list"), QStringLiteral("home.radar"));
+    click(QStringLiteral("home.radar"));
+    ASSERT_TRUE(waitUntil([&] { return homeStack()->depth() == 2; }));
+    EXPECT_EQ(textOf(QStringLiteral("radar.watched")), QStringLiteral("1 watched"));
+    // The title watched is not among the picks; a pick opens its title.
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("radar.card.%1").arg(watched.id)));
+    auto *picks = control(QStringLiteral("radar.list"))->property("model").value<SuggestionListModel *>();
+    ASSERT_TRUE(picks && picks->count() > 0);
+    const QString card = QStringLiteral("radar.card.%1").arg(picks->at(std::min(picks->count() - 1, 5)).anime.id);
+    scrollTo(QStringLiteral("radar.list"), card);
+    const qint64 chosen = control(card)->property("animeId").toLongLong();
+    click(card);
+    ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
+    EXPECT_EQ(requests[0].anime.id, chosen);
+}
+
+TEST_F(HomeFlow, PullingDownOrF5ReloadsTheCatalogue)
+{
+    const auto homeLoads
+        = [&] { return standin->requests(QStringLiteral("service"), QStringLiteral("/api/hu-catalog")).size(); };
+    const qsizetype before = homeLoads();
+    control(QStringLiteral("home.list"))->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_F5);
+    ASSERT_TRUE(waitUntil([&] { return homeLoads() == before + 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !root->catalog().loading(); }));
+
+    // A drag down from the top, let go past the threshold.
+    const QPoint start = centreOf(QStringLiteral("home.list")) - QPoint(0, 200);
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(window, start + QPoint(0, step * 20));
+        QTest::qWait(16);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(0, 240));
+    EXPECT_TRUE(waitUntil([&] { return homeLoads() == before + 2; }));
+}
+
+class HomeLayoutFlow : public Flow
+{
+protected:
+    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--home-layout"); }
+};
+
+TEST_F(HomeLayoutFlow, MovesHidesAndResetsSections)
+{
+    ASSERT_TRUE(control(QStringLiteral("homelayout.row.quick")));
+    QQuickItem *firstUp = control(QStringLiteral("homelayout.up.continueWatching"));
+    ASSERT_TRUE(firstUp);
+    EXPECT_FALSE(firstUp->isEnabled());
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("homelayout.up.releases")));
+    EXPECT_TRUE(waitUntil([&] { return !control(QStringLiteral("homelayout.up.releases"))->isEnabled(); }));
+
+    // The switch by keyboard: Tab to it, Space.
+    ASSERT_TRUE(tabTo(QStringLiteral("homelayout.switch.radar")));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([&] {
+        return control(QStringLiteral("homelayout.state.radar"))->property("text").toString()
+            == QStringLiteral("Hidden");
+    }));
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("homelayout.reset")));
+    EXPECT_TRUE(waitUntil([&] {
+        return control(QStringLiteral("homelayout.state.radar"))->property("text").toString()
+            == QStringLiteral("Visible")
+            && control(QStringLiteral("homelayout.up.releases"))->isEnabled();
+    }));
+}
