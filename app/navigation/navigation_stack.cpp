@@ -1,5 +1,7 @@
 #include "navigation_stack.h"
 
+#include "navigator.h"
+
 #include "platform/language.h"
 
 #include <QLoggingCategory>
@@ -16,6 +18,8 @@ NavigationStackModel::NavigationStackModel(QObject *parent) : QObject(parent) {}
 
 NavigationStackModel::~NavigationStackModel()
 {
+    if (Navigator *navigator = Navigator::instance())
+        navigator->stackDeactivated(this);
     // The items bind to their lifecycles: they go first.
     for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
         delete it->item.data();
@@ -45,11 +49,23 @@ void NavigationStackModel::setRootPage(QQmlComponent *page)
     makeRootPage();
 }
 
+void NavigationStackModel::setRootTitle(const QString &title)
+{
+    if (m_rootTitle == title)
+        return;
+    m_rootTitle = title;
+    if (!m_entries.empty())
+        m_entries.front().lifecycle->setTitle(title);
+    emit rootPageChanged();
+}
+
 void NavigationStackModel::setActive(bool active)
 {
     if (m_active == active)
         return;
     m_active = active;
+    if (Navigator *navigator = Navigator::instance())
+        active ? navigator->stackActivated(this) : navigator->stackDeactivated(this);
     emit activeChanged();
     update();
 }
@@ -72,8 +88,11 @@ QString NavigationStackModel::backLabel()
 
 void NavigationStackModel::makeRootPage()
 {
-    if (m_entries.empty() && m_host && m_rootPage)
-        push(m_rootPage);
+    if (m_entries.empty() && m_host && m_rootPage) {
+        auto *lifecycle = new PageLifecycle;
+        lifecycle->setTitle(m_rootTitle);
+        push(m_rootPage, lifecycle);
+    }
 }
 
 PageLifecycle *NavigationStackModel::push(QQmlComponent *page, PageLifecycle *lifecycle)

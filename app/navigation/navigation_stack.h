@@ -25,6 +25,8 @@ class NavigationStackModel : public QObject
     Q_PROPERTY(QQuickItem *host READ host WRITE setHost NOTIFY hostChanged)
     // The first page, made when both it and the host are known.
     Q_PROPERTY(QQmlComponent *rootPage READ rootPage WRITE setRootPage NOTIFY rootPageChanged)
+    // The title of the first page, unless the page names itself.
+    Q_PROPERTY(QString rootTitle READ rootTitle WRITE setRootTitle NOTIFY rootPageChanged)
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY depthChanged)
@@ -46,6 +48,8 @@ public:
     void setHost(QQuickItem *host);
     QQmlComponent *rootPage() const { return m_rootPage; }
     void setRootPage(QQmlComponent *page);
+    QString rootTitle() const { return m_rootTitle; }
+    void setRootTitle(const QString &title);
     bool isActive() const { return m_active; }
     void setActive(bool active);
     int depth() const { return int(m_entries.size()); }
@@ -91,6 +95,7 @@ private:
 
     QPointer<QQuickItem> m_host;
     QPointer<QQmlComponent> m_rootPage;
+    QString m_rootTitle;
     std::vector<Entry> m_entries;
     bool m_active = false;
     qreal m_dragOffset = 0;

@@ -22,6 +22,7 @@
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
+#include "app/navigation/navigator.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
 #include "app/player-options/player_options_types.h"
@@ -139,6 +140,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
         if (PlayerScreenModel *screen = m_player->screen())
             connect(screen->playback(), &Playback::watchReported, m_credits.get(), &CreditStore::recordWatch);
     });
+    m_navigator = std::make_unique<Navigator>();
+    Navigator::setInstance(m_navigator.get());
+    defineDestinations();
     m_desktop = std::make_unique<DesktopAppearance>();
     m_palette = std::make_unique<OrvanePaletteStore>(*m_settings, m_desktop.get());
     m_motion = std::make_unique<MotionSettings>(*m_settings, m_desktop.get());
@@ -223,6 +227,7 @@ CompositionRoot::~CompositionRoot()
 void CompositionRoot::start(QQmlApplicationEngine &engine)
 {
     m_engine = &engine;
+    m_navigator->setEngine(&engine);
     // The app's modules live in its resources.
     engine.addImportPath(QStringLiteral("qrc:/"));
     loadAppFonts();

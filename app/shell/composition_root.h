@@ -36,6 +36,7 @@ class CreditStore;
 class Keychain;
 class LinkRouter;
 class MprisService;
+class Navigator;
 class NowPlaying;
 class PlayerPresenter;
 class ScreenSaverInhibitor;
@@ -107,6 +108,8 @@ private:
     void bringForward();
     void showWindow();
     void windowDrawn();
+    // Says which screen makes each destination and each section's first page (destinations.cpp).
+    void defineDestinations();
 
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<Transfer> m_serviceTransfer;
@@ -122,6 +125,8 @@ private:
     std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
     std::unique_ptr<NowPlaying> m_nowPlaying;
     std::unique_ptr<PlayerPresenter> m_player;
+    // Where screens ask for other screens; outlives the roots, whose stacks tell it when they go.
+    std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<LinkRouter> m_links;
     std::unique_ptr<WebSignIn> m_webSignIn;

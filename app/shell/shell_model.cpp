@@ -13,6 +13,7 @@ void ShellModel::select(const QString &raw)
     if (!section || *section == m_selection)
         return;
     m_selection = *section;
+    m_visited |= 1 << int(*section);
     emit selectionChanged();
 }
 

@@ -19,12 +19,16 @@ class ShellModel : public QObject
     // The selected section's title in the language in force, for the title bar beside the rail or sidebar.
     Q_PROPERTY(QString selectionLabel READ selectionLabel NOTIFY selectionChanged)
     Q_PROPERTY(orvane::SectionListModel *sections READ sections CONSTANT)
+    // The sections chosen so far, one bit each in their order: a section's pages are built when it is
+    // first chosen and kept.
+    Q_PROPERTY(int visitedSections READ visitedSections NOTIFY selectionChanged)
 public:
     explicit ShellModel(CatalogModel &catalog, QObject *parent = nullptr);
 
     QString selection() const { return rawValue(m_selection); }
     QString selectionLabel() const;
     SectionListModel *sections() { return &m_sections; }
+    int visitedSections() const { return m_visited; }
 
     // Only the exact English title of a section selects it.
     Q_INVOKABLE void select(const QString &rawValue);
@@ -45,6 +49,7 @@ private:
     bool m_shown = false;
     bool m_windowDrawn = false;
     OrvaneSection m_selection = OrvaneSection::Home;
+    int m_visited = 1 << int(OrvaneSection::Home);
     SectionListModel m_sections;
 };
 

@@ -3,11 +3,15 @@
 #include "test_support.h"
 
 #include "app/navigation/navigation_stack.h"
+#include "app/navigation/navigator.h"
 #include "platform/clock.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -226,4 +230,65 @@ TEST_F(Stack, APageThatPushesWhileBeingMadeStaysUnderThePageItPushed)
     for (QQuickItem *item : host.childItems())
         order << item->z();
     EXPECT_EQ(order, (QList<qreal>{0, 2, 1})); // made in this order, drawn by place
+}
+
+// The navigator puts a page on the stack the viewer looks at: the one that became active last and still is.
+TEST_F(Stack, TheNavigatorOpensOnTheLastActiveStack)
+{
+    QTemporaryDir modules;
+    ASSERT_TRUE(modules.isValid());
+    QDir(modules.path()).mkpath(QStringLiteral("TestPages"));
+    const auto write = [&](const QString &name, const QByteArray &text) {
+        QFile file(modules.path() + QStringLiteral("/TestPages/") + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write(QStringLiteral("qmldir"), "module TestPages\nTitlePage 1.0 TitlePage.qml\n");
+    write(QStringLiteral("TitlePage.qml"),
+          "import QtQuick\nItem { required property QtObject lifecycle; required property QtObject navigation }\n");
+    engine.addImportPath(modules.path());
+
+    Navigator navigator;
+    Navigator::setInstance(&navigator);
+    navigator.setEngine(&engine);
+    std::vector<Navigator::Request> requests;
+    navigator.define(Navigator::Kind::Title, QStringLiteral("TestPages"), QStringLiteral("TitlePage"),
+                     [&](const Navigator::Request &request) -> PageLifecycle * {
+                         requests.push_back(request);
+                         return new PageLifecycle;
+                     });
+    Anime seed;
+    seed.id = 7;
+    // This stack became active before the navigator existed: it is unknown, so nothing opens.
+    EXPECT_FALSE(navigator.openTitle(seed, 3));
+
+    QQuickItem otherHost;
+    NavigationStackModel other;
+    other.setHost(&otherHost);
+    other.setRootPage(&page);
+    other.setActive(true);
+    stack.setActive(false);
+    stack.setActive(true); // now the last one activated
+    ASSERT_TRUE(navigator.openTitle(seed, 3));
+    EXPECT_EQ(stack.depth(), 2);
+    EXPECT_EQ(other.depth(), 1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].anime.id, 7);
+    EXPECT_EQ(requests[0].episode, 3);
+
+    // Hidden, it hands over to the stack still on screen; an episode below 1 opens at 1.
+    stack.setActive(false);
+    ASSERT_TRUE(navigator.openTitle(seed, 0));
+    EXPECT_EQ(other.depth(), 2);
+    EXPECT_EQ(requests.back().episode, 1);
+    other.setActive(false);
+    EXPECT_FALSE(navigator.openTitle(seed, 1));
+    // A kind nobody defined opens nothing.
+    other.setActive(true);
+    EXPECT_FALSE(navigator.openBrowse(1, QStringLiteral("Drama")));
+    // A section with no screen gets an empty page, the same component each time.
+    QQmlComponent *empty = navigator.sectionPage(QStringLiteral("Profile"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(navigator.sectionPage(QStringLiteral("Profile")), empty);
+    Navigator::setInstance(nullptr);
 }

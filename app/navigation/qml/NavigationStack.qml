@@ -8,6 +8,8 @@ FocusScope {
     id: stack
 
     required property Component rootPage
+    // The first page's title, unless the page names itself.
+    property string rootTitle
     property bool covered: false
     readonly property NavigationStackModel model: navigation
 
@@ -19,6 +21,7 @@ FocusScope {
 
         host: pages
         rootPage: stack.rootPage
+        rootTitle: stack.rootTitle
         active: stack.visible && !stack.covered
     }
     FocusScope {

@@ -23,15 +23,28 @@ Item {
         Repeater {
             model: PhoneRoot.tabs
 
-            delegate: Loader {
+            delegate: Item {
                 id: page
 
                 required property int tabIndex
+                required property string title
 
                 anchors.fill: parent
-                active: (PhoneRoot.visitedTabs & (1 << page.tabIndex)) !== 0
                 visible: PhoneRoot.tab === page.tabIndex
                 enabled: page.visible
+
+                // Made once the tab is first chosen, then kept.
+                Repeater {
+                    model: (PhoneRoot.visitedTabs & (1 << page.tabIndex)) !== 0 ? 1 : 0
+
+                    delegate: SectionStack {
+                        width: page.width
+                        height: page.height
+                        rawValue: page.title
+                        rootTitle: page.title
+                        focus: true
+                    }
+                }
             }
         }
     }

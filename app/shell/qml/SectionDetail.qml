@@ -1,29 +1,42 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Orvane.Kit
+import Orvane.Shell
 
-// The column beside the rail or the sidebar: the section's title bar over its screen.
+// The column beside the rail or the sidebar: the selected section's stack of pages. A section is built the
+// first time it is chosen and then kept, so that it keeps its place while other sections are shown.
 Rectangle {
     id: detail
 
-    required property string title
-
     color: Theme.background
 
-    Rectangle {
-        id: titleBar
+    Repeater {
+        model: Shell.sections
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 52
-        color: Theme.background
+        delegate: Item {
+            id: page
 
-        OText {
-            anchors.centerIn: parent
-            text: detail.title
-            color: Theme.text
-            font.pixelSize: TextStyles.headline
-            font.weight: Font.DemiBold
-            Accessible.role: Accessible.TitleBar
+            required property string rawValue
+            required property string label
+            required property int index
+
+            anchors.fill: parent
+            visible: Shell.selection === page.rawValue
+            enabled: page.visible
+
+            // Made once the section is first chosen, then kept.
+            Repeater {
+                model: (Shell.visitedSections & (1 << page.index)) !== 0 ? 1 : 0
+
+                delegate: SectionStack {
+                    width: page.width
+                    height: page.height
+                    rawValue: page.rawValue
+                    rootTitle: page.label
+                    focus: true
+                }
+            }
         }
     }
 }

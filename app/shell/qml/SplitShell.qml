@@ -69,7 +69,6 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        title: Shell.selectionLabel
     }
 
     BootCover {

@@ -72,7 +72,6 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        title: Shell.selectionLabel
     }
 
     BootCover {

@@ -1,0 +1,132 @@
+#include "navigator.h"
+
+#include "navigation_stack.h"
+#include "page_lifecycle.h"
+
+#include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace orvane {
+
+Q_LOGGING_CATEGORY(lcNavigator, "orvane.navigation")
+
+namespace {
+
+Navigator *theNavigator = nullptr;
+
+// A component made of one line of QML, so that the navigation layer needs no import of the screen's module.
+// The engine owns it: it goes with the engine, before the types it names.
+QQmlComponent *makeComponent(QQmlEngine *engine, const QString &module, const QString &type, QObject *owner)
+{
+    auto *component = new QQmlComponent(engine, owner);
+    const QString source = module.isEmpty() ? QStringLiteral("import Orvane.Navigation\nNavigationPage {}\n")
+                                            : QStringLiteral("import %1\n%2 {}\n").arg(module, type);
+    QQmlEngine::setObjectOwnership(component, QQmlEngine::CppOwnership);
+    component->setData(source.toUtf8(), QUrl());
+    if (component->isError())
+        qCWarning(lcNavigator) << "a page type could not be read:" << component->errorString();
+    return component;
+}
+
+} // namespace
+
+Navigator::Navigator(QObject *parent) : QObject(parent) {}
+
+Navigator::~Navigator()
+{
+    if (theNavigator == this)
+        theNavigator = nullptr;
+}
+
+Navigator *Navigator::instance()
+{
+    return theNavigator;
+}
+
+void Navigator::setInstance(Navigator *navigator)
+{
+    theNavigator = navigator;
+}
+
+Navigator *Navigator::create(QQmlEngine *, QJSEngine *)
+{
+    // The composition root owns it; a program without one (a test of one component) gets a spare.
+    if (!theNavigator)
+        theNavigator = new Navigator;
+    QJSEngine::setObjectOwnership(theNavigator, QJSEngine::CppOwnership);
+    return theNavigator;
+}
+
+void Navigator::define(Kind kind, const QString &module, const QString &type, Maker maker)
+{
+    m_destinations.insert(int(kind), {module, type, std::move(maker), {}});
+}
+
+void Navigator::defineSection(const QString &rawValue, const QString &module, const QString &type)
+{
+    m_sections.insert(rawValue, {module, type, {}, {}});
+}
+
+bool Navigator::openTitle(const Anime &seed, int resumeEpisode)
+{
+    return open({Kind::Title, seed, std::max(1, resumeEpisode), 0, {}});
+}
+
+bool Navigator::openBrowse(int mode, const QString &genre)
+{
+    return open({Kind::Browse, {}, 1, mode, genre});
+}
+
+QQmlComponent *Navigator::componentOf(Destination &destination, QQmlEngine *engine)
+{
+    if (!destination.component && engine)
+        destination.component = makeComponent(engine, destination.module, destination.type, engine);
+    return destination.component;
+}
+
+QQmlComponent *Navigator::sectionPage(const QString &rawValue)
+{
+    QQmlEngine *engine = m_engine ? m_engine.data() : qmlEngine(this);
+    auto found = m_sections.find(rawValue);
+    if (found == m_sections.end())
+        found = m_sections.insert(rawValue, {}); // remembered, so every empty section shares one component
+    return componentOf(*found, engine);
+}
+
+void Navigator::stackActivated(NavigationStackModel *stack)
+{
+    stackDeactivated(stack);
+    m_activeStacks.emplace_back(stack);
+}
+
+void Navigator::stackDeactivated(NavigationStackModel *stack)
+{
+    std::erase_if(m_activeStacks, [stack](const QPointer<NavigationStackModel> &s) { return !s || s == stack; });
+}
+
+NavigationStackModel *Navigator::currentStack() const
+{
+    for (auto it = m_activeStacks.rbegin(); it != m_activeStacks.rend(); ++it) {
+        if (*it && (*it)->isActive())
+            return *it;
+    }
+    return nullptr;
+}
+
+bool Navigator::open(const Request &request)
+{
+    NavigationStackModel *stack = currentStack();
+    const auto found = m_destinations.find(int(request.kind));
+    if (!stack || found == m_destinations.end() || !found->maker) {
+        qCWarning(lcNavigator) << "nowhere to open a page of kind" << int(request.kind);
+        return false;
+    }
+    QQmlEngine *engine = m_engine ? m_engine.data() : stack->host() ? qmlEngine(stack->host()) : nullptr;
+    QQmlComponent *component = componentOf(*found, engine);
+    if (!component || !component->isReady())
+        return false;
+    return stack->push(component, found->maker(request)) != nullptr;
+}
+
+} // namespace orvane

@@ -1,0 +1,88 @@
+#pragma once
+// Where a screen asks for another screen. A screen names what it wants (a title, a browse mode) and never
+// imports the module that draws it; the composition root says once which QML type and which C++ side make
+// each destination, and the page goes onto the navigation stack the viewer is looking at: the one that
+// became active last and still is. The sections of the roots take their first pages from here too.
+
+#include "app/client/anime.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <vector>
+
+namespace orvane {
+
+class NavigationStackModel;
+class PageLifecycle;
+
+class Navigator : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    enum class Kind { Title, Browse };
+
+    // What a screen asked for, with what the page is made from.
+    struct Request
+    {
+        Kind kind = Kind::Title;
+        Anime anime;
+        int episode = 1;
+        int mode = 0;
+        QString genre;
+    };
+    // Makes the page's C++ side, with no parent: the stack takes it.
+    using Maker = std::function<PageLifecycle *(const Request &)>;
+
+    explicit Navigator(QObject *parent = nullptr);
+    ~Navigator() override;
+
+    // The process-wide one, which QML's `Navigator` is; set by the composition root.
+    static Navigator *instance();
+    static void setInstance(Navigator *navigator);
+    static Navigator *create(QQmlEngine *, QJSEngine *);
+    // The engine that makes the pages.
+    void setEngine(QQmlEngine *engine) { m_engine = engine; }
+
+    // A destination is the QML type `type` of module `module`, whose root is a NavigationPage.
+    void define(Kind kind, const QString &module, const QString &type, Maker maker);
+    // The first page of the section named `rawValue` (its English title).
+    void defineSection(const QString &rawValue, const QString &module, const QString &type);
+
+    Q_INVOKABLE bool openTitle(const orvane::Anime &seed, int resumeEpisode = 1);
+    Q_INVOKABLE bool openBrowse(int mode, const QString &genre = {});
+    // The component of a section's first page; an empty page for a section that has no screen yet.
+    Q_INVOKABLE QQmlComponent *sectionPage(const QString &rawValue);
+
+    // Kept by the stacks themselves: the last one activated that is still active takes new pages.
+    void stackActivated(NavigationStackModel *stack);
+    void stackDeactivated(NavigationStackModel *stack);
+    NavigationStackModel *currentStack() const;
+
+    bool open(const Request &request);
+
+private:
+    struct Destination
+    {
+        QString module;
+        QString type;
+        Maker maker;
+        QPointer<QQmlComponent> component;
+    };
+
+    QQmlComponent *componentOf(Destination &destination, QQmlEngine *engine);
+
+    QPointer<QQmlEngine> m_engine;
+    QHash<int, Destination> m_destinations;
+    QHash<QString, Destination> m_sections;
+    std::vector<QPointer<NavigationStackModel>> m_activeStacks;
+};
+
+} // namespace orvane
