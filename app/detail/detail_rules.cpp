@@ -44,11 +44,6 @@ QString episodeSummary(const Anime &anime)
     return QStringLiteral("%1 / %2").arg(*anime.availableEpisodes).arg(anime.episodes);
 }
 
-QString scoreText(const std::optional<double> &score)
-{
-    return score ? QString::asprintf("%.1f", *score) : QString();
-}
-
 QString seasonText(const std::optional<qint64> &year)
 {
     return year ? QString::number(*year) : QStringLiteral("\u2014");

@@ -25,9 +25,6 @@ QString statusLabel(const QString &status);
 // count when one is known.
 QString episodeSummary(const Anime &anime);
 
-// The score with one decimal; empty without one.
-QString scoreText(const std::optional<double> &score);
-
 // The year, or an em dash without one.
 QString seasonText(const std::optional<qint64> &year);
 

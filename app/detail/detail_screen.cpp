@@ -45,9 +45,10 @@ QCoro::Task<> DetailScreen::refresh(std::stop_token stop)
     } catch (const Failure &failure) {
         if (stop.stop_requested())
             co_return;
-        setNotice(refreshPrefix + failure.text(),
-                  [this] { shownScope().start([this](std::stop_token again) { return refresh(again); }); },
-                  NoticeSource::Refresh);
+        setNotice(
+            refreshPrefix + failure.text(),
+            [this] { shownScope().start([this](std::stop_token again) { return refresh(again); }); },
+            NoticeSource::Refresh);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "episode_grid_model.h"
 
 #include "app/client/anime.h"
+#include "app/client/anime_list_model.h"
 #include "app/client/playback_route.h"
 #include "app/navigation/page_lifecycle.h"
 #include "app/navigation/share_model.h"

@@ -101,7 +101,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
-      m_playFirstTitle(arguments.contains(playFirstTitleArgument)), m_windowFile(windowFile(arguments))
+      m_playFirstTitle(arguments.contains(playFirstTitleArgument)),
+      m_openFirstTitle(arguments.contains(openFirstTitleArgument)), m_windowFile(windowFile(arguments))
 {
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
@@ -315,6 +316,8 @@ void CompositionRoot::windowDrawn()
         co_await m_catalog->load(stop);
         if (m_playFirstTitle)
             co_await m_player->presentFirstTitle(*m_catalog, stop);
+        if (m_openFirstTitle && !m_catalog->titles().isEmpty())
+            m_navigator->openTitle(m_catalog->titles().first(), 1);
     });
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();

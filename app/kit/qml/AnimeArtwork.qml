@@ -1,16 +1,33 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Orvane.Kit
 
 // The cover of a title, filling its frame (cut, not letterboxed), with a placeholder while it loads, when
-// it has no address and when it fails.
+// it has no address and when it fails. A radius cuts its corners round.
 Item {
     id: artwork
 
     // The picture's https address; empty for none.
     property string source
+    property real radius: 0
+    readonly property Item cornerMask: corners
 
     clip: true
     Accessible.ignored: true
+    layer.enabled: artwork.radius > 0
+    layer.effect: OpacityMask {
+        maskSource: artwork.cornerMask
+    }
+
+    Rectangle {
+        id: corners
+
+        anchors.fill: parent
+        radius: artwork.radius
+        visible: false
+    }
 
     Rectangle {
         anchors.fill: parent
