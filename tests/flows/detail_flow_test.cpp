@@ -6,11 +6,12 @@
 #include "test_support.h"
 
 #include "app/client/catalog_model.h"
+#include "app/detail/detail_rules.h"
 #include "app/detail/detail_screen.h"
+#include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
 #include "app/player/player_presenter.h"
 
-#include <QQmlComponent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,27 +52,58 @@ protected:
     }
 
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
-};
 
-void dump(QQuickItem *item, int depth)
-{
-    if (!item->objectName().isEmpty())
-        qWarning() << QByteArray(depth, ' ') << item->objectName() << item->isVisible() << item->size();
-    for (QQuickItem *child : item->childItems())
-        dump(child, depth + 1);
-}
+    // Opens the title and waits until its page has slid into place.
+    void openTitle(const Anime &anime)
+    {
+        ASSERT_TRUE(root->navigator().openTitle(anime, 1));
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *watch = control(QStringLiteral("detail.watch"));
+            return watch && watch->mapToScene(QPointF(0, 0)).x() == 16;
+        }));
+    }
+};
 
 } // namespace
 
 TEST_F(DetailFlow, OpensATitleShowsItsFactsAndPlaysEpisodeOne)
 {
     const Anime anime = releasedTitle();
-    ASSERT_TRUE(root->navigator().openTitle(anime, 1));
-    QTest::qWait(2000);
-    dump(window->contentItem(), 0);
-    QQuickItem *grid = findItem(window->contentItem(), QStringLiteral("detail.page"));
-    for (const char *p : {"header", "footer", "delegate"}) {
-        auto *c = grid->property(p).value<QQmlComponent *>();
-        qWarning() << p << c << (c ? c->errorString() : QString()) << (c ? c->status() : -1);
-    }
+    openTitle(anime);
+    EXPECT_EQ(textOf(QStringLiteral("navigation.title")), u"Anime");
+    EXPECT_EQ(textOf(QStringLiteral("detail.title")), anime.title);
+    auto *page = qobject_cast<DetailScreen *>(root->navigator().currentStack()->current());
+    ASSERT_TRUE(page);
+    // The facts follow the refreshed record.
+    ASSERT_TRUE(waitUntil([&] { return page->timesShown() == 1 && !page->currentAnime().synopsis.isEmpty(); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return textOf(QStringLiteral("detail.episodeSummary.value")) == page->episodeSummaryText(); }));
+    EXPECT_EQ(textOf(QStringLiteral("detail.statusTile.value")), statusLabel(page->currentAnime().status));
+    EXPECT_FALSE(textOf(QStringLiteral("detail.synopsis")).isEmpty());
+
+    // The language picker by mouse, then episode 1 from the grid.
+    click(QStringLiteral("detail.language.1"));
+    EXPECT_EQ(page->language(), u"eng");
+    reveal(QStringLiteral("detail.page"), QStringLiteral("episode.1"));
+    click(QStringLiteral("episode.1"));
+    ASSERT_TRUE(waitUntil([&] { return root->player().isPresenting(); }, 20s));
+    EXPECT_TRUE(control(QStringLiteral("player.video")));
+    EXPECT_EQ(root->player().route()->episode, 1);
+    EXPECT_EQ(root->player().route()->language, u"eng");
+    // The player over the page is not leaving it: the page is still shown, on the episode it played.
+    EXPECT_TRUE(page->isShown());
+    EXPECT_EQ(page->episode(), 1);
+}
+
+TEST_F(DetailFlow, ATitleLeftWhileItsStreamResolvesNeverOpensThePlayer)
+{
+    openTitle(releasedTitle());
+    standin->setFault({.path = QStringLiteral("/api/stream/resolve"), .delayMs = 800});
+    click(QStringLiteral("detail.watch"));
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("detail.watch")) == u"Finding source\u2026"; }));
+    // Back, by keyboard, before the stream's reply: the page goes and its resolution with it.
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return root->navigator().currentStack()->depth() == 1; }));
+    QTest::qWait(1500);
+    EXPECT_FALSE(root->player().isPresenting());
 }
