@@ -53,6 +53,28 @@ protected:
 
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
 
+    // Scrolls the page until the item is made and in the middle third of the view, as the wheel would.
+    // The page is one grid whose blocks above the cells lie above its origin, and whose cells are made
+    // only near the view.
+    void bringIntoView(const QString &name)
+    {
+        QQuickItem *grid = control(QStringLiteral("detail.page"));
+        ASSERT_TRUE(grid);
+        const qreal top = grid->property("originY").toReal();
+        const qreal bottom = top + grid->property("contentHeight").toReal() - grid->height();
+        QQuickItem *item = findShownItem(window->contentItem(), name);
+        for (qreal y = top; !item && y <= bottom; y += grid->height() / 2) {
+            grid->setProperty("contentY", y);
+            QTest::qWait(30);
+            item = findShownItem(window->contentItem(), name);
+        }
+        ASSERT_TRUE(item) << name.toStdString();
+        auto *content = grid->property("contentItem").value<QQuickItem *>();
+        const qreal at = item->mapToItem(content, QPointF(0, 0)).y();
+        grid->setProperty("contentY", std::clamp(at - grid->height() / 3, top, std::max(top, bottom)));
+        QTest::qWait(30);
+    }
+
     // Opens the title and waits until its page has slid into place.
     void openTitle(const Anime &anime)
     {
@@ -82,9 +104,10 @@ TEST_F(DetailFlow, OpensATitleShowsItsFactsAndPlaysEpisodeOne)
     EXPECT_FALSE(textOf(QStringLiteral("detail.synopsis")).isEmpty());
 
     // The language picker by mouse, then episode 1 from the grid.
+    bringIntoView(QStringLiteral("detail.language.1"));
     click(QStringLiteral("detail.language.1"));
     EXPECT_EQ(page->language(), u"eng");
-    reveal(QStringLiteral("detail.page"), QStringLiteral("episode.1"));
+    bringIntoView(QStringLiteral("episode.1"));
     click(QStringLiteral("episode.1"));
     ASSERT_TRUE(waitUntil([&] { return root->player().isPresenting(); }, 20s));
     EXPECT_TRUE(control(QStringLiteral("player.video")));

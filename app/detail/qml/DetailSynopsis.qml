@@ -28,6 +28,8 @@ ColumnLayout {
     }
     TextAction {
         objectName: "detail.synopsisToggle"
+        // The word lines up with the text above it.
+        Layout.leftMargin: -8
         text: synopsis.screen.synopsisToggleLabel
         onClicked: synopsis.screen.toggleSynopsis()
     }

@@ -35,6 +35,15 @@ NavigationPage {
         reuseItems: true
         Basic.ScrollBar.vertical: Basic.ScrollBar {}
 
+        // A view keeps its first cell in place when the blocks above it grow (a record arriving, the
+        // synopsis opening), which would push the page's top out of sight: a page the viewer has not
+        // scrolled away from its top stays at its top.
+        property bool scrolledAway: false
+        onMovementEnded: grid.scrolledAway = !grid.atYBeginning
+        onMovementStarted: grid.scrolledAway = true
+        readonly property real blocksHeight: grid.headerItem ? grid.headerItem.height : 0
+        onBlocksHeightChanged: if (!grid.scrolledAway) grid.positionViewAtBeginning()
+
         // 6.4 makes a view's header and footer outside the page's context, so these two read the page's
         // ids as the file's own.
         header: DetailBlocks {

@@ -13,6 +13,11 @@ Item {
     property string source
     property real radius: 0
     readonly property Item cornerMask: corners
+    // The picture is asked for at the frame's size once its layout has settled.
+    readonly property SettledSize requestSize: SettledSize {
+        inputWidth: artwork.width
+        inputHeight: artwork.height
+    }
 
     clip: true
     Accessible.ignored: true
@@ -55,8 +60,8 @@ Item {
         id: picture
 
         anchors.fill: parent
-        source: artwork.source === "" ? "" : "image://remote/" + encodeURIComponent(artwork.source)
-        sourceSize: Qt.size(artwork.width, artwork.height) // qmllint disable
+        source: artwork.source === "" || artwork.requestSize.width <= 0 || artwork.requestSize.height <= 0 ? "" : "image://remote/" + encodeURIComponent(artwork.source)
+        sourceSize: Qt.size(artwork.requestSize.width, artwork.requestSize.height) // qmllint disable
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: false
