@@ -93,9 +93,10 @@ void DetailScreen::setBusy(bool busy)
 
 void DetailScreen::setNotice(std::optional<QString> text, std::function<void()> retry, NoticeSource source)
 {
+    const bool couldRetry = canRetry();
     m_retry = std::move(retry);
     m_noticeSource = text ? source : NoticeSource::None;
-    if (m_error == text)
+    if (m_error == text && couldRetry == canRetry())
         return;
     m_error = std::move(text);
     emit noticeChanged();

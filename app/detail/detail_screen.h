@@ -53,6 +53,8 @@ class DetailScreen : public PageLifecycle
     Q_PROPERTY(bool canWatch READ canWatch NOTIFY watchableChanged)
     Q_PROPERTY(bool inWatchlist READ inWatchlist NOTIFY watchlistChanged)
     Q_PROPERTY(QString error READ errorText NOTIFY noticeChanged)
+    // The notice offers Retry only when there is something to repeat (a refused episode number has not).
+    Q_PROPERTY(bool canRetry READ canRetry NOTIFY noticeChanged)
     Q_PROPERTY(bool canShare READ canShare NOTIFY animeChanged)
     Q_PROPERTY(orvane::ShareModel *share READ shareModel CONSTANT)
     // The episode block.

@@ -203,6 +203,7 @@ TEST_F(DetailScreenTest, AFailedStartShowsItsTextAndRetriesTheSameEpisode)
     page.play(3);
     ASSERT_TRUE(settled());
     EXPECT_EQ(page.errorText(), u"The source is not answering for this episode. Try again in a moment.");
+    EXPECT_TRUE(page.canRetry());
     EXPECT_TRUE(presented.isEmpty());
 
     page.retry();
@@ -274,6 +275,7 @@ TEST_F(DetailScreenTest, TheEpisodeFieldPlaysAWholeNumberInRangeAndRefusesTheRes
         } else {
             EXPECT_TRUE(presented.isEmpty()) << text;
             EXPECT_EQ(page.errorText(), u"Choose an episode from 1 to 12.") << text;
+            EXPECT_FALSE(page.canRetry()); // nothing to repeat
         }
     }
 }

@@ -103,6 +103,19 @@ TEST_F(DetailFlow, OpensATitleShowsItsFactsAndPlaysEpisodeOne)
     EXPECT_EQ(textOf(QStringLiteral("detail.statusTile.value")), statusLabel(page->currentAnime().status));
     EXPECT_FALSE(textOf(QStringLiteral("detail.synopsis")).isEmpty());
 
+    // An episode number out of range, typed and sent with Enter, is refused with the sentence alone.
+    bringIntoView(QStringLiteral("detail.jumpField"));
+    click(QStringLiteral("detail.jumpField"));
+    QTest::keyClick(window, '9');
+    QTest::keyClick(window, '9');
+    QTest::keyClick(window, Qt::Key_Return);
+    const QString refusal
+        = QStringLiteral("Choose an episode from 1 to %1.").arg(*page->currentAnime().availableEpisodes);
+    EXPECT_EQ(page->errorText(), refusal);
+    bringIntoView(QStringLiteral("detail.notice"));
+    EXPECT_FALSE(findShownItem(control(QStringLiteral("detail.notice")), QStringLiteral("error.retry")));
+    EXPECT_FALSE(root->player().isPresenting());
+
     // The language picker by mouse, then episode 1 from the grid.
     bringIntoView(QStringLiteral("detail.language.1"));
     click(QStringLiteral("detail.language.1"));

@@ -65,6 +65,7 @@ Item {
             Layout.fillWidth: true
             visible: blocks.screen.error !== ""
             text: blocks.screen.error
+            retryable: blocks.screen.canRetry
             onRetry: blocks.screen.retry()
         }
         DetailSynopsis {
