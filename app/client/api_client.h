@@ -162,7 +162,7 @@ private:
     QDateTime m_metadataRetryAt; // invalid: the distant past
     std::optional<QDateTime> m_lastValidation;
     bool m_cookiesRestored = false;
-    // Bumped by every sign-out, so that a reply that arrives after it changes nothing.
+    // Bumped by every sign-out and sign-in, so that an account reply that arrives after it changes nothing.
     quint64 m_sessionEpoch = 0;
 };
 

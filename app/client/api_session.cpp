@@ -160,6 +160,9 @@ QCoro::Task<> APIClient::applySignedIn(NativeUser user, std::stop_token stop)
 
 QCoro::Task<> APIClient::acceptNewSession(NativeUser user, std::stop_token stop)
 {
+    // A new session, like a sign-out, makes every account reply still on its way stale: a refresh that
+    // asked before the sign-in would otherwise sign the new account out.
+    ++m_sessionEpoch;
     // The account shows at once; the session is kept for the next launch before anything else happens.
     setUser(user);
     setAuthState({AuthKind::SignedIn, user, {}});

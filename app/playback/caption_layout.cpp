@@ -5,54 +5,6 @@
 
 namespace orvane {
 
-QColor captionColor(const QString &name)
-{
-    if (name == u"amber")
-        return QColor::fromRgbF(1.0f, 0.82f, 0.35f);
-    if (name == u"cyan")
-        return QColor::fromRgbF(0.45f, 0.9f, 1.0f);
-    if (name == u"lime")
-        return QColor::fromRgbF(0.72f, 0.96f, 0.45f);
-    if (name == u"rose")
-        return QColor::fromRgbF(1.0f, 0.62f, 0.76f);
-    if (name == u"ice")
-        return QColor::fromRgbF(0.78f, 0.88f, 1.0f);
-    return Qt::white;
-}
-
-double captionSideMargin(const QString &width)
-{
-    if (width == u"narrow")
-        return 54;
-    if (width == u"wide")
-        return 4;
-    return 16;
-}
-
-double captionBottomDistance(const QString &place)
-{
-    if (place == u"low")
-        return 12;
-    if (place == u"high")
-        return 90;
-    return 38;
-}
-
-bool isOutlineBackground(const QString &background)
-{
-    return background == u"outline";
-}
-
-bool isBoxBackground(const QString &background)
-{
-    return background != u"outline" && background != u"none";
-}
-
-double clampedCaptionSize(double points)
-{
-    return std::isfinite(points) ? std::clamp(points, 14.0, 40.0) : 20.0;
-}
-
 QRectF videoRectangle(const QSizeF &area, const QSizeF &presentation)
 {
     const double ratio = presentation.width() > 0 && presentation.height() > 0
@@ -71,12 +23,12 @@ QRectF CaptionLayout::videoRect() const
 int CaptionLayout::textStyle() const
 {
     // The values of Text.style: Outline 1, Raised 2.
-    return isOutlineBackground(m_background) ? 1 : 2;
+    return caption_style::countsAsOutline(m_background) ? 1 : 2;
 }
 
 QString CaptionLayout::accessibleValue() const
 {
-    return QStringLiteral("Subtitle size %1 points").arg(std::lround(clampedCaptionSize(m_fontSize)));
+    return QStringLiteral("Subtitle size %1 points").arg(std::lround(caption_style::effectiveSize(m_fontSize)));
 }
 
 } // namespace orvane

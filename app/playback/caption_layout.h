@@ -3,6 +3,8 @@
 // the player area, the caption's place at the bottom of that rectangle, and its style from the caption
 // settings. The overlay's QML only lays out what this computes.
 
+#include "caption_style.h"
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -11,15 +13,6 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace orvane {
-
-// The caption settings' reading rules: unknown texts read as the default entry.
-QColor captionColor(const QString &name);           // white, amber, cyan, lime, rose, ice
-double captionSideMargin(const QString &width);     // narrow 54, standard 16, wide 4
-double captionBottomDistance(const QString &place); // low 12, standard 38, high 90
-bool isBoxBackground(const QString &background);    // box, outline, none
-bool isOutlineBackground(const QString &background);
-// A size that is not finite is 20; others are held to 14 ... 40.
-double clampedCaptionSize(double points);
 
 // The picture's rectangle inside an area of `area`, for a picture of `presentation` (16:9 when unknown).
 QRectF videoRectangle(const QSizeF &area, const QSizeF &presentation);
@@ -71,17 +64,17 @@ public:
     double videoY() const { return videoRect().y(); }
     double videoWidth() const { return videoRect().width(); }
     double videoHeight() const { return videoRect().height(); }
-    double pointSize() const { return clampedCaptionSize(m_fontSize) * m_scaledBase / 20; }
-    QColor textColor() const { return orvane::captionColor(m_color); }
-    bool plate() const { return isBoxBackground(m_background); }
+    double pointSize() const { return caption_style::effectiveSize(m_fontSize) * m_scaledBase / 20; }
+    QColor textColor() const { return caption_style::paletteColor(m_color); }
+    bool plate() const { return caption_style::countsAsBox(m_background); }
     double plateOpacity() const { return m_plate; }
     double horizontalPadding() const { return plate() ? 10 : 2; }
     double verticalPadding() const { return plate() ? 6 : 0; }
-    double shadowRadius() const { return isOutlineBackground(m_background) ? 3 : 2; }
+    double shadowRadius() const { return caption_style::countsAsOutline(m_background) ? 3 : 2; }
     int textStyle() const;
     int fontWeight() const { return m_bold ? QFont::Bold : QFont::DemiBold; }
-    double sideMargin() const { return captionSideMargin(m_width); }
-    double bottomDistance() const { return captionBottomDistance(m_position); }
+    double sideMargin() const { return caption_style::sideMargin(m_width); }
+    double bottomDistance() const { return caption_style::bottomDistance(m_position); }
     QString accessibleValue() const;
 
 signals:

@@ -514,6 +514,12 @@ void Playback::viewerSeek(double seconds)
         emit viewerTransport(QStringLiteral("seek"), m_position);
 }
 
+void Playback::viewerRestart()
+{
+    restart();
+    emit viewerTransport(QStringLiteral("seek"), 0);
+}
+
 // Remote commands.
 
 void Playback::remotePlayPause(bool play)

@@ -130,6 +130,8 @@ public:
     Q_INVOKABLE void viewerPlay();
     Q_INVOKABLE void viewerPause();
     Q_INVOKABLE void viewerSeek(double seconds);
+    // The viewer restarts the episode: announced to a party as a seek to the beginning.
+    Q_INVOKABLE void viewerRestart();
 
     // Captions.
     void selectCaption(std::optional<QUrl> url);

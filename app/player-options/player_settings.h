@@ -4,7 +4,7 @@
 // values are read through the shared reading rules; writes go straight to the store. Views that offer a
 // list of values read the selected index from here (-1 when the stored value is none of them).
 
-#include "app/player-options/caption_style.h"
+#include "app/playback/caption_style.h"
 
 #include <QColor>
 #include <QObject>

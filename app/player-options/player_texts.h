@@ -16,6 +16,10 @@ class PlayerTexts : public QObject
     Q_PROPERTY(QStringList tabLabels READ tabLabels CONSTANT)
     Q_PROPERTY(QString sheetTitle MEMBER sheetTitle CONSTANT)
     Q_PROPERTY(QString done MEMBER done CONSTANT)
+    Q_PROPERTY(QString nextEpisode MEMBER nextEpisode CONSTANT)
+    Q_PROPERTY(QString restartEpisode MEMBER restartEpisode CONSTANT)
+    Q_PROPERTY(QString chapters MEMBER chapters CONSTANT)
+    Q_PROPERTY(QString chaptersFootnote MEMBER chaptersFootnote CONSTANT)
     Q_PROPERTY(QString tab MEMBER tab CONSTANT)
     Q_PROPERTY(QString tabEpisode MEMBER tabEpisode CONSTANT)
     Q_PROPERTY(QString tabSubtitles MEMBER tabSubtitles CONSTANT)
@@ -76,6 +80,10 @@ public:
 
     QString sheetTitle = QStringLiteral("Player");
     QString done = QStringLiteral("Done");
+    QString nextEpisode = QStringLiteral("Next episode");
+    QString restartEpisode = QStringLiteral("Restart episode");
+    QString chapters = QStringLiteral("Chapters");
+    QString chaptersFootnote = QStringLiteral("Markers come from the intro and outro ranges of the episode.");
     QString tab = QStringLiteral("Tab");
     QString tabEpisode = QStringLiteral("Episode");
     QString tabSubtitles = QStringLiteral("Subtitles");

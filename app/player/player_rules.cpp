@@ -1,5 +1,7 @@
 #include "player_rules.h"
 
+#include "app/playback/caption_style.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -73,9 +75,7 @@ PlayerPanel panelFor(PlaybackPhase phase, bool autoNext, bool hasNext, std::opti
 
 double clampedSubtitleSize(std::optional<double> stored)
 {
-    if (!stored || !std::isfinite(*stored))
-        return defaultSubtitleSize;
-    return std::clamp(*stored, minimumSubtitleSize, maximumSubtitleSize);
+    return caption_style::effectiveSize(stored.value_or(caption_style::defaultSize));
 }
 
 QString videoAccessibleValue(PlaybackPhase phase, double position, bool localFile)

@@ -52,9 +52,6 @@ enum class PlayerPanel { None, End, AutoNext };
 
 PlayerPanel panelFor(PlaybackPhase phase, bool autoNext, bool hasNext, std::optional<int> autoNextLeft);
 
-inline constexpr double defaultSubtitleSize = 20;
-inline constexpr double minimumSubtitleSize = 14;
-inline constexpr double maximumSubtitleSize = 40;
 // The stored caption size clamped to 14 ... 40; none or a value that is not a finite number gives 20.
 double clampedSubtitleSize(std::optional<double> stored);
 

@@ -54,6 +54,7 @@ PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaP
         if (m_playback->route().id == m_routeId)
             return;
         m_routeId = m_playback->route().id;
+        m_chapterRows.setMarkers(chapters());
         emit routeStateChanged();
         emit phaseStateChanged();
         refreshChrome();
@@ -65,6 +66,7 @@ PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaP
     connect(&m_audioRoutes, &MenuModel::triggered, this,
             [this](const QString &key, const QString &) { m_player->selectAudioOutput(key); });
     updateAudioRoutes();
+    m_chapterRows.setMarkers(chapters());
     connect(&m_settings, &Settings::changed, this, [this](const QString &key) {
         if (key == subtitleSizeKey || key == captionBackgroundKey || key == captionPositionKey)
             emit settingsChanged();
@@ -330,6 +332,46 @@ QString PlayerScreenModel::scrubberValueText() const
 QList<ChapterMarker> PlayerScreenModel::chapters() const
 {
     return chapterMarkers(m_playback->route());
+}
+
+QString PlayerScreenModel::nowPlayingTitle() const
+{
+    return m_playback->route().title;
+}
+
+QString PlayerScreenModel::nowPlayingDetail() const
+{
+    const QString label = m_playback->route().episodeLabel;
+    return label.isEmpty() ? QStringLiteral("Now playing") : label;
+}
+
+QString PlayerScreenModel::nowPlayingTime() const
+{
+    return playerTimeText(m_playback->position()) + QStringLiteral(" / ") + playerTimeText(m_playback->duration());
+}
+
+QString PlayerScreenModel::nextRowDetail() const
+{
+    return hasNext() ? QStringLiteral("Plays after this one") : QStringLiteral("This is the last available episode");
+}
+
+int PlayerScreenModel::litChapters() const
+{
+    return litChapterBits(chapters(), m_playback->position());
+}
+
+void PlayerScreenModel::seekToChapter(int index)
+{
+    const QList<ChapterMarker> markers = chapters();
+    if (index < 0 || index >= markers.size())
+        return;
+    m_playback->viewerSeek(std::max(0.0, markers[index].start));
+}
+
+void PlayerScreenModel::restartEpisode()
+{
+    noteActivity();
+    m_playback->viewerRestart();
 }
 
 QList<double> PlayerScreenModel::chapterStarts() const

@@ -10,6 +10,7 @@
 #include "app/navigation/presentation.h"
 #include "app/playback/playback.h"
 #include "app/playback/watch_guard.h"
+#include "app/player/chapter_list.h"
 #include "app/player/player_chrome_state.h"
 #include "app/player/player_rules.h"
 #include "platform/media_player.h"
@@ -107,6 +108,14 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(QString flashText READ flashText NOTIFY flashChanged)
 
     Q_PROPERTY(bool optionsShown READ optionsShown WRITE setOptionsShown NOTIFY optionsShownChanged)
+
+    // The Episode tab of the options: what is playing, the next and restart rows, and the chapters.
+    Q_PROPERTY(QString nowPlayingTitle READ nowPlayingTitle NOTIFY routeStateChanged)
+    Q_PROPERTY(QString nowPlayingDetail READ nowPlayingDetail NOTIFY routeStateChanged)
+    Q_PROPERTY(QString nowPlayingTime READ nowPlayingTime NOTIFY timeChanged)
+    Q_PROPERTY(QString nextRowDetail READ nextRowDetail NOTIFY routeStateChanged)
+    Q_PROPERTY(orvane::ChapterListModel *chapterRows READ chapterRows CONSTANT)
+    Q_PROPERTY(int litChapters READ litChapters NOTIFY timeChanged)
 
     // The picture's size (0 until known), picture in picture and the sound outputs of the route button.
     Q_PROPERTY(double videoWidth READ videoWidth NOTIFY videoSizeChanged)
@@ -223,6 +232,17 @@ public:
     bool optionsShown() const { return m_optionsShown; }
     void setOptionsShown(bool shown);
 
+    QString nowPlayingTitle() const;
+    QString nowPlayingDetail() const;
+    QString nowPlayingTime() const;
+    QString nextRowDetail() const;
+    ChapterListModel *chapterRows() { return &m_chapterRows; }
+    int litChapters() const;
+    // A chapter row's tap: to the marker's start (never before 0), told to a party; the guard is left alone.
+    Q_INVOKABLE void seekToChapter(int index);
+    // The restart row: the episode from the beginning, told to a party as a seek to 0.
+    Q_INVOKABLE void restartEpisode();
+
     double videoWidth() const;
     double videoHeight() const;
     bool pictureInPictureActive() const { return m_pictureInPicture; }
@@ -337,6 +357,7 @@ private:
     PresentationModel m_optionsSheet;
     bool m_pictureInPicture = false;
     MenuModel m_audioRoutes;
+    ChapterListModel m_chapterRows;
     bool m_sceneActive = true;
     bool m_started = false;
     bool m_finished = false;

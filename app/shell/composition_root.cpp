@@ -13,6 +13,8 @@
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
 #include "app/credits/credit_store.h"
+#include "app/detail-extras/extras_services.h"
+#include "app/detail-extras/extras_window.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
@@ -26,6 +28,7 @@
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
 #include "app/player-options/player_options_types.h"
+#include "app/player/player_bench_run.h"
 #include "app/player/player_presenter.h"
 #include "app/player/player_types.h"
 #include "app/theme/app_icon_store.h"
@@ -54,6 +57,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
@@ -78,6 +82,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlaybackExtrasWindow.qml");
     if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
+    if (arguments.contains(ExtrasPreview::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
 }
 
@@ -141,7 +147,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
         if (PlayerScreenModel *screen = m_player->screen())
             connect(screen->playback(), &Playback::watchReported, m_credits.get(), &CreditStore::recordWatch);
     });
-    m_navigator = std::make_unique<Navigator>();
+    if (const QString mode = PlayerBenchRun::modeOf(arguments); !mode.isEmpty())
+        m_playerBench = std::make_unique<PlayerBenchRun>(mode, *m_catalog, *m_player);
+    m_navigator = std::make_unique<Navigator>(nullptr);
     Navigator::setInstance(m_navigator.get());
     defineDestinations();
     m_desktop = std::make_unique<DesktopAppearance>();
@@ -186,6 +194,12 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_webSignIn = std::make_unique<WebSignIn>(urlScheme());
     m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
     LibraryServices::launchScreen = LibraryScreens::launchScreenOf(arguments);
+    DetailExtrasServices::launchWindow = arguments.contains(ExtrasPreview::launchSwitch);
+    // In the blocks' own window, a title chosen from a shelf shows its blocks on a page of its own.
+    if (DetailExtrasServices::launchWindow)
+        m_navigator->define(
+            Navigator::Kind::Title, QStringLiteral("Orvane.DetailExtras"), QStringLiteral("DetailExtrasPage"),
+            [](const Navigator::Request &request) -> PageLifecycle * { return new ExtrasPage(request.anime); });
     connect(m_instance.get(), &SingleInstance::linksOpened, this, [this](const QList<QUrl> &links) {
         for (const QUrl &link : links) {
             if (!m_webSignIn->offer(link))
@@ -209,6 +223,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
 CompositionRoot::~CompositionRoot()
 {
     // Stop the work first, then drop the services in the reverse order of their creation.
+    m_playerBench.reset();
     m_player.reset();
     m_phoneRoot.reset();
     m_shell.reset();
@@ -253,6 +268,13 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     LibraryServices::library = m_library.get();
     LibraryServices::anilist = m_anilistModels.get();
     LibraryServices::anilistSite = QUrl(anilistSiteUrl());
+    DetailExtrasServices::api = m_api.get();
+    DetailExtrasServices::catalog = m_catalog.get();
+    DetailExtrasServices::clock = &SystemClock::instance();
+    DetailExtrasServices::tasks = m_tasks.get();
+    DetailExtrasServices::trailerSite = QUrl(trailerSiteUrl());
+    if (!DetailExtrasServices::openUrl)
+        DetailExtrasServices::openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));
@@ -289,6 +311,8 @@ void CompositionRoot::showWindow()
     }
     if (window && m_exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
+    if (window && m_playerBench)
+        m_playerBench->start(*window);
     // The window draws from the stored catalogue first; the roots' refresh, with the network and its TLS
     // set-up, waits until that first frame is on screen.
     if (window)

@@ -38,6 +38,7 @@ class LinkRouter;
 class MprisService;
 class Navigator;
 class NowPlaying;
+class PlayerBenchRun;
 class PlayerPresenter;
 class ScreenSaverInhibitor;
 class Reachability;
@@ -131,6 +132,8 @@ private:
     std::unique_ptr<PlayerPresenter> m_player;
     // Where screens ask for other screens; outlives the roots, whose stacks tell it when they go.
     std::unique_ptr<Navigator> m_navigator;
+    // Only under the player benchmark's switch.
+    std::unique_ptr<PlayerBenchRun> m_playerBench;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<LinkRouter> m_links;
     std::unique_ptr<WebSignIn> m_webSignIn;

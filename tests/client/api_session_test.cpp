@@ -89,6 +89,24 @@ TEST_F(Session, AReplyArrivingAfterSignOutChangesNothing)
     EXPECT_FALSE(api->user());
 }
 
+// The launch's account refresh asks before the viewer signs in; its signed-out answer, arriving after
+// the sign-in, must not take the new account away.
+TEST_F(Session, ARefreshStartedBeforeASignInDoesNotUndoIt)
+{
+    standin->setFault({.path = QStringLiteral("/api/auth/me"), .delayMs = 2500, .times = 1});
+    bool refreshed = false;
+    TaskScope scope;
+    scope.start([&](std::stop_token stop) -> QCoro::Task<> {
+        co_await api->refreshAccount(stop);
+        refreshed = true;
+    });
+    // Its request leaves before the sign-in's, which the stand-in answers first.
+    signInDemo();
+    ASSERT_TRUE(waitUntil([&] { return refreshed; }));
+    EXPECT_EQ(api->authKind(), Kind::SignedIn);
+    EXPECT_TRUE(api->user());
+}
+
 TEST_F(Session, ACancelledSignInReturnsToTheEarlierState)
 {
     waitForSettledAuth();

@@ -108,4 +108,23 @@ TEST_F(PlayerFlow, PlaysPausesSeeksClosesAndResumes)
     EXPECT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
 }
 
+// The options button opens the sheet on its Episode tab: the now-playing card names the episode, and a
+// chapter row moves the playback to its marker.
+TEST_F(PlayerFlow, TheEpisodeTabJumpsToAChapter)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.options")));
+    ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("player.nowPlayingCard")) != nullptr; }));
+    EXPECT_TRUE(control(QStringLiteral("player.restartRow")));
+    const QList<ChapterMarker> markers = root->player().screen()->chapters();
+    ASSERT_GE(markers.size(), 3); // the stand-in's episodes have an intro
+    const QString intro = QStringLiteral("player.chapter.After the intro");
+    reveal(QStringLiteral("player.optionsPage"), intro);
+    ASSERT_FALSE(HasFatalFailure());
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(intro));
+    EXPECT_TRUE(waitUntil([&] { return std::abs(playback()->position() - markers[2].start) < 1; }));
+}
+
 } // namespace

@@ -4,7 +4,7 @@
 #include "flow_support.h"
 #include "test_support.h"
 
-#include "app/player-options/caption_style.h"
+#include "app/playback/caption_style.h"
 #include "app/player-options/player_options_types.h"
 #include "platform/settings.h"
 

@@ -48,14 +48,14 @@ TEST(CaptionLayoutTest, FindsThePictureInsideTheArea)
 TEST(CaptionLayoutTest, ReadsTheCaptionSettings)
 {
     for (const auto &[size, points] : {std::pair{10.0, 14.0}, {60.0, 40.0}, {std::nan(""), 20.0}, {22.0, 22.0}})
-        EXPECT_EQ(clampedCaptionSize(size), points);
-    EXPECT_EQ(captionColor(QStringLiteral("amber")), QColor::fromRgbF(1.0f, 0.82f, 0.35f));
+        EXPECT_EQ(caption_style::effectiveSize(size), points);
+    EXPECT_EQ(caption_style::paletteColor(QStringLiteral("amber")), QColor::fromRgbF(1.0f, 0.82f, 0.35f));
     for (const QString &unknown : {QStringLiteral("Amber"), QStringLiteral("amber "), QString()})
-        EXPECT_EQ(captionColor(unknown), QColor(Qt::white));
-    EXPECT_EQ(captionSideMargin(QStringLiteral("narrow")), 54);
-    EXPECT_EQ(captionSideMargin(QStringLiteral("Wide")), 16);
-    EXPECT_EQ(captionBottomDistance(QStringLiteral("high")), 90);
-    EXPECT_EQ(captionBottomDistance(QStringLiteral("middle")), 38);
+        EXPECT_EQ(caption_style::paletteColor(unknown), QColor(Qt::white));
+    EXPECT_EQ(caption_style::sideMargin(QStringLiteral("narrow")), 54);
+    EXPECT_EQ(caption_style::sideMargin(QStringLiteral("Wide")), 16);
+    EXPECT_EQ(caption_style::bottomDistance(QStringLiteral("high")), 90);
+    EXPECT_EQ(caption_style::bottomDistance(QStringLiteral("middle")), 38);
 
     CaptionLayout layout;
     layout.setProperty("fontSize", 10.0);

@@ -355,3 +355,52 @@ TEST_F(PlayerScreenTest, PresenterEmptiesTheScreensRouteAndTearsTheScreenDown)
 
 } // namespace
 } // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The Episode tab: what plays and how far, the next row on the last episode, the lit chapter and its jump,
+// and the restart told to a party as a seek to the beginning.
+TEST_F(PlayerScreenTest, TheEpisodeTabTellsWhatPlaysAndJumpsToChapters)
+{
+    PlaybackRoute route = episode(12, false);
+    route.episodeLabel.clear();
+    StreamInfo info;
+    info.skip = StreamInfo::Skip{StreamInfo::Skip::Segment{85, 175}, std::nullopt};
+    route.info = info;
+    PlayerScreenModel &model = make(route);
+    model.start();
+    player->ready(1440);
+    player->setTimeControl(TimeControl::Playing);
+    player->tick(75, 1440);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(model.nowPlayingTitle(), QStringLiteral("Frieren"));
+    EXPECT_EQ(model.nowPlayingDetail(), QStringLiteral("Now playing"));
+    EXPECT_EQ(model.nowPlayingTime(), QStringLiteral("01:15 / 24:00"));
+    EXPECT_EQ(model.nextRowDetail(), QStringLiteral("This is the last available episode"));
+    ASSERT_EQ(model.chapterRows()->rowCount(), 3);
+    EXPECT_EQ(model.chapterRows()->index(2).data(ListTraits<ChapterRow>::StartTextRole).toString(),
+              QStringLiteral("02:55"));
+    EXPECT_EQ(model.litChapters(), 0);
+    player->tick(85.6, 1440);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.litChapters(), 1 << 1); // only the intro's row, within a second of 85
+
+    QList<std::pair<QString, double>> told;
+    QObject::connect(model.playback(), &Playback::viewerTransport,
+                     [&](const QString &action, double seconds) { told.append({action, seconds}); });
+    model.seekToChapter(2);
+    EXPECT_EQ(player->seeks.size() ? player->seeks.back() : -1, 175);
+    model.seekToChapter(7); // no such row: nothing moves
+    EXPECT_EQ(player->seeks.size() ? player->seeks.back() : -1, 175);
+    player->finishSeek();
+    QCoreApplication::processEvents();
+    model.restartEpisode();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.front(), (std::pair{QStringLiteral("seek"), 175.0}));
+    EXPECT_EQ(told.back(), (std::pair{QStringLiteral("seek"), 0.0}));
+}
+
+} // namespace
+} // namespace orvane

@@ -86,7 +86,7 @@ Item {
                 elide: Text.ElideNone
                 horizontalAlignment: Text.AlignHCenter
                 color: layout.textColor
-                font.pointSize: layout.pointSize
+                font.pixelSize: layout.pointSize // the size is in points of the layout, which are our logical pixels
                 font.weight: layout.fontWeight
                 style: layout.textStyle
                 styleColor: "black"

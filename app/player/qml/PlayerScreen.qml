@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Window
 import Orvane.Kit
 import Orvane.Navigation
@@ -329,6 +330,11 @@ FocusScope {
             playback: screen.model.playback
             share: screen.share
             serviceBase: screen.model.serviceBase
+
+            EpisodeCards {
+                Layout.fillWidth: true
+                model: screen.model
+            }
         }
     }
     ShareDialog {

@@ -20,20 +20,26 @@ Window {
     Component.onCompleted: RootLayout.windowWidth = window.width
 
     // The backdrop of every screen.
+    // Under the opened player nothing of the roots is drawn: the backdrop stops and the root is left out of
+    // each frame, yet stays shown, so its pages do not count as left.
     OrvaneMesh {
         objectName: "backdrop"
         anchors.fill: parent
+        visible: !player.opened
         appearance: Theme
         motion: Motion
     }
     Loader {
         anchors.fill: parent
+        opacity: player.opened ? 0 : 1
         sourceComponent: RootLayout.gallery ? cardGallery
                        : KitGallery.requested ? kitGallery
                        : RootLayout.mode === "pad" ? split : RootLayout.mode === "widePhone" ? widePhone : phone
     }
     // The full-screen player, over whichever root is showing.
-    PlayerCover {}
+    PlayerCover {
+        id: player
+    }
     Component {
         id: kitGallery
 

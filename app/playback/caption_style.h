@@ -50,6 +50,11 @@ QString labelOf(const QList<Entry> &list, const QString &stored, const QString &
 
 QColor paletteColor(const QString &raw); // white for an unknown text
 bool countsAsBox(const QString &background);
+bool countsAsOutline(const QString &background);
+// The caption's distance from the picture's sides by width (narrow 54, standard 16, wide 4) and from its
+// bottom by position (low 12, standard 38, high 90); an unknown text reads as standard.
+double sideMargin(const QString &width);
+double bottomDistance(const QString &position);
 // A size that is not finite is 20; others are held to 14 ... 40.
 double effectiveSize(double stored);
 

@@ -65,6 +65,29 @@ bool countsAsBox(const QString &background)
     return background != QLatin1String("outline") && background != QLatin1String("none");
 }
 
+bool countsAsOutline(const QString &background)
+{
+    return background == QLatin1String("outline");
+}
+
+double sideMargin(const QString &width)
+{
+    if (width == u"narrow")
+        return 54;
+    if (width == u"wide")
+        return 4;
+    return 16;
+}
+
+double bottomDistance(const QString &position)
+{
+    if (position == u"low")
+        return 12;
+    if (position == u"high")
+        return 90;
+    return 38;
+}
+
 double effectiveSize(double stored)
 {
     return std::isfinite(stored) ? std::clamp(stored, minimumSize, maximumSize) : defaultSize;

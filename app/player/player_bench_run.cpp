@@ -1,0 +1,147 @@
+#include "player_bench_run.h"
+
+#include "app/client/catalog_model.h"
+#include "app/player/player_presenter.h"
+#include "platform/clock.h"
+#include "platform/lifecycle.h"
+#include "platform/video_surface.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace orvane {
+
+namespace {
+
+constexpr std::chrono::milliseconds pollEvery{4};
+constexpr int pictureTimeoutMs = 60000;
+const QString videoName = QStringLiteral("player.video");
+
+VideoSurface *findVideo(QQuickItem *item)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == videoName && item->isVisible())
+        return qobject_cast<VideoSurface *>(item);
+    for (QQuickItem *child : item->childItems()) {
+        if (VideoSurface *found = findVideo(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// User and system time of every thread of the process (libmpv's decoders and audio included), in ms.
+double processorMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+} // namespace
+
+QString PlayerBenchRun::modeOf(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(argumentPrefix))
+            return argument.mid(argumentPrefix.size());
+    }
+    return {};
+}
+
+PlayerBenchRun::PlayerBenchRun(QString mode, CatalogModel &catalog, PlayerPresenter &presenter, QObject *parent)
+    : QObject(parent), m_mode(std::move(mode)), m_catalog(catalog), m_presenter(presenter)
+{
+}
+
+void PlayerBenchRun::start(QQuickWindow &window)
+{
+    m_window = &window;
+    m_scope.start([this](std::stop_token stop) { return run(stop); });
+}
+
+QCoro::Task<> PlayerBenchRun::waitFor(std::function<bool()> done, int timeoutMs, std::stop_token stop)
+{
+    SystemClock &clock = SystemClock::instance();
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > timeoutMs)
+            throw AppFailure(QStringLiteral("the player benchmark waited in vain"));
+        co_await clock.sleep(pollEvery, stop);
+    }
+}
+
+QCoro::Task<double> PlayerBenchRun::openAndWaitForPicture(std::stop_token stop)
+{
+    const Anime anime = m_catalog.titles().first();
+    const QString language = QStringLiteral("hun");
+    const StreamInfo info = co_await m_catalog.resolveStream(anime, 1, language, false, stop);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    PlaybackRoute route = m_catalog.buildRoute(anime, 1, language, info);
+    m_streamUrl = route.url;
+    m_presenter.show(std::move(route));
+    co_await waitFor(
+        [this] {
+            const VideoSurface *video = m_window ? findVideo(m_window->contentItem()) : nullptr;
+            return video && video->framesDrawn() > 0;
+        },
+        pictureTimeoutMs, stop);
+    co_return double(elapsed.nsecsElapsed()) / 1e6;
+}
+
+QCoro::Task<> PlayerBenchRun::run(std::stop_token stop)
+{
+    try {
+        co_await waitFor([this] { return !m_catalog.titles().isEmpty(); }, pictureTimeoutMs, stop);
+        if (m_mode == u"first-frame") {
+            const double ms = co_await openAndWaitForPicture(stop);
+            finish(QStringLiteral("player-first-frame ms=%1 url=%2")
+                       .arg(ms, 0, 'f', 1)
+                       .arg(m_streamUrl.toString(QUrl::FullyEncoded)));
+        } else if (m_mode == u"cpu") {
+            co_await openAndWaitForPicture(stop);
+            co_await waitFor([this] { return m_presenter.screen() && !m_presenter.screen()->chromeVisible(); },
+                             pictureTimeoutMs, stop);
+            int frames = 0;
+            const auto counting = connect(m_window, &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
+            const double before = processorMs();
+            co_await SystemClock::instance().sleep(std::chrono::milliseconds(cpuWindowMs), stop);
+            const double spent = processorMs() - before;
+            disconnect(counting);
+            finish(QStringLiteral("player-cpu ms=%1 frames=%2").arg(spent, 0, 'f', 1).arg(frames));
+        } else if (m_mode.startsWith(u"cycles=")) {
+            const int cycles = m_mode.mid(7).toInt();
+            for (int i = 0; i < cycles; ++i) {
+                co_await openAndWaitForPicture(stop);
+                m_presenter.dismiss();
+                // The screen goes on a later turn; its picture's resources with it.
+                co_await waitFor([this] { return !m_window || !findVideo(m_window->contentItem()); }, pictureTimeoutMs,
+                                 stop);
+            }
+            co_await SystemClock::instance().sleep(std::chrono::milliseconds(1000), stop);
+            finish(QStringLiteral("player-cycles rss-kib=%1").arg(residentMemoryKiB()));
+        } else {
+            finish(QStringLiteral("player-bench unknown mode ") + m_mode);
+        }
+    } catch (const Failure &failure) {
+        finish(QStringLiteral("player-bench failed: ") + failure.text());
+    }
+}
+
+void PlayerBenchRun::finish(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}
+
+} // namespace orvane
