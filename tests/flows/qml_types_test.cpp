@@ -13,9 +13,9 @@
 namespace {
 
 const char *const modules[]
-    = {"Orvane/Kit",    "Orvane/Navigation",    "Orvane/Controls",       "Orvane/AppearanceSettings", "Orvane/Playback",
-       "Orvane/Player", "Orvane/PlayerOptions", "Orvane/LibraryScreens", "Orvane/Detail",
-       "Orvane/DetailExtras", "Orvane/Shell"};
+    = {"Orvane/Kit",      "Orvane/Navigation",   "Orvane/Controls",      "Orvane/AppearanceSettings",
+       "Orvane/Playback", "Orvane/Player",       "Orvane/PlayerOptions", "Orvane/LibraryScreens",
+       "Orvane/Detail",   "Orvane/DetailExtras", "Orvane/Shell"};
 
 } // namespace
 
