@@ -37,6 +37,7 @@ constexpr SymbolEntry table[] = {
     {"captions.bubble.fill", u'\ue048'},
     {"checkmark", u'\ue5ca'},
     {"checkmark.circle", u'\ue92d'},
+    {"checkmark.circle.fill", u'\ue86c'},
     {"checkmark.seal.fill", u'\uef76'},
     {"chevron.down", u'\ue5cf'},
     {"chevron.left", u'\ue5cb'},

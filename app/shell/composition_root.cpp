@@ -124,7 +124,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
       m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
       m_playFirstTitle(arguments.contains(playFirstTitleArgument)),
-      m_queueSampleDownloads(arguments.contains(downloadsArgument)), m_windowFile(windowFile(arguments))
+      m_queueSampleDownloads(arguments.contains(downloadsArgument)),
+      m_openFirstTitle(arguments.contains(openFirstTitleArgument)), m_windowFile(windowFile(arguments))
 {
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
@@ -417,6 +418,8 @@ void CompositionRoot::windowDrawn()
             m_downloads->enqueue(m_catalog->titles().first(), {1, 2, 3}, QStringLiteral("eng"));
         if (m_playFirstTitle)
             co_await m_player->presentFirstTitle(*m_catalog, stop);
+        if (m_openFirstTitle && !m_catalog->titles().isEmpty())
+            m_navigator->openTitle(m_catalog->titles().first(), 1);
     });
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();

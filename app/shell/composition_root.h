@@ -81,6 +81,9 @@ public:
     // Presents episode 1 of the catalogue's first title once the catalogue has loaded, for screenshots and
     // flows, until the title page leads to the player.
     static inline const QString playFirstTitleArgument = QStringLiteral("--play-first-title");
+    // Opens the page of the catalogue's first title once the catalogue has loaded, for screenshots and
+    // flows, until the home screen leads there.
+    static inline const QString openFirstTitleArgument = QStringLiteral("--open-first-title");
     // The same for the player's two settings screens.
     static inline const QString captionStudioArgument = QStringLiteral("--caption-studio");
     static inline const QString playbackExtrasArgument = QStringLiteral("--playback-extras");
@@ -110,6 +113,7 @@ public:
     LinkRouter &links() { return *m_links; }
     WebSignIn &webSignIn() { return *m_webSignIn; }
     PlayerPresenter &player() { return *m_player; }
+    Navigator &navigator() { return *m_navigator; }
     NowPlaying &nowPlaying() { return *m_nowPlaying; }
     AniListModels &anilistModels() { return *m_anilistModels; }
     Downloads &downloads() { return *m_downloads; }
@@ -183,6 +187,7 @@ private:
     bool m_exitAfterFirstFrame = false;
     bool m_playFirstTitle = false;
     bool m_queueSampleDownloads = false;
+    bool m_openFirstTitle = false;
     QMetaObject::Connection m_indexAfterLoad;
     QUrl m_windowFile;
     QTimer m_idleQuit;

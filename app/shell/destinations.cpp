@@ -4,7 +4,10 @@
 #include "composition_root.h"
 
 #include "app/browse/browse_screens.h"
+#include "app/client/api_client.h"
+#include "app/detail/detail_screen.h"
 #include "app/navigation/navigator.h"
+#include "app/player/player_presenter.h"
 
 namespace orvane {
 
@@ -25,6 +28,17 @@ void CompositionRoot::defineDestinations()
                             QStringLiteral("NativeDownloads"));
     navigator.defineSection(QStringLiteral("Home"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeHome"));
     navigator.defineSection(QStringLiteral("For You"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeRadar"));
+    // Every title opens its page; the page hands the episodes it starts to the full-screen player.
+    navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
+                     [this](const Navigator::Request &request) -> PageLifecycle * {
+                         DetailScreen::Services services{*m_catalog,
+                                                         *m_api,
+                                                         *m_library,
+                                                         *m_credits,
+                                                         [this](std::optional<PlaybackRoute> &route) { m_player->present(route); },
+                                                         m_api->base()};
+                         return new DetailScreen(std::move(services), request.anime, request.episode);
+                     });
 }
 
 } // namespace orvane

@@ -13,10 +13,10 @@
 namespace {
 
 const char *const modules[]
-    = {"Orvane/Kit",          "Orvane/Navigation", "Orvane/Controls",        "Orvane/AppearanceSettings",
-       "Orvane/Playback",     "Orvane/Player",     "Orvane/PlayerOptions",   "Orvane/LibraryScreens",
-       "Orvane/DetailExtras", "Orvane/Browse",     "Orvane/DownloadScreens", "Orvane/Home",
-       "Orvane/Shell"};
+    = {"Orvane/Kit",      "Orvane/Navigation",   "Orvane/Controls",      "Orvane/AppearanceSettings",
+       "Orvane/Playback", "Orvane/Player",       "Orvane/PlayerOptions", "Orvane/LibraryScreens",
+       "Orvane/Detail",   "Orvane/DetailExtras", "Orvane/Browse",        "Orvane/DownloadScreens",
+       "Orvane/Home",     "Orvane/Shell"};
 
 } // namespace
 

@@ -5,19 +5,25 @@ import Qt5Compat.GraphicalEffects
 import Orvane.Kit
 
 // The cover of a title, filling its frame (cut, not letterboxed), with a placeholder while it loads, when
-// it has no address and when it fails; with a radius, cut to rounded corners.
+// it has no address and when it fails. A radius cuts its corners round.
 Item {
     id: artwork
 
     // The picture's https address; empty for none.
     property string source
     property real radius: 0
+    readonly property Item cornerMask: corners
+    // The picture is asked for at the frame's size once its layout has settled.
+    readonly property SettledSize requestSize: SettledSize {
+        inputWidth: artwork.width
+        inputHeight: artwork.height
+    }
 
     clip: true
     Accessible.ignored: true
     layer.enabled: artwork.radius > 0
     layer.effect: OpacityMask {
-        maskSource: corners
+        maskSource: artwork.cornerMask
     }
 
     Rectangle {
@@ -54,8 +60,8 @@ Item {
         id: picture
 
         anchors.fill: parent
-        source: artwork.source === "" ? "" : "image://remote/" + encodeURIComponent(artwork.source)
-        sourceSize: Qt.size(artwork.width, artwork.height) // qmllint disable
+        source: artwork.source === "" || artwork.requestSize.width <= 0 || artwork.requestSize.height <= 0 ? "" : "image://remote/" + encodeURIComponent(artwork.source)
+        sourceSize: Qt.size(artwork.requestSize.width, artwork.requestSize.height) // qmllint disable
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: false

@@ -7,6 +7,8 @@ Rectangle {
     id: error
 
     required property string text
+    // Whether there is something to try again; a notice without shows no Retry.
+    property bool retryable: true
     signal retry
 
     implicitHeight: column.implicitHeight + 32
@@ -26,6 +28,7 @@ Rectangle {
         }
         KitButton {
             objectName: "error.retry"
+            visible: error.retryable
             Layout.minimumHeight: 44
             text: qsTr("Retry")
             onClicked: error.retry()

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Navigation
+
+// One released episode: the title's cover with the episode's badge, a check mark once watched, and its
+// name. Choosing it plays the episode.
+Basic.AbstractButton {
+    id: cell
+
+    required property int number
+    required property string label
+    required property string badge
+    required property bool watched
+
+    objectName: "episode." + cell.number
+    padding: 7
+    focusPolicy: Qt.StrongFocus // qmllint disable
+    Accessible.role: Accessible.Button
+    Accessible.name: cell.label
+    Accessible.checkable: true
+    Accessible.checked: cell.watched
+    Keys.onReturnPressed: cell.clicked()
+    Keys.onEnterPressed: cell.clicked()
+    opacity: cell.enabled ? 1 : 0.6
+
+    // The cover address, from the page.
+    property string cover
+
+    background: Rectangle {
+        radius: 15
+        color: cell.down ? Qt.alpha(Theme.accent, 0.18) : Theme.panel
+
+        FocusRing {
+            shown: cell.visualFocus
+            radius: 18
+        }
+    }
+    contentItem: ColumnLayout { // qmllint disable
+        spacing: 8
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 88
+
+            AnimeArtwork {
+                anchors.fill: parent
+                source: cell.cover
+                radius: 11
+            }
+            Rectangle {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 5
+                width: badgeText.implicitWidth + 10
+                height: badgeText.implicitHeight + 10
+                radius: height / 2
+                color: Qt.rgba(0, 0, 0, 0.8)
+
+                OText {
+                    id: badgeText
+
+                    anchors.centerIn: parent
+                    text: cell.badge
+                    color: StandardColors.white
+                    font.pixelSize: 11
+                    font.bold: true
+                }
+            }
+            Rectangle {
+                objectName: cell.objectName + ".watched"
+                visible: cell.watched
+                x: 5
+                y: 5
+                width: 26
+                height: 26
+                radius: 13
+                color: Qt.rgba(0, 0, 0, 0.6)
+
+                Symbol {
+                    anchors.centerIn: parent
+                    name: "checkmark.circle.fill"
+                    size: 16
+                    color: Theme.accent
+                }
+            }
+        }
+        OText {
+            Layout.fillWidth: true
+            text: cell.label
+            color: Qt.alpha(Theme.surfaceMark, cell.watched ? 0.55 : 1)
+            font.pixelSize: TextStyles.caption
+            font.bold: true
+            elide: Text.ElideRight
+        }
+    }
+}

@@ -1,0 +1,145 @@
+// The title page in the real window against the stand-in: a title opened through the navigator shows its
+// facts, plays episode 1 from its grid into the player, and a title left while its stream resolves never
+// opens the player.
+
+#include "flow_support.h"
+#include "test_support.h"
+
+#include "app/client/catalog_model.h"
+#include "app/detail/detail_rules.h"
+#include "app/detail/detail_screen.h"
+#include "app/navigation/navigation_stack.h"
+#include "app/navigation/navigator.h"
+#include "app/player/player_presenter.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class DetailFlow : public Flow
+{
+protected:
+    void SetUp() override
+    {
+        Flow::SetUp();
+        window->resize(390, 844);
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(waitUntil([&] { return !root->catalog().titles().isEmpty(); }));
+    }
+
+    // The first catalogue title with released episodes.
+    Anime releasedTitle()
+    {
+        for (const Anime &anime : root->catalog().titles()) {
+            if (anime.availableEpisodes && *anime.availableEpisodes >= 2)
+                return anime;
+        }
+        ADD_FAILURE() << "no title with released episodes";
+        return {};
+    }
+
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = control(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
+
+    // Scrolls the page until the item is made and in the middle third of the view, as the wheel would.
+    // The page is one grid whose blocks above the cells lie above its origin, and whose cells are made
+    // only near the view.
+    void bringIntoView(const QString &name)
+    {
+        QQuickItem *grid = control(QStringLiteral("detail.page"));
+        ASSERT_TRUE(grid);
+        const qreal top = grid->property("originY").toReal();
+        const qreal bottom = top + grid->property("contentHeight").toReal() - grid->height();
+        QQuickItem *item = findShownItem(window->contentItem(), name);
+        for (qreal y = top; !item && y <= bottom; y += grid->height() / 2) {
+            grid->setProperty("contentY", y);
+            QTest::qWait(30);
+            item = findShownItem(window->contentItem(), name);
+        }
+        ASSERT_TRUE(item) << name.toStdString();
+        auto *content = grid->property("contentItem").value<QQuickItem *>();
+        const qreal at = item->mapToItem(content, QPointF(0, 0)).y();
+        grid->setProperty("contentY", std::clamp(at - grid->height() / 3, top, std::max(top, bottom)));
+        QTest::qWait(30);
+    }
+
+    // Opens the title and waits until its page has slid into place.
+    void openTitle(const Anime &anime)
+    {
+        ASSERT_TRUE(root->navigator().openTitle(anime, 1));
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *watch = control(QStringLiteral("detail.watch"));
+            return watch && watch->mapToScene(QPointF(0, 0)).x() == 16;
+        }));
+    }
+};
+
+} // namespace
+
+TEST_F(DetailFlow, OpensATitleShowsItsFactsAndPlaysEpisodeOne)
+{
+    const Anime anime = releasedTitle();
+    openTitle(anime);
+    EXPECT_EQ(textOf(QStringLiteral("navigation.title")), u"Anime");
+    EXPECT_EQ(textOf(QStringLiteral("detail.title")), anime.title);
+    auto *page = qobject_cast<DetailScreen *>(root->navigator().currentStack()->current());
+    ASSERT_TRUE(page);
+    // The facts follow the refreshed record.
+    ASSERT_TRUE(waitUntil([&] { return page->timesShown() == 1 && !page->currentAnime().synopsis.isEmpty(); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return textOf(QStringLiteral("detail.episodeSummary.value")) == page->episodeSummaryText(); }));
+    EXPECT_EQ(textOf(QStringLiteral("detail.statusTile.value")), statusLabel(page->currentAnime().status));
+    EXPECT_FALSE(textOf(QStringLiteral("detail.synopsis")).isEmpty());
+
+    // An episode number out of range, typed and sent with Enter, is refused with the sentence alone.
+    bringIntoView(QStringLiteral("detail.jumpField"));
+    click(QStringLiteral("detail.jumpField"));
+    QTest::keyClick(window, '9');
+    QTest::keyClick(window, '9');
+    QTest::keyClick(window, Qt::Key_Return);
+    const QString refusal
+        = QStringLiteral("Choose an episode from 1 to %1.").arg(*page->currentAnime().availableEpisodes);
+    EXPECT_EQ(page->errorText(), refusal);
+    bringIntoView(QStringLiteral("detail.notice"));
+    EXPECT_FALSE(findShownItem(control(QStringLiteral("detail.notice")), QStringLiteral("error.retry")));
+    EXPECT_FALSE(root->player().isPresenting());
+
+    // The language picker by mouse, then episode 1 from the grid.
+    bringIntoView(QStringLiteral("detail.language.1"));
+    click(QStringLiteral("detail.language.1"));
+    EXPECT_EQ(page->language(), u"eng");
+    bringIntoView(QStringLiteral("episode.1"));
+    click(QStringLiteral("episode.1"));
+    ASSERT_TRUE(waitUntil([&] { return root->player().isPresenting(); }, 20s));
+    EXPECT_TRUE(control(QStringLiteral("player.video")));
+    EXPECT_EQ(root->player().route()->episode, 1);
+    EXPECT_EQ(root->player().route()->language, u"eng");
+    // The player over the page is not leaving it: the page is still shown, on the episode it played.
+    EXPECT_TRUE(page->isShown());
+    EXPECT_EQ(page->episode(), 1);
+}
+
+TEST_F(DetailFlow, ATitleLeftWhileItsStreamResolvesNeverOpensThePlayer)
+{
+    openTitle(releasedTitle());
+    standin->setFault({.path = QStringLiteral("/api/stream/resolve"), .delayMs = 800});
+    click(QStringLiteral("detail.watch"));
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("detail.watch")) == u"Finding source\u2026"; }));
+    // Back, by keyboard, before the stream's reply: the page goes and its resolution with it.
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return root->navigator().currentStack()->depth() == 1; }));
+    QTest::qWait(1500);
+    EXPECT_FALSE(root->player().isPresenting());
+}
