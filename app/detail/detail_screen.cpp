@@ -153,6 +153,29 @@ void DetailScreen::chooseLanguage(int index)
     emit languageChanged();
 }
 
+bool DetailScreen::canDownload() const
+{
+    const auto &available = currentAnime().availableEpisodes;
+    return available && *available != 0;
+}
+
+void DetailScreen::openDownloads(int episode)
+{
+    if (episode < 1)
+        return;
+    setEpisode(episode);
+    m_downloadsSheet.present();
+}
+
+void DetailScreen::chooseLanguageCode(const QString &code)
+{
+    const QList<SubtitleChoice> &choices = subtitleChoices();
+    for (int i = 0; i < choices.size(); ++i) {
+        if (choices[i].code == code)
+            chooseLanguage(i);
+    }
+}
+
 void DetailScreen::toggleSynopsis()
 {
     m_fullSynopsis = !m_fullSynopsis;

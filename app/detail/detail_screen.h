@@ -12,6 +12,7 @@
 #include "app/client/anime_list_model.h"
 #include "app/client/playback_route.h"
 #include "app/navigation/page_lifecycle.h"
+#include "app/navigation/presentation.h"
 #include "app/navigation/share_model.h"
 #include "platform/task_scope.h"
 
@@ -57,6 +58,11 @@ class DetailScreen : public PageLifecycle
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY noticeChanged)
     Q_PROPERTY(bool canShare READ canShare NOTIFY animeChanged)
     Q_PROPERTY(orvane::ShareModel *share READ shareModel CONSTANT)
+    // The download entry and the downloads sheet it presents, which starts on the current episode.
+    Q_PROPERTY(orvane::PresentationModel *downloadsSheet READ downloadsSheet CONSTANT)
+    Q_PROPERTY(bool canDownload READ canDownload NOTIFY animeChanged)
+    Q_PROPERTY(QString downloadTitle READ downloadTitle CONSTANT)
+    Q_PROPERTY(QString downloadDetail READ downloadDetail CONSTANT)
     // The episode block.
     Q_PROPERTY(orvane::EpisodeGridModel *episodes READ episodes CONSTANT)
     Q_PROPERTY(bool hasEpisodes READ hasEpisodes NOTIFY animeChanged)
@@ -122,6 +128,15 @@ public:
     bool canRetry() const { return bool(m_retry); }
     bool canShare() const;
     ShareModel *shareModel() { return &m_share; }
+    PresentationModel *downloadsSheet() { return &m_downloadsSheet; }
+    bool canDownload() const;
+    static QString downloadTitle() { return QStringLiteral("Download"); }
+    static QString downloadDetail() { return QStringLiteral("Episode or full season \u00b7 Offline on this device"); }
+    // The one way a block opens the downloads sheet: on `episode`, which becomes the current one.
+    Q_INVOKABLE void openDownloads(int episode);
+    Q_INVOKABLE void showDownloads() { openDownloads(m_episode); }
+    // A language chosen in the downloads sheet is the page's language too.
+    Q_INVOKABLE void chooseLanguageCode(const QString &code);
     EpisodeGridModel *episodes() { return &m_episodes; }
     bool hasEpisodes() const { return latestEpisode(currentAnime()).has_value(); }
     QString noEpisodesText() const { return noEpisodesTitle(currentAnime().availableEpisodes); }
@@ -203,6 +218,7 @@ private:
     bool m_busy = false;
     bool m_fullSynopsis = false;
     ShareModel m_share;
+    PresentationModel m_downloadsSheet;
     EpisodeGridModel m_episodes;
     // The one stream resolution; stopped by a new one and by leaving the page.
     TaskScope m_resolution;

@@ -31,6 +31,10 @@ Item {
             Layout.fillWidth: true
             screen: blocks.screen
         }
+        DownloadEntry {
+            Layout.fillWidth: true
+            screen: blocks.screen
+        }
         RowLayout {
             Layout.fillWidth: true
             spacing: 9

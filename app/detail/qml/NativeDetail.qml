@@ -5,6 +5,8 @@ import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
 import Orvane.Detail
+import Orvane.DetailExtras
+import Orvane.DownloadScreens
 
 // The page of one title: the header, the actions, the facts, the notice, the synopsis, the subtitle
 // language and the episodes, in one scrolling grid whose cells are made only as they come into view, and
@@ -78,7 +80,7 @@ NavigationPage {
             width: grid.width // qmllint disable unqualified
             height: extras.implicitHeight + 36
 
-            // The title's extras, credits and comments go here.
+            // The title's extras, credits and comments, reading the record the page shows.
             Column {
                 id: extras
 
@@ -86,10 +88,36 @@ NavigationPage {
                 y: 16
                 width: parent.width - 12
                 spacing: 23
+
+                NativeDetailExtras {
+                    width: extras.width
+                    anime: page.screen.anime // qmllint disable unqualified
+                    shown: page.lifecycle.isShown // qmllint disable unqualified
+                }
+                NativeComments {
+                    width: extras.width
+                    anime: page.screen.anime // qmllint disable unqualified
+                    shown: page.lifecycle.isShown // qmllint disable unqualified
+                }
             }
         }
     }
     ShareDialog {
         model: page.screen.share
+    }
+    // The downloads sheet, on the current episode and in the page's language; a language chosen there is
+    // the page's too.
+    Sheet {
+        model: page.screen.downloadsSheet
+        accessibleName: page.screen.downloadTitle
+
+        NativeDownloadOptions {
+            anchors.fill: parent
+            anime: page.screen.anime
+            initialEpisode: page.screen.episode
+            language: page.screen.language
+            onChosenLanguageChanged: page.screen.chooseLanguageCode(chosenLanguage)
+            onDismissRequested: page.screen.downloadsSheet.dismiss()
+        }
     }
 }
