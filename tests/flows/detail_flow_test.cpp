@@ -143,3 +143,19 @@ TEST_F(DetailFlow, ATitleLeftWhileItsStreamResolvesNeverOpensThePlayer)
     QTest::qWait(1500);
     EXPECT_FALSE(root->player().isPresenting());
 }
+
+// The download entry opens the downloads sheet on the page's episode, and the sheet closes again.
+TEST_F(DetailFlow, TheDownloadEntryOpensTheSheetInThePagesLanguage)
+{
+    openTitle(releasedTitle());
+    auto *page = qobject_cast<DetailScreen *>(root->navigator().currentStack()->current());
+    ASSERT_TRUE(page);
+    bringIntoView(QStringLiteral("detail.download"));
+    click(QStringLiteral("detail.download"));
+    ASSERT_TRUE(waitUntil([&] { return page->downloadsSheet()->isPresented(); }));
+    EXPECT_TRUE(control(QStringLiteral("downloadOptions.confirm")));
+    EXPECT_EQ(page->episode(), 1);
+    page->downloadsSheet()->dismiss();
+    EXPECT_TRUE(
+        waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("downloadOptions.confirm")); }));
+}
