@@ -18,6 +18,14 @@ DetailScreen::DetailScreen(Services services, Anime seed, int resumeEpisode, QOb
     setLargeTitle(false);
     m_episodes.setLatest(latestEpisode(currentAnime()).value_or(0));
     connect(this, &PageLifecycle::hidden, this, &DetailScreen::leave);
+    m_episodeMenu.setActions(
+        {{downloadEpisodeAction, QStringLiteral("Download episode"), QStringLiteral("arrow.down.circle.fill"), false}});
+    connect(&m_episodeMenu, &MenuModel::triggered, this, [this](const QString &key, const QString &subject) {
+        bool ok = false;
+        const int episode = subject.toInt(&ok);
+        if (key == downloadEpisodeAction && ok && canDownload())
+            openDownloads(episode);
+    });
     connect(&m_services.library, &AnimeLibrary::favoritesChanged, this, &DetailScreen::watchlistChanged);
     connect(&m_services.credits, &CreditStore::changed, this, [this] {
         m_episodes.refreshWatched();

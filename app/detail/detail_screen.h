@@ -11,6 +11,7 @@
 #include "app/client/anime.h"
 #include "app/client/anime_list_model.h"
 #include "app/client/playback_route.h"
+#include "app/navigation/menu_model.h"
 #include "app/navigation/page_lifecycle.h"
 #include "app/navigation/presentation.h"
 #include "app/navigation/share_model.h"
@@ -61,6 +62,9 @@ class DetailScreen : public PageLifecycle
     // The download entry and the downloads sheet it presents, which starts on the current episode.
     Q_PROPERTY(orvane::PresentationModel *downloadsSheet READ downloadsSheet CONSTANT)
     Q_PROPERTY(bool canDownload READ canDownload NOTIFY animeChanged)
+    // An episode cell's menu (right click, long press, Menu key): "Download episode", whose subject is the
+    // episode's number.
+    Q_PROPERTY(orvane::MenuModel *episodeMenu READ episodeMenu CONSTANT)
     Q_PROPERTY(QString downloadTitle READ downloadTitle CONSTANT)
     Q_PROPERTY(QString downloadDetail READ downloadDetail CONSTANT)
     // The episode block.
@@ -129,6 +133,8 @@ public:
     bool canShare() const;
     ShareModel *shareModel() { return &m_share; }
     PresentationModel *downloadsSheet() { return &m_downloadsSheet; }
+    MenuModel *episodeMenu() { return &m_episodeMenu; }
+    static inline const QString downloadEpisodeAction = QStringLiteral("download");
     bool canDownload() const;
     static QString downloadTitle() { return QStringLiteral("Download"); }
     static QString downloadDetail() { return QStringLiteral("Episode or full season \u00b7 Offline on this device"); }
@@ -219,6 +225,7 @@ private:
     bool m_fullSynopsis = false;
     ShareModel m_share;
     PresentationModel m_downloadsSheet;
+    MenuModel m_episodeMenu;
     EpisodeGridModel m_episodes;
     // The one stream resolution; stopped by a new one and by leaving the page.
     TaskScope m_resolution;

@@ -144,7 +144,7 @@ TEST_F(DetailFlow, ATitleLeftWhileItsStreamResolvesNeverOpensThePlayer)
     EXPECT_FALSE(root->player().isPresenting());
 }
 
-// The download entry opens the downloads sheet on the page's episode, and the sheet closes again.
+// The download entry opens the downloads sheet on the page's episode; an episode's menu opens it on that one.
 TEST_F(DetailFlow, TheDownloadEntryOpensTheSheetInThePagesLanguage)
 {
     openTitle(releasedTitle());

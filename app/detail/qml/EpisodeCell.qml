@@ -27,6 +27,18 @@ Basic.AbstractButton {
 
     // The cover address, from the page.
     property string cover
+    // The cell's menu, whose subject is the episode's number.
+    property MenuModel menu: null
+
+    Keys.onPressed: event => event.accepted = cell.menu !== null && cell.menu.handleKey(event.key, event.modifiers, cell.mapToItem(null, cell.width / 2, cell.height / 2), String(cell.number))
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton // qmllint disable
+        enabled: cell.menu !== null
+        onTapped: (point, button) => cell.menu.openAt(point.scenePosition.x, point.scenePosition.y, String(cell.number)) // qmllint disable
+    }
+    // A held press offers the menu instead of playing.
+    onPressAndHold: if (cell.menu !== null) cell.menu.openAt(cell.mapToItem(null, cell.width / 2, cell.height / 2).x, cell.mapToItem(null, cell.width / 2, cell.height / 2).y, String(cell.number))
 
     background: Rectangle {
         radius: 15

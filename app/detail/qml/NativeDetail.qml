@@ -73,6 +73,7 @@ NavigationPage {
                 watched: slot.watched
                 cover: page.screen.cover // qmllint disable unqualified
                 enabled: !page.screen.busy // qmllint disable unqualified
+                menu: page.screen.episodeMenu // qmllint disable unqualified
                 onClicked: page.screen.play(slot.number) // qmllint disable unqualified
             }
         }
@@ -104,6 +105,9 @@ NavigationPage {
     }
     ShareDialog {
         model: page.screen.share
+    }
+    ActionMenu {
+        model: page.screen.episodeMenu
     }
     // The downloads sheet, on the current episode and in the page's language; a language chosen there is
     // the page's too.
