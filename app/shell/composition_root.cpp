@@ -18,6 +18,9 @@
 #include "app/kit/remote_images.h"
 #include "app/kit/symbols.h"
 #include "app/library-screens/anilist_models.h"
+#include "app/decoration-screens/decoration_clock.h"
+#include "app/decoration-screens/decoration_screens.h"
+#include "app/decorations/decoration_favourites.h"
 #include "app/library-screens/library_screens.h"
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
@@ -79,6 +82,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlaybackExtrasWindow.qml");
     if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
+    if (!DecorationScreens::launchScreenOf(arguments).isEmpty())
+        return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
 }
 
@@ -188,6 +193,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_webSignIn = std::make_unique<WebSignIn>(urlScheme());
     m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
     LibraryServices::launchScreen = LibraryScreens::launchScreenOf(arguments);
+    m_favourites = std::make_unique<DecorationFavourites>(*m_settings);
+    DecorationServices::launchScreen = DecorationScreens::launchScreenOf(arguments);
     connect(m_instance.get(), &SingleInstance::linksOpened, this, [this](const QList<QUrl> &links) {
         for (const QUrl &link : links) {
             if (!m_webSignIn->offer(link))
@@ -256,6 +263,13 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     LibraryServices::library = m_library.get();
     LibraryServices::anilist = m_anilistModels.get();
     LibraryServices::anilistSite = QUrl(anilistSiteUrl());
+    m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), SystemClock::instance());
+    DecorationClock::setShared(m_decorationClock.get());
+    DecorationServices::store = m_credits.get();
+    DecorationServices::favourites = m_favourites.get();
+    DecorationServices::api = m_api.get();
+    DecorationServices::clock = &SystemClock::instance();
+    DecorationServices::palette = m_palette.get();
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));

@@ -33,6 +33,8 @@ class AnimeLibrary;
 class CatalogModel;
 class Connectivity;
 class CreditStore;
+class DecorationClock;
+class DecorationFavourites;
 class Keychain;
 class LinkRouter;
 class MprisService;
@@ -120,6 +122,9 @@ private:
     std::unique_ptr<Connectivity> m_connectivity;
     std::unique_ptr<AnimeLibrary> m_library;
     std::unique_ptr<CreditStore> m_credits;
+    std::unique_ptr<DecorationFavourites> m_favourites;
+    // The one clock of moving decorations, made once the motion settings exist.
+    std::unique_ptr<DecorationClock> m_decorationClock;
     std::unique_ptr<APIClient> m_api;
     std::unique_ptr<CatalogModel> m_catalog;
     std::unique_ptr<MprisService> m_mpris;
