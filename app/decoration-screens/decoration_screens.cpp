@@ -66,6 +66,8 @@ DecorationPickerModel *DecorationScreens::pickerOverLedger(QObject *page, PageLi
 {
     // The draft starts from the ledger each time the picker opens.
     DecorationPickerModel *model = picker(page, lifecycle, DecorationServices::store->equipped());
+    if (lifecycle)
+        lifecycle->setLargeTitle(false); // the picker's title is inline
     QPointer<NavigationStackModel> stack = navigation;
     auto *item = qobject_cast<QQuickItem *>(page);
     connect(model, &DecorationPickerModel::closeRequested, model, [stack, item] {

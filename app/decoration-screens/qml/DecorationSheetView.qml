@@ -9,7 +9,9 @@ import Orvane.DecorationScreens
 Rectangle {
     id: sheet
 
-    readonly property int columns: Math.max(1, Math.floor(sheet.width / 96))
+    // Cells as large as lets the whole catalogue fit the window.
+    readonly property real side: Math.sqrt((sheet.width - 12) * (sheet.height - 12) / Math.max(1, DecorationScreens.catalogueIds.length)) * 0.94
+    readonly property int columns: Math.max(1, Math.floor((sheet.width - 12) / sheet.side))
 
     color: Theme.background
 
@@ -30,12 +32,12 @@ Rectangle {
                 required property string modelData
 
                 width: (sheet.width - 12) / sheet.columns
-                height: cell.width * 0.68 + 14
+                height: sheet.side
 
                 NativeAvatar {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 2
-                    width: cell.width * 0.68
+                    width: sheet.side - 14
                     height: width
                     decoration: cell.modelData
                     animated: false

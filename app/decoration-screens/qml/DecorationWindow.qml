@@ -23,7 +23,7 @@ Window {
     Loader {
         anchors.fill: parent
         active: DecorationScreens.launchScreen === "sheet"
-        sourceComponent: DecorationSheetView {}
+        source: "DecorationSheetView.qml"
     }
     Component {
         id: picker

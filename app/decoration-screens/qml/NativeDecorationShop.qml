@@ -36,6 +36,7 @@ NavigationPage {
         // a page made by the navigation stack cannot instantiate.
         topMargin: header.height
         bottomMargin: footer.height
+        onTopMarginChanged: list.contentY = -list.topMargin
 
         ShopHeader {
             id: header

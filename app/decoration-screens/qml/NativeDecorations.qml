@@ -41,6 +41,7 @@ NavigationPage {
         // cannot instantiate a grid's own header; the bottom margin clears the bar.
         topMargin: controls.height
         bottomMargin: 96
+        onTopMarginChanged: grid.contentY = -grid.topMargin
 
         Column {
             id: controls
