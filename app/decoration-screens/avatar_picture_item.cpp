@@ -36,8 +36,8 @@ void AvatarPictureItem::paint(QPainter *painter)
     painter->setClipPath(circle);
     // Scaled to fill, the aspect kept: the circle crops what overflows.
     const QSizeF filled = QSizeF(m_image.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-    painter->drawImage(QRectF(box.center().x() - filled.width() / 2, box.center().y() - filled.height() / 2, filled.width(),
-                              filled.height()),
+    painter->drawImage(QRectF(box.center().x() - filled.width() / 2, box.center().y() - filled.height() / 2,
+                              filled.width(), filled.height()),
                        m_image);
 }
 

@@ -32,7 +32,8 @@ std::optional<QImage> inlinePicture(const QString &raw)
     const qsizetype comma = raw.indexOf(u',');
     if (comma < 0)
         return std::nullopt;
-    const auto decoded = QByteArray::fromBase64Encoding(raw.mid(comma + 1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded
+        = QByteArray::fromBase64Encoding(raw.mid(comma + 1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() > inlinePictureLimit)
         return std::nullopt;
     QByteArray data = decoded.decoded;

@@ -116,17 +116,19 @@ void DecorationArtItem::paint(QPainter *painter)
     if (m_subscribed) {
         const double t = DecorationClock::shared().now();
         ++movingDrawn;
-        painter->drawImage(target, renderDecorationScene(decorationScene(*decoration, m_size, t, accent), extent, scale));
+        painter->drawImage(target,
+                           renderDecorationScene(decorationScene(*decoration, m_size, t, accent), extent, scale));
         return;
     }
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5").arg(m_id).arg(m_size).arg(extent).arg(scale).arg(accent.rgba());
+    const QString key
+        = QStringLiteral("%1|%2|%3|%4|%5").arg(m_id).arg(m_size).arg(extent).arg(scale).arg(accent.rgba());
     if (const QImage *cached = stillCache().object(key)) {
         painter->drawImage(target, *cached);
         return;
     }
     ++stillDrawn;
-    auto *image = new QImage(renderDecorationScene(
-        decorationScene(*decoration, m_size, DecorationClock::stillTime, accent), extent, scale));
+    auto *image = new QImage(
+        renderDecorationScene(decorationScene(*decoration, m_size, DecorationClock::stillTime, accent), extent, scale));
     painter->drawImage(target, *image);
     stillCache().insert(key, image, std::max<qsizetype>(1, image->sizeInBytes() / 1024));
 }

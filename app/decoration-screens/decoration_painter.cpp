@@ -22,8 +22,10 @@ QBrush brushOf(const DecorationPaint &paint)
     if (n == 0)
         return Qt::NoBrush;
     switch (paint.kind) {
-    case Kind::Solid: return paint.colors.first();
-    case Kind::Angular: return conicalGradient(paint);
+    case Kind::Solid:
+        return paint.colors.first();
+    case Kind::Angular:
+        return conicalGradient(paint);
     case Kind::Radial: {
         QRadialGradient gradient(QPointF(0, 0), std::max(paint.toRadius, 0.001));
         const double from = std::clamp(paint.fromRadius / std::max(paint.toRadius, 0.001), 0.0, 1.0);
@@ -73,11 +75,18 @@ void drawShape(QPainter &p, const DecorationElement &e, const QBrush &brush)
         p.setBrush(brush);
     }
     switch (e.shape) {
-    case Shape::Ellipse: p.drawEllipse(e.frame); break;
+    case Shape::Ellipse:
+        p.drawEllipse(e.frame);
+        break;
     case Shape::Capsule:
-    case Shape::RoundedRect: p.drawRoundedRect(e.frame, e.radius, e.radius); break;
-    case Shape::Path: p.drawPath(e.path); break;
-    case Shape::Glyph: break;
+    case Shape::RoundedRect:
+        p.drawRoundedRect(e.frame, e.radius, e.radius);
+        break;
+    case Shape::Path:
+        p.drawPath(e.path);
+        break;
+    case Shape::Glyph:
+        break;
     }
 }
 
@@ -97,7 +106,8 @@ void throughBlur(QPainter &target, const QRectF &region, double radiusPx, Draw d
 {
     // A soft edge as wide as the radius: drawing at 1/factor and scaling up smears about that much.
     const double factor = std::clamp(radiusPx / 2.0, 1.0, 12.0);
-    const QSize small(std::max(1, int(std::ceil(region.width() / factor))), std::max(1, int(std::ceil(region.height() / factor))));
+    const QSize small(std::max(1, int(std::ceil(region.width() / factor))),
+                      std::max(1, int(std::ceil(region.height() / factor))));
     QImage image(small, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -209,9 +219,8 @@ void paintDecorationScene(QPainter &painter, const DecorationScene &scene, QPoin
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tint.fillRect(silhouette.rect(), scene.shadow.color);
     }
-    throughBlur(painter, region, scene.shadow.radius * scale, [&](QPainter &offscreen) {
-        offscreen.drawImage(region, silhouette);
-    });
+    throughBlur(painter, region, scene.shadow.radius * scale,
+                [&](QPainter &offscreen) { offscreen.drawImage(region, silhouette); });
     painter.resetTransform();
     painter.drawImage(region, drawing);
     painter.restore();

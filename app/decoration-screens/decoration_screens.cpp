@@ -21,7 +21,8 @@ Model *following(Model *model, PageLifecycle *lifecycle)
 {
     if (!lifecycle)
         return model;
-    QObject::connect(lifecycle, &PageLifecycle::shownChanged, model, [model, lifecycle] { model->setShown(lifecycle->isShown()); });
+    QObject::connect(lifecycle, &PageLifecycle::shownChanged, model,
+                     [model, lifecycle] { model->setShown(lifecycle->isShown()); });
     model->setShown(lifecycle->isShown());
     return model;
 }
@@ -56,13 +57,14 @@ double DecorationScreens::artExtent()
 
 DecorationPickerModel *DecorationScreens::picker(QObject *page, PageLifecycle *lifecycle, const QString &equipped)
 {
-    return following(new DecorationPickerModel({*DecorationServices::store, *DecorationServices::favourites, *DecorationServices::clock,
-                                      DecorationServices::palette},
-                                     equipped, page), lifecycle);
+    return following(new DecorationPickerModel({*DecorationServices::store, *DecorationServices::favourites,
+                                                *DecorationServices::clock, DecorationServices::palette},
+                                               equipped, page),
+                     lifecycle);
 }
 
 DecorationPickerModel *DecorationScreens::pickerOverLedger(QObject *page, PageLifecycle *lifecycle,
-                                                          NavigationStackModel *navigation)
+                                                           NavigationStackModel *navigation)
 {
     // The draft starts from the ledger each time the picker opens.
     DecorationPickerModel *model = picker(page, lifecycle, DecorationServices::store->equipped());
@@ -81,8 +83,8 @@ DecorationPickerModel *DecorationScreens::pickerOverLedger(QObject *page, PageLi
 
 CreditShopModel *DecorationScreens::shop(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(new CreditShopModel({*DecorationServices::store, DecorationServices::api, *DecorationServices::clock,
-                                          DecorationServices::palette},
+    return following(new CreditShopModel({*DecorationServices::store, DecorationServices::api,
+                                          *DecorationServices::clock, DecorationServices::palette},
                                          page),
                      lifecycle);
 }

@@ -3,8 +3,8 @@
 // questions. Each page asks for its own model, owned by the page. The composition root hands over the
 // services before the first QML file loads.
 
-#include "picker_model.h"
 #include "app/navigation/navigation_stack.h"
+#include "picker_model.h"
 #include "shop_model.h"
 #include "stats_model.h"
 
@@ -59,11 +59,11 @@ public:
     // The picker over `equipped`, owned by `page`.
     // Each follows `lifecycle`'s showing and hiding (when given).
     Q_INVOKABLE orvane::DecorationPickerModel *picker(QObject *page, orvane::PageLifecycle *lifecycle,
-                                                       const QString &equipped);
+                                                      const QString &equipped);
     // The picker over the ledger's equipped text, as an opener without a draft of its own starts it.
     // "Done" and "Keep" go back in `navigation`; on the page at the bottom they close the window.
     Q_INVOKABLE orvane::DecorationPickerModel *pickerOverLedger(QObject *page, orvane::PageLifecycle *lifecycle,
-                                                                 orvane::NavigationStackModel *navigation);
+                                                                orvane::NavigationStackModel *navigation);
     Q_INVOKABLE orvane::CreditShopModel *shop(QObject *page, orvane::PageLifecycle *lifecycle);
     Q_INVOKABLE orvane::StatisticsModel *statistics(QObject *page, orvane::PageLifecycle *lifecycle);
 

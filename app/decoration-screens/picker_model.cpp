@@ -11,7 +11,16 @@
 namespace orvane {
 
 namespace {
-enum TileRole { IdRole = Qt::UserRole + 1, NoneRole, NameRole, SelectedRole, OwnedRole, FavouriteRole, PriceRole, RarityColorRole };
+enum TileRole {
+    IdRole = Qt::UserRole + 1,
+    NoneRole,
+    NameRole,
+    SelectedRole,
+    OwnedRole,
+    FavouriteRole,
+    PriceRole,
+    RarityColorRole
+};
 
 QString nameOf(const std::optional<QString> &id)
 {
@@ -24,22 +33,32 @@ QString nameOf(const std::optional<QString> &id)
 
 QHash<int, QByteArray> ListTraits<PickerTile>::roleNames()
 {
-    return {{IdRole, "decorationId"}, {NoneRole, "none"}, {NameRole, "name"},   {SelectedRole, "selected"},       {OwnedRole, "owned"},
-            {FavouriteRole, "favourite"}, {PriceRole, "price"}, {RarityColorRole, "rarityColor"}};
+    return {
+        {IdRole, "decorationId"}, {NoneRole, "none"},           {NameRole, "name"},   {SelectedRole, "selected"},
+        {OwnedRole, "owned"},     {FavouriteRole, "favourite"}, {PriceRole, "price"}, {RarityColorRole, "rarityColor"}};
 }
 
 QVariant ListTraits<PickerTile>::data(const PickerTile &tile, int role)
 {
     switch (role) {
-    case IdRole: return tile.id;
-    case NoneRole: return tile.none;
-    case NameRole: return tile.name;
-    case SelectedRole: return tile.selected;
-    case OwnedRole: return tile.owned;
-    case FavouriteRole: return tile.favourite;
-    case PriceRole: return tile.price;
-    case RarityColorRole: return tile.rarityColor;
-    default: return {};
+    case IdRole:
+        return tile.id;
+    case NoneRole:
+        return tile.none;
+    case NameRole:
+        return tile.name;
+    case SelectedRole:
+        return tile.selected;
+    case OwnedRole:
+        return tile.owned;
+    case FavouriteRole:
+        return tile.favourite;
+    case PriceRole:
+        return tile.price;
+    case RarityColorRole:
+        return tile.rarityColor;
+    default:
+        return {};
     }
 }
 
@@ -55,8 +74,9 @@ DecorationPickerModel::DecorationPickerModel(Services services, QString selected
         if (!m_tileMenu.isOpen())
             return;
         const bool favourite = m_services.favourites.contains(m_tileMenu.subject());
-        m_tileMenu.setActions({{QStringLiteral("favourite"), favourite ? QStringLiteral("Remove favourite") : QStringLiteral("Favourite"),
-                                QStringLiteral("star"), false, true}});
+        m_tileMenu.setActions(
+            {{QStringLiteral("favourite"), favourite ? QStringLiteral("Remove favourite") : QStringLiteral("Favourite"),
+              QStringLiteral("star"), false, true}});
     });
     connect(&m_tileMenu, &MenuModel::triggered, this, [this](const QString &key, const QString &subject) {
         if (key == u"favourite")
@@ -87,8 +107,8 @@ void DecorationPickerModel::setSlot(int slot)
 void DecorationPickerModel::setCategory(int category)
 {
     m_filter.category = category < 0 || category >= allDecorationCategories.size()
-                            ? std::nullopt
-                            : std::optional(allDecorationCategories[category]);
+        ? std::nullopt
+        : std::optional(allDecorationCategories[category]);
     refresh();
 }
 
@@ -160,7 +180,9 @@ QString DecorationPickerModel::countText() const
 
 QString DecorationPickerModel::collectionText() const
 {
-    return QStringLiteral("%1 / %2 in your collection").arg(ownedCount(ownership())).arg(OrvaneDecoration::catalogue().size());
+    return QStringLiteral("%1 / %2 in your collection")
+        .arg(ownedCount(ownership()))
+        .arg(OrvaneDecoration::catalogue().size());
 }
 
 double DecorationPickerModel::collectionFraction() const
@@ -370,7 +392,8 @@ void DecorationPickerModel::refresh()
         tiles.append({QString(), true, QStringLiteral("None"), !current, true, false, 0, accent()});
     for (const OrvaneDecoration &decoration : visible) {
         tiles.append({decoration.id, false, decoration.name, current == decoration.id, owns(decoration.id),
-                      m_services.favourites.contains(decoration.id), decoration.price, decoration.rarityColor(accent())});
+                      m_services.favourites.contains(decoration.id), decoration.price,
+                      decoration.rarityColor(accent())});
     }
     m_tiles.setItems(tiles);
     emit stateChanged();

@@ -58,7 +58,7 @@ class DecorationPickerModel : public PageLifecycle
     QML_ELEMENT
     QML_UNCREATABLE("Made by the opener of the picker.")
     Q_PROPERTY(QString selected READ selected WRITE setSelected NOTIFY selectedChanged)
-    Q_PROPERTY(int slot READ slot WRITE setSlot NOTIFY stateChanged)         // 0 frame, 1 aura
+    Q_PROPERTY(int slot READ slot WRITE setSlot NOTIFY stateChanged)             // 0 frame, 1 aura
     Q_PROPERTY(int category READ category WRITE setCategory NOTIFY stateChanged) // -1 for all
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY stateChanged)
     Q_PROPERTY(bool onlyOwned READ onlyOwned WRITE setOnlyOwned NOTIFY stateChanged)

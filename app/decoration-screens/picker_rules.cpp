@@ -35,7 +35,8 @@ bool matchesSearch(const OrvaneDecoration &decoration, const QString &search)
     return decoration.name.contains(search, Qt::CaseInsensitive) || decoration.id.contains(search, Qt::CaseInsensitive);
 }
 
-QList<OrvaneDecoration> filteredDecorations(const PickerFilter &filter, const std::function<bool(const QString &)> &owns,
+QList<OrvaneDecoration> filteredDecorations(const PickerFilter &filter,
+                                            const std::function<bool(const QString &)> &owns,
                                             const QSet<QString> &favourites)
 {
     QList<OrvaneDecoration> result;

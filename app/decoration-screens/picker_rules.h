@@ -43,12 +43,14 @@ struct PickerFilter
 
 // The name, or else the id, contains the search, ignoring letter case; the search is not trimmed.
 bool matchesSearch(const OrvaneDecoration &decoration, const QString &search);
-QList<OrvaneDecoration> filteredDecorations(const PickerFilter &filter, const std::function<bool(const QString &)> &owns,
+QList<OrvaneDecoration> filteredDecorations(const PickerFilter &filter,
+                                            const std::function<bool(const QString &)> &owns,
                                             const QSet<QString> &favourites);
 
 // The pair of a random owned frame and a random owned aura; a layer without owned candidates keeps the
 // worn one.
-WornPair surprisePair(const WornPair &worn, const std::function<bool(const QString &)> &owns, const RandomIndex &random);
+WornPair surprisePair(const WornPair &worn, const std::function<bool(const QString &)> &owns,
+                      const RandomIndex &random);
 
 // The owned auras sharing a colour with the frame, in catalogue order.
 QList<OrvaneDecoration> matchingAuras(const OrvaneDecoration &frame, const QColor &accent,

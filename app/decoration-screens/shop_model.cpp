@@ -40,28 +40,49 @@ QString trimmedOfBlanks(const QString &text)
 
 QHash<int, QByteArray> ListTraits<ShopListEntry>::roleNames()
 {
-    return {{KeyRole, "key"},           {HeadingRole, "heading"},       {TitleRole, "title"},
-            {IdRole, "decorationId"},   {RarityTextRole, "rarityText"}, {RarityColorRole, "rarityColor"},
-            {CategoryRole, "categoryName"}, {PriceRole, "price"},       {OwnedRole, "owned"},
-            {WornRole, "worn"},         {AffordableRole, "affordable"}, {JustBoughtRole, "justBought"}};
+    return {{KeyRole, "key"},
+            {HeadingRole, "heading"},
+            {TitleRole, "title"},
+            {IdRole, "decorationId"},
+            {RarityTextRole, "rarityText"},
+            {RarityColorRole, "rarityColor"},
+            {CategoryRole, "categoryName"},
+            {PriceRole, "price"},
+            {OwnedRole, "owned"},
+            {WornRole, "worn"},
+            {AffordableRole, "affordable"},
+            {JustBoughtRole, "justBought"}};
 }
 
 QVariant ListTraits<ShopListEntry>::data(const ShopListEntry &e, int role)
 {
     switch (role) {
-    case KeyRole: return e.key;
-    case HeadingRole: return e.heading;
-    case TitleRole: return e.title;
-    case IdRole: return e.decorationId;
-    case RarityTextRole: return e.rarityText;
-    case RarityColorRole: return e.rarityColor;
-    case CategoryRole: return e.categoryName;
-    case PriceRole: return e.price;
-    case OwnedRole: return e.owned;
-    case WornRole: return e.worn;
-    case AffordableRole: return e.affordable;
-    case JustBoughtRole: return e.justBought;
-    default: return {};
+    case KeyRole:
+        return e.key;
+    case HeadingRole:
+        return e.heading;
+    case TitleRole:
+        return e.title;
+    case IdRole:
+        return e.decorationId;
+    case RarityTextRole:
+        return e.rarityText;
+    case RarityColorRole:
+        return e.rarityColor;
+    case CategoryRole:
+        return e.categoryName;
+    case PriceRole:
+        return e.price;
+    case OwnedRole:
+        return e.owned;
+    case WornRole:
+        return e.worn;
+    case AffordableRole:
+        return e.affordable;
+    case JustBoughtRole:
+        return e.justBought;
+    default:
+        return {};
     }
 }
 
@@ -312,7 +333,8 @@ QCoro::Task<> CreditShopModel::runRedeem(QString code, std::stop_token stop)
         const APIClient::Redemption reply = co_await m_services.api->redeemCreditCode(code, stop);
         applyRedemption(m_services.store, code, reply.amount, reply.balance);
         m_redeemSuccess = true;
-        m_redeemMessage = QStringLiteral("+%1 credits added — balance %2.").arg(reply.amount).arg(m_services.store.balance());
+        m_redeemMessage
+            = QStringLiteral("+%1 credits added — balance %2.").arg(reply.amount).arg(m_services.store.balance());
         m_redeemCode.clear();
     } catch (const Failure &failure) {
         m_redeemSuccess = false;

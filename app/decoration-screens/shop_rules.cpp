@@ -19,10 +19,14 @@ const QList<ShopSortMode> allShopSortModes{ShopSortMode::Category, ShopSortMode:
 QString rawValue(ShopSortMode mode)
 {
     switch (mode) {
-    case ShopSortMode::Category: return QStringLiteral("category");
-    case ShopSortMode::Price: return QStringLiteral("price");
-    case ShopSortMode::Rarity: return QStringLiteral("rarity");
-    case ShopSortMode::Name: return QStringLiteral("name");
+    case ShopSortMode::Category:
+        return QStringLiteral("category");
+    case ShopSortMode::Price:
+        return QStringLiteral("price");
+    case ShopSortMode::Rarity:
+        return QStringLiteral("rarity");
+    case ShopSortMode::Name:
+        return QStringLiteral("name");
     }
     return {};
 }
@@ -38,10 +42,14 @@ std::optional<ShopSortMode> shopSortMode(QStringView raw)
 QString sortLabel(ShopSortMode mode)
 {
     switch (mode) {
-    case ShopSortMode::Category: return QStringLiteral("By category");
-    case ShopSortMode::Price: return QStringLiteral("Cheapest first");
-    case ShopSortMode::Rarity: return QStringLiteral("Rarest first");
-    case ShopSortMode::Name: return QStringLiteral("A\u2013Z");
+    case ShopSortMode::Category:
+        return QStringLiteral("By category");
+    case ShopSortMode::Price:
+        return QStringLiteral("Cheapest first");
+    case ShopSortMode::Rarity:
+        return QStringLiteral("Rarest first");
+    case ShopSortMode::Name:
+        return QStringLiteral("A\u2013Z");
     }
     return {};
 }
@@ -57,15 +65,15 @@ QList<OrvaneDecoration> visibleItems(QList<OrvaneDecoration> items, const ShopFi
         return filter.onlyAffordable && d.price > 0 && balance < d.price;
     });
     switch (filter.sortMode) {
-    case ShopSortMode::Category: break;
+    case ShopSortMode::Category:
+        break;
     case ShopSortMode::Price:
         stableSort(items, [](const OrvaneDecoration &a, const OrvaneDecoration &b) {
             return std::max(a.price, 0) < std::max(b.price, 0);
         });
         break;
     case ShopSortMode::Rarity:
-        stableSort(items,
-                         [](const OrvaneDecoration &a, const OrvaneDecoration &b) { return a.rarity > b.rarity; });
+        stableSort(items, [](const OrvaneDecoration &a, const OrvaneDecoration &b) { return a.rarity > b.rarity; });
         break;
     case ShopSortMode::Name: {
         QCollator collator;
@@ -88,7 +96,8 @@ QList<OrvaneDecoration> itemsInCategory(QStringView key)
 int freeCount()
 {
     const QList<OrvaneDecoration> &catalogue = OrvaneDecoration::catalogue();
-    return int(std::count_if(catalogue.cbegin(), catalogue.cend(), [](const OrvaneDecoration &d) { return d.price < 1; }));
+    return int(
+        std::count_if(catalogue.cbegin(), catalogue.cend(), [](const OrvaneDecoration &d) { return d.price < 1; }));
 }
 
 qint64 dayOfEra(const QDate &day)
@@ -112,13 +121,20 @@ std::optional<OrvaneDecoration> featuredOn(const QDate &day, const QList<OrvaneD
 QString categoryDisplayName(DecorationCategory category)
 {
     switch (category) {
-    case DecorationCategory::Frame: return QStringLiteral("Frames");
-    case DecorationCategory::Aura: return QStringLiteral("Auras");
-    case DecorationCategory::Weather: return QStringLiteral("Weather");
-    case DecorationCategory::Cosmic: return QStringLiteral("Cosmic");
-    case DecorationCategory::Arcane: return QStringLiteral("Arcane");
-    case DecorationCategory::Seasonal: return QStringLiteral("Seasonal");
-    case DecorationCategory::Treasure: return QStringLiteral("Treasure");
+    case DecorationCategory::Frame:
+        return QStringLiteral("Frames");
+    case DecorationCategory::Aura:
+        return QStringLiteral("Auras");
+    case DecorationCategory::Weather:
+        return QStringLiteral("Weather");
+    case DecorationCategory::Cosmic:
+        return QStringLiteral("Cosmic");
+    case DecorationCategory::Arcane:
+        return QStringLiteral("Arcane");
+    case DecorationCategory::Seasonal:
+        return QStringLiteral("Seasonal");
+    case DecorationCategory::Treasure:
+        return QStringLiteral("Treasure");
     }
     return {};
 }
@@ -148,10 +164,14 @@ QString rarityChipText(int rarity)
 QColor rarityRowColor(int rarity, const QColor &accent)
 {
     switch (rarity) {
-    case 1: return QColor(0x64, 0xd2, 0xff);
-    case 2: return accent;
-    case 3: return QColor(0xff, 0xd6, 0x0a);
-    default: return QColor(0x8e, 0x8e, 0x93);
+    case 1:
+        return QColor(0x64, 0xd2, 0xff);
+    case 2:
+        return accent;
+    case 3:
+        return QColor(0xff, 0xd6, 0x0a);
+    default:
+        return QColor(0x8e, 0x8e, 0x93);
     }
 }
 

@@ -23,28 +23,43 @@ QHash<int, QByteArray> ListTraits<StatTile>::roleNames()
 QVariant ListTraits<StatTile>::data(const StatTile &tile, int role)
 {
     switch (role) {
-    case FirstRole: return tile.icon;
-    case SecondRole: return tile.value;
-    case ThirdRole: return tile.label;
-    case FourthRole: return tile.color;
-    default: return {};
+    case FirstRole:
+        return tile.icon;
+    case SecondRole:
+        return tile.value;
+    case ThirdRole:
+        return tile.label;
+    case FourthRole:
+        return tile.color;
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> ListTraits<StatBadge>::roleNames()
 {
-    return {{FirstRole, "badgeId"}, {SecondRole, "name"}, {ThirdRole, "detail"}, {FourthRole, "icon"}, {FifthRole, "progress"}};
+    return {{FirstRole, "badgeId"},
+            {SecondRole, "name"},
+            {ThirdRole, "detail"},
+            {FourthRole, "icon"},
+            {FifthRole, "progress"}};
 }
 
 QVariant ListTraits<StatBadge>::data(const StatBadge &badge, int role)
 {
     switch (role) {
-    case FirstRole: return badge.id;
-    case SecondRole: return badge.name;
-    case ThirdRole: return badge.detail;
-    case FourthRole: return badge.icon;
-    case FifthRole: return badge.progress;
-    default: return {};
+    case FirstRole:
+        return badge.id;
+    case SecondRole:
+        return badge.name;
+    case ThirdRole:
+        return badge.detail;
+    case FourthRole:
+        return badge.icon;
+    case FifthRole:
+        return badge.progress;
+    default:
+        return {};
     }
 }
 
@@ -56,10 +71,14 @@ QHash<int, QByteArray> ListTraits<StatTransaction>::roleNames()
 QVariant ListTraits<StatTransaction>::data(const StatTransaction &tx, int role)
 {
     switch (role) {
-    case FirstRole: return tx.note;
-    case SecondRole: return tx.amountText;
-    case ThirdRole: return tx.gain;
-    default: return {};
+    case FirstRole:
+        return tx.note;
+    case SecondRole:
+        return tx.amountText;
+    case ThirdRole:
+        return tx.gain;
+    default:
+        return {};
     }
 }
 
@@ -107,11 +126,14 @@ void StatisticsModel::refresh()
     const QColor accent = m_palette ? m_palette->accent() : QColor(0x8e, 0x5c, 0xf7);
     const LevelFigures level = levelFigures(m_store.xp());
     m_tiles.setItems({
-        {QStringLiteral("play.circle.fill"), QString::number(m_store.episodesCompleted()), QStringLiteral("episodes completed"), accent},
+        {QStringLiteral("play.circle.fill"), QString::number(m_store.episodesCompleted()),
+         QStringLiteral("episodes completed"), accent},
         {QStringLiteral("clock.fill"), watchHours(m_store.totalSeconds()), QStringLiteral("watch time"), cyan},
-        {QStringLiteral("checkmark.seal.fill"), QString::number(m_store.seriesCompleted()), QStringLiteral("series finished"), mint},
+        {QStringLiteral("checkmark.seal.fill"), QString::number(m_store.seriesCompleted()),
+         QStringLiteral("series finished"), mint},
         {QStringLiteral("flame.fill"), QString::number(m_store.streakDays()), QStringLiteral("day streak"), orange},
-        {QStringLiteral("star.circle.fill"), QString::number(m_store.lifetime()), QStringLiteral("credits earned"), yellow},
+        {QStringLiteral("star.circle.fill"), QString::number(m_store.lifetime()), QStringLiteral("credits earned"),
+         yellow},
         {QStringLiteral("arrow.up.circle.fill"), QStringLiteral("Level %1").arg(level.level),
          QStringLiteral("%1 XP to next level").arg(level.toNext), accent},
     });
@@ -128,7 +150,8 @@ void StatisticsModel::refresh()
     for (const CreditTx &tx : m_store.transactions()) {
         if (history.size() == historyRows)
             break;
-        history.append({tx.id, tx.note, tx.amount >= 0 ? QStringLiteral("+%1").arg(tx.amount) : QString::number(tx.amount),
+        history.append({tx.id, tx.note,
+                        tx.amount >= 0 ? QStringLiteral("+%1").arg(tx.amount) : QString::number(tx.amount),
                         tx.amount >= 0});
     }
     m_history.setItems(history);

@@ -51,10 +51,10 @@ struct DecorationElement
 {
     enum class Shape { Ellipse, Capsule, RoundedRect, Path, Glyph };
     Shape shape = Shape::Ellipse;
-    QRectF frame;        // in the element's own coordinates, usually centred on the origin
-    double radius = 0;   // corner radius of a rounded rectangle
-    QPainterPath path;   // for Path, in the element's own coordinates
-    QString glyph;       // for Glyph: a symbol name
+    QRectF frame;      // in the element's own coordinates, usually centred on the origin
+    double radius = 0; // corner radius of a rounded rectangle
+    QPainterPath path; // for Path, in the element's own coordinates
+    QString glyph;     // for Glyph: a symbol name
     double pointSize = 0;
     bool stroked = false; // else filled
     double lineWidth = 0;
@@ -98,7 +98,10 @@ QColor secondaryColor(const OrvaneDecoration &decoration, const QColor &accent);
 QColor faded(const QColor &color, double factor);
 
 // A line width of k times the size with a floor in points.
-inline double lineWidth(double k, double size, double floor) { return std::max(k * size, floor); }
+inline double lineWidth(double k, double size, double floor)
+{
+    return std::max(k * size, floor);
+}
 
 // Placement helpers; every angle is in degrees and turns clockwise on screen (y grows downward).
 // Moved straight up by `distance`, then turned by `angle` about `centre`.

@@ -102,7 +102,8 @@ QList<DecorationElement> runeMark(const QColor &color, const QColor &accent, dou
     tablet.stroked = true;
     tablet.lineWidth = std::max(0.007 * u, 0.7);
 
-    DecorationElement stroke = capsuleElement(0.026 * u, std::max(0.006 * u, 0.6), DecorationPaint::solid(faded(color, 0.75)));
+    DecorationElement stroke
+        = capsuleElement(0.026 * u, std::max(0.006 * u, 0.6), DecorationPaint::solid(faded(color, 0.75)));
     stroke.transform = spun((seed % 3) * 30.0 - 30.0) * QTransform::fromTranslate(0, -0.014 * u);
 
     DecorationElement dot = discElement(0.01 * u, DecorationPaint::solid(faded(accent, 0.95)));
@@ -143,10 +144,11 @@ QList<DecorationElement> snowFlake(const QColor &color, const QColor &accent, do
 {
     QList<DecorationElement> layers;
     for (int i = 0; i < 6; ++i) {
-        DecorationElement spoke = capsuleElement(std::max(0.007 * u, 0.6), 0.07 * u, DecorationPaint::solid(faded(color, 0.9)));
+        DecorationElement spoke
+            = capsuleElement(std::max(0.007 * u, 0.6), 0.07 * u, DecorationPaint::solid(faded(color, 0.9)));
         spoke.transform = QTransform::fromTranslate(0, -0.03 * u) * spun(i * 60.0);
-        DecorationElement branch =
-            capsuleElement(std::max(0.005 * u, 0.5), 0.022 * u, DecorationPaint::solid(faded(color, 0.55)));
+        DecorationElement branch
+            = capsuleElement(std::max(0.005 * u, 0.5), 0.022 * u, DecorationPaint::solid(faded(color, 0.55)));
         branch.transform = QTransform::fromTranslate(0, -0.052 * u) * spun(38) * spun(i * 60.0);
         layers.append(spoke);
         layers.append(branch);

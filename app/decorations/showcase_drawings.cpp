@@ -60,11 +60,12 @@ DecorationScene runes(const Ink &d)
     const double s = d.s, t = d.t, outer = 1.04 * s;
     // From the top-left corner of the ring's frame to its bottom-right.
     DecorationElement ring = at(ringElement(outer, lineWidth(0.028, s, 2), true,
-                                            DecorationPaint::linear({d.p, faded(d.q, 0.5), d.p}, {-outer / 2, -outer / 2},
-                                                                    {outer / 2, outer / 2})),
+                                            DecorationPaint::linear({d.p, faded(d.q, 0.5), d.p},
+                                                                    {-outer / 2, -outer / 2}, {outer / 2, outer / 2})),
                                 d.centre());
-    DecorationElement dashed =
-        at(ringElement(1.21 * s, lineWidth(0.01, s, 0.8), true, DecorationPaint::solid(faded(d.q, 0.75))), turnedAbout(d.c, -9 * t));
+    DecorationElement dashed
+        = at(ringElement(1.21 * s, lineWidth(0.01, s, 0.8), true, DecorationPaint::solid(faded(d.q, 0.75))),
+             turnedAbout(d.c, -9 * t));
     dashed.dash = {0.022 * s, 0.05 * s};
     DecorationLayer marks;
     for (int i = 0; i < 12; ++i)
@@ -72,8 +73,9 @@ DecorationScene runes(const Ink &d)
                                      0.7 + 0.3 * std::abs(std::sin(1.1 * t + i))));
     DecorationLayer dots;
     for (int i = 0; i < 3; ++i)
-        dots.elements.append(withShadow(at(discElement(0.026 * s, DecorationPaint::solid(d.q)), placedAt(d.c, 0.65 * s, 120 * i + 26 * t)),
-                                        d.q, 0.03 * s));
+        dots.elements.append(withShadow(
+            at(discElement(0.026 * s, DecorationPaint::solid(d.q)), placedAt(d.c, 0.65 * s, 120 * i + 26 * t)), d.q,
+            0.03 * s));
     return {s, {one(ring), one(dashed), marks, dots}, {faded(d.p, 0.5), 0.06 * s}};
 }
 
@@ -96,9 +98,10 @@ DecorationScene constellation(const Ink &d)
     lines.dash = {0.02 * s, 0.022 * s};
     DecorationLayer points;
     for (int i = 0; i < 9; ++i) {
-        DecorationElement star = withShadow(at(discElement(i % 3 == 0 ? 0.026 * s : 0.016 * s, DecorationPaint::solid(Qt::white)),
-                                               QTransform::fromTranslate(stars[i].x(), stars[i].y())),
-                                            d.p, 0.025 * s);
+        DecorationElement star
+            = withShadow(at(discElement(i % 3 == 0 ? 0.026 * s : 0.016 * s, DecorationPaint::solid(Qt::white)),
+                            QTransform::fromTranslate(stars[i].x(), stars[i].y())),
+                         d.p, 0.025 * s);
         star.opacity = 0.65 + 0.35 * std::abs(std::sin(1.6 * t + i));
         points.elements.append(star);
     }
@@ -111,7 +114,8 @@ DecorationScene bloom(const Ink &d)
     DecorationLayer petals;
     for (int i = 0; i < 10; ++i) {
         const double k = 1 + 0.1 * std::sin(0.7 * i + 1.5 * t), h = 0.2 * s;
-        DecorationElement petal = discElement(0.085 * s, DecorationPaint::linear({faded(d.p, 0.9), faded(d.q, 0.45)}, {0, -h / 2}, {0, h / 2}));
+        DecorationElement petal = discElement(
+            0.085 * s, DecorationPaint::linear({faded(d.p, 0.9), faded(d.q, 0.45)}, {0, -h / 2}, {0, h / 2}));
         petal.frame = QRectF(-0.0425 * s, -h / 2, 0.085 * s, h);
         petal.transform = placedAt(QPointF(0, 0), 0.515 * s, 36 * i + 7 * t) * QTransform::fromScale(k, k) * d.centre();
         petals.elements.append(withShadow(petal, faded(d.p, 0.35), 0.02 * s));
@@ -131,7 +135,8 @@ DecorationScene clockwork(const Ink &d)
     }
     DecorationLayer gears;
     for (int i = 0; i < 3; ++i)
-        gears.elements.append(placed(gearMark(d.p, d.q, s), placedAt(d.c, 0.57 * s, 120 * i + (i % 2 == 0 ? 44 : -34) * t)));
+        gears.elements.append(
+            placed(gearMark(d.p, d.q, s), placedAt(d.c, 0.57 * s, 120 * i + (i % 2 == 0 ? 44 : -34) * t)));
     DecorationElement hand = withShadow(at(capsuleElement(lineWidth(0.011, s, 1), 0.3 * s, DecorationPaint::solid(d.p)),
                                            placedAt(d.c, 0.15 * s, 30 * t)),
                                         faded(d.p, 0.6), 0.02 * s);
@@ -144,9 +149,11 @@ DecorationScene shards(const Ink &d)
     DecorationLayer pieces;
     for (int i = 0; i < 12; ++i) {
         const QRectF frame(-w / 2, -h / 2, w, h);
-        DecorationElement shard = framedPath(w, h, polygonPath(frame, 3),
-                                             DecorationPaint::linear({faded(d.p, 0.95), faded(d.q, 0.4)}, {0, -h / 2}, {0, h / 2}));
-        shard.transform = spun(47 * i + 22 * t) * placedAt(d.c, 0.5 * s * (0.9 + 0.14 * std::sin(1.7 * i)), 30 * i + 12 * t);
+        DecorationElement shard
+            = framedPath(w, h, polygonPath(frame, 3),
+                         DecorationPaint::linear({faded(d.p, 0.95), faded(d.q, 0.4)}, {0, -h / 2}, {0, h / 2}));
+        shard.transform
+            = spun(47 * i + 22 * t) * placedAt(d.c, 0.5 * s * (0.9 + 0.14 * std::sin(1.7 * i)), 30 * i + 12 * t);
         pieces.elements.append(withShadow(shard, faded(d.p, 0.55), 0.02 * s));
     }
     return {s, {pieces, one(solidRing(d, 0.96 * s, lineWidth(0.006, s, 0.7), false, faded(d.q, 0.22)))}, {}};
@@ -167,14 +174,17 @@ DecorationScene ribbons(const Ink &d)
     DecorationLayer bands;
     for (int i = 0; i < 3; ++i) {
         const double diameter = (1.04 + 0.07 * i) * s;
-        DecorationElement band = at(arc(diameter, 0.03, 0.34, lineWidth(0.042, s, 3),
-                                        DecorationPaint::linear({d.p, faded(d.q, 0.1)}, {-diameter / 2, 0}, {diameter / 2, 0})),
-                                    turnedAbout(d.c, 120 * i + (26 - 9 * i) * t));
+        DecorationElement band
+            = at(arc(diameter, 0.03, 0.34, lineWidth(0.042, s, 3),
+                     DecorationPaint::linear({d.p, faded(d.q, 0.1)}, {-diameter / 2, 0}, {diameter / 2, 0})),
+                 turnedAbout(d.c, 120 * i + (26 - 9 * i) * t));
         if (i == 2)
             band.blur = 0.008 * s;
         bands.elements.append(band);
     }
-    return {s, {bands, one(solidRing(d, 0.92 * s, lineWidth(0.006, s, 0.7), false, faded(d.q, 0.18)))}, {faded(d.p, 0.3), 0.05 * s}};
+    return {s,
+            {bands, one(solidRing(d, 0.92 * s, lineWidth(0.006, s, 0.7), false, faded(d.q, 0.18)))},
+            {faded(d.p, 0.3), 0.05 * s}};
 }
 
 DecorationScene pixel(const Ink &d)
@@ -203,9 +213,10 @@ DecorationScene spiral(const Ink &d)
     DecorationLayer dots;
     for (int i = 0; i < 26; ++i) {
         const double c = i / 26.0;
-        dots.elements.append(withShadow(at(discElement((0.011 + 0.02 * (1 - c)) * s, DecorationPaint::solid(faded(d.p, 0.95 - 0.55 * c))),
-                                           placedAt(d.c, 0.5 * s * (0.32 + 0.64 * c), 720 * c + 26 * t)),
-                                        faded(d.q, 0.55), 0.012 * s));
+        dots.elements.append(withShadow(
+            at(discElement((0.011 + 0.02 * (1 - c)) * s, DecorationPaint::solid(faded(d.p, 0.95 - 0.55 * c))),
+               placedAt(d.c, 0.5 * s * (0.32 + 0.64 * c), 720 * c + 26 * t)),
+            faded(d.q, 0.55), 0.012 * s));
     }
     return {s, {dots, one(solidRing(d, 0.94 * s, lineWidth(0.006, s, 0.7), false, faded(d.q, 0.16)))}, {}};
 }
@@ -223,18 +234,19 @@ DecorationScene doubleHalo(const Ink &d)
         e.transform = turnedAbout(d.c, angle);
         return e;
     };
-    DecorationElement outer = withShadow(halo(1.34 * s, 0.42 * s, lineWidth(0.028, s, 2.4), {d.p, faded(d.q, 0.15), d.p},
-                                              4 * std::sin(t / 3) - 18),
-                                         faded(d.p, 0.55), 0.05 * s);
-    DecorationElement inner = withShadow(halo(1.22 * s, 0.36 * s, lineWidth(0.02, s, 1.8), {d.q, faded(d.p, 0.15), d.q},
-                                              18 - 4 * std::sin(t / 3.4)),
-                                         faded(d.q, 0.45), 0.04 * s);
+    DecorationElement outer = withShadow(
+        halo(1.34 * s, 0.42 * s, lineWidth(0.028, s, 2.4), {d.p, faded(d.q, 0.15), d.p}, 4 * std::sin(t / 3) - 18),
+        faded(d.p, 0.55), 0.05 * s);
+    DecorationElement inner = withShadow(
+        halo(1.22 * s, 0.36 * s, lineWidth(0.02, s, 1.8), {d.q, faded(d.p, 0.15), d.q}, 18 - 4 * std::sin(t / 3.4)),
+        faded(d.q, 0.45), 0.04 * s);
     DecorationLayer sparkles;
     for (int i = 0; i < 2; ++i) {
         const QPointF offset = i == 0 ? QPointF(-0.6 * s, 0.1 * s) : QPointF(0.6 * s, -0.1 * s);
-        DecorationElement sparkle = withShadow(at(discElement(0.028 * s, DecorationPaint::solid(Qt::white)),
-                                                  QTransform::fromTranslate(d.c.x() + offset.x(), d.c.y() + offset.y())),
-                                               d.p, 0.02 * s);
+        DecorationElement sparkle
+            = withShadow(at(discElement(0.028 * s, DecorationPaint::solid(Qt::white)),
+                            QTransform::fromTranslate(d.c.x() + offset.x(), d.c.y() + offset.y())),
+                         d.p, 0.02 * s);
         sparkle.opacity = 0.55 + 0.45 * std::abs(std::sin(2 * t + i));
         sparkles.elements.append(sparkle);
     }
@@ -244,9 +256,10 @@ DecorationScene doubleHalo(const Ink &d)
 DecorationScene crownArc(const Ink &d)
 {
     const double s = d.s;
-    DecorationElement band = withShadow(at(arc(1.02 * s, 0.28, 0.72, lineWidth(0.018, s, 2), DecorationPaint::solid(faded(d.p, 0.85))),
-                                           turnedAbout(d.c, 180)),
-                                        faded(d.p, 0.6), 0.04 * s);
+    DecorationElement band
+        = withShadow(at(arc(1.02 * s, 0.28, 0.72, lineWidth(0.018, s, 2), DecorationPaint::solid(faded(d.p, 0.85))),
+                        turnedAbout(d.c, 180)),
+                     faded(d.p, 0.6), 0.04 * s);
     DecorationLayer points;
     for (int i = 0; i < 5; ++i)
         points.elements.append(placed(crownPoint(d.p, d.q, s, i == 2), placedAt(d.c, 0.53 * s, 25 * (i - 2) - 90), 1,
@@ -275,11 +288,14 @@ DecorationScene snowRing(const Ink &d)
     const double s = d.s, t = d.t;
     DecorationLayer flakes;
     for (int i = 0; i < 8; ++i)
-        flakes.elements.append(placed(snowFlake(d.p, d.q, s), placedAt(d.c, 0.545 * s, 45 * i + 8 * t), 1, {faded(d.p, 0.55), 0.025 * s}));
-    DecorationElement dashed = at(ringElement(1.16 * s, lineWidth(0.006, s, 0.7), true, DecorationPaint::solid(faded(d.q, 0.3))),
-                                  turnedAbout(d.c, -12 * t));
+        flakes.elements.append(
+            placed(snowFlake(d.p, d.q, s), placedAt(d.c, 0.545 * s, 45 * i + 8 * t), 1, {faded(d.p, 0.55), 0.025 * s}));
+    DecorationElement dashed
+        = at(ringElement(1.16 * s, lineWidth(0.006, s, 0.7), true, DecorationPaint::solid(faded(d.q, 0.3))),
+             turnedAbout(d.c, -12 * t));
     dashed.dash = {0.01 * s, 0.04 * s};
-    return {s, {one(solidRing(d, 0.96 * s, lineWidth(0.006, s, 0.7), false, faded(d.q, 0.22))), flakes, one(dashed)}, {}};
+    return {
+        s, {one(solidRing(d, 0.96 * s, lineWidth(0.006, s, 0.7), false, faded(d.q, 0.22))), flakes, one(dashed)}, {}};
 }
 
 } // namespace
@@ -289,19 +305,32 @@ DecorationScene showcaseScene(const OrvaneDecoration &decoration, double s, doub
     const Ink ink{s, t, primaryColor(decoration, accent), secondaryColor(decoration, accent), QPointF(s / 2, s / 2)};
     using S = DecorationStyle;
     switch (decoration.style) {
-    case S::Runes: return runes(ink);
-    case S::Constellation: return constellation(ink);
-    case S::Bloom: return bloom(ink);
-    case S::Clockwork: return clockwork(ink);
-    case S::Shards: return shards(ink);
-    case S::Ribbons: return ribbons(ink);
-    case S::Pixel: return pixel(ink);
-    case S::Spiral: return spiral(ink);
-    case S::DoubleHalo: return doubleHalo(ink);
-    case S::CrownArc: return crownArc(ink);
-    case S::BoltRing: return boltRing(ink);
-    case S::SnowRing: return snowRing(ink);
-    default: return {s, {}, {}};
+    case S::Runes:
+        return runes(ink);
+    case S::Constellation:
+        return constellation(ink);
+    case S::Bloom:
+        return bloom(ink);
+    case S::Clockwork:
+        return clockwork(ink);
+    case S::Shards:
+        return shards(ink);
+    case S::Ribbons:
+        return ribbons(ink);
+    case S::Pixel:
+        return pixel(ink);
+    case S::Spiral:
+        return spiral(ink);
+    case S::DoubleHalo:
+        return doubleHalo(ink);
+    case S::CrownArc:
+        return crownArc(ink);
+    case S::BoltRing:
+        return boltRing(ink);
+    case S::SnowRing:
+        return snowRing(ink);
+    default:
+        return {s, {}, {}};
     }
 }
 

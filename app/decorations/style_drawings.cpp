@@ -149,7 +149,8 @@ DecorationScene ticks(const Pen &d)
                                        : capsuleElement(lineWidth(0.012, s, 1), 0.05 * s, d.solid(d.p, 0.75));
         ticks.elements.append(at(tick, placedAt(d.c, 0.52 * s, 15 * i + 8 * t)));
     }
-    return scene(d, {{{centred(d, ringElement(s, lineWidth(0.05, s, 4), true, d.angular({d.p, d.q, d.p, d.p})))}}, ticks},
+    return scene(d,
+                 {{{centred(d, ringElement(s, lineWidth(0.05, s, 4), true, d.angular({d.p, d.q, d.p, d.p})))}}, ticks},
                  {faded(d.p, 0.6), 0.08 * s});
 }
 
@@ -159,10 +160,11 @@ DecorationScene hex(const Pen &d)
     auto hexagon = [](double side, double width, DecorationPaint paint) {
         return shapeIn(side, polygonPath(QRectF(-side / 2, -side / 2, side, side), 6), width, std::move(paint));
     };
-    return scene(d,
-                 {{{at(hexagon(1.02 * s, lineWidth(0.045, s, 3), d.angular({d.p, d.q, d.p, d.p})), turnedAbout(d.c, 10 * t))}},
-                  {{at(hexagon(1.18 * s, 1, d.solid(d.q, 0.45)), turnedAbout(d.c, -14 * t))}}},
-                 {faded(d.p, 0.5), 0.08 * s});
+    return scene(
+        d,
+        {{{at(hexagon(1.02 * s, lineWidth(0.045, s, 3), d.angular({d.p, d.q, d.p, d.p})), turnedAbout(d.c, 10 * t))}},
+         {{at(hexagon(1.18 * s, 1, d.solid(d.q, 0.45)), turnedAbout(d.c, -14 * t))}}},
+        {faded(d.p, 0.5), 0.08 * s});
 }
 
 DecorationScene starPoints(const Pen &d)
@@ -181,8 +183,8 @@ DecorationScene neonDash(const Pen &d)
     DecorationElement dashed = at(ringElement(s, lineWidth(0.05, s, 4), true, d.solid(d.p)), turnedAbout(d.c, 26 * t));
     dashed.dash = {0.12 * s, 0.06 * s};
     dashed.shadow = {faded(d.p, 0.9), 0.07 * s};
-    DecorationElement fine =
-        at(ringElement(1.1 * s, lineWidth(0.02, s, 2), true, d.solid(d.q, 0.8)), turnedAbout(d.c, -18 * t));
+    DecorationElement fine
+        = at(ringElement(1.1 * s, lineWidth(0.02, s, 2), true, d.solid(d.q, 0.8)), turnedAbout(d.c, -18 * t));
     fine.dash = {0.04 * s, 0.05 * s};
     return scene(d, {{{dashed}}, {{fine}}});
 }
@@ -190,9 +192,9 @@ DecorationScene neonDash(const Pen &d)
 DecorationScene auraGlow(const Pen &d)
 {
     const double s = d.s, t = d.t, k = 1 + 0.06 * std::sin(t / 1.9);
-    DecorationElement glowDisc = at(discElement(s, DecorationPaint::radial({faded(d.p, 0.55), faded(d.q, 0.18), clear(d.q)},
-                                                                           0.28 * s, 0.72 * s)),
-                                    scaledAbout(d.c, k));
+    DecorationElement glowDisc = at(
+        discElement(s, DecorationPaint::radial({faded(d.p, 0.55), faded(d.q, 0.18), clear(d.q)}, 0.28 * s, 0.72 * s)),
+        scaledAbout(d.c, k));
     DecorationElement rim = at(ringElement(s, lineWidth(0.02, s, 2), false, d.solid(d.p, 0.7)), scaledAbout(d.c, k));
     rim.blur = 0.02 * s; // the size fraction itself, without the width's floor
     return scene(d, {{{glowDisc}}, {{rim}}});
@@ -206,7 +208,8 @@ DecorationScene auraRays(const Pen &d)
         const double h = (0.22 + 0.08 * decorationNoise(i, 3)) * s;
         // Bright at the end nearer the avatar.
         DecorationPaint paint = DecorationPaint::linear({faded(d.p, 0.85), clear(d.p)}, {0, h / 2}, {0, -h / 2});
-        rays.elements.append(at(capsuleElement(lineWidth(0.02, s, 1.5), h, paint), placedAt(d.c, 0.66 * s, 30 * i + 12 * t)));
+        rays.elements.append(
+            at(capsuleElement(lineWidth(0.02, s, 1.5), h, paint), placedAt(d.c, 0.66 * s, 30 * i + 12 * t)));
     }
     return scene(d, {{{glow(d, {faded(d.p, 0.35), clear(d.p)}, 0.3, 0.7)}}, rays});
 }
@@ -260,7 +263,8 @@ DecorationScene twinkle(const Pen &d)
         const double root = std::sin((decorationNoise(i, 3) + 0.7) * t + i);
         const double b = 0.25 + 0.75 * root * root;
         const double e = std::max((0.02 + 0.03 * decorationNoise(i, 4)) * s, 2.0);
-        DecorationElement spark = d.glyph ? glyphElement(*d.glyph, 1.5 * e, d.solid(d.p, b)) : discElement(e, d.solid(d.q, b));
+        DecorationElement spark
+            = d.glyph ? glyphElement(*d.glyph, 1.5 * e, d.solid(d.p, b)) : discElement(e, d.solid(d.q, b));
         spark.shadow = {faded(d.p, 0.9 * b), e};
         sparks.elements.append(
             at(spark, setAt(d.c, (0.52 + 0.16 * decorationNoise(i, 2)) * s, 2 * M_PI * decorationNoise(i, 1))));
@@ -292,14 +296,14 @@ DecorationScene fall(const Pen &d)
 DecorationScene glyphOrbit(const Pen &d)
 {
     const double s = d.s, t = d.t;
-    DecorationElement track =
-        at(ringElement(1.04 * s, lineWidth(0.012, s, 1.5), true, d.solid(d.p, 0.55)), turnedAbout(d.c, 8 * t));
+    DecorationElement track
+        = at(ringElement(1.04 * s, lineWidth(0.012, s, 1.5), true, d.solid(d.p, 0.55)), turnedAbout(d.c, 8 * t));
     track.dash = {2, 0.05 * s};
     DecorationLayer symbols;
     for (int i = 0; i < 8; ++i) {
         const double theta = 0.35 * t + 2 * M_PI * i / 8, r = (0.56 + 0.03 * std::sin(0.7 * t + i)) * s;
-        DecorationElement symbol =
-            glyphElement(d.glyph.value_or(QStringLiteral("sparkle")), std::max(0.075 * s, 6.0), d.solid(d.p, 0.95));
+        DecorationElement symbol
+            = glyphElement(d.glyph.value_or(QStringLiteral("sparkle")), std::max(0.075 * s, 6.0), d.solid(d.p, 0.95));
         symbol.shadow = {faded(d.q, 0.8), 0.02 * s};
         symbol.transform = spun(30 * t + 45 * i) * setAt(d.c, r, theta);
         symbols.elements.append(symbol);
@@ -313,14 +317,15 @@ DecorationScene plasma(const Pen &d)
     DecorationLayer filaments;
     for (int i = 0; i < 36; ++i) {
         const double f = 0.5 + 0.5 * std::sin(1.6 * t + 0.55 * i);
-        DecorationElement filament =
-            capsuleElement(lineWidth(0.018, s, 1.5), (0.03 + 0.05 * f) * s, d.solid(i % 3 == 0 ? d.q : d.p));
+        DecorationElement filament
+            = capsuleElement(lineWidth(0.018, s, 1.5), (0.03 + 0.05 * f) * s, d.solid(i % 3 == 0 ? d.q : d.p));
         filament.opacity = 0.5 + 0.5 * f;
         filaments.elements.append(at(filament, placedAt(d.c, (0.505 + 0.02 * f) * s, 10 * i + 20 * t)));
     }
-    DecorationElement rim = at(ringElement(s, lineWidth(0.04, s, 3), true,
-                                           d.angular({faded(d.p, 0.9), clear(d.p), faded(d.q, 0.8), clear(d.q), faded(d.p, 0.9)})),
-                               turnedAbout(d.c, 32 * t));
+    DecorationElement rim
+        = at(ringElement(s, lineWidth(0.04, s, 3), true,
+                         d.angular({faded(d.p, 0.9), clear(d.p), faded(d.q, 0.8), clear(d.q), faded(d.p, 0.9)})),
+             turnedAbout(d.c, 32 * t));
     rim.blur = 0.01 * s;
     return scene(d, {{{glow(d, {clear(d.p), faded(d.p, 0.28), clear(d.p)}, 0.3, 0.55)}}, filaments, {{rim}}},
                  {faded(d.p, 0.7), 0.1 * s});
@@ -331,8 +336,10 @@ DecorationScene halo(const Pen &d)
     const double s = d.s, t = d.t, k = 18 + 3 * std::sin(t / 3);
     QTransform tilt;
     tilt.rotate(k, Qt::XAxis);
-    const QTransform placement = QTransform::fromTranslate(0, -0.4 * s) * tilt * QTransform::fromTranslate(d.c.x(), d.c.y());
-    DecorationElement light = capsuleElement(0.55 * s, 0.5 * s, topToBottom(0.5 * s, {clear(d.p), faded(d.p, 0.35), clear(d.p)}));
+    const QTransform placement
+        = QTransform::fromTranslate(0, -0.4 * s) * tilt * QTransform::fromTranslate(d.c.x(), d.c.y());
+    DecorationElement light
+        = capsuleElement(0.55 * s, 0.5 * s, topToBottom(0.5 * s, {clear(d.p), faded(d.p, 0.35), clear(d.p)}));
     light.blur = 0.06 * s;
     light.transform = QTransform::fromTranslate(d.c.x(), d.c.y() - 0.28 * s);
     DecorationElement ring = at(ellipseInside(0.56 * s, 0.16 * s, lineWidth(0.035, s, 3), d.solid(d.p)), placement);
@@ -353,9 +360,9 @@ DecorationScene crystal(const Pen &d)
         facet.paint = topToBottom(side, {faded(d.p, i % 2 == 0 ? 0.55 : 0.22), faded(d.q, 0.1)});
         facets.elements.append(at(facet, turnedAbout(d.c, 6 * t + 22.5 * i)));
     }
-    DecorationElement rim = at(ringElement(s, lineWidth(0.028, s, 2.5), true,
-                                           d.angular({d.p, faded(Qt::white, 0.9), d.q, d.p, d.p})),
-                               turnedAbout(d.c, -12 * t));
+    DecorationElement rim
+        = at(ringElement(s, lineWidth(0.028, s, 2.5), true, d.angular({d.p, faded(Qt::white, 0.9), d.q, d.p, d.p})),
+             turnedAbout(d.c, -12 * t));
     return scene(d, {facets, {{rim}}}, {faded(d.p, 0.55), 0.08 * s});
 }
 
@@ -416,31 +423,56 @@ DecorationScene bolt(const Pen &d)
 
 DecorationScene styleScene(const OrvaneDecoration &decoration, double s, double t, const QColor &accent)
 {
-    const Pen pen{s, t, primaryColor(decoration, accent), secondaryColor(decoration, accent), QPointF(s / 2, s / 2),
+    const Pen pen{s,
+                  t,
+                  primaryColor(decoration, accent),
+                  secondaryColor(decoration, accent),
+                  QPointF(s / 2, s / 2),
                   decoration.glyph};
     using S = DecorationStyle;
     switch (decoration.style) {
-    case S::Ring: return ring(pen);
-    case S::DoubleRing: return doubleRing(pen);
-    case S::Ticks: return ticks(pen);
-    case S::Hex: return hex(pen);
-    case S::StarPoints: return starPoints(pen);
-    case S::NeonDash: return neonDash(pen);
-    case S::AuraGlow: return auraGlow(pen);
-    case S::AuraRays: return auraRays(pen);
-    case S::AuraRibbons: return auraRibbons(pen);
-    case S::Orbit: return orbiting(pen, false);
-    case S::Twinkle: return twinkle(pen);
-    case S::Rise: return orbiting(pen, true);
-    case S::Fall: return fall(pen);
-    case S::GlyphOrbit: return glyphOrbit(pen);
-    case S::Plasma: return plasma(pen);
-    case S::Halo: return halo(pen);
-    case S::Crystal: return crystal(pen);
-    case S::Confetti: return confetti(pen);
-    case S::Waves: return waves(pen);
-    case S::Bolt: return bolt(pen);
-    default: return {s, {}, {}};
+    case S::Ring:
+        return ring(pen);
+    case S::DoubleRing:
+        return doubleRing(pen);
+    case S::Ticks:
+        return ticks(pen);
+    case S::Hex:
+        return hex(pen);
+    case S::StarPoints:
+        return starPoints(pen);
+    case S::NeonDash:
+        return neonDash(pen);
+    case S::AuraGlow:
+        return auraGlow(pen);
+    case S::AuraRays:
+        return auraRays(pen);
+    case S::AuraRibbons:
+        return auraRibbons(pen);
+    case S::Orbit:
+        return orbiting(pen, false);
+    case S::Twinkle:
+        return twinkle(pen);
+    case S::Rise:
+        return orbiting(pen, true);
+    case S::Fall:
+        return fall(pen);
+    case S::GlyphOrbit:
+        return glyphOrbit(pen);
+    case S::Plasma:
+        return plasma(pen);
+    case S::Halo:
+        return halo(pen);
+    case S::Crystal:
+        return crystal(pen);
+    case S::Confetti:
+        return confetti(pen);
+    case S::Waves:
+        return waves(pen);
+    case S::Bolt:
+        return bolt(pen);
+    default:
+        return {s, {}, {}};
     }
 }
 

@@ -66,7 +66,8 @@ TEST(DecorationClock, RunsOnlyWhileSomeoneMovesAndMotionIsAllowed)
 TEST(DecorationPainter, ClockwiseGradientsAndDashesInPoints)
 {
     // Qt's conical gradient runs anticlockwise: the colour a quarter turn clockwise sits at 0.75.
-    const QConicalGradient gradient = conicalGradient(DecorationPaint::angular({Qt::red, Qt::green, Qt::blue, Qt::white, Qt::red}));
+    const QConicalGradient gradient
+        = conicalGradient(DecorationPaint::angular({Qt::red, Qt::green, Qt::blue, Qt::white, Qt::red}));
     const QGradientStops stops = gradient.stops();
     ASSERT_EQ(stops.size(), 5);
     EXPECT_EQ(stops[0], QGradientStop(0, QColor(Qt::red)));
@@ -144,7 +145,11 @@ TEST(AvatarRules, InlinePicturesAreDecodedStrictly)
 
 TEST(Statistics, LevelFiguresAndWatchHours)
 {
-    const struct { qint64 xp, level, toNext; int percent; } rows[] = {{0, 1, 500, 0}, {249, 1, 251, 49}, {499, 1, 1, 99}, {500, 2, 500, 0}, {1499, 3, 1, 99}};
+    const struct
+    {
+        qint64 xp, level, toNext;
+        int percent;
+    } rows[] = {{0, 1, 500, 0}, {249, 1, 251, 49}, {499, 1, 1, 99}, {500, 2, 500, 0}, {1499, 3, 1, 99}};
     for (const auto &row : rows) {
         const LevelFigures figures = levelFigures(row.xp);
         EXPECT_EQ(figures.level, row.level) << row.xp;

@@ -49,17 +49,25 @@ protected:
 
 TEST(PickerRules, WornPairAndLayers)
 {
-    EXPECT_EQ(wornPair(QStringLiteral("glow_fire|frame_neon")), (WornPair{QStringLiteral("frame_neon"), QStringLiteral("glow_fire")}));
+    EXPECT_EQ(wornPair(QStringLiteral("glow_fire|frame_neon")),
+              (WornPair{QStringLiteral("frame_neon"), QStringLiteral("glow_fire")}));
     // Two frames: the last wins, and a rewrite drops the other.
     EXPECT_EQ(wornPair(QStringLiteral("frame_neon|frame_cosmic")).frame, QStringLiteral("frame_cosmic"));
     EXPECT_EQ(withLayer(QStringLiteral("frame_neon|frame_cosmic"), QStringLiteral("glow_fire"), DecorationSlot::Aura),
               QStringLiteral("frame_cosmic|glow_fire"));
-    EXPECT_EQ(withLayer(QStringLiteral("glow_fire|frame_neon"), std::nullopt, DecorationSlot::Aura), QStringLiteral("frame_neon"));
+    EXPECT_EQ(withLayer(QStringLiteral("glow_fire|frame_neon"), std::nullopt, DecorationSlot::Aura),
+              QStringLiteral("frame_neon"));
     // Clearing the only worn layer leaves the empty text, not "none".
     EXPECT_EQ(withLayer(QStringLiteral("frame_neon"), std::nullopt, DecorationSlot::Frame), QString());
 
-    const struct { const char *equipped, *status; } statuses[] = {
-        {"", "Nothing worn"}, {"none", "Nothing worn"}, {"frame_neon", "1 layer on"}, {"frame_neon|glow_fire", "2 layers on"}, {"||", "0 layers on"}};
+    const struct
+    {
+        const char *equipped, *status;
+    } statuses[] = {{"", "Nothing worn"},
+                    {"none", "Nothing worn"},
+                    {"frame_neon", "1 layer on"},
+                    {"frame_neon|glow_fire", "2 layers on"},
+                    {"||", "0 layers on"}};
     for (const auto &row : statuses)
         EXPECT_EQ(wornStatus(QString::fromLatin1(row.equipped)), QString::fromLatin1(row.status)) << row.equipped;
 }
@@ -90,8 +98,9 @@ TEST(PickerRules, FiltersKeepCatalogueOrder)
     // The frame layer never lists an aura; favourites narrow to the starred.
     PickerFilter starred;
     starred.onlyFavourites = true;
-    EXPECT_EQ(idsOf(filteredDecorations(starred, freeOnly, {QStringLiteral("frame_neon"), QStringLiteral("glow_fire")})),
-              QStringList{QStringLiteral("frame_neon")});
+    EXPECT_EQ(
+        idsOf(filteredDecorations(starred, freeOnly, {QStringLiteral("frame_neon"), QStringLiteral("glow_fire")})),
+        QStringList{QStringLiteral("frame_neon")});
 }
 
 TEST_F(Picker, EquipStoresTheWholePairAndBouncesOnce)
@@ -206,7 +215,8 @@ TEST_F(Picker, FavouritesPersistAndAStrayEntrySpoilsTheStoredList)
     favourites->toggle(QStringLiteral("glow_fire"));
     EXPECT_EQ(settings->list(DecorationFavourites::key), QJsonArray());
 
-    settings->setList(DecorationFavourites::key, QJsonArray{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")});
+    settings->setList(DecorationFavourites::key,
+                      QJsonArray{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("b")});
     EXPECT_EQ(DecorationFavourites(*settings).ids(), (QSet<QString>{QStringLiteral("a"), QStringLiteral("b")}));
     settings->setList(DecorationFavourites::key, QJsonArray{QStringLiteral("glow_fire"), 7});
     DecorationFavourites spoilt(*settings);

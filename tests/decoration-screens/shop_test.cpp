@@ -69,7 +69,7 @@ TEST(ShopRules, FeaturedDecorationOfTheDay)
     EXPECT_EQ(dayOfEra(QDate(1, 1, 2)), 2);
     QList<OrvaneDecoration> catalogue{item("free", 0)};
     for (int i = 0; i < 10; ++i)
-        catalogue.append(item(QByteArray("paid") .append(QByteArray::number(i)).constData(), 10 + i));
+        catalogue.append(item(QByteArray("paid").append(QByteArray::number(i)).constData(), 10 + i));
     EXPECT_EQ(featuredOn(QDate(1, 1, 1), catalogue)->id, QStringLiteral("paid0")); // |7 + 3| mod 10
     EXPECT_EQ(featuredOn(QDate(1, 1, 2), catalogue)->id, QStringLiteral("paid7")); // 17 mod 10
     EXPECT_FALSE(featuredOn(QDate(2026, 12, 29), {item("free", 0)}));
@@ -78,8 +78,15 @@ TEST(ShopRules, FeaturedDecorationOfTheDay)
 
 TEST(ShopRules, RarityTexts)
 {
-    const struct { int rarity; const char *row, *chip; } rows[] = {
-        {0, "Gyakori", "Common"}, {1, "Ritka", "Rare"}, {2, "Epikus", "Epic"}, {3, "Legendary", "Legendary"}, {7, "Legendary", "Legendary"}};
+    const struct
+    {
+        int rarity;
+        const char *row, *chip;
+    } rows[] = {{0, "Gyakori", "Common"},
+                {1, "Ritka", "Rare"},
+                {2, "Epikus", "Epic"},
+                {3, "Legendary", "Legendary"},
+                {7, "Legendary", "Legendary"}};
     for (const auto &row : rows) {
         EXPECT_EQ(rarityRowText(row.rarity), QString::fromLatin1(row.row));
         EXPECT_EQ(rarityChipText(row.rarity), QString::fromLatin1(row.chip));
@@ -95,7 +102,11 @@ class Shop : public Ledger
 TEST_F(Shop, ARedeemedCodeIsNeverCountedForLessThanItIsWorth)
 {
     // local balance, the reply's amount and balance, then the balance after and the note of the change.
-    const struct { qint64 local, amount, balance, after; const char *note; } rows[] = {
+    const struct
+    {
+        qint64 local, amount, balance, after;
+        const char *note;
+    } rows[] = {
         {300, 100, 500, 500, "Account balance sync"}, // the account is ahead: catch up to it
         {300, 100, 100, 400, "Code WELCOME100"},      // the account is behind: the code counts whole
         {300, 100, 350, 400, "Code WELCOME100"},      // a sync would give only 50 of the 100
@@ -145,7 +156,9 @@ TEST_F(Shop, RowsBuyAndWearTheOneDecoration)
     shop.setSortMode(int(ShopSortMode::Name));
     ASSERT_FALSE(shop.entryItems().isEmpty());
     EXPECT_EQ(shop.entryItems().first().title, QStringLiteral("A\u2013Z"));
-    EXPECT_EQ(std::count_if(shop.entryItems().cbegin(), shop.entryItems().cend(), [](const ShopListEntry &e) { return e.heading; }), 1);
+    EXPECT_EQ(std::count_if(shop.entryItems().cbegin(), shop.entryItems().cend(),
+                            [](const ShopListEntry &e) { return e.heading; }),
+              1);
 }
 
 TEST_F(Shop, TheRedeemSheetStartsEmptyAndSendsNoBlankCode)

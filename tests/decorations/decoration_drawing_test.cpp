@@ -46,7 +46,8 @@ double turn(const DecorationElement &e)
     return std::fmod(a + 720, 360);
 }
 
-OrvaneDecoration decorationOf(S style, QList<DecorationColor> colors = {DecorationColor::hex(0xff0000), DecorationColor::hex(0x0000ff)})
+OrvaneDecoration
+decorationOf(S style, QList<DecorationColor> colors = {DecorationColor::hex(0xff0000), DecorationColor::hex(0x0000ff)})
 {
     OrvaneDecoration d;
     d.id = QStringLiteral("test");
@@ -85,7 +86,8 @@ TEST(DecorationShapes, FacetAndBolt)
     expectPoints(corners(facetPath(QRectF(0, 0, 100, 100))), {{50, 50}, {45.008, 0.250}, {54.992, 0.250}});
     expectPoints(corners(facetPath(QRectF(0, 0, 200, 100))), {{100, 50}, {95.008, 0.250}, {104.992, 0.250}});
     // The bolt stretches with the rectangle.
-    expectPoints(corners(boltPath(QRectF(0, 0, 100, 200))), {{68, 0}, {10, 112}, {48, 104}, {28, 200}, {94, 80}, {60, 92}});
+    expectPoints(corners(boltPath(QRectF(0, 0, 100, 200))),
+                 {{68, 0}, {10, 112}, {48, 104}, {28, 200}, {94, 80}, {60, 92}});
 }
 
 TEST(DecorationShapes, Marks)
@@ -128,8 +130,10 @@ TEST(DecorationShapes, Marks)
 
 TEST(DecorationDrawing, NoiseAndColours)
 {
-    const struct { double i, k, value; } noise[] = {
-        {0, 1, 0.819312}, {1, 1, 0.104682}, {0, 3, 0.597417}, {1, 3, 0.322664}, {0, 4, 0.158916}};
+    const struct
+    {
+        double i, k, value;
+    } noise[] = {{0, 1, 0.819312}, {1, 1, 0.104682}, {0, 3, 0.597417}, {1, 3, 0.322664}, {0, 4, 0.158916}};
     for (const auto &row : noise)
         EXPECT_NEAR(decorationNoise(row.i, row.k), row.value, 1e-6) << row.i << "," << row.k;
 
@@ -137,12 +141,13 @@ TEST(DecorationDrawing, NoiseAndColours)
     const DecorationScene bare = decorationScene(decorationOf(S::Bolt, {}), 100, 12, accent);
     EXPECT_EQ(bare.layers[0].elements[0].paint.first(), faded(accent, 0.3));
     EXPECT_EQ(bare.layers[1].elements[0].paint.first(), accent);
-    const DecorationScene single = decorationScene(decorationOf(S::Bolt, {DecorationColor::hex(0x00ff00)}), 100, 12, accent);
+    const DecorationScene single
+        = decorationScene(decorationOf(S::Bolt, {DecorationColor::hex(0x00ff00)}), 100, 12, accent);
     EXPECT_EQ(single.layers[0].elements[0].paint.first(), faded(Qt::green, 0.3));
     EXPECT_EQ(single.layers[1].elements[0].shadow.color, faded(Qt::green, 0.9));
     // An accent entry in the list follows the palette it is drawn with.
-    const DecorationScene themed =
-        decorationScene(decorationOf(S::Crystal, {DecorationColor::accent(), DecorationColor::hex(0x00ff00)}), 100, 12, Qt::yellow);
+    const DecorationScene themed = decorationScene(
+        decorationOf(S::Crystal, {DecorationColor::accent(), DecorationColor::hex(0x00ff00)}), 100, 12, Qt::yellow);
     EXPECT_EQ(themed.shadow.color, faded(Qt::yellow, 0.55));
 }
 
@@ -205,8 +210,10 @@ TEST(DecorationDrawing, GlyphsAndParticles)
         withGlyph.style = style;
         const DecorationScene plain = sceneOf(style, 100, 12);
         const DecorationScene symbols = decorationScene(withGlyph, 100, 12, accent);
-        EXPECT_EQ(plain.layers.last().elements[0].shape, DecorationElement::Shape::Ellipse) << rawValue(style).toStdString();
-        EXPECT_EQ(symbols.layers.last().elements[0].glyph, QStringLiteral("star.fill")) << rawValue(style).toStdString();
+        EXPECT_EQ(plain.layers.last().elements[0].shape, DecorationElement::Shape::Ellipse)
+            << rawValue(style).toStdString();
+        EXPECT_EQ(symbols.layers.last().elements[0].glyph, QStringLiteral("star.fill"))
+            << rawValue(style).toStdString();
     }
     EXPECT_EQ(sceneOf(S::GlyphOrbit, 100, 12).layers[1].elements[0].glyph, QStringLiteral("sparkle"));
 
@@ -254,7 +261,11 @@ TEST(DecorationDrawing, ShowcaseStylesAtRest)
     EXPECT_NEAR(chart.layers[1].elements[1].frame.width(), 1.6, 1e-9);
 
     const DecorationScene spiral = sceneOf(S::Spiral, 100, 0);
-    const struct { int i; double across, distance, opacity; } dots[] = {{0, 3.1, 16, 0.95}, {13, 2.1, 32, 0.675}, {25, 1.177, 46.77, 0.4212}};
+    const struct
+    {
+        int i;
+        double across, distance, opacity;
+    } dots[] = {{0, 3.1, 16, 0.95}, {13, 2.1, 32, 0.675}, {25, 1.177, 46.77, 0.4212}};
     for (const auto &dot : dots) {
         const DecorationElement &e = spiral.layers[0].elements[dot.i];
         EXPECT_NEAR(e.frame.width(), dot.across, 0.01);
