@@ -33,9 +33,11 @@ DecorationClock::DecorationClock(MotionSettings *motion, const Clock &clock, QOb
 
 DecorationClock &DecorationClock::shared()
 {
-    if (!sharedClock)
-        sharedClock = new DecorationClock(KitServices::motion, SystemClock::instance(), KitServices::motion);
-    return *sharedClock;
+    if (sharedClock)
+        return *sharedClock;
+    // Without a clock from the composition root (a test, a benchmark), one lives as long as the process.
+    static DecorationClock fallback(KitServices::motion, SystemClock::instance());
+    return fallback;
 }
 
 void DecorationClock::setShared(DecorationClock *clock)

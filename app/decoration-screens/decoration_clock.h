@@ -4,6 +4,7 @@
 // decoration never subscribes, so a screen of still art draws no frames.
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -22,10 +23,11 @@ public:
     // The time of every still decoration.
     static constexpr double stillTime = 12.0;
 
-    // `motion` may be null: then motion is always allowed.
+    // Without motion settings (null, or gone), motion is always allowed.
     DecorationClock(MotionSettings *motion, const Clock &clock, QObject *parent = nullptr);
 
-    // The process-wide clock; made on first use over the kit's motion settings and the system clock.
+    // The process-wide clock: the one handed over, else one over the kit's motion settings and the
+    // system clock.
     static DecorationClock &shared();
     static void setShared(DecorationClock *clock);
 
@@ -53,7 +55,7 @@ signals:
 private:
     void reconsider();
 
-    MotionSettings *m_motion;
+    QPointer<MotionSettings> m_motion; // the settings may go first
     const Clock &m_clock;
     QSet<const QObject *> m_viewers;
     QTimer m_timer;
