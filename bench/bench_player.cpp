@@ -165,7 +165,8 @@ void measure(benchmark::State &state, bool app, const QString &mode, const QStri
         state.SetIterationTime(*value * scale);
     }
     // The figure as the program reported it, in its own unit.
-    state.counters[(name == u"rss-kib" ? QStringLiteral("rss_kib") : QStringLiteral("reported_ms")).toStdString()] = last;
+    state.counters[(name == u"rss-kib" ? QStringLiteral("rss_kib") : QStringLiteral("reported_ms")).toStdString()]
+        = last;
 }
 
 void BM_PlayerRouteToFirstFrame_baseline(benchmark::State &state)

@@ -3,6 +3,7 @@
 set(ORVANE_SERVICE_URL "https://orvane.example" CACHE STRING "Base https address of the Orvane service")
 set(ORVANE_ANILIST_URL "https://graphql.anilist.co" CACHE STRING "AniList GraphQL endpoint")
 set(ORVANE_ANILIST_SITE_URL "https://anilist.co" CACHE STRING "AniList web site, for profile links")
+set(ORVANE_TRAILER_SITE_URL "https://www.youtube.com" CACHE STRING "Video site whose watch pages play title trailers")
 set(ORVANE_MANGADEX_URL "https://api.mangadex.org" CACHE STRING "MangaDex API base address")
 set(ORVANE_ID_PREFIX "app.orvane" CACHE STRING "Reverse-domain prefix of the app's identifiers")
 set(ORVANE_URL_SCHEME "zodozurovov-irizod-adav" CACHE STRING "URL scheme of the app's links")

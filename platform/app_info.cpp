@@ -49,6 +49,11 @@ QString anilistSiteUrl()
     return overridable("ORVANE_ANILIST_SITE_URL", ORVANE_ANILIST_SITE_URL_TEXT);
 }
 
+QString trailerSiteUrl()
+{
+    return overridable("ORVANE_TRAILER_SITE_URL", ORVANE_TRAILER_SITE_URL_TEXT);
+}
+
 QString mangadexUrl()
 {
     return overridable("ORVANE_MANGADEX_URL", ORVANE_MANGADEX_URL_TEXT);

@@ -16,6 +16,8 @@ QString serviceBaseUrl();
 QString anilistUrl();
 // The AniList web site, where account profiles live.
 QString anilistSiteUrl();
+// The outside video site whose watch pages play the titles' trailers.
+QString trailerSiteUrl();
 QString mangadexUrl();
 QString urlScheme();
 

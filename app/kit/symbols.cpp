@@ -129,6 +129,7 @@ constexpr SymbolEntry table[] = {
     {"star.circle.fill", u'\ue8d0'},
     {"star.fill", u'\ue838'},
     {"stardust", u'\ue3ea'},
+    {"studio.fill", u'\ue04b'},
     {"sun.max.fill", u'\ue518'},
     {"textformat.size", u'\ue245'},
     {"theatermasks.fill", u'\uea66'},

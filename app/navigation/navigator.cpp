@@ -53,7 +53,7 @@ Navigator *Navigator::create(QQmlEngine *, QJSEngine *)
 {
     // The composition root owns it; a program without one (a test of one component) gets a spare.
     if (!theNavigator)
-        theNavigator = new Navigator;
+        theNavigator = new Navigator(nullptr);
     QJSEngine::setObjectOwnership(theNavigator, QJSEngine::CppOwnership);
     return theNavigator;
 }

@@ -41,7 +41,9 @@ public:
     // Makes the page's C++ side, with no parent: the stack takes it.
     using Maker = std::function<PageLifecycle *(const Request &)>;
 
-    explicit Navigator(QObject *parent = nullptr);
+    // No default for the parent: QML 6.4 makes a singleton with a default constructor through that
+    // constructor, which would give QML a navigator of its own; without one it asks `create`.
+    explicit Navigator(QObject *parent);
     ~Navigator() override;
 
     // The process-wide one, which QML's `Navigator` is; set by the composition root.

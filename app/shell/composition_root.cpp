@@ -16,6 +16,8 @@
 #include "app/decoration-screens/decoration_clock.h"
 #include "app/decoration-screens/decoration_screens.h"
 #include "app/decorations/decoration_favourites.h"
+#include "app/detail-extras/extras_services.h"
+#include "app/detail-extras/extras_window.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
@@ -58,6 +60,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
@@ -84,6 +87,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     if (!DecorationScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationWindow.qml");
+    if (arguments.contains(ExtrasPreview::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
 }
 
@@ -148,7 +153,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     });
     if (const QString mode = PlayerBenchRun::modeOf(arguments); !mode.isEmpty())
         m_playerBench = std::make_unique<PlayerBenchRun>(mode, *m_catalog, *m_player);
-    m_navigator = std::make_unique<Navigator>();
+    m_navigator = std::make_unique<Navigator>(nullptr);
     Navigator::setInstance(m_navigator.get());
     defineDestinations();
     m_desktop = std::make_unique<DesktopAppearance>();
@@ -195,6 +200,12 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     LibraryServices::launchScreen = LibraryScreens::launchScreenOf(arguments);
     m_favourites = std::make_unique<DecorationFavourites>(*m_settings);
     DecorationServices::launchScreen = DecorationScreens::launchScreenOf(arguments);
+    DetailExtrasServices::launchWindow = arguments.contains(ExtrasPreview::launchSwitch);
+    // In the blocks' own window, a title chosen from a shelf shows its blocks on a page of its own.
+    if (DetailExtrasServices::launchWindow)
+        m_navigator->define(
+            Navigator::Kind::Title, QStringLiteral("Orvane.DetailExtras"), QStringLiteral("DetailExtrasPage"),
+            [](const Navigator::Request &request) -> PageLifecycle * { return new ExtrasPage(request.anime); });
     connect(m_instance.get(), &SingleInstance::linksOpened, this, [this](const QList<QUrl> &links) {
         for (const QUrl &link : links) {
             if (!m_webSignIn->offer(link))
@@ -263,6 +274,13 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     LibraryServices::library = m_library.get();
     LibraryServices::anilist = m_anilistModels.get();
     LibraryServices::anilistSite = QUrl(anilistSiteUrl());
+    DetailExtrasServices::api = m_api.get();
+    DetailExtrasServices::catalog = m_catalog.get();
+    DetailExtrasServices::clock = &SystemClock::instance();
+    DetailExtrasServices::tasks = m_tasks.get();
+    DetailExtrasServices::trailerSite = QUrl(trailerSiteUrl());
+    if (!DetailExtrasServices::openUrl)
+        DetailExtrasServices::openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), SystemClock::instance());
     DecorationClock::setShared(m_decorationClock.get());
     DecorationServices::store = m_credits.get();

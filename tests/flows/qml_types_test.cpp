@@ -14,7 +14,7 @@ namespace {
 
 const char *const modules[]
     = {"Orvane/Kit",    "Orvane/Navigation",    "Orvane/Controls",       "Orvane/AppearanceSettings", "Orvane/Playback",
-       "Orvane/Player", "Orvane/PlayerOptions", "Orvane/LibraryScreens", "Orvane/DecorationScreens",  "Orvane/Shell"};
+       "Orvane/Player", "Orvane/PlayerOptions", "Orvane/LibraryScreens", "Orvane/DetailExtras", "Orvane/DecorationScreens",  "Orvane/Shell"};
 
 } // namespace
 

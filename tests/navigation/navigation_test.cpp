@@ -248,7 +248,7 @@ TEST_F(Stack, TheNavigatorOpensOnTheLastActiveStack)
           "import QtQuick\nItem { required property QtObject lifecycle; required property QtObject navigation }\n");
     engine.addImportPath(modules.path());
 
-    Navigator navigator;
+    Navigator navigator(nullptr);
     Navigator::setInstance(&navigator);
     navigator.setEngine(&engine);
     std::vector<Navigator::Request> requests;

@@ -1,6 +1,6 @@
+#include "app/playback/caption_style.h"
 #include "app/playback/playback_preferences.h"
 #include "app/playback/watch_guard.h"
-#include "app/playback/caption_style.h"
 #include "app/player-options/player_settings.h"
 #include "platform/settings.h"
 

@@ -153,6 +153,23 @@ QByteArray Artwork::banner(const Title &title)
     return cached("banner-" + std::to_string(title.id), [&] { return encode(drawBanner(title)); });
 }
 
+QByteArray Artwork::portrait(qint64 personId)
+{
+    return cached("person-" + std::to_string(personId), [&] {
+        const QSize size(230, 230);
+        QImage image(size, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const auto seed = static_cast<quint32>(personId * 2654435761ULL);
+        paintBackdrop(painter, size, seed, Qt::Vertical);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tone(seed % 360, 150, 40, 235));
+        painter.drawEllipse(QPointF(115, 92), 44, 48);
+        painter.drawChord(QRectF(35, 150, 160, 150), 0, 180 * 16);
+        return encode(image);
+    });
+}
+
 QByteArray Artwork::cached(const std::string &key, const std::function<QByteArray()> &draw)
 {
     {

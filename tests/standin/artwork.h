@@ -20,6 +20,8 @@ public:
     // JPEG bytes: the cover at 460x650 (or its 230x325 medium size), the banner at 1600x400.
     QByteArray cover(const Title &title, bool medium);
     QByteArray banner(const Title &title);
+    // A portrait of one of the invented people, 230x230: a head and shoulders on a backdrop of its seed.
+    QByteArray portrait(qint64 personId);
 
 private:
     QByteArray cached(const std::string &key, const std::function<QByteArray()> &draw);

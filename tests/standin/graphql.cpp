@@ -1,5 +1,7 @@
 #include "graphql.h"
 
+#include "people.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -341,7 +343,9 @@ GraphQLAnswer answerGraphQL(const Catalog &catalog, const Addresses &addresses, 
                 errors.append(QJsonObject{{QStringLiteral("message"), QStringLiteral("Not Found.")},
                                           {QStringLiteral("status"), 404}});
             } else {
-                data.insert(key, anilistMedia(addresses, *titles.front(), now));
+                QJsonObject media = anilistMedia(addresses, *titles.front(), now);
+                addTitleExtras(media, catalog, addresses, *titles.front(), query, now);
+                data.insert(key, media);
             }
         }
     } catch (const QueryError &error) {

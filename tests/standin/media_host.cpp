@@ -28,6 +28,13 @@ Reply MediaHost::handle(const httplib::Request &request)
         return {200, bytes, "image/jpeg", {{"Cache-Control", "max-age=86400"}}};
     }
 
+    static const QRegularExpression person(QStringLiteral(R"(^/people/(\d+)\.jpg$)"));
+    if (const auto match = person.match(path); match.hasMatch())
+        return {200,
+                m_artwork.portrait(match.captured(1).toLongLong()),
+                "image/jpeg",
+                {{"Cache-Control", "max-age=86400"}}};
+
     // Every title and episode plays the same files; the address still names both, as real ones do.
     static const QRegularExpression stream(
         QStringLiteral(R"(^/stream/(\d+)/(\d+)/((?:\d+p/)?[a-z0-9-]+\.(m3u8|ts|mp4))$)"));

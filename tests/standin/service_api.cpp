@@ -133,6 +133,8 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return post ? logout(request) : methodNotAllowed();
     if (path == "/api/watchlist")
         return watchlist(request, now);
+    if (path == "/api/comments")
+        return m_comments.handle(request, signedIn(request, now), m_accounts, now);
     if (path == "/api/watchlist/progress")
         return watchProgress(request, now);
     if (AniListLink::handles(path))

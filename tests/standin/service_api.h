@@ -1,5 +1,5 @@
 #pragma once
-// The routes of the stand-in service host: accounts and sessions, watchlist, credit codes, the AniList
+// The routes of the stand-in service host: accounts and sessions, watchlist, comments, credit codes, the AniList
 // link, the live home feed, the Hungarian catalogue, stream resolution, the metadata proxy, covers by
 // service path, and the control paths that set and clear faults.
 
@@ -7,6 +7,7 @@
 #include "anilist_link.h"
 #include "artwork.h"
 #include "catalog.h"
+#include "comments.h"
 #include "faults.h"
 #include "reply.h"
 #include "title_json.h"
@@ -55,6 +56,7 @@ private:
     // The linked AniList account wears the first title's cover.
     AniListLink m_anilist{QStringLiteral(ORVANE_STANDIN_APP_SCHEME),
                           m_addresses.media + QStringLiteral("/covers/%1.jpg").arg(m_catalog.titles().front().id)};
+    Comments m_comments{m_catalog};
     // The last progress post per account and title.
     std::map<qint64, std::map<qint64, QJsonObject>> m_progress;
 };

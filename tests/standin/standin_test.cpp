@@ -1,6 +1,6 @@
 // Checks the stand-in service over real TLS, through the app's own transfer layer: that it comes up and
-// says where, keeps cookie sessions, really filters and pages search, bends paths on request, and keeps
-// secrets out of its request log.
+// says where, keeps cookie sessions, really filters and pages search, keeps comments with their authors,
+// answers a title's credits and extras, bends paths on request, and keeps secrets out of its request log.
 
 #include "standin_process.h"
 #include "test_support.h"
@@ -335,6 +335,83 @@ TEST_F(StandinTest, HomeFeedAndStreamsHaveTheShapesTheAppAccepts)
     const TransferReply unknown = service(QStringLiteral("/api/stream/resolve?anilistId=1&episode=1&lang=hun"));
     EXPECT_EQ(unknown.status, 404);
     EXPECT_FALSE(object(unknown)[u"error"].toString().isEmpty());
+}
+
+TEST_F(StandinTest, CommentsKeepTheirAuthorsAndRefuseWhatTheServiceWould)
+{
+    const QJsonArray catalog = QJsonDocument::fromJson(service(QStringLiteral("/api/hu-catalog")).body).array();
+    ASSERT_FALSE(catalog.isEmpty());
+    const qint64 title = catalog[0][u"anilistId"].toInteger();
+    const QString list = QStringLiteral("/api/comments?animeId=%1").arg(title);
+    const qsizetype seeded = object(service(list))[u"comments"].toArray().size();
+    EXPECT_GT(seeded, 0);
+    const QJsonObject hello{{QStringLiteral("animeId"), title}, {QStringLiteral("text"), QStringLiteral("hello")}};
+    EXPECT_EQ(service(QStringLiteral("/api/comments"), "POST", hello).status, 401);
+
+    service(QStringLiteral("/api/auth/login"), "POST",
+            {{QStringLiteral("email"), standin.demoEmail()}, {QStringLiteral("password"), standin.demoPassword()}});
+    const struct
+    {
+        QJsonObject body;
+        int status;
+    } refused[] = {
+        {{{QStringLiteral("animeId"), title}, {QStringLiteral("text"), QStringLiteral(" \n ")}}, 400},
+        {{{QStringLiteral("animeId"), title}, {QStringLiteral("text"), QString(501, u'x')}}, 400},
+        {{{QStringLiteral("animeId"), QString::number(title)}, {QStringLiteral("text"), QStringLiteral("hi")}}, 400},
+        {{{QStringLiteral("animeId"), 1}, {QStringLiteral("text"), QStringLiteral("hi")}}, 404},
+    };
+    for (const auto &c : refused)
+        EXPECT_EQ(service(QStringLiteral("/api/comments"), "POST", c.body).status, c.status)
+            << QJsonDocument(c.body).toJson().constData();
+
+    const TransferReply posted = service(QStringLiteral("/api/comments"), "POST", hello);
+    ASSERT_EQ(posted.status, 200);
+    const QJsonObject mine = object(posted)[u"comment"].toObject();
+    const QJsonArray after = object(service(list))[u"comments"].toArray();
+    ASSERT_EQ(after.size(), seeded + 1);
+    EXPECT_EQ(after.last()[u"text"].toString(), QStringLiteral("hello"));
+    EXPECT_EQ(after.last()[u"userId"], mine[u"userId"]);
+
+    // Only the author deletes: another's comment and an unknown id are refused.
+    const qint64 others = after[0][u"id"].toInteger();
+    EXPECT_EQ(service(QStringLiteral("/api/comments?id=%1").arg(others), "DELETE").status, 403);
+    EXPECT_EQ(service(QStringLiteral("/api/comments?id=999999"), "DELETE").status, 404);
+    EXPECT_EQ(service(QStringLiteral("/api/comments?id=%1").arg(mine[u"id"].toInteger()), "DELETE").status, 200);
+    EXPECT_EQ(object(service(list))[u"comments"].toArray().size(), seeded);
+}
+
+TEST_F(StandinTest, AMediaQueryGetsTheCreditsAndExtrasItAsksFor)
+{
+    const QJsonArray catalog = QJsonDocument::fromJson(service(QStringLiteral("/api/hu-catalog")).body).array();
+    ASSERT_FALSE(catalog.isEmpty());
+    const qint64 title = catalog[0][u"anilistId"].toInteger();
+    const auto media = [&](const QString &fields) {
+        const QString query = QStringLiteral("query($id:Int){Media(id:$id,type:ANIME){%1}}").arg(fields);
+        const TransferReply reply = send(standin.anilistUrl(), "POST",
+                                         {{QStringLiteral("query"), query},
+                                          {QStringLiteral("variables"), QJsonObject{{QStringLiteral("id"), title}}}});
+        EXPECT_EQ(reply.status, 200) << reply.body.constData();
+        return object(reply)[u"data"][u"Media"].toObject();
+    };
+    const QJsonObject plain = media(mediaSelection);
+    EXPECT_FALSE(plain.contains(u"staff"));
+    EXPECT_FALSE(plain.contains(u"trailer"));
+
+    const QJsonObject credits = media(QStringLiteral(
+        "staff(sort:RELEVANCE,perPage:5){edges{role node{id name{full} image{large}}}} "
+        "mainStudios:studios(isMain:true){nodes{name}} characters(perPage:3,sort:ROLE){edges{role node{id}}}"));
+    EXPECT_LE(credits[u"staff"][u"edges"].toArray().size(), 5);
+    EXPECT_FALSE(credits[u"staff"][u"edges"][0][u"node"][u"name"][u"full"].toString().isEmpty());
+    EXPECT_FALSE(credits[u"mainStudios"][u"nodes"].toArray().isEmpty());
+    EXPECT_LE(credits[u"characters"][u"edges"].toArray().size(), 3);
+
+    const QJsonObject extras = media(QStringLiteral("trailer{id site} relations{edges{relationType node{%1}}} "
+                                                    "recommendations(perPage:2,sort:RATING_DESC){nodes{"
+                                                    "mediaRecommendation{%1}}}")
+                                         .arg(mediaSelection));
+    EXPECT_LE(extras[u"recommendations"][u"nodes"].toArray().size(), 2);
+    EXPECT_TRUE(extras.contains(u"relations"));
+    EXPECT_TRUE(extras.contains(u"trailer"));
 }
 
 TEST_F(StandinTest, FaultsBendOnePathAndWearOff)
