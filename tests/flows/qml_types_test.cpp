@@ -12,9 +12,12 @@
 
 namespace {
 
-const char *const modules[]
-    = {"Orvane/Kit",    "Orvane/Navigation",    "Orvane/Controls",       "Orvane/AppearanceSettings", "Orvane/Playback",
-       "Orvane/Player", "Orvane/PlayerOptions", "Orvane/LibraryScreens", "Orvane/DetailExtras", "Orvane/DecorationScreens",  "Orvane/Shell"};
+const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
+                               "Orvane/Controls",      "Orvane/AppearanceSettings",
+                               "Orvane/Playback",      "Orvane/Player",
+                               "Orvane/PlayerOptions", "Orvane/LibraryScreens",
+                               "Orvane/DetailExtras",  "Orvane/DecorationScreens",
+                               "Orvane/Shell"};
 
 } // namespace
 

@@ -78,7 +78,7 @@ NavigationPage {
             width: list.width
             height: entry.heading ? 40 : 82
 
-            SectionHeading {
+            ShopHeading {
                 visible: entry.heading
                 anchors.bottom: parent.bottom
                 width: parent.width

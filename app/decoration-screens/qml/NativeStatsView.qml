@@ -52,7 +52,7 @@ NavigationPage {
                     }
                 }
             }
-            SectionHeading {
+            ShopHeading {
                 Layout.fillWidth: true
                 title: "Level progress"
             }
@@ -109,7 +109,7 @@ NavigationPage {
                     }
                 }
             }
-            SectionHeading {
+            ShopHeading {
                 Layout.fillWidth: true
                 title: "Badges"
             }
@@ -142,7 +142,7 @@ NavigationPage {
                     Layout.fillWidth: true
                 }
             }
-            SectionHeading {
+            ShopHeading {
                 Layout.fillWidth: true
                 title: "Credit history"
             }

@@ -142,17 +142,23 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: featured.implicitHeight + 28
         radius: 18
-        border.width: 1
-        border.color: Qt.alpha(header.shop.featuredColor, 0.35)
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop {
-                position: 0
-                color: Qt.alpha(header.shop.featuredColor, 0.16)
-            }
-            GradientStop {
-                position: 1
-                color: Theme.panel
+        color: Theme.panel
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            border.width: 1
+            border.color: Qt.alpha(header.shop.featuredColor, 0.35)
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop {
+                    position: 0
+                    color: Qt.alpha(header.shop.featuredColor, 0.16)
+                }
+                GradientStop {
+                    position: 1
+                    color: Theme.panel
+                }
             }
         }
 
@@ -278,7 +284,7 @@ ColumnLayout {
             titleSize: 11
             symbolSize: 11
             implicitHeight: 30
-            ink: Qt.alpha(Theme.text, 0.85)
+            ink: Qt.rgba(1, 1, 1, 0.85)
             fill: Qt.rgba(1, 1, 1, 0.08)
             onActivated: {
                 const point = sort.mapToItem(null, 0, sort.height);
