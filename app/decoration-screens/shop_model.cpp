@@ -89,7 +89,6 @@ QVariant ListTraits<ShopListEntry>::data(const ShopListEntry &e, int role)
 CreditShopModel::CreditShopModel(Services services, QObject *parent) : PageLifecycle(parent), m_services(services)
 {
     setTitle(QStringLiteral("Credit Shop"));
-    m_redeemSheet.setDetent(PresentationModel::Medium);
     connect(&m_services.store, &CreditStore::changed, this, &CreditShopModel::refresh);
     if (m_services.palette)
         connect(m_services.palette, &OrvanePaletteStore::changed, this, &CreditShopModel::refresh);

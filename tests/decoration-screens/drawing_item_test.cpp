@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include "app/decoration-screens/avatar_rules.h"
+#include "app/decoration-screens/decoration_art_item.h"
 #include "app/decoration-screens/decoration_clock.h"
 #include "app/decoration-screens/decoration_painter.h"
 #include "app/decoration-screens/stats_model.h"
@@ -12,6 +13,7 @@
 #include "platform/settings.h"
 
 #include <QBuffer>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -159,4 +161,37 @@ TEST(Statistics, LevelFiguresAndWatchHours)
     EXPECT_EQ(watchHours(5400), QStringLiteral("1.5 h"));
     EXPECT_EQ(watchHours(360), QStringLiteral("0.1 h"));
     EXPECT_EQ(watchHours(170), QStringLiteral("0.0 h"));
+}
+
+TEST(DecorationClock, ShownAnimatedItemsSubscribeAndHiddenOnesLeave)
+{
+    QTemporaryDir folder;
+    Settings settings(folder.filePath(QStringLiteral("settings.json")));
+    MotionSettings motion(settings, nullptr);
+    ManualClock time;
+    DecorationClock clock(&motion, time);
+    DecorationClock::setShared(&clock);
+    {
+        QQuickWindow window;
+        DecorationArtItem still(window.contentItem()), moving(window.contentItem());
+        still.setDecorationId(QStringLiteral("frame_cosmic"));
+        moving.setDecorationId(QStringLiteral("frame_cosmic"));
+        moving.setAnimated(true);
+        EXPECT_EQ(clock.subscribers(), 1); // the still one never asks for frames
+        EXPECT_TRUE(clock.isRunning());
+        moving.setVisible(false);
+        EXPECT_EQ(clock.subscribers(), 0);
+        EXPECT_FALSE(clock.isRunning());
+        moving.setVisible(true);
+        motion.setCardTilt(false);
+        EXPECT_FALSE(moving.moving());
+        EXPECT_FALSE(clock.isRunning());
+        motion.setCardTilt(true);
+        EXPECT_TRUE(moving.moving());
+        // Hiding a parent hides the item too.
+        window.contentItem()->setVisible(false);
+        EXPECT_FALSE(clock.isRunning());
+    }
+    EXPECT_EQ(clock.subscribers(), 0);
+    DecorationClock::setShared(nullptr);
 }

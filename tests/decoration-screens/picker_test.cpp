@@ -25,6 +25,13 @@ QStringList idsOf(const QList<OrvaneDecoration> &decorations)
 class Picker : public Ledger
 {
 protected:
+    // A bounce still waiting on the test's clock is stopped with its picker and unwinds on a later turn.
+    ~Picker() override
+    {
+        model.reset();
+        settle();
+    }
+
     DecorationPickerModel &picker(const QString &selected = {})
     {
         open();
@@ -37,8 +44,10 @@ protected:
     // Runs the event loop's pending work, where awakened tasks resume.
     static void settle()
     {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             QCoreApplication::sendPostedEvents(nullptr, 0);
+            QCoreApplication::processEvents();
+        }
     }
 
     std::unique_ptr<DecorationFavourites> favourites;

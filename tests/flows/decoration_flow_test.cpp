@@ -24,6 +24,12 @@ protected:
     virtual QString screenSwitch() const = 0;
 
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
+    // Enter on a control, as a keyboard user does, wherever the sheet has laid it out.
+    void press(const QString &name)
+    {
+        control(name)->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Return);
+    }
     // Types as the viewer does, a key at a time.
     void type(const char *text)
     {
@@ -88,7 +94,8 @@ TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)
     ASSERT_TRUE(field);
     field->forceActiveFocus();
     type(" welcome100 ");
-    click(QStringLiteral("shop.redeem.button"));
+    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("shop.redeem.button"))->opacity() == 1; }));
+    press(QStringLiteral("shop.redeem.button"));
     EXPECT_TRUE(
         waitUntil([&] { return textOf(QStringLiteral("shop.redeem.message")).startsWith(u"+100 credits added"); }));
     EXPECT_EQ(root->credits().balance(), before + 100);
@@ -96,11 +103,13 @@ TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)
     // The same code again: the service refuses it and the ledger stays.
     field->forceActiveFocus();
     type("WELCOME100");
-    click(QStringLiteral("shop.redeem.button"));
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("shop.redeem.code")) == QStringLiteral("WELCOME100"); }));
+    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("shop.redeem.button"))->opacity() == 1; }));
+    press(QStringLiteral("shop.redeem.button"));
     EXPECT_TRUE(waitUntil([&] {
         const QString message = textOf(QStringLiteral("shop.redeem.message"));
         return !message.isEmpty() && !message.startsWith(u'+');
-    }));
+    })) << textOf(QStringLiteral("shop.redeem.message")).toStdString();
     EXPECT_EQ(root->credits().balance(), before + 100);
     EXPECT_EQ(textOf(QStringLiteral("shop.redeem.code")), QStringLiteral("WELCOME100"));
 }
