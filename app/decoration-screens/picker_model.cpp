@@ -252,14 +252,10 @@ void DecorationPickerModel::startBounce(int ms)
 {
     m_bounce = true;
     emit bounceChanged();
-    // Each bounce resets itself; the first reset to finish ends it. A stop ends it too.
+    // Each bounce resets itself; the first reset to finish ends it. A stop comes only with the picker's
+    // end, and then the sleep throws Cancelled past this, touching nothing of the picker.
     m_scope.start([this, ms](std::stop_token stop) -> QCoro::Task<> {
-        try {
-            co_await m_services.clock.sleep(std::chrono::milliseconds(ms), stop);
-        } catch (const Cancelled &) {
-            m_bounce = false;
-            throw;
-        }
+        co_await m_services.clock.sleep(std::chrono::milliseconds(ms), stop);
         m_bounce = false;
         emit bounceChanged();
     });
