@@ -19,6 +19,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_LibraryScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_BrowsePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DecorationScreensPlugin)
 
 int main(int argc, char *argv[])
 {

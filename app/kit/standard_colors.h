@@ -23,6 +23,8 @@ class StandardColors : public QObject
     Q_PROPERTY(QColor red MEMBER red CONSTANT)
     Q_PROPERTY(QColor white MEMBER white CONSTANT)
     Q_PROPERTY(QColor black MEMBER black CONSTANT)
+    Q_PROPERTY(QColor mint MEMBER mint CONSTANT)
+    Q_PROPERTY(QColor gray MEMBER gray CONSTANT)
 public:
     using QObject::QObject;
     const QColor orange{0xff, 0x9f, 0x0a};
@@ -34,6 +36,8 @@ public:
     const QColor red{0xff, 0x45, 0x3a};
     const QColor white{0xff, 0xff, 0xff};
     const QColor black{0x00, 0x00, 0x00};
+    const QColor mint{0x63, 0xe6, 0xe2};
+    const QColor gray{0x8e, 0x8e, 0x93};
 };
 
 class TextStyles : public QObject

@@ -16,6 +16,9 @@
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
 #include "app/credits/credit_store.h"
+#include "app/decoration-screens/decoration_clock.h"
+#include "app/decoration-screens/decoration_screens.h"
+#include "app/decorations/decoration_favourites.h"
 #include "app/detail-extras/extras_services.h"
 #include "app/detail-extras/extras_window.h"
 #include "app/download-screens/download_screens.h"
@@ -96,6 +99,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/Home/qml/HomeLayoutWindow.qml");
     if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
+    if (!DecorationScreens::launchScreenOf(arguments).isEmpty())
+        return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationWindow.qml");
     if (arguments.contains(ExtrasPreview::launchSwitch))
         return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
     if (!BrowseScreens::launchScreenOf(arguments).isEmpty())
@@ -243,6 +248,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_recents = std::make_unique<RecentSearches>(*m_settings);
     BrowseServices::launchScreen = BrowseScreens::launchScreenOf(arguments);
     LibraryServices::launchScreen = LibraryScreens::launchScreenOf(arguments);
+    m_favourites = std::make_unique<DecorationFavourites>(*m_settings);
+    DecorationServices::launchScreen = DecorationScreens::launchScreenOf(arguments);
     DetailExtrasServices::launchWindow = arguments.contains(ExtrasPreview::launchSwitch);
     // In the blocks' own window, a title chosen from a shelf shows its blocks on a page of its own.
     if (DetailExtrasServices::launchWindow)
@@ -340,6 +347,13 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     BrowseServices::library = m_library.get();
     BrowseServices::credits = m_credits.get();
     HomeServices::context = m_homeContext.get();
+    m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), SystemClock::instance());
+    DecorationClock::setShared(m_decorationClock.get());
+    DecorationServices::store = m_credits.get();
+    DecorationServices::favourites = m_favourites.get();
+    DecorationServices::api = m_api.get();
+    DecorationServices::clock = &SystemClock::instance();
+    DecorationServices::palette = m_palette.get();
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));

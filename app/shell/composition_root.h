@@ -39,6 +39,8 @@ class PresentationModel;
 class Downloads;
 class HomeContext;
 class HomeLayout8;
+class DecorationClock;
+class DecorationFavourites;
 class Keychain;
 class LinkRouter;
 class MprisService;
@@ -140,6 +142,9 @@ private:
     std::unique_ptr<Connectivity> m_connectivity;
     std::unique_ptr<AnimeLibrary> m_library;
     std::unique_ptr<CreditStore> m_credits;
+    std::unique_ptr<DecorationFavourites> m_favourites;
+    // The one clock of moving decorations, made once the motion settings exist.
+    std::unique_ptr<DecorationClock> m_decorationClock;
     std::unique_ptr<APIClient> m_api;
     std::unique_ptr<CatalogModel> m_catalog;
     // The download engine and the activity it publishes for the widget program.

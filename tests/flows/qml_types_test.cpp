@@ -12,11 +12,14 @@
 
 namespace {
 
-const char *const modules[]
-    = {"Orvane/Kit",      "Orvane/Navigation",   "Orvane/Controls",      "Orvane/AppearanceSettings",
-       "Orvane/Playback", "Orvane/Player",       "Orvane/PlayerOptions", "Orvane/LibraryScreens",
-       "Orvane/Detail",   "Orvane/DetailExtras", "Orvane/Browse",        "Orvane/DownloadScreens",
-       "Orvane/Home",     "Orvane/Shell"};
+const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
+                               "Orvane/Controls",      "Orvane/AppearanceSettings",
+                               "Orvane/Playback",      "Orvane/Player",
+                               "Orvane/PlayerOptions", "Orvane/LibraryScreens",
+                               "Orvane/Detail",        "Orvane/DetailExtras",
+                               "Orvane/Browse",        "Orvane/DownloadScreens",
+                               "Orvane/Home",          "Orvane/DecorationScreens",
+                               "Orvane/Shell"};
 
 } // namespace
 

@@ -1,0 +1,123 @@
+// The decoration screens' factory.
+
+#include "decoration_screens.h"
+
+#include "avatar_rules.h"
+#include "decoration_art_item.h"
+
+#include "app/credits/credit_store.h"
+#include "app/decorations/decoration.h"
+#include "app/navigation/navigation_stack.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace orvane {
+
+namespace {
+template<typename Model>
+Model *following(Model *model, PageLifecycle *lifecycle)
+{
+    if (!lifecycle)
+        return model;
+    QObject::connect(lifecycle, &PageLifecycle::shownChanged, model,
+                     [model, lifecycle] { model->setShown(lifecycle->isShown()); });
+    model->setShown(lifecycle->isShown());
+    return model;
+}
+} // namespace
+
+QString DecorationScreens::launchScreenOf(const QStringList &arguments)
+{
+    static const QList<std::pair<QString, QString>> switches{
+        {QStringLiteral("--decorations"), QStringLiteral("decorations")},
+        {QStringLiteral("--credit-shop"), QStringLiteral("credit-shop")},
+        {QStringLiteral("--statistics"), QStringLiteral("statistics")},
+        {QStringLiteral("--decoration-sheet"), QStringLiteral("sheet")},
+    };
+    for (const auto &[flag, screen] : switches)
+        if (arguments.contains(flag))
+            return screen;
+    return {};
+}
+
+QStringList DecorationScreens::catalogueIds()
+{
+    QStringList ids;
+    for (const OrvaneDecoration &decoration : OrvaneDecoration::catalogue())
+        ids.append(decoration.id);
+    return ids;
+}
+
+double DecorationScreens::artExtent()
+{
+    return DecorationArtItem::extentFactor;
+}
+
+DecorationPickerModel *DecorationScreens::picker(QObject *page, PageLifecycle *lifecycle, const QString &equipped)
+{
+    return following(new DecorationPickerModel({*DecorationServices::store, *DecorationServices::favourites,
+                                                *DecorationServices::clock, DecorationServices::palette},
+                                               equipped, page),
+                     lifecycle);
+}
+
+DecorationPickerModel *DecorationScreens::pickerOverLedger(QObject *page, PageLifecycle *lifecycle,
+                                                           NavigationStackModel *navigation)
+{
+    // The draft starts from the ledger each time the picker opens.
+    DecorationPickerModel *model = picker(page, lifecycle, DecorationServices::store->equipped());
+    if (lifecycle)
+        lifecycle->setLargeTitle(false); // the picker's title is inline
+    QPointer<NavigationStackModel> stack = navigation;
+    auto *item = qobject_cast<QQuickItem *>(page);
+    connect(model, &DecorationPickerModel::closeRequested, model, [stack, item] {
+        if (stack && stack->back())
+            return;
+        if (item && item->window())
+            item->window()->close();
+    });
+    return model;
+}
+
+CreditShopModel *DecorationScreens::shop(QObject *page, PageLifecycle *lifecycle)
+{
+    return following(new CreditShopModel({*DecorationServices::store, DecorationServices::api,
+                                          *DecorationServices::clock, DecorationServices::palette},
+                                         page),
+                     lifecycle);
+}
+
+StatisticsModel *DecorationScreens::statistics(QObject *page, PageLifecycle *lifecycle)
+{
+    return following(new StatisticsModel(*DecorationServices::store, DecorationServices::palette, page), lifecycle);
+}
+
+QStringList DecorationScreens::layerIds(const QString &equipped) const
+{
+    QStringList ids;
+    for (const AvatarLayer &layer : avatarLayers(equipped))
+        ids.append(layer.id);
+    return ids;
+}
+
+double DecorationScreens::layerSize(const QString &id) const
+{
+    const QList<AvatarLayer> layers = avatarLayers(id);
+    return layers.isEmpty() ? 0 : layers.first().sizeFraction;
+}
+
+QString DecorationScreens::remotePicture(const QString &raw) const
+{
+    const std::optional<QUrl> url = orvane::remotePicture(raw);
+    return url ? url->toString() : QString();
+}
+
+QString DecorationScreens::decorationName(const QString &id) const
+{
+    const std::optional<OrvaneDecoration> decoration = OrvaneDecoration::lookup(id);
+    return decoration ? decoration->name : QString();
+}
+
+} // namespace orvane

@@ -1,0 +1,79 @@
+#pragma once
+// Makes the decoration screens' C++ sides (QML singleton `DecorationScreens`) and answers the avatar's
+// questions. Each page asks for its own model, owned by the page. The composition root hands over the
+// services before the first QML file loads.
+
+#include "app/navigation/navigation_stack.h"
+#include "picker_model.h"
+#include "shop_model.h"
+#include "stats_model.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane {
+
+class APIClient;
+class Clock;
+class CreditStore;
+class DecorationFavourites;
+class OrvanePaletteStore;
+
+struct DecorationServices
+{
+    static inline CreditStore *store = nullptr;
+    static inline DecorationFavourites *favourites = nullptr;
+    static inline APIClient *api = nullptr;
+    static inline Clock *clock = nullptr;
+    static inline OrvanePaletteStore *palette = nullptr;
+    // The screen a launch switch opens alone ("decorations", "credit-shop", "statistics", "sheet").
+    static inline QString launchScreen;
+};
+
+class DecorationScreens : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
+    Q_PROPERTY(QStringList catalogueIds READ catalogueIds CONSTANT)
+    Q_PROPERTY(double artExtent READ artExtent CONSTANT)
+
+public:
+    // "--decorations", "--credit-shop", "--statistics" and "--decoration-sheet" open one screen alone, for
+    // screenshots and flows, until the profile leads there.
+    static QString launchScreenOf(const QStringList &arguments);
+
+    explicit DecorationScreens(QObject *parent = nullptr) : QObject(parent) {}
+    static DecorationScreens *create(QQmlEngine *, QJSEngine *) { return new DecorationScreens; }
+
+    static QString launchScreen() { return DecorationServices::launchScreen; }
+    static QStringList catalogueIds();
+    // How much larger than its drawing a decoration's item is.
+    static double artExtent();
+
+    // The picker over `equipped`, owned by `page`.
+    // Each follows `lifecycle`'s showing and hiding (when given).
+    Q_INVOKABLE orvane::DecorationPickerModel *picker(QObject *page, orvane::PageLifecycle *lifecycle,
+                                                      const QString &equipped);
+    // The picker over the ledger's equipped text, as an opener without a draft of its own starts it.
+    // "Done" and "Keep" go back in `navigation`; on the page at the bottom they close the window.
+    Q_INVOKABLE orvane::DecorationPickerModel *pickerOverLedger(QObject *page, orvane::PageLifecycle *lifecycle,
+                                                                orvane::NavigationStackModel *navigation);
+    Q_INVOKABLE orvane::CreditShopModel *shop(QObject *page, orvane::PageLifecycle *lifecycle);
+    Q_INVOKABLE orvane::StatisticsModel *statistics(QObject *page, orvane::PageLifecycle *lifecycle);
+
+    // The avatar's layers, bottom first: ids and their sizes as fractions of the avatar's side.
+    Q_INVOKABLE QStringList layerIds(const QString &equipped) const;
+    // The drawing size of a decoration in an avatar, as a share of the avatar's side.
+    Q_INVOKABLE double layerSize(const QString &id) const;
+    // The picture on the service an avatar text names, or empty.
+    Q_INVOKABLE QString remotePicture(const QString &raw) const;
+    Q_INVOKABLE QString decorationName(const QString &id) const;
+};
+
+} // namespace orvane

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Navigation
+import Orvane.DecorationScreens
+
+// The sheet that redeems a credit code: the code field, the last result and the Redeem button.
+Sheet {
+    id: sheet
+
+    required property CreditShopModel shop
+
+    model: sheet.shop.redeemSheet
+    accessibleName: "Redeem code"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0.043, 0.059, 0.102, 1)
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 18
+            spacing: 16
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                OText {
+                    Layout.fillWidth: true
+                    text: "Redeem code"
+                    color: StandardColors.white
+                    font.pixelSize: 17
+                    font.bold: true
+                }
+                BarButton {
+                    objectName: "shop.redeem.close"
+                    text: "Close"
+                    onClicked: sheet.shop.closeRedeem()
+                }
+            }
+            OText {
+                Layout.fillWidth: true
+                text: "Enter the code you received. Codes are single-use and tied to your account."
+                color: Qt.rgba(1, 1, 1, 0.6)
+                font.pixelSize: 13
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+            }
+            Basic.TextField {
+                id: field
+
+                objectName: "shop.redeem.code"
+                Layout.fillWidth: true
+                text: sheet.shop.redeemCode
+                placeholderText: "ORVANE-XXXX"
+                placeholderTextColor: Qt.rgba(1, 1, 1, 0.35)
+                color: StandardColors.white
+                font.family: "monospace"
+                font.pixelSize: 17
+                font.bold: true
+                font.capitalization: Font.AllUppercase
+                inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText // qmllint disable
+                padding: 14
+                Accessible.name: "Credit code"
+                onTextEdited: sheet.shop.redeemCode = field.text
+                background: Rectangle {
+                    radius: 12
+                    color: Theme.panel
+                    border.width: field.activeFocus ? 2 : 0
+                    border.color: Theme.accent
+                }
+            }
+            Row {
+                visible: sheet.shop.redeemMessage !== ""
+                spacing: 6
+
+                Symbol {
+                    name: sheet.shop.redeemSuccess ? "checkmark.seal.fill" : "exclamationmark.triangle.fill"
+                    size: 13
+                    color: sheet.shop.redeemSuccess ? StandardColors.green : StandardColors.orange
+                }
+                OText {
+                    objectName: "shop.redeem.message"
+                    width: sheet.width - 80
+                    text: sheet.shop.redeemMessage
+                    color: sheet.shop.redeemSuccess ? StandardColors.green : StandardColors.orange
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    wrapMode: Text.WordWrap
+                }
+            }
+            Rectangle {
+                id: redeem
+
+                objectName: "shop.redeem.button"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 46
+                radius: 12
+                color: Theme.accent
+                opacity: sheet.shop.canRedeem ? 1 : 0.45
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: busyText.text
+                Keys.onReturnPressed: sheet.shop.redeem()
+                Keys.onSpacePressed: sheet.shop.redeem()
+
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+
+                    Basic.BusyIndicator {
+                        visible: sheet.shop.redeemBusy
+                        running: sheet.shop.redeemBusy && !Motion.reduceMotion
+                        width: 20
+                        height: 20
+                    }
+                    OText {
+                        id: busyText
+
+                        text: sheet.shop.redeemBusy ? "Redeeming…" : "Redeem"
+                        color: Theme.text
+                        font.pixelSize: 15
+                        font.weight: Font.Black
+                    }
+                }
+                FocusRing {
+                    shown: redeem.activeFocus
+                    radius: redeem.radius
+                }
+                TapHandler {
+                    onTapped: sheet.shop.redeem()
+                }
+            }
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+    }
+}

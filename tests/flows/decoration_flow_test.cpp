@@ -1,0 +1,120 @@
+// The decoration picker, the credit shop and the statistics in the real window, each opened alone by its
+// launch switch: wearing a free decoration and offering a dear one, redeeming a code with the stand-in,
+// and showing the statistics, all without a QML warning.
+
+#include "flow_support.h"
+#include "test_support.h"
+
+#include "app/client/api_client.h"
+#include "app/credits/credit_store.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+class DecorationFlow : public Flow
+{
+protected:
+    QStringList launchArguments() const override { return Flow::launchArguments() << screenSwitch(); }
+    virtual QString screenSwitch() const = 0;
+
+    void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
+    // Enter on a control, as a keyboard user does, wherever the sheet has laid it out.
+    void press(const QString &name)
+    {
+        control(name)->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Return);
+    }
+    // Types as the viewer does, a key at a time.
+    void type(const char *text)
+    {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(window, *c);
+    }
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = control(name);
+        return item ? item->property("text").toString() : QString();
+    }
+};
+
+class PickerFlow : public DecorationFlow
+{
+protected:
+    QString screenSwitch() const override { return QStringLiteral("--decorations"); }
+};
+
+class ShopFlow : public DecorationFlow
+{
+protected:
+    QString screenSwitch() const override { return QStringLiteral("--credit-shop"); }
+};
+
+class StatisticsFlow : public DecorationFlow
+{
+protected:
+    QString screenSwitch() const override { return QStringLiteral("--statistics"); }
+};
+
+} // namespace
+
+TEST_F(PickerFlow, AFreeTileIsWornAndADearOneOffered)
+{
+    ASSERT_TRUE(control(QStringLiteral("decoration.frame_ocean")));
+    EXPECT_EQ(textOf(QStringLiteral("decoration.status")), QStringLiteral("Nothing worn"));
+    click(QStringLiteral("decoration.frame_ocean"));
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("decoration.status")) == QStringLiteral("1 layer on"); }));
+    EXPECT_EQ(root->credits().equipped(), QStringLiteral("frame_ocean"));
+    EXPECT_EQ(textOf(QStringLiteral("decoration.title")), QStringLiteral("Ocean Frame"));
+
+    click(QStringLiteral("decoration.frame_royal"));
+    EXPECT_TRUE(waitUntil(
+        [&] { return textOf(QStringLiteral("decoration.message")) == QStringLiteral("Royal Frame · 300 credits."); }));
+    QQuickItem *buy = control(QStringLiteral("decoration.buy"));
+    ASSERT_TRUE(buy);
+    EXPECT_FALSE(buy->isEnabled()); // a fresh ledger holds no credits
+    click(QStringLiteral("decoration.takeOff"));
+    EXPECT_TRUE(
+        waitUntil([&] { return textOf(QStringLiteral("decoration.status")) == QStringLiteral("Nothing worn"); }));
+}
+
+TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)
+{
+    await(root->api().signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    EXPECT_TRUE(waitUntil(
+        [&] { return textOf(QStringLiteral("shop.balance")) == QString::number(root->credits().balance()); }));
+    const qint64 before = root->credits().balance();
+    click(QStringLiteral("shop.redeem"));
+    QQuickItem *field = control(QStringLiteral("shop.redeem.code"));
+    ASSERT_TRUE(field);
+    field->forceActiveFocus();
+    type(" welcome100 ");
+    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("shop.redeem.button"))->opacity() == 1; }));
+    press(QStringLiteral("shop.redeem.button"));
+    EXPECT_TRUE(
+        waitUntil([&] { return textOf(QStringLiteral("shop.redeem.message")).startsWith(u"+100 credits added"); }));
+    EXPECT_EQ(root->credits().balance(), before + 100);
+    EXPECT_TRUE(textOf(QStringLiteral("shop.redeem.code")).isEmpty());
+    // The same code again: the service refuses it and the ledger stays.
+    field->forceActiveFocus();
+    type("WELCOME100");
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("shop.redeem.code")) == QStringLiteral("WELCOME100"); }));
+    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("shop.redeem.button"))->opacity() == 1; }));
+    press(QStringLiteral("shop.redeem.button"));
+    EXPECT_TRUE(waitUntil([&] {
+        const QString message = textOf(QStringLiteral("shop.redeem.message"));
+        return !message.isEmpty() && !message.startsWith(u'+');
+    })) << textOf(QStringLiteral("shop.redeem.message")).toStdString();
+    EXPECT_EQ(root->credits().balance(), before + 100);
+    EXPECT_EQ(textOf(QStringLiteral("shop.redeem.code")), QStringLiteral("WELCOME100"));
+}
+
+TEST_F(StatisticsFlow, ShowsTheLevelOfAFreshLedger)
+{
+    EXPECT_EQ(textOf(QStringLiteral("stats.levelText")), QStringLiteral("Level 1 · 0% to the next level"));
+}
