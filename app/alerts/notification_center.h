@@ -119,3 +119,5 @@ private:
 };
 
 } // namespace orvane
+
+Q_DECLARE_METATYPE(orvane::NotificationContent)
