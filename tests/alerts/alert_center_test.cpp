@@ -30,10 +30,11 @@ protected:
     void build()
     {
         const QString home = testHome();
-        services = std::make_unique<AlertServices>(
-            settings, clock, standin->serviceUrl(), standin->anilistUrl(),
-            AlertPaths{home + QStringLiteral("/support"), home + QStringLiteral("/art"), home + QStringLiteral("/pictures")},
-            false, desktop.connection());
+        services = std::make_unique<AlertServices>(settings, clock, standin->serviceUrl(), standin->anilistUrl(),
+                                                   AlertPaths{home + QStringLiteral("/support"),
+                                                              home + QStringLiteral("/art"),
+                                                              home + QStringLiteral("/pictures")},
+                                                   false, desktop.connection());
         services->alerts.listenForResponses();
     }
     void TearDown() override
@@ -118,7 +119,8 @@ TEST_F(AlertCenterFixture, RemindersArePlacedForFollowsAndMutingDuringTheFetchLe
     EXPECT_TRUE(*services->center.pending().front().fireAt > clock.now());
 
     // Muted while AniList takes its time: no slot and no reminder is left for the series.
-    standin->setFault({.host = QStringLiteral("anilist"), .path = QStringLiteral("/graphql"), .delayMs = 600, .times = 1});
+    standin->setFault(
+        {.host = QStringLiteral("anilist"), .path = QStringLiteral("/graphql"), .delayMs = 600, .times = 1});
     bool done = false;
     TaskScope scope;
     scope.start([&](std::stop_token stop) -> QCoro::Task<> {
@@ -143,7 +145,8 @@ TEST_F(AlertCenterFixture, NotificationActionsMuteSnoozeAndOpen)
     desktop.choose(QStringLiteral("Remind me in 1 hour"));
     ASSERT_TRUE(waitUntil([&] {
         const QStringList ids = pendingIds();
-        return std::any_of(ids.begin(), ids.end(), [](const QString &id) { return id.contains(QStringLiteral("-snooze-")); });
+        return std::any_of(ids.begin(), ids.end(),
+                           [](const QString &id) { return id.contains(QStringLiteral("-snooze-")); });
     }));
     const QString episodeID = QStringLiteral("episode-%1-%2").arg(release.animeID).arg(release.episode);
     for (const NotificationRequest &pending : services->center.pending()) {
@@ -222,7 +225,8 @@ TEST_F(AlertCenterFixture, FeedsKeepTheirLastGoodListThroughBadReplies)
     EXPECT_EQ(services->releases.items().value(0), first);
     EXPECT_TRUE(services->releases.fromCache());
 
-    standin->setFault({.path = QStringLiteral("/api/app/subfeed"), .status = 200, .body = R"({"items":[]})", .times = 1});
+    standin->setFault(
+        {.path = QStringLiteral("/api/app/subfeed"), .status = 200, .body = R"({"items":[]})", .times = 1});
     await(services->subtitles.refresh(true, 14, {}));
     EXPECT_EQ(services->subtitles.error(), QStringLiteral("No subtitle drops in the last 14 days."));
 }

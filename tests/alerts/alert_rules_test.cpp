@@ -28,7 +28,8 @@ FollowedSeries follow(qint64 id, qint64 last, bool on = true)
 
 OrvaneRelease row(qint64 id, qint64 episode, QDateTime at)
 {
-    return OrvaneRelease{QStringLiteral("%1-%2").arg(id).arg(episode), id, episode, QStringLiteral("t"), at, std::nullopt};
+    return OrvaneRelease{
+        QStringLiteral("%1-%2").arg(id).arg(episode), id, episode, QStringLiteral("t"), at, std::nullopt};
 }
 
 } // namespace
@@ -37,8 +38,12 @@ TEST(EpisodeCheck, OneHitPerSeriesForItsHighestEpisodeFirstRowWinsAndMutedMoveSi
 {
     // A at 6 (on), B at 3 (off); A 7 at 10:00, A 8 at 10:05, B 4, A 8 again at 10:30.
     const QDateTime ten = now.addSecs(-7200);
-    const QList<OrvaneRelease> rows{row(1, 7, ten), row(1, 8, ten.addSecs(300)), row(2, 4, ten.addSecs(-3600)),
-                                    row(1, 8, ten.addSecs(1800)), row(0, 9, ten), row(3, 0, ten)};
+    const QList<OrvaneRelease> rows{row(1, 7, ten),
+                                    row(1, 8, ten.addSecs(300)),
+                                    row(2, 4, ten.addSecs(-3600)),
+                                    row(1, 8, ten.addSecs(1800)),
+                                    row(0, 9, ten),
+                                    row(3, 0, ten)};
     const EpisodeComparison result = findNewEpisodes({follow(1, 6), follow(2, 3, false)}, rows);
     ASSERT_EQ(result.hits.size(), 1);
     EXPECT_EQ(result.hits[0], (EpisodeAlertHit{1, QStringLiteral("Series 1"), 8, ten.addSecs(300)}));
@@ -85,8 +90,11 @@ TEST(EpisodeCheck, TimePhrases)
         qint64 ago;
         const char *english;
         const char *hungarian;
-    } cases[] = {{89, " just now", " éppen most"}, {90, " 1 min ago", " 1 perccel ezelőtt"},
-                 {3599, " 59 min ago", " 59 perccel ezelőtt"}, {3600, "", ""}, {-30, " just now", " éppen most"}};
+    } cases[] = {{89, " just now", " éppen most"},
+                 {90, " 1 min ago", " 1 perccel ezelőtt"},
+                 {3599, " 59 min ago", " 59 perccel ezelőtt"},
+                 {3600, "", ""},
+                 {-30, " just now", " éppen most"}};
     for (const auto &c : cases) {
         EXPECT_EQ(liveSince(now.addSecs(-c.ago), now, false), QString::fromUtf8(c.english)) << c.ago;
         EXPECT_EQ(liveSince(now.addSecs(-c.ago), now, true), QString::fromUtf8(c.hungarian)) << c.ago;
@@ -133,9 +141,10 @@ TEST(ReleaseDisplay, MarkersAndRelativeTimes)
         qint64 ago;
         const char *release;
         const char *drop;
-    } times[] = {{59, "just now", "just now"},      {60, "1 min ago", "1m ago"},       {3599, "59 min ago", "59m ago"},
-                 {3600, "1 h ago", "1h ago"},       {86399, "23 h ago", "23h ago"},   {86400, "yesterday", "yesterday"},
-                 {172799, "yesterday", "yesterday"}, {172800, "2 days ago", "2d ago"}, {-300, "just now", "just now"}};
+    } times[]
+        = {{59, "just now", "just now"},       {60, "1 min ago", "1m ago"},      {3599, "59 min ago", "59m ago"},
+           {3600, "1 h ago", "1h ago"},        {86399, "23 h ago", "23h ago"},   {86400, "yesterday", "yesterday"},
+           {172799, "yesterday", "yesterday"}, {172800, "2 days ago", "2d ago"}, {-300, "just now", "just now"}};
     for (const auto &t : times) {
         EXPECT_EQ(releaseRelativeTime(now.addSecs(-t.ago), now), QString::fromUtf8(t.release)) << t.ago;
         EXPECT_EQ(dropRelativeTime(now.addSecs(-t.ago), now), QString::fromUtf8(t.drop)) << t.ago;
@@ -144,14 +153,14 @@ TEST(ReleaseDisplay, MarkersAndRelativeTimes)
     // Exactly 10^12 is read as seconds (and held to the last real date), one more as milliseconds.
     EXPECT_GT(feedMoment(1e12), feedMoment(1e12 + 1));
     EXPECT_EQ(feedMoment(1e12 + 1).date().year(), 2001);
-    EXPECT_TRUE(feedMoment(1e300).isValid());                      // absurd times are held to a real date
+    EXPECT_TRUE(feedMoment(1e300).isValid()); // absurd times are held to a real date
 }
 
 TEST(Reminders, WhichSlotsArePlaced)
 {
-    QList<AiringSlot> airings{{1, 1, now.addSecs(-600)},     {1, 2, now.addSecs(-900)},   {1, 3, now.addDays(29)},
-                            {1, 4, now.addDays(30)},       {2, 1, now.addSecs(3600)},   {3, 1, now.addSecs(3600)},
-                            {9, 1, now.addSecs(60)}};
+    QList<AiringSlot> airings{{1, 1, now.addSecs(-600)}, {1, 2, now.addSecs(-900)}, {1, 3, now.addDays(29)},
+                              {1, 4, now.addDays(30)},   {2, 1, now.addSecs(3600)}, {3, 1, now.addSecs(3600)},
+                              {9, 1, now.addSecs(60)}};
     const QList<AiringSlot> placed = placementCandidates(airings, {follow(1, 0), follow(9, 0, false)}, now);
     QStringList ids;
     for (const AiringSlot &slot : placed)
@@ -192,9 +201,9 @@ TEST(Reminders, CountdownTexts)
         qint64 ahead;
         const char *english;
         const char *hungarian;
-    } cases[] = {{30, "in 1 min", "1 perc múlva"},        {0, "on air now", "most megy"},
-                 {-10, "on air now", "most megy"},        {3600, "in 1h 0m", "1 ó 0 p múlva"},
-                 {3599, "in 59 min", "59 perc múlva"},    {25 * 3600 + 1800, "in 1d 1h", "1 nap 1 ó múlva"}};
+    } cases[] = {{30, "in 1 min", "1 perc múlva"},     {0, "on air now", "most megy"},
+                 {-10, "on air now", "most megy"},     {3600, "in 1h 0m", "1 ó 0 p múlva"},
+                 {3599, "in 59 min", "59 perc múlva"}, {25 * 3600 + 1800, "in 1d 1h", "1 nap 1 ó múlva"}};
     for (const auto &c : cases) {
         const auto text = airingTimeText(now.addSecs(c.ahead), now);
         EXPECT_EQ(text.first, QString::fromUtf8(c.english)) << c.ahead;

@@ -29,9 +29,15 @@ TEST(ReleaseFeedReading, RowsThatNameNoEpisodeAreDroppedTheRestKeepOrderAndRepea
 
 TEST(ReleaseFeedReading, OneRowOfTheWrongShapeFailsTheWholeReply)
 {
-    const char *bad[] = {R"({"items":[{"aid":"21","ep":1,"ts":1}]})", R"({"items":[{"aid":21,"ep":1}]})",
-                         R"({"items":[{"aid":21,"ep":1,"ts":null}]})", R"({"ok":"yes","items":[]})",
-                         R"({"items":{}})", R"({})", R"([1])", "not json", R"({"items":[{"aid":21,"ep":1,"ts":1,"title":5}]})"};
+    const char *bad[] = {R"({"items":[{"aid":"21","ep":1,"ts":1}]})",
+                         R"({"items":[{"aid":21,"ep":1}]})",
+                         R"({"items":[{"aid":21,"ep":1,"ts":null}]})",
+                         R"({"ok":"yes","items":[]})",
+                         R"({"items":{}})",
+                         R"({})",
+                         R"([1])",
+                         "not json",
+                         R"({"items":[{"aid":21,"ep":1,"ts":1,"title":5}]})"};
     for (const char *body : bad)
         EXPECT_THROW(readReleaseFeed(body), FeedFormatError) << body;
 }

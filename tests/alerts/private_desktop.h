@@ -76,7 +76,9 @@ public:
         m_server.setProcessEnvironment(environment());
         m_server.start(QStringLiteral("dunst"), {QStringLiteral("-conf"), config.fileName()});
         ASSERT_TRUE(waitUntil([&] {
-            return m_connection.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")).value();
+            return m_connection.interface()
+                ->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications"))
+                .value();
         })) << "dunst did not come up";
     }
 

@@ -12,11 +12,11 @@ namespace {
 
 const QDateTime now(QDate(2026, 12, 28), QTime(12, 0), QTimeZone::utc());
 
-SubtitleDrop drop(qint64 id, qint64 episode, SubtitleLanguage language = SubtitleLanguage::Hungarian,
-                  qint64 ago = 60, QString title = QStringLiteral("t"))
+SubtitleDrop drop(qint64 id, qint64 episode, SubtitleLanguage language = SubtitleLanguage::Hungarian, qint64 ago = 60,
+                  QString title = QStringLiteral("t"))
 {
-    return SubtitleDrop{QStringLiteral("%1-%2").arg(id).arg(episode), id, episode, language, title,
-                        now.addSecs(-ago), std::nullopt};
+    return SubtitleDrop{
+        QStringLiteral("%1-%2").arg(id).arg(episode), id, episode, language, title, now.addSecs(-ago), std::nullopt};
 }
 
 } // namespace
@@ -99,9 +99,9 @@ TEST(SubtitlePreferences, SummaryAndStoredForm)
 
 TEST(SubtitleWindow, CountsAndRecentDropsIncludeTheWindowStart)
 {
-    const QList<SubtitleDrop> drops{drop(1, 1, SubtitleLanguage::Hungarian, 7 * 86400),
-                                    drop(2, 1, SubtitleLanguage::Hungarian, 7 * 86400 + 1),
-                                    drop(3, 1, SubtitleLanguage::English, 10), drop(4, 1, SubtitleLanguage::Hungarian, 5)};
+    const QList<SubtitleDrop> drops{
+        drop(1, 1, SubtitleLanguage::Hungarian, 7 * 86400), drop(2, 1, SubtitleLanguage::Hungarian, 7 * 86400 + 1),
+        drop(3, 1, SubtitleLanguage::English, 10), drop(4, 1, SubtitleLanguage::Hungarian, 5)};
     EXPECT_EQ(dropCount(drops, SubtitleLanguage::Hungarian, 7, now), 2);
     EXPECT_EQ(dropCount(drops, SubtitleLanguage::English, 7, now), 1);
     const auto recent = recentDrops(drops, 7, {SubtitleLanguage::Hungarian, SubtitleLanguage::English}, 120, now);

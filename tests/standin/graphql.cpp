@@ -326,7 +326,8 @@ GraphQLAnswer answerGraphQL(const Catalog &catalog, const Addresses &addresses, 
             QJsonArray media;
             const qint64 skip = (range.page - 1) * range.perPage;
             // The reminders ask for each title's coming episodes as a field of the media.
-            static const QRegularExpression scheduleField(QStringLiteral(R"(airingSchedule\(notYetAired:true,perPage:(\d+)\))"));
+            static const QRegularExpression scheduleField(
+                QStringLiteral(R"(airingSchedule\(notYetAired:true,perPage:(\d+)\))"));
             const QRegularExpressionMatch schedule = scheduleField.match(query);
             for (qint64 i = skip; i < skip + range.perPage && i < static_cast<qint64>(titles.size()); ++i) {
                 const Title &title = *titles[static_cast<size_t>(i)];

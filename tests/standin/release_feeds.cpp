@@ -60,8 +60,8 @@ Reply episodeFeed(const Catalog &catalog, qint64 now)
         if (!title.hasHungarian)
             continue;
         rowsOf(title, now, hungarianDelay, now - episodeFeedDays * 86400, rows, [&](int episode, qint64 live) {
-            const QString name = episode == 1 ? title.displayTitle() + QStringLiteral(" — NEW SERIES")
-                                              : title.displayTitle();
+            const QString name
+                = episode == 1 ? title.displayTitle() + QStringLiteral(" — NEW SERIES") : title.displayTitle();
             // Half of the rows carry milliseconds, as the service's older rows do.
             const qint64 ts = (title.id % 2 == 0) ? live * 1000 : live;
             return QJsonObject{{QStringLiteral("id"), QStringLiteral("ep-%1-%2").arg(title.id).arg(episode)},
@@ -71,8 +71,9 @@ Reply episodeFeed(const Catalog &catalog, qint64 now)
                                {QStringLiteral("ts"), ts}};
         });
     }
-    return jsonReply(200, QJsonObject{{QStringLiteral("ok"), true},
-                                      {QStringLiteral("items"), newestFirst(std::move(rows), episodeFeedRows)}});
+    return jsonReply(200,
+                     QJsonObject{{QStringLiteral("ok"), true},
+                                 {QStringLiteral("items"), newestFirst(std::move(rows), episodeFeedRows)}});
 }
 
 Reply subtitleFeed(const Catalog &catalog, const httplib::Request &request, qint64 now)
@@ -96,8 +97,9 @@ Reply subtitleFeed(const Catalog &catalog, const httplib::Request &request, qint
         if (title.hasHungarian)
             rowsOf(title, now, hungarianDelay, now - days * 86400, rows, drop("hu"));
     }
-    return jsonReply(200, QJsonObject{{QStringLiteral("ok"), true},
-                                      {QStringLiteral("items"), newestFirst(std::move(rows), size_t(limit))}});
+    return jsonReply(200,
+                     QJsonObject{{QStringLiteral("ok"), true},
+                                 {QStringLiteral("items"), newestFirst(std::move(rows), size_t(limit))}});
 }
 
 Reply airingCache(const Catalog &catalog, const Addresses &addresses, const httplib::Request &request, qint64 now)
@@ -123,9 +125,10 @@ Reply airingCache(const Catalog &catalog, const Addresses &addresses, const http
     }
     // Earliest first.
     const QJsonArray schedules = newestFirst(std::move(rows), 50);
-    return jsonReply(200, QJsonObject{{QStringLiteral("data"),
-                                       QJsonObject{{QStringLiteral("Page"),
-                                                    QJsonObject{{QStringLiteral("airingSchedules"), schedules}}}}}});
+    return jsonReply(200,
+                     QJsonObject{{QStringLiteral("data"),
+                                  QJsonObject{{QStringLiteral("Page"),
+                                               QJsonObject{{QStringLiteral("airingSchedules"), schedules}}}}}});
 }
 
 QJsonArray upcomingNodes(const Title &title, qint64 now, int count)
