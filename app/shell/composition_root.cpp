@@ -6,6 +6,8 @@
 
 #include "qml_services.h"
 
+#include "app/alerts/alert_services.h"
+#include "app/alerts/background_launch.h"
 #include "app/anilist/anilist_sync_model.h"
 #include "app/appearance-settings/appearance_types.h"
 #include "app/client/anime_library.h"
@@ -127,6 +129,26 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_catalog = std::make_unique<CatalogModel>(
         CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer},
         Directories::caches() + u'/' + CatalogModel::snapshotFileName);
+    // Alerts: the notification centre delivers queued reminders while the app runs; a tapped notification
+    // opens its title through the router; the windowless run asks a running app to check for itself.
+    m_alerts = std::make_unique<AlertServices>(
+        *m_settings, clock, QUrl(serviceBaseUrl()), QUrl(anilistUrl()), AlertPaths::standard(),
+        QProcessEnvironment::systemEnvironment().contains(QStringLiteral("ORVANE_TEST_RUNNER")));
+    connect(&m_alerts->alerts, &AlertCenter::pendingLinkChanged, this, [this] {
+        if (const auto link = m_alerts->alerts.pendingLink()) {
+            m_alerts->alerts.clearPendingLink();
+            m_links->open(*link);
+            bringForward();
+        }
+    });
+    connect(m_instance.get(), &SingleInstance::actionActivated, this, [this](const QString &name) {
+        if (name == backgroundCheckAction)
+            runAlertChecks();
+    });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            runAlertChecks();
+    });
     // The player: what the desktop shows as playing, the screen kept awake while a video plays, and the
     // one presenter of the full-screen player. Its watched time goes to the ledger.
     m_mpris = std::make_unique<MprisService>(QStringLiteral("Orvane"), appIdentifier());
@@ -210,11 +232,14 @@ CompositionRoot::~CompositionRoot()
     m_optionsPreview.reset();
     m_tasks.reset();
     m_anilistModels.reset();
+    if (m_alerts)
+        m_alerts->stopWork();
     // Stopped tasks resume on a later turn of the event loop to unwind: let them, while the services they
     // were working on still exist.
     for (int round = 0; round < 4; ++round)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     m_searchProvider.reset();
+    m_alerts.reset();
     m_catalog.reset();
     m_api.reset();
     setLanguageSettings(nullptr);
@@ -235,6 +260,8 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     PlayerOptionsServices::settings = m_playerSettings.get();
     PlayerOptionsServices::preview = m_optionsPreview.get();
     m_icons->reconcile();
+    m_alerts->alerts.configure();
+    m_alerts->center.deliverWhileRunning(true);
     QmlServices::phoneRoot = m_phoneRoot.get();
     QmlServices::shell = m_shell.get();
     QmlServices::layout = m_layoutChooser.get();
@@ -254,6 +281,17 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
         showWindow();
     else
         m_idleQuit.start();
+}
+
+void CompositionRoot::runAlertChecks()
+{
+    if (!m_tasks)
+        return;
+    m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> {
+        co_await m_alerts->center.deliverDue(stop);
+        co_await m_alerts->alerts.check(true, stop);
+    });
+    m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> { co_await m_alerts->alerts.checkSubtitles(true, stop); });
 }
 
 void CompositionRoot::bringForward()

@@ -14,6 +14,7 @@ class QQmlApplicationEngine;
 
 namespace orvane {
 
+class AlertServices;
 class AniListModels;
 class APIClient;
 class AppearanceScreenModel;
@@ -97,6 +98,7 @@ public:
     PlayerPresenter &player() { return *m_player; }
     NowPlaying &nowPlaying() { return *m_nowPlaying; }
     AniListModels &anilistModels() { return *m_anilistModels; }
+    AlertServices &alerts() { return *m_alerts; }
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start(QQmlApplicationEngine &engine);
@@ -107,6 +109,8 @@ private:
     void bringForward();
     void showWindow();
     void windowDrawn();
+    // The episode and subtitle checks, as on every activation of the window.
+    void runAlertChecks();
 
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<Transfer> m_serviceTransfer;
@@ -118,6 +122,8 @@ private:
     std::unique_ptr<CreditStore> m_credits;
     std::unique_ptr<APIClient> m_api;
     std::unique_ptr<CatalogModel> m_catalog;
+    // The alert stores, which outlive every screen and task that uses them.
+    std::unique_ptr<AlertServices> m_alerts;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
     std::unique_ptr<NowPlaying> m_nowPlaying;
