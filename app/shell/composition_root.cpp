@@ -8,6 +8,7 @@
 
 #include "app/alerts/alert_services.h"
 #include "app/alerts/background_launch.h"
+#include "app/alert-screens/alert_screens.h"
 #include "app/anilist/anilist_sync_model.h"
 #include "app/appearance-settings/appearance_types.h"
 #include "app/client/anime_library.h"
@@ -77,6 +78,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml");
     if (arguments.contains(CompositionRoot::playbackExtrasArgument))
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlaybackExtrasWindow.qml");
+    if (!AlertScreens::launchScreenOf(arguments).isEmpty())
+        return QStringLiteral("qrc:/Orvane/AlertScreens/qml/AlertScreensWindow.qml");
     if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
@@ -141,6 +144,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
             bringForward();
         }
     });
+    m_alertScreens = std::make_unique<AlertScreensInstall>(*m_alerts, *m_catalog, clock);
+    AlertScreenServices::launchScreen = AlertScreens::launchScreenOf(arguments);
     connect(m_instance.get(), &SingleInstance::actionActivated, this, [this](const QString &name) {
         if (name == backgroundCheckAction)
             runAlertChecks();
@@ -232,6 +237,7 @@ CompositionRoot::~CompositionRoot()
     m_optionsPreview.reset();
     m_tasks.reset();
     m_anilistModels.reset();
+    m_alertScreens.reset();
     if (m_alerts)
         m_alerts->stopWork();
     // Stopped tasks resume on a later turn of the event loop to unwind: let them, while the services they
@@ -260,6 +266,8 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     PlayerOptionsServices::settings = m_playerSettings.get();
     PlayerOptionsServices::preview = m_optionsPreview.get();
     m_icons->reconcile();
+    // Until the title screen is reached through the navigator, a chosen row opens its title as a link does.
+    AlertScreenServices::openTitle = [this](const Anime &anime) { m_links->open(animeLink(anime.id)); };
     m_alerts->alerts.configure();
     m_alerts->center.deliverWhileRunning(true);
     QmlServices::phoneRoot = m_phoneRoot.get();

@@ -15,6 +15,7 @@ class QQmlApplicationEngine;
 namespace orvane {
 
 class AlertServices;
+struct AlertScreensInstall;
 class AniListModels;
 class APIClient;
 class AppearanceScreenModel;
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<CatalogModel> m_catalog;
     // The alert stores, which outlive every screen and task that uses them.
     std::unique_ptr<AlertServices> m_alerts;
+    std::unique_ptr<AlertScreensInstall> m_alertScreens;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
     std::unique_ptr<NowPlaying> m_nowPlaying;

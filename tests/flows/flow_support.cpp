@@ -19,6 +19,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_AppearanceSettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_PlaybackPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_LibraryScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_AlertScreensPlugin)
 
 namespace orvane::test {
 
