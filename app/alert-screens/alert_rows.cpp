@@ -6,9 +6,11 @@ namespace orvane {
 
 QHash<int, QByteArray> ListTraits<AlertRow>::roleNames()
 {
-    return {{KeyRole, "key"},     {AnimeIdRole, "animeId"}, {TitleRole, "title"},     {LineRole, "line"},
-            {DetailRole, "detail"}, {PillRole, "pill"},       {SectionRole, "section"}, {CoverRole, "cover"},
-            {FlagRole, "flag"},   {AccessibleNameRole, "accessibleName"}};
+    return {{KeyRole, "key"},         {AnimeIdRole, "animeId"},
+            {TitleRole, "title"},     {LineRole, "line"},
+            {DetailRole, "detail"},   {PillRole, "pill"},
+            {SectionRole, "section"}, {CoverRole, "cover"},
+            {FlagRole, "flag"},       {AccessibleNameRole, "accessibleName"}};
 }
 
 QVariant ListTraits<AlertRow>::data(const AlertRow &row, int role)

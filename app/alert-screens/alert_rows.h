@@ -13,15 +13,15 @@ namespace orvane {
 
 struct AlertRow
 {
-    QString key;     // unique within its list
+    QString key; // unique within its list
     qint64 animeId = 0;
     QString title;
     QString line;    // the second line
     QString detail;  // a third line, or the text of a trailing badge
     QString pill;    // "EP 7"
-    QString section; // the heading the row stands under, if any
+    QString section; // the heading shown above the row, on the first row of its group only
     QUrl cover;
-    bool flag = false;    // new series, notifications on, Hungarian: what the row's mark shows
+    bool flag = false; // new series, notifications on, Hungarian: what the row's mark shows
     QString accessibleName;
 
     bool operator==(const AlertRow &) const = default;

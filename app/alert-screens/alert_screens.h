@@ -60,7 +60,8 @@ public:
 
     Q_INVOKABLE orvane::ReleasesScreen *releases(QObject *page, orvane::PageLifecycle *lifecycle);
     Q_INVOKABLE orvane::AlertsScreen *alerts(QObject *page, orvane::PageLifecycle *lifecycle);
-    Q_INVOKABLE orvane::NotificationSettingsScreen *notificationSettings(QObject *page, orvane::PageLifecycle *lifecycle);
+    Q_INVOKABLE orvane::NotificationSettingsScreen *notificationSettings(QObject *page,
+                                                                         orvane::PageLifecycle *lifecycle);
     Q_INVOKABLE orvane::SubtitleRadarScreen *subtitleRadar(QObject *page, orvane::PageLifecycle *lifecycle);
 };
 

@@ -176,7 +176,8 @@ void AlertsScreen::rebuild()
         for (const AiringSlot &slot : upcoming) {
             if (slot.animeID == follow.animeID) {
                 const auto when = airingTimeText(slot.airingAt, now);
-                row.detail = QStringLiteral("Next: ep %1 · %2").arg(slot.episode).arg(bilingualText(when.first, when.second));
+                row.detail
+                    = QStringLiteral("Next: ep %1 · %2").arg(slot.episode).arg(bilingualText(when.first, when.second));
                 break;
             }
         }

@@ -11,8 +11,8 @@ namespace {
 AlertRow rowOf(const OrvaneRelease &release, const QDateTime &now)
 {
     AlertRow row;
-    row.key = release.feedID.isEmpty() ? QStringLiteral("%1-%2").arg(release.animeID).arg(release.episode)
-                                       : release.feedID;
+    row.key
+        = release.feedID.isEmpty() ? QStringLiteral("%1-%2").arg(release.animeID).arg(release.episode) : release.feedID;
     row.animeId = release.animeID;
     row.title = cleanTitle(release.title);
     row.line = releaseRelativeTime(release.airedAt, now);
@@ -65,9 +65,14 @@ QList<AlertRow> releaseRows(const QList<OrvaneRelease> &items, ReleaseFilter fil
         row.section = title;
         sections[title].append(row);
     }
+    // The day's heading stands above its first row.
     QList<AlertRow> rows;
-    for (const QString &title : std::as_const(order))
-        rows.append(sections.value(title));
+    for (const QString &title : std::as_const(order)) {
+        QList<AlertRow> day = sections.value(title);
+        for (qsizetype i = 1; i < day.size(); ++i)
+            day[i].section.clear();
+        rows.append(day);
+    }
     makeKeysUnique(rows);
     return rows;
 }

@@ -17,7 +17,8 @@ enum class ReleaseFilter { All, NewSeries, Today };
 QList<OrvaneRelease> filteredReleases(const QList<OrvaneRelease> &items, ReleaseFilter filter, const QDateTime &now,
                                       const QTimeZone &zone);
 QString daySectionTitle(const QDateTime &airedAt, const QDateTime &now, const QTimeZone &zone);
-// The filtered items grouped by day, each day where its first item stood, items in feed order.
+// The filtered items grouped by day, each day where its first item stood, items in feed order; the first
+// row of a day carries the day's heading.
 QList<AlertRow> releaseRows(const QList<OrvaneRelease> &items, ReleaseFilter filter, const QDateTime &now,
                             const QTimeZone &zone);
 // The first six items, as the home shelf shows them.

@@ -41,7 +41,10 @@ public:
     ReleasesScreen(ReleaseFeed &feed, Clock &clock, QObject *parent = nullptr);
 
     QString countLine() const;
-    static QString explanation() { return QStringLiteral("Every entry already has a Hungarian subtitle track in the player."); }
+    static QString explanation()
+    {
+        return QStringLiteral("Every entry already has a Hungarian subtitle track in the player.");
+    }
     QString updatedLine() const;
     bool savedCopy() const;
     static QStringList filterTitles();

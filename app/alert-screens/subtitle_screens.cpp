@@ -18,8 +18,9 @@ constexpr int feedDays = 14;
 AlertRow dropRow(const SubtitleDrop &drop, const QDateTime &now)
 {
     AlertRow row;
-    row.key = drop.id.isEmpty() ? QStringLiteral("%1-%2-%3").arg(drop.animeID).arg(drop.episode).arg(rawValue(drop.language))
-                                : drop.id;
+    row.key = drop.id.isEmpty()
+        ? QStringLiteral("%1-%2-%3").arg(drop.animeID).arg(drop.episode).arg(rawValue(drop.language))
+        : drop.id;
     row.animeId = drop.animeID;
     row.title = drop.title;
     row.line = QStringLiteral("Episode %1").arg(drop.episode);
@@ -27,8 +28,8 @@ AlertRow dropRow(const SubtitleDrop &drop, const QDateTime &now)
     row.pill = rawValue(drop.language).toUpper();
     row.cover = drop.cover.value_or(QUrl());
     row.flag = drop.language == SubtitleLanguage::Hungarian;
-    row.accessibleName = QStringLiteral("%1, %2 subtitle, %3, %4")
-                             .arg(drop.title, englishName(drop.language), row.line, row.detail);
+    row.accessibleName
+        = QStringLiteral("%1, %2 subtitle, %3, %4").arg(drop.title, englishName(drop.language), row.line, row.detail);
     return row;
 }
 
@@ -124,7 +125,8 @@ QString NotificationSettingsScreen::lastCheckLine() const
         return QStringLiteral("No check has run on this device yet.");
     QString line = QStringLiteral("Last check: ") + QLocale().toString(last->toLocalTime(), QLocale::ShortFormat);
     if (const auto updated = m_alerts.subtitles.updated())
-        line += QStringLiteral(" · feed updated ") + QLocale().toString(updated->toLocalTime().time(), QLocale::ShortFormat);
+        line += QStringLiteral(" · feed updated ")
+            + QLocale().toString(updated->toLocalTime().time(), QLocale::ShortFormat);
     return line;
 }
 

@@ -6,9 +6,9 @@
 
 #include "qml_services.h"
 
+#include "app/alert-screens/alert_screens.h"
 #include "app/alerts/alert_services.h"
 #include "app/alerts/background_launch.h"
-#include "app/alert-screens/alert_screens.h"
 #include "app/anilist/anilist_sync_model.h"
 #include "app/appearance-settings/appearance_types.h"
 #include "app/client/anime_library.h"
@@ -299,7 +299,8 @@ void CompositionRoot::runAlertChecks()
         co_await m_alerts->center.deliverDue(stop);
         co_await m_alerts->alerts.check(true, stop);
     });
-    m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> { co_await m_alerts->alerts.checkSubtitles(true, stop); });
+    m_tasks->start(
+        [this](std::stop_token stop) -> QCoro::Task<> { co_await m_alerts->alerts.checkSubtitles(true, stop); });
 }
 
 void CompositionRoot::bringForward()

@@ -18,10 +18,13 @@ Rectangle {
     property real coverWidth: 52
     property real coverHeight: 74
     property bool pressable: true
+    // A heading drawn above the row (the day of a release list), or empty.
+    property string heading
 
     signal activated
 
-    implicitHeight: Math.max(row.coverHeight, texts.implicitHeight) + 20
+    implicitHeight: Math.max(row.coverHeight, texts.implicitHeight) + 20 + row.headingSpace
+    readonly property real headingSpace: row.heading === "" ? 0 : headingLabel.implicitHeight + 14
     radius: 16
     color: Theme.panel
     activeFocusOnTab: row.pressable
@@ -38,9 +41,22 @@ Rectangle {
         enabled: row.pressable
         onTapped: row.activated()
     }
+    SectionHeading {
+        id: headingLabel
+
+        visible: row.heading !== ""
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.top
+        anchors.bottomMargin: -row.headingSpace + 4
+        title: row.heading
+    }
     RowLayout {
         anchors.fill: parent
-        anchors.margins: 10
+        anchors.topMargin: 10 + row.headingSpace
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.bottomMargin: 10
         spacing: 12
 
         AnimeArtwork {

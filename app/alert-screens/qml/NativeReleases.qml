@@ -1,8 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
-import Orvane.Kit
 import Orvane.Navigation
 import Orvane.AlertScreens
 
@@ -28,179 +26,31 @@ NavigationPage {
         }
     ]
 
+    ReleasesHeader {
+        id: top
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 16
+        screen: page.screen
+    }
     RefreshableList {
         id: list
 
         objectName: "releases.list"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: top.bottom
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 12
+        clip: true
         refresher: page.screen.refresher
         model: page.screen.content === "sections" ? page.screen.rows : null
         spacing: 10
         leftMargin: 16
         rightMargin: 16
         activeFocusOnTab: true
-        section.property: "section"
-        section.delegate: SectionHeading {
-            required property string section
-
-            width: list.width - 32
-            title: section
-        }
-        header: ColumnLayout {
-            width: list.width - 32
-            spacing: 18
-
-            Rectangle {
-                objectName: "releases.header"
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                implicitHeight: headerColumn.implicitHeight + 28
-                radius: 18
-                color: Theme.panel
-                border.color: Qt.alpha(Theme.accent, 0.25)
-
-                ColumnLayout {
-                    id: headerColumn
-
-                    anchors.fill: parent
-                    anchors.margins: 14
-                    spacing: 8
-
-                    RowLayout {
-                        spacing: 8
-
-                        Symbol {
-                            name: "sparkles.tv.fill"
-                            size: 20
-                            color: Theme.accent
-                        }
-                        OText {
-                            objectName: "releases.count"
-                            Layout.fillWidth: true
-                            text: page.screen.countLine
-                            color: Theme.text
-                            font.pixelSize: 13
-                            font.bold: true
-                        }
-                        Pill {
-                            objectName: "releases.savedCopy"
-                            visible: page.screen.savedCopy
-                            text: "Saved copy"
-                            tint: StandardColors.orange
-                        }
-                    }
-                    OText {
-                        Layout.fillWidth: true
-                        text: page.screen.explanation
-                        color: Qt.alpha(Theme.text, 0.55)
-                        font.pixelSize: TextStyles.caption
-                        wrapMode: Text.Wrap
-                    }
-                    OText {
-                        objectName: "releases.updated"
-                        visible: page.screen.updatedLine !== ""
-                        text: page.screen.updatedLine
-                        color: Qt.alpha(Theme.text, 0.35)
-                        font.pixelSize: 11
-                    }
-                }
-            }
-            ChipRow {
-                Layout.fillWidth: true
-                labels: page.screen.filterTitles // qmllint disable
-                keys: page.screen.filterKeys // qmllint disable
-                current: page.screen.filter
-                prefix: "releases.filter."
-                onChosen: index => page.screen.setFilter(index)
-            }
-            RowLayout {
-                objectName: "releases.loading"
-                visible: page.screen.content === "loading"
-                Layout.topMargin: 30
-                Layout.bottomMargin: 30
-                spacing: 10
-
-                Symbol {
-                    name: "arrow.clockwise"
-                    size: 18
-                    color: Theme.accent
-                }
-                OText {
-                    text: "Loading the release feed…"
-                    color: Theme.text
-                    font.pixelSize: TextStyles.subheadline
-                }
-            }
-            ColumnLayout {
-                objectName: "releases.failure"
-                visible: page.screen.content === "failure"
-                Layout.fillWidth: true
-                Layout.topMargin: 40
-                Layout.bottomMargin: 40
-                spacing: 12
-
-                Symbol {
-                    name: "dot.radiowaves.left.and.right"
-                    size: 34
-                    color: Theme.accent
-                }
-                OText {
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "The release feed could not be loaded."
-                    color: Theme.text
-                    font.pixelSize: TextStyles.headline
-                    font.bold: true
-                    wrapMode: Text.Wrap
-                }
-                OText {
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "Check your connection and try again. Saved episodes still play from Downloads."
-                    color: Qt.alpha(Theme.text, 0.6)
-                    font.pixelSize: TextStyles.caption
-                    wrapMode: Text.Wrap
-                }
-                KitButton {
-                    objectName: "releases.retry"
-                    Layout.minimumHeight: 44
-                    text: "Try again"
-                    onClicked: page.screen.refresh()
-                }
-            }
-            OText {
-                objectName: "releases.filterEmpty"
-                visible: page.screen.content === "filterEmpty"
-                Layout.topMargin: 20
-                Layout.bottomMargin: 20
-                text: "Nothing in this filter yet."
-                color: Qt.alpha(Theme.text, 0.55)
-                font.pixelSize: TextStyles.subheadline
-            }
-        }
-        footer: ColumnLayout {
-            width: list.width - 32
-            spacing: 8
-
-            OText {
-                objectName: "releases.error"
-                Layout.fillWidth: true
-                Layout.topMargin: 12
-                visible: page.screen.errorLine !== ""
-                text: page.screen.errorLine
-                color: StandardColors.orange
-                font.pixelSize: TextStyles.caption
-                wrapMode: Text.Wrap
-            }
-            OText {
-                Layout.fillWidth: true
-                Layout.bottomMargin: 24
-                text: page.screen.footnote
-                color: Qt.alpha(Theme.text, 0.4)
-                font.pixelSize: 11
-                wrapMode: Text.Wrap
-            }
-        }
         delegate: AlertRowItem {
             id: release
 
@@ -212,8 +62,10 @@ NavigationPage {
             required property string cover
             required property bool flag
             required property string accessibleName
+            required property string section
 
             objectName: "releases.row." + release.index
+            heading: release.section
             width: list.width - 32
             lineText: release.line
             detailText: release.flag ? "NEW SERIES" : ""

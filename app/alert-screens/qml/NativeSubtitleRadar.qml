@@ -1,9 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
-import Orvane.Kit
-import Orvane.Controls
 import Orvane.Navigation
 import Orvane.AlertScreens
 
@@ -19,49 +16,31 @@ NavigationPage {
     flickable: list
     Keys.onPressed: event => event.accepted = page.screen.refresher.handleKey(event.key)
 
+    RadarHeader {
+        id: top
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 16
+        screen: page.screen
+    }
     RefreshableList {
         id: list
 
         objectName: "radar.list"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: top.bottom
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 12
+        clip: true
         refresher: page.screen.refresher
         model: page.screen.rows
         spacing: 12
         leftMargin: 16
         rightMargin: 16
         activeFocusOnTab: true
-        header: ColumnLayout {
-            width: list.width - 32
-            spacing: 16
-
-            ChipRow {
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                labels: ["Everything", "Hungarian", "English"]
-                keys: ["all", "hu", "en"]
-                fills: [Theme.accent, AlertScreens.hungarianColor, AlertScreens.englishColor]
-                current: page.screen.filter + 1
-                prefix: "radar.filter."
-                onChosen: index => page.screen.setFilter(index - 1)
-            }
-            SegmentedPicker {
-                objectName: "radar.window"
-                Layout.fillWidth: true
-                title: "Window"
-                labels: ["7 days", "14 days", "30 days"]
-                currentIndex: page.screen.window === 7 ? 0 : page.screen.window === 14 ? 1 : 2
-                onActivated: index => page.screen.setWindow(index === 0 ? 7 : index === 1 ? 14 : 30)
-            }
-            NativeEmpty {
-                objectName: "radar.empty"
-                Layout.fillWidth: true
-                Layout.topMargin: 40
-                visible: page.screen.empty
-                title: "No subtitle drops yet"
-                detail: "Nothing has been published in this window and language."
-                icon: "captions.bubble"
-            }
-        }
         delegate: AlertRowItem {
             id: card
 
