@@ -91,16 +91,18 @@ int runBackgroundCheck(int argc, char **argv)
     QTimer linger;
     linger.setSingleShot(true);
     linger.setInterval(lingerMs);
-    QObject::connect(&linger, &QTimer::timeout, &app, &QCoreApplication::quit);
+    // Queued, so that an end that comes before the event loop runs is not lost.
+    const auto quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+    QObject::connect(&linger, &QTimer::timeout, &app, quit);
     const auto quitWhenQuiet = [&] {
         if (run->isFinished() && services->center.shownCount() == 0)
-            QCoreApplication::quit();
+            quit();
     };
     // Someone launched the app meanwhile, or a notification asked for a title: the app takes over.
     const auto startApp = [&](const QStringList &links) {
         handingOver = true;
         handOver = links;
-        QCoreApplication::quit();
+        quit();
     };
     QObject::connect(run.get(), &BackgroundRun::completed, &app, [&](bool success) {
         qCInfo(lcBackground) << "background run completed"
@@ -122,7 +124,7 @@ int runBackgroundCheck(int argc, char **argv)
             texts.append(link.toString(QUrl::FullyEncoded));
         startApp(texts);
     });
-    run->start();
+    QTimer::singleShot(0, run.get(), &BackgroundRun::start);
     QCoreApplication::exec();
 
     if (!run->isFinished())
