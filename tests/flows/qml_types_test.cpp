@@ -13,9 +13,8 @@
 namespace {
 
 const char *const modules[]
-    = {"Orvane/Kit",      "Orvane/Navigation", "Orvane/Controls",      "Orvane/AppearanceSettings",
-       "Orvane/Playback", "Orvane/Player",     "Orvane/PlayerOptions", "Orvane/LibraryScreens",
-       "Orvane/AlertScreens", "Orvane/Shell"};
+    = {"Orvane/Kit",    "Orvane/Navigation",    "Orvane/Controls",       "Orvane/AppearanceSettings", "Orvane/Playback",
+       "Orvane/Player", "Orvane/PlayerOptions", "Orvane/LibraryScreens", "Orvane/AlertScreens",       "Orvane/Shell"};
 
 } // namespace
 
