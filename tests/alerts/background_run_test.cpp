@@ -33,25 +33,28 @@ protected:
         QTest::qWait(20);
         services.reset();
     }
-    void build(Settings &store, Clock &clock, const QString &home)
+    void build(Settings &store, Clock &time, const QString &home)
     {
         services
-            = std::make_unique<AlertServices>(store, clock, standin->serviceUrl(), standin->anilistUrl(),
+            = std::make_unique<AlertServices>(store, time, standin->serviceUrl(), standin->anilistUrl(),
                                               AlertPaths{home + QStringLiteral("/data/orvane"),
                                                          home + QStringLiteral("/art"), home + QStringLiteral("/run")},
                                               false, desktop.connection());
     }
     // A follow one episode behind the stand-in's newest release.
-    FollowedSeries behindNewest(Clock &clock)
+    FollowedSeries behindNewest(Clock &time)
     {
         await(services->releases.refresh(true, {}));
         const OrvaneRelease release = services->releases.items().value(0);
         return FollowedSeries{
-            release.animeID, QStringLiteral("Behind"), std::nullopt, release.episode - 1, clock.now(), true};
+            release.animeID, QStringLiteral("Behind"), std::nullopt, release.episode - 1, time.now(), true};
     }
 
     std::unique_ptr<StandinProcess> standin;
     PrivateDesktop desktop;
+    // Stopped work unwinds after the test's body, while these still exist.
+    ManualClock clock{QDateTime::currentDateTimeUtc()};
+    Settings settings{QString()};
     std::unique_ptr<AlertServices> services;
 };
 
@@ -59,8 +62,6 @@ protected:
 
 TEST_F(BackgroundFixture, RunThatOutlastsItsTimeReportsOnceAndUnsuccessfully)
 {
-    ManualClock clock{QDateTime::currentDateTimeUtc()};
-    Settings settings{QString()};
     build(settings, clock, testHome());
     settings.setData(AlertCenter::followsKey, encodeFollows({behindNewest(clock)}));
     build(settings, clock, testHome());
@@ -82,8 +83,6 @@ TEST_F(BackgroundFixture, RunThatOutlastsItsTimeReportsOnceAndUnsuccessfully)
 
 TEST_F(BackgroundFixture, RunInTimeChecksOnlyWhenItsTimeHasCome)
 {
-    ManualClock clock{QDateTime::currentDateTimeUtc()};
-    Settings settings{QString()};
     settings.setText(NotificationCenter::consentKey, QStringLiteral("granted"));
     build(settings, clock, testHome());
     settings.setData(AlertCenter::followsKey, encodeFollows({behindNewest(clock)}));
@@ -160,17 +159,17 @@ TEST_F(WindowlessFixture, DeliversWhatIsDueRunsTheCheckAndStoresItsResults)
 {
     ManualClock earlier{QDateTime::currentDateTimeUtc().addSecs(-10)};
     {
-        Settings settings(settingsPath());
-        settings.setText(NotificationCenter::consentKey, QStringLiteral("granted"));
-        build(settings, earlier, home);
-        settings.setData(AlertCenter::followsKey, encodeFollows({behindNewest(earlier)}));
+        Settings stored(settingsPath());
+        stored.setText(NotificationCenter::consentKey, QStringLiteral("granted"));
+        build(stored, earlier, home);
+        stored.setData(AlertCenter::followsKey, encodeFollows({behindNewest(earlier)}));
         // A snooze that fell due while nothing ran.
         NotificationContent content;
         content.title = QStringLiteral("Snoozed");
         content.category = episodeCategory;
         await(services->center.add({QStringLiteral("episode-1-1-snooze-1"), content, earlier.now().addSecs(5)}, {}));
         services.reset();
-        settings.flush();
+        stored.flush();
     }
     const int exitCode = runWindowless([&] {
         // The snooze and the new episode show; closing them lets the run end before its wait for clicks.
@@ -179,15 +178,15 @@ TEST_F(WindowlessFixture, DeliversWhatIsDueRunsTheCheckAndStoresItsResults)
     });
     EXPECT_EQ(exitCode, 0);
 
-    SystemClock &clock = SystemClock::instance();
-    Settings settings(settingsPath());
-    const QList<FollowedSeries> follows = decodeFollows(settings.data(AlertCenter::followsKey).value_or(QByteArray()));
+    SystemClock &system = SystemClock::instance();
+    Settings stored(settingsPath());
+    const QList<FollowedSeries> follows = decodeFollows(stored.data(AlertCenter::followsKey).value_or(QByteArray()));
     ASSERT_EQ(follows.size(), 1);
-    build(settings, clock, home);
-    EXPECT_EQ(follows[0].lastEpisode, behindNewest(clock).lastEpisode + 1);
-    const auto due = settings.date(AlertCenter::refreshDueKey);
+    build(stored, system, home);
+    EXPECT_EQ(follows[0].lastEpisode, behindNewest(system).lastEpisode + 1);
+    const auto due = stored.date(AlertCenter::refreshDueKey);
     ASSERT_TRUE(due.has_value());
-    EXPECT_NEAR(double(clock.now().secsTo(*due)), 2700.0, 90.0);
+    EXPECT_NEAR(double(system.now().secsTo(*due)), 2700.0, 90.0);
     for (const NotificationRequest &request : services->center.pending())
         EXPECT_TRUE(request.identifier.startsWith(QStringLiteral("airing-"))) << request.identifier.toStdString();
 }
@@ -195,9 +194,9 @@ TEST_F(WindowlessFixture, DeliversWhatIsDueRunsTheCheckAndStoresItsResults)
 TEST_F(WindowlessFixture, BesideARunningAppItAsksTheAppAndWritesNothing)
 {
     {
-        Settings settings(settingsPath());
-        settings.setText(NotificationCenter::consentKey, QStringLiteral("granted"));
-        settings.flush();
+        Settings stored(settingsPath());
+        stored.setText(NotificationCenter::consentKey, QStringLiteral("granted"));
+        stored.flush();
     }
     const QByteArray before = [&] {
         QFile file(settingsPath());
