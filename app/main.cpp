@@ -1,5 +1,6 @@
 // Starts the composition root, nothing else.
 
+#include "app/alerts/background_launch.h"
 #include "app/shell/composition_root.h"
 #include "platform/app_info.h"
 #include "platform/lifecycle.h"
@@ -20,9 +21,13 @@ Q_IMPORT_QML_PLUGIN(Orvane_LibraryScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_BrowsePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DecorationScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_AlertScreensPlugin)
 
 int main(int argc, char *argv[])
 {
+    // The desktop's timer starts the same program without a window for the background check.
+    if (orvane::isBackgroundCheckLaunch(argc, argv))
+        return orvane::runBackgroundCheck(argc, argv);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("orvane"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane"));

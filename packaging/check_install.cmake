@@ -12,7 +12,10 @@ set(expected
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/gnome-shell/search-providers/${APP_ID}.search-provider.ini
-    share/dbus-1/services/${APP_ID}.service)
+    share/dbus-1/services/${APP_ID}.service
+    lib/systemd/user/${APP_ID}.alerts.service
+    lib/systemd/user/${APP_ID}.alerts.timer
+    lib/systemd/user/timers.target.wants/${APP_ID}.alerts.timer)
 foreach(size IN LISTS SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -77,4 +80,21 @@ foreach(line "[D-BUS Service]" "Name=${APP_ID}" "Exec=${PREFIX}/bin/orvane --sea
         message(FATAL_ERROR "the D-Bus service file lacks the line ${line}")
     endif()
 endforeach()
+# The user timer starts the installed program without a window.
+file(READ ${PREFIX}/lib/systemd/user/${APP_ID}.alerts.service unit)
+foreach(line "Type=oneshot" "ExecStart=${PREFIX}/bin/orvane --background-check")
+    string(FIND "${unit}" "${line}\n" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "the alerts service lacks the line ${line}")
+    endif()
+endforeach()
+find_program(SYSTEMD_ANALYZE systemd-analyze)
+if(SYSTEMD_ANALYZE AND EXPECT_PROGRAM)
+    execute_process(COMMAND ${SYSTEMD_ANALYZE} verify --user --man=no
+            ${PREFIX}/lib/systemd/user/${APP_ID}.alerts.service ${PREFIX}/lib/systemd/user/${APP_ID}.alerts.timer
+        RESULT_VARIABLE verified ERROR_VARIABLE complaints)
+    if(NOT verified EQUAL 0)
+        message(FATAL_ERROR "systemd-analyze refuses the alert units: ${complaints}")
+    endif()
+endif()
 message(STATUS "installed ${PREFIX} as expected")

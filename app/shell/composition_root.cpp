@@ -6,6 +6,9 @@
 
 #include "qml_services.h"
 
+#include "app/alert-screens/alert_screens.h"
+#include "app/alerts/alert_services.h"
+#include "app/alerts/background_launch.h"
 #include "app/anilist/anilist_sync_model.h"
 #include "app/appearance-settings/appearance_types.h"
 #include "app/browse/browse_catalog.h"
@@ -97,6 +100,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/DownloadScreens/qml/DownloadsWindow.qml");
     if (arguments.contains(Home::layoutEditorSwitch))
         return QStringLiteral("qrc:/Orvane/Home/qml/HomeLayoutWindow.qml");
+    if (!AlertScreens::launchScreenOf(arguments).isEmpty())
+        return QStringLiteral("qrc:/Orvane/AlertScreens/qml/AlertScreensWindow.qml");
     if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     if (!DecorationScreens::launchScreenOf(arguments).isEmpty())
@@ -176,6 +181,28 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     });
     m_downloads->pumpQueue();
     m_downloadsSheet = std::make_unique<PresentationModel>();
+    // Alerts: the notification centre delivers queued reminders while the app runs; a tapped notification
+    // opens its title through the router; the windowless run asks a running app to check for itself.
+    m_alerts = std::make_unique<AlertServices>(
+        *m_settings, clock, QUrl(serviceBaseUrl()), QUrl(anilistUrl()), AlertPaths::standard(),
+        QProcessEnvironment::systemEnvironment().contains(QStringLiteral("ORVANE_TEST_RUNNER")));
+    connect(&m_alerts->alerts, &AlertCenter::pendingLinkChanged, this, [this] {
+        if (const auto link = m_alerts->alerts.pendingLink()) {
+            m_alerts->alerts.clearPendingLink();
+            m_links->open(*link);
+            bringForward();
+        }
+    });
+    m_alertScreens = std::make_unique<AlertScreensInstall>(*m_alerts, *m_catalog, clock);
+    AlertScreenServices::launchScreen = AlertScreens::launchScreenOf(arguments);
+    connect(m_instance.get(), &SingleInstance::actionActivated, this, [this](const QString &name) {
+        if (name == backgroundCheckAction)
+            runAlertChecks();
+    });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            runAlertChecks();
+    });
     // The player: what the desktop shows as playing, the screen kept awake while a video plays, and the
     // one presenter of the full-screen player. Its watched time goes to the ledger.
     m_mpris = std::make_unique<MprisService>(QStringLiteral("Orvane"), appIdentifier());
@@ -286,6 +313,9 @@ CompositionRoot::~CompositionRoot()
     m_optionsPreview.reset();
     m_tasks.reset();
     m_anilistModels.reset();
+    m_alertScreens.reset();
+    if (m_alerts)
+        m_alerts->stopWork();
     // Stopped tasks resume on a later turn of the event loop to unwind: let them, while the services they
     // were working on still exist.
     for (int round = 0; round < 4; ++round)
@@ -293,6 +323,7 @@ CompositionRoot::~CompositionRoot()
     m_searchProvider.reset();
     m_liveStatus.reset();
     m_downloads.reset();
+    m_alerts.reset();
     m_catalog.reset();
     m_api.reset();
     setLanguageSettings(nullptr);
@@ -314,6 +345,10 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     PlayerOptionsServices::settings = m_playerSettings.get();
     PlayerOptionsServices::preview = m_optionsPreview.get();
     m_icons->reconcile();
+    // Until the title screen is reached through the navigator, a chosen row opens its title as a link does.
+    AlertScreenServices::openTitle = [this](const Anime &anime) { m_links->open(animeLink(anime.id)); };
+    m_alerts->alerts.configure();
+    m_alerts->center.deliverWhileRunning(true);
     QmlServices::phoneRoot = m_phoneRoot.get();
     QmlServices::shell = m_shell.get();
     QmlServices::layout = m_layoutChooser.get();
@@ -372,6 +407,18 @@ void CompositionRoot::answerDownloadsLink()
     else
         m_shell->select(QStringLiteral("Downloads"));
     m_links->acknowledgeDownloads();
+}
+
+void CompositionRoot::runAlertChecks()
+{
+    if (!m_tasks)
+        return;
+    m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> {
+        co_await m_alerts->center.deliverDue(stop);
+        co_await m_alerts->alerts.check(true, stop);
+    });
+    m_tasks->start(
+        [this](std::stop_token stop) -> QCoro::Task<> { co_await m_alerts->alerts.checkSubtitles(true, stop); });
 }
 
 void CompositionRoot::bringForward()

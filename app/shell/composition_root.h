@@ -14,6 +14,8 @@ class QQmlApplicationEngine;
 
 namespace orvane {
 
+class AlertServices;
+struct AlertScreensInstall;
 class AniListModels;
 class APIClient;
 class AppearanceScreenModel;
@@ -119,6 +121,7 @@ public:
     NowPlaying &nowPlaying() { return *m_nowPlaying; }
     AniListModels &anilistModels() { return *m_anilistModels; }
     Downloads &downloads() { return *m_downloads; }
+    AlertServices &alerts() { return *m_alerts; }
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start(QQmlApplicationEngine &engine);
@@ -133,6 +136,8 @@ private:
     void answerDownloadsLink();
     // Says which screen makes each destination and each section's first page (destinations.cpp).
     void defineDestinations();
+    // The episode and subtitle checks, as on every activation of the window.
+    void runAlertChecks();
 
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<Transfer> m_serviceTransfer;
@@ -151,6 +156,9 @@ private:
     std::unique_ptr<Downloads> m_downloads;
     std::unique_ptr<DownloadLiveStatus> m_liveStatus;
     std::unique_ptr<PresentationModel> m_downloadsSheet;
+    // The alert stores, which outlive every screen and task that uses them.
+    std::unique_ptr<AlertServices> m_alerts;
+    std::unique_ptr<AlertScreensInstall> m_alertScreens;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
     std::unique_ptr<NowPlaying> m_nowPlaying;

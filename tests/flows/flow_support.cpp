@@ -25,6 +25,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_LibraryScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DetailExtrasPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_BrowsePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_AlertScreensPlugin)
 
 namespace orvane::test {
 

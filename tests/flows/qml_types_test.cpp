@@ -19,7 +19,7 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/Detail",        "Orvane/DetailExtras",
                                "Orvane/Browse",        "Orvane/DownloadScreens",
                                "Orvane/Home",          "Orvane/DecorationScreens",
-                               "Orvane/Shell"};
+                               "Orvane/AlertScreens",  "Orvane/Shell"};
 
 } // namespace
 

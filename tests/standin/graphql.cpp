@@ -1,6 +1,7 @@
 #include "graphql.h"
 
 #include "people.h"
+#include "release_feeds.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace standin {
@@ -193,6 +195,13 @@ std::vector<const Title *> selectMedia(const Catalog &catalog, const std::map<QS
         } else if (name == u"id") {
             const qint64 id = intArgument(value, name);
             filters.push_back([id](const Title &t) { return t.id == id; });
+        } else if (name == u"id_in") {
+            if (!value.isArray())
+                throw QueryError(400, QStringLiteral("Argument \"id_in\" expects a list of Int."));
+            std::set<qint64> ids;
+            for (const QJsonValue &id : value.toArray())
+                ids.insert(intArgument(id, name));
+            filters.push_back([ids](const Title &t) { return ids.count(t.id) > 0; });
         } else if (name == u"isAdult") {
             if (!value.isBool())
                 throw QueryError(400, QStringLiteral("Argument \"isAdult\" expects a Boolean."));
@@ -317,8 +326,19 @@ GraphQLAnswer answerGraphQL(const Catalog &catalog, const Addresses &addresses, 
                 = selectMedia(catalog, splitArguments(match.captured(3)), variables);
             QJsonArray media;
             const qint64 skip = (range.page - 1) * range.perPage;
-            for (qint64 i = skip; i < skip + range.perPage && i < static_cast<qint64>(titles.size()); ++i)
-                media.append(anilistMedia(addresses, *titles[static_cast<size_t>(i)], now));
+            // The reminders ask for each title's coming episodes as a field of the media.
+            static const QRegularExpression scheduleField(
+                QStringLiteral(R"(airingSchedule\(notYetAired:true,perPage:(\d+)\))"));
+            const QRegularExpressionMatch schedule = scheduleField.match(query);
+            for (qint64 i = skip; i < skip + range.perPage && i < static_cast<qint64>(titles.size()); ++i) {
+                const Title &title = *titles[static_cast<size_t>(i)];
+                QJsonObject entry = anilistMedia(addresses, title, now);
+                if (schedule.hasMatch())
+                    entry.insert(QStringLiteral("airingSchedule"),
+                                 QJsonObject{{QStringLiteral("nodes"),
+                                              upcomingNodes(title, now, schedule.captured(1).toInt())}});
+                media.append(entry);
+            }
             QJsonObject page{{QStringLiteral("media"), media}};
             if (query.contains(QLatin1String("pageInfo{")))
                 page.insert(QStringLiteral("pageInfo"), pageInfo(range, static_cast<qint64>(titles.size())));

@@ -1,6 +1,7 @@
 #include "service_api.h"
 
 #include "graphql.h"
+#include "release_feeds.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -149,6 +150,12 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return get ? resolveStream(request, now) : methodNotAllowed();
     if (path == "/api/metadata/graphql")
         return post ? metadataProxy(request, now) : methodNotAllowed();
+    if (path == "/api/app/epfeed")
+        return get ? episodeFeed(m_catalog, now) : methodNotAllowed();
+    if (path == "/api/app/subfeed")
+        return get ? subtitleFeed(m_catalog, request, now) : methodNotAllowed();
+    if (path == "/api/al-cache")
+        return get ? airingCache(m_catalog, m_addresses, request, now) : methodNotAllowed();
     if (path == "/__standin/faults")
         return faultControl(request);
 

@@ -1,0 +1,98 @@
+#include "alert_screens.h"
+
+#include "app/alerts/alert_services.h"
+
+#include <QJSEngine>
+
+namespace orvane {
+
+namespace {
+
+// Shown and hidden with its page; a page already on screen shows it at once.
+template<typename Screen>
+Screen *following(Screen *screen, PageLifecycle *lifecycle)
+{
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    if (!lifecycle)
+        return screen;
+    QObject::connect(lifecycle, &PageLifecycle::shown, screen, [screen] { screen->setShown(true); });
+    QObject::connect(lifecycle, &PageLifecycle::hidden, screen, [screen] { screen->setShown(false); });
+    if (lifecycle->isShown())
+        screen->setShown(true);
+    return screen;
+}
+
+template<typename Screen>
+Screen *opening(Screen *screen)
+{
+    QObject::connect(screen, &Screen::titleRequested, screen, [](const Anime &anime) {
+        if (AlertScreenServices::openTitle)
+            AlertScreenServices::openTitle(anime);
+    });
+    return screen;
+}
+
+} // namespace
+
+AlertScreensInstall::AlertScreensInstall(AlertServices &alerts, CatalogModel &catalog, Clock &clock)
+{
+    AlertScreenServices::alerts = &alerts;
+    AlertScreenServices::catalog = &catalog;
+    AlertScreenServices::clock = &clock;
+    AlertScreenServices::consent = &consent;
+    AlertScreenServices::buttons = &buttons;
+    alerts.center.setConsentPrompt([question = &consent](std::stop_token stop) { return question->ask(stop); });
+}
+
+AlertScreensInstall::~AlertScreensInstall()
+{
+    AlertScreenServices::alerts->center.setConsentPrompt({});
+    AlertScreenServices::alerts = nullptr;
+    AlertScreenServices::catalog = nullptr;
+    AlertScreenServices::clock = nullptr;
+    AlertScreenServices::consent = nullptr;
+    AlertScreenServices::buttons = nullptr;
+}
+
+QString AlertScreens::launchScreenOf(const QStringList &arguments)
+{
+    for (const QString &launchSwitch : launchSwitches) {
+        if (arguments.contains(launchSwitch))
+            return launchSwitch.mid(2);
+    }
+    return {};
+}
+
+QColor AlertScreens::languageColor(const QString &code)
+{
+    return code.compare(QStringLiteral("en"), Qt::CaseInsensitive) == 0 ? englishColor() : hungarianColor();
+}
+
+ReleasesScreen *AlertScreens::releases(QObject *page, PageLifecycle *lifecycle)
+{
+    return following(
+        opening(new ReleasesScreen(AlertScreenServices::alerts->releases, *AlertScreenServices::clock, page)),
+        lifecycle);
+}
+
+AlertsScreen *AlertScreens::alerts(QObject *page, PageLifecycle *lifecycle)
+{
+    return following(new AlertsScreen(*AlertScreenServices::alerts, *AlertScreenServices::catalog,
+                                      *AlertScreenServices::clock, *AlertScreenServices::buttons, page),
+                     lifecycle);
+}
+
+NotificationSettingsScreen *AlertScreens::notificationSettings(QObject *page, PageLifecycle *lifecycle)
+{
+    return following(new NotificationSettingsScreen(*AlertScreenServices::alerts, *AlertScreenServices::clock,
+                                                    *AlertScreenServices::buttons, page),
+                     lifecycle);
+}
+
+SubtitleRadarScreen *AlertScreens::subtitleRadar(QObject *page, PageLifecycle *lifecycle)
+{
+    return following(opening(new SubtitleRadarScreen(*AlertScreenServices::alerts, *AlertScreenServices::clock, page)),
+                     lifecycle);
+}
+
+} // namespace orvane

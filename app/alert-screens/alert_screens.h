@@ -1,0 +1,68 @@
+#pragma once
+// Makes the alert screens' C++ sides (QML singleton `AlertScreens`): each page asks for its own, owned by
+// the page and shown and hidden with it. Also carries the consent question and the two language colours
+// that the subtitle screens share.
+
+#include "alert_screen_services.h"
+#include "alerts_screen.h"
+#include "releases_screen.h"
+#include "subtitle_screens.h"
+
+#include <QColor>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane {
+
+// Puts the screens' services in place and lets the notification centre ask through the consent question.
+// The composition root calls it once, before the first QML file loads; the result lives as long as it.
+struct AlertScreensInstall
+{
+    AlertScreensInstall(AlertServices &alerts, CatalogModel &catalog, Clock &clock);
+    ~AlertScreensInstall();
+
+    ConsentQuestion consent;
+    // The work of buttons, which runs to its end after its screen has gone.
+    TaskScope buttons;
+};
+
+class AlertScreens : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
+    Q_PROPERTY(orvane::DialogModel *consent READ consent CONSTANT)
+    Q_PROPERTY(QColor hungarianColor READ hungarianColor CONSTANT)
+    Q_PROPERTY(QColor englishColor READ englishColor CONSTANT)
+
+public:
+    // "--releases", "--alerts", "--notification-settings" and "--subtitle-radar" open that screen alone,
+    // for screenshots and flows, until the app's sections and the home screen lead there.
+    static inline const QStringList launchSwitches{QStringLiteral("--releases"), QStringLiteral("--alerts"),
+                                                   QStringLiteral("--notification-settings"),
+                                                   QStringLiteral("--subtitle-radar")};
+    static QString launchScreenOf(const QStringList &arguments);
+
+    explicit AlertScreens(QObject *parent = nullptr) : QObject(parent) {}
+    static AlertScreens *create(QQmlEngine *, QJSEngine *) { return new AlertScreens; }
+
+    static QString launchScreen() { return AlertScreenServices::launchScreen; }
+    static DialogModel *consent() { return AlertScreenServices::consent->dialog(); }
+    static QColor hungarianColor() { return QColor::fromRgbF(0.34f, 0.90f, 0.63f); }
+    static QColor englishColor() { return QColor::fromRgbF(0.36f, 0.66f, 1.0f); }
+    // The colour of a language code ("hu", "en").
+    Q_INVOKABLE static QColor languageColor(const QString &code);
+
+    Q_INVOKABLE orvane::ReleasesScreen *releases(QObject *page, orvane::PageLifecycle *lifecycle);
+    Q_INVOKABLE orvane::AlertsScreen *alerts(QObject *page, orvane::PageLifecycle *lifecycle);
+    Q_INVOKABLE orvane::NotificationSettingsScreen *notificationSettings(QObject *page,
+                                                                         orvane::PageLifecycle *lifecycle);
+    Q_INVOKABLE orvane::SubtitleRadarScreen *subtitleRadar(QObject *page, orvane::PageLifecycle *lifecycle);
+};
+
+} // namespace orvane

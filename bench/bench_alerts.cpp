@@ -1,0 +1,206 @@
+// The alert screens and the windowless run. Opening the releases screen with 2,000 stored releases
+// against 20 (budget 1.3 times, in time to the first frame and in memory then), and the peak memory of
+// the windowless background run against the peak of the app launched to its first frame (budget a third).
+// Each launch is a new process on the display that scripts/bench provides; services refuse at once.
+
+#include "app/alerts/alert_records.h"
+#include "app/alerts/release_feed.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
+using namespace orvane;
+
+namespace {
+
+constexpr int launchTimeoutMs = 60000;
+constexpr double screenBudget = 1.3;
+constexpr double windowlessShare = 1.0 / 3.0;
+
+// What the budgets compare with, measured earlier in the same run.
+struct Measured
+{
+    double seconds = 0;
+    double residentMiB = 0;
+};
+Measured g_fewRows;
+double g_appPeakMiB = 0;
+
+QString newProfile(int releases)
+{
+    const QString profile
+        = QDir::currentPath() + QStringLiteral("/alerts-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    QDir().mkpath(profile + QStringLiteral("/config/orvane"));
+    QDir().mkpath(profile + QStringLiteral("/data/orvane"));
+    QFile settings(profile + QStringLiteral("/config/orvane/settings.json"));
+    if (settings.open(QIODevice::WriteOnly))
+        settings.write(R"({"version":1,"values":{"appearance.mode":{"text":"dark"}}})");
+    QList<OrvaneRelease> items;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < releases; ++i)
+        items.append(
+            OrvaneRelease{QStringLiteral("ep-%1").arg(i), 1000 + i % 300, 1 + i / 300,
+                          QStringLiteral("Sample series %1%2").arg(i % 300).arg(i % 17 == 0 ? " — NEW SERIES" : ""),
+                          now.addSecs(-qint64(i) * 600), std::nullopt});
+    QFile feed(profile + QStringLiteral("/data/orvane/") + ReleaseFeed::cacheFileName);
+    if (feed.open(QIODevice::WriteOnly))
+        feed.write(QJsonDocument(recordsToJson(items)).toJson(QJsonDocument::Compact));
+    return profile;
+}
+
+QProcessEnvironment environmentOf(const QString &profile)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), profile + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), profile + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), profile + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("ORVANE_IDIOM"), QStringLiteral("phone"));
+    environment.insert(QStringLiteral("ORVANE_SERVICE_URL"), QStringLiteral("https://127.0.0.1:9/"));
+    environment.insert(QStringLiteral("ORVANE_ANILIST_URL"), QStringLiteral("https://127.0.0.1:9/graphql"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+// Runs the app to the first frame of the releases screen; false when it reported none.
+bool openReleases(const QString &profile, Measured &measured)
+{
+    QProcess process;
+    process.setProcessEnvironment(environmentOf(profile));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    process.start(QStringLiteral(ORVANE_APP_PROGRAM),
+                  {QStringLiteral("--releases"), QStringLiteral("--exit-after-first-frame")});
+    static const QRegularExpression report(QStringLiteral("first-frame rss-kib=(\\d+)"));
+    QByteArray output;
+    QRegularExpressionMatch match;
+    while (!match.hasMatch() && elapsed.elapsed() < launchTimeoutMs
+           && process.waitForReadyRead(int(launchTimeoutMs - elapsed.elapsed()))) {
+        output += process.readAllStandardOutput();
+        match = report.match(QString::fromUtf8(output));
+    }
+    measured.seconds = double(elapsed.nsecsElapsed()) / 1e9;
+    if (!process.waitForFinished(launchTimeoutMs))
+        process.kill();
+    if (!match.hasMatch())
+        return false;
+    measured.residentMiB = match.captured(1).toDouble() / 1024.0;
+    return true;
+}
+
+void releasesScreen(benchmark::State &state, int releases, bool checkBudget)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("no display: run it through scripts/bench");
+        return;
+    }
+    const QString profile = newProfile(releases);
+    Measured last;
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        if (!openReleases(profile, last)) {
+            state.SkipWithError("no first frame reported");
+            break;
+        }
+        state.SetIterationTime(last.seconds);
+        total += last.seconds;
+        ++runs;
+    }
+    QDir(profile).removeRecursively();
+    if (runs == 0)
+        return;
+    const Measured mean{total / runs, last.residentMiB};
+    state.counters["rss_mib"] = mean.residentMiB;
+    if (!checkBudget) {
+        g_fewRows = mean;
+        return;
+    }
+    if (g_fewRows.seconds > 0 && mean.seconds > screenBudget * g_fewRows.seconds)
+        state.SkipWithError("opening 2,000 releases takes more than 1.3 times as long as 20");
+    if (g_fewRows.residentMiB > 0 && mean.residentMiB > screenBudget * g_fewRows.residentMiB)
+        state.SkipWithError("2,000 releases take more than 1.3 times the memory of 20");
+}
+
+void BM_ReleasesScreenOpens_baseline(benchmark::State &state)
+{
+    releasesScreen(state, 20, false);
+}
+BENCHMARK(BM_ReleasesScreenOpens_baseline)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+
+void BM_ReleasesScreenOpens(benchmark::State &state)
+{
+    releasesScreen(state, 2000, true);
+}
+BENCHMARK(BM_ReleasesScreenOpens)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+
+// The highest resident memory of one run of the app with `arguments`, in MiB; 0 when it failed.
+double peakMiB(const QString &profile, const QStringList &arguments)
+{
+    QList<QByteArray> args{QByteArrayLiteral(ORVANE_APP_PROGRAM)};
+    for (const QString &argument : arguments)
+        args.append(argument.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    QList<QByteArray> envs;
+    const QProcessEnvironment environment = environmentOf(profile);
+    for (const QString &key : environment.keys())
+        envs.append((key + u'=' + environment.value(key)).toUtf8());
+    std::vector<char *> envp;
+    for (QByteArray &env : envs)
+        envp.push_back(env.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return 0;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return 0;
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_WindowlessPeak_baseline(benchmark::State &state)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("no display: run it through scripts/bench");
+        return;
+    }
+    const QString profile = newProfile(20);
+    for (auto _ : state)
+        g_appPeakMiB = peakMiB(profile, {QStringLiteral("--exit-after-first-frame")});
+    QDir(profile).removeRecursively();
+    state.counters["peak_mib"] = g_appPeakMiB;
+}
+BENCHMARK(BM_WindowlessPeak_baseline)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_WindowlessPeak(benchmark::State &state)
+{
+    const QString profile = newProfile(20);
+    double peak = 0;
+    for (auto _ : state)
+        peak = peakMiB(profile, {QStringLiteral("--background-check")});
+    QDir(profile).removeRecursively();
+    state.counters["peak_mib"] = peak;
+    if (peak <= 0)
+        state.SkipWithError("the windowless run failed");
+    else if (g_appPeakMiB > 0 && peak >= windowlessShare * g_appPeakMiB)
+        state.SkipWithError("the windowless run peaks at a third of the app's memory or more");
+}
+BENCHMARK(BM_WindowlessPeak)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
