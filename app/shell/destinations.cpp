@@ -26,6 +26,8 @@ void CompositionRoot::defineDestinations()
                      });
     navigator.defineSection(QStringLiteral("Downloads"), QStringLiteral("Orvane.DownloadScreens"),
                             QStringLiteral("NativeDownloads"));
+    navigator.defineSection(QStringLiteral("Alerts"), QStringLiteral("Orvane.AlertScreens"),
+                            QStringLiteral("NativeAlerts"));
     navigator.defineSection(QStringLiteral("Home"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeHome"));
     navigator.defineSection(QStringLiteral("For You"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeRadar"));
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.

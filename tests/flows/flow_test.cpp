@@ -10,6 +10,7 @@
 #include "app/kit/kit_types.h"
 #include "app/kit/mesh_backdrop.h"
 #include "app/shell/qml_services.h"
+#include "app/shell/sections.h"
 
 #include <QPointingDevice>
 #include <QSignalSpy>
@@ -49,6 +50,19 @@ TEST_F(Flow, AWideWindowShowsTheRailAndItsSectionsAnswer)
     EXPECT_TRUE(waitUntil([&] { return QmlServices::shell->selection() == u"Search"; }));
     window->resize(390, 844);
     EXPECT_TRUE(control(QStringLiteral("tab.0")));
+}
+
+// Each section of the wide window's rail, chosen by mouse, shows its first page without a warning.
+TEST_F(Flow, EverySectionOfTheRailShowsItsPage)
+{
+    window->resize(900, 640);
+    ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("rail.Home")) != nullptr; }));
+    for (const SectionInfo &section : allSections()) {
+        const QString raw = QLatin1String(section.rawValue);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("rail.") + raw));
+        EXPECT_TRUE(waitUntil([&] { return QmlServices::shell->selection() == raw; })) << section.rawValue;
+        EXPECT_TRUE(control(QStringLiteral("section.") + raw)) << section.rawValue;
+    }
 }
 
 TEST_F(Flow, AStillScreenDrawsNoFrames)
