@@ -1,5 +1,6 @@
 #include "release_feed.h"
 
+#include "feed_cache.h"
 #include "feed_reading.h"
 #include "feed_requests.h"
 
@@ -85,27 +86,17 @@ QCoro::Task<QList<OrvaneRelease>> ReleaseFeed::fetch(std::stop_token stop)
 
 void ReleaseFeed::loadCache()
 {
-    QFile file(m_cachePath);
-    if (m_cachePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const auto cached = readFeedCache<OrvaneRelease>(m_cachePath);
+    if (!cached)
         return;
-    const auto items = recordsFromJson<OrvaneRelease>(file.readAll());
-    if (!items || items->isEmpty())
-        return;
-    m_items = *items;
-    m_updated = QFileInfo(m_cachePath).lastModified().toUTC();
+    m_items = cached->items;
+    m_updated = cached->written;
     m_fromCache = true;
 }
 
 void ReleaseFeed::writeCache() const
 {
-    if (m_cachePath.isEmpty() || m_items.isEmpty())
-        return;
-    QDir().mkpath(QFileInfo(m_cachePath).absolutePath());
-    QSaveFile file(m_cachePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(recordsToJson(m_items)).toJson(QJsonDocument::Compact));
-    file.commit();
+    writeFeedCache(m_cachePath, m_items);
 }
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 #include "subtitle_feed.h"
 
+#include "feed_cache.h"
 #include "feed_reading.h"
 #include "feed_requests.h"
 
@@ -102,27 +103,17 @@ QCoro::Task<QList<SubtitleDrop>> SubtitleFeed::fetch(int days, std::stop_token s
 
 void SubtitleFeed::loadCache()
 {
-    QFile file(m_cachePath);
-    if (m_cachePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const auto cached = readFeedCache<SubtitleDrop>(m_cachePath);
+    if (!cached)
         return;
-    const auto items = recordsFromJson<SubtitleDrop>(file.readAll());
-    if (!items || items->isEmpty())
-        return;
-    m_items = *items;
-    m_updated = QFileInfo(m_cachePath).lastModified().toUTC();
+    m_items = cached->items;
+    m_updated = cached->written;
     m_fromCache = true;
 }
 
 void SubtitleFeed::writeCache() const
 {
-    if (m_cachePath.isEmpty() || m_items.isEmpty())
-        return;
-    QDir().mkpath(QFileInfo(m_cachePath).absolutePath());
-    QSaveFile file(m_cachePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(recordsToJson(m_items)).toJson(QJsonDocument::Compact));
-    file.commit();
+    writeFeedCache(m_cachePath, m_items);
 }
 
 } // namespace orvane
