@@ -197,7 +197,8 @@ TEST_F(DetailScreenTest, PlayHandsEachRouteToThePlayerAndRefusesWhatItCannotStar
 TEST_F(DetailScreenTest, AFailedStartShowsItsTextAndRetriesTheSameEpisode)
 {
     DetailScreen &page = open(titleWith(3));
-    page.setShown(true);
+    // The showing's refresh lands first, so that its success cannot clear the notice the start writes.
+    showAndRefresh();
     standin->setFault(
         {.path = QStringLiteral("/api/stream/resolve"), .status = 200, .body = R"({"found":false})", .times = 1});
     page.play(3);
