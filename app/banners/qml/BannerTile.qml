@@ -8,6 +8,7 @@ Column {
 
     required property string label
     required property string raw
+    property real bannerHeight: 60
 
     spacing: 6
     objectName: "banners.tile." + tile.label
@@ -17,11 +18,12 @@ Column {
         text: tile.label
         font.pixelSize: TextStyles.footnote
         font.weight: Font.DemiBold
-        color: Theme.secondary
+        color: Qt.alpha(Theme.text, 0.7)
     }
     ProfileBanner {
+        objectName: "banners.banner." + tile.label
         width: tile.width
-        height: 96
+        height: tile.bannerHeight
         raw: tile.raw
     }
 }

@@ -11,8 +11,9 @@ Window {
     id: window
 
     readonly property BannerGallery gallery: Banners.gallery(window)
-    readonly property int columns: Math.max(1, Math.floor((window.width - 32) / 320))
+    readonly property int columns: Math.max(1, Math.min(4, Math.floor((window.width - 16) / 186)))
     readonly property real tileWidth: (window.width - 32 - (window.columns - 1) * 16) / window.columns
+    readonly property real cardWidth: Math.min(360, window.width - 32)
 
     width: Screen.desktopAvailableWidth
     height: Screen.desktopAvailableHeight
@@ -51,48 +52,64 @@ Window {
                         required property bannerPreset modelData
 
                         width: window.tileWidth
+                        bannerHeight: 58
                         label: modelData.name
                         raw: Banners.presetBanner(modelData.id)
                     }
                 }
                 BannerTile {
                     width: window.tileWidth
+                    bannerHeight: 58
                     label: "Fallback"
                     raw: ""
                 }
                 BannerTile {
                     width: window.tileWidth
+                    bannerHeight: 58
                     label: "Address"
                     raw: window.gallery.addressBanner
                 }
                 BannerTile {
                     width: window.tileWidth
+                    bannerHeight: 58
                     label: "Inline picture"
                     raw: window.gallery.dataBanner
                 }
             }
-            ErrorNotice {
-                width: sheet.width
+            Row {
+                spacing: 12
                 visible: window.gallery.error !== ""
-                text: window.gallery.error
+
+                ErrorNotice {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: sheet.width - retry.width - 12
+                    text: window.gallery.error
+                }
+                KitButton {
+                    id: retry
+
+                    objectName: "banners.retry"
+                    text: "Retry"
+                    onClicked: window.gallery.retry()
+                }
             }
             Flow {
                 width: sheet.width
                 spacing: 16
 
                 ProfileCard {
-                    width: window.tileWidth
+                    width: window.cardWidth
                     name: "Mira"
                     avatar: window.gallery.addressBanner
                     banner: "preset:drift"
                     status: "Watching anime"
                     bio: "Slice of life, mecha and anything with a good soundtrack."
-                    decoration: "none"
+                    decoration: "frame_cosmic"
                     accent: StandardColors.pink
                     friends: 12
                 }
                 ProfileCard {
-                    width: window.tileWidth
+                    width: window.cardWidth
                     name: "Your name"
                     avatar: ""
                     banner: window.gallery.dataBanner

@@ -28,8 +28,6 @@ Rectangle {
     implicitHeight: content.implicitHeight
     radius: 20
     color: Theme.panel
-    border.width: 1
-    border.color: Qt.alpha(card.accent, 0.35)
     Accessible.role: Accessible.Grouping
     Accessible.name: card.name
 
@@ -103,6 +101,14 @@ Rectangle {
                 maximumLineCount: 3
             }
         }
+    }
+    // The outline lies over the banner, whose square corners are not cut to the card's.
+    Rectangle {
+        anchors.fill: parent
+        radius: card.radius
+        color: "transparent"
+        border.width: 1
+        border.color: Qt.alpha(card.accent, 0.35)
     }
     NativeAvatar {
         x: 14
