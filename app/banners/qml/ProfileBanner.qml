@@ -21,12 +21,9 @@ Item {
         anchors.fill: parent
         raw: banner.raw
     }
-    Loader {
+    AnimeArtwork {
         anchors.fill: parent
-        active: painter.remote !== ""
-
-        sourceComponent: AnimeArtwork {
-            source: painter.remote
-        }
+        visible: painter.remote !== ""
+        source: painter.remote
     }
 }
