@@ -57,3 +57,26 @@ TEST_F(BannersFlow, EveryLookIsDrawnAndTheServicePictureArrivesBothWays)
     EXPECT_TRUE(waitUntil([&] { return inlined->kind() == BannerLook::Kind::Picture; }));
     EXPECT_TRUE(inlined->raw().startsWith(QStringLiteral("data:image/jpeg;base64,")));
 }
+
+TEST_F(BannersFlow, TheCardShowsOnlyTheLinesItHas)
+{
+    QQuickItem *full = control(QStringLiteral("banners.card.full"));
+    QQuickItem *bare = control(QStringLiteral("banners.card.bare"));
+    ASSERT_TRUE(full && bare);
+    const auto shown = [](QQuickItem *card, const char *part) {
+        QQuickItem *item = findItem(card, QLatin1String(part));
+        return item && item->isVisible();
+    };
+    EXPECT_TRUE(shown(full, "profileCard.friends"));
+    EXPECT_EQ(findItem(full, QStringLiteral("profileCard.friends"))->property("text").toString(),
+              QStringLiteral("12 friends"));
+    EXPECT_TRUE(shown(full, "profileCard.status"));
+    EXPECT_TRUE(shown(full, "profileCard.bio"));
+    // Empty status and about texts, and no friend count: the name row alone.
+    EXPECT_FALSE(shown(bare, "profileCard.friends"));
+    EXPECT_FALSE(shown(bare, "profileCard.status"));
+    EXPECT_FALSE(shown(bare, "profileCard.bio"));
+    // The card is as tall as its banner, the name row and its padding.
+    EXPECT_LT(bare->height(), full->height());
+    EXPECT_GT(bare->height(), 108 + 42 + 14);
+}

@@ -98,6 +98,7 @@ Window {
                 spacing: 16
 
                 ProfileCard {
+                    objectName: "banners.card.full"
                     width: window.cardWidth
                     name: "Mira"
                     avatar: window.gallery.addressBanner
@@ -109,6 +110,7 @@ Window {
                     friends: 12
                 }
                 ProfileCard {
+                    objectName: "banners.card.bare"
                     width: window.cardWidth
                     name: "Your name"
                     avatar: ""

@@ -63,6 +63,7 @@ Rectangle {
                 Pill {
                     id: pill
 
+                    objectName: "profileCard.friends"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: card.friends >= 0
                     text: Banners.friendsText(card.friends)
@@ -70,6 +71,7 @@ Rectangle {
                 }
             }
             Row {
+                objectName: "profileCard.status"
                 width: parent.width
                 spacing: 6
                 visible: card.status !== ""
@@ -92,6 +94,7 @@ Rectangle {
                 }
             }
             OText {
+                objectName: "profileCard.bio"
                 width: parent.width
                 visible: card.bio !== ""
                 text: card.bio
