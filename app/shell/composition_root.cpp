@@ -11,6 +11,7 @@
 #include "app/alerts/background_launch.h"
 #include "app/anilist/anilist_sync_model.h"
 #include "app/appearance-settings/appearance_types.h"
+#include "app/banners/banners.h"
 #include "app/browse/browse_catalog.h"
 #include "app/browse/browse_screens.h"
 #include "app/browse/recent_searches.h"
@@ -107,6 +108,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     if (!DecorationScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationWindow.qml");
+    if (arguments.contains(Banners::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/Banners/qml/BannersWindow.qml");
     if (arguments.contains(ExtrasPreview::launchSwitch))
         return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
     if (!BrowseScreens::launchScreenOf(arguments).isEmpty())
@@ -393,6 +396,8 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     DecorationServices::api = m_api.get();
     DecorationServices::clock = &SystemClock::instance();
     DecorationServices::palette = m_palette.get();
+    BannerServices::api = m_api.get();
+    BannerServices::catalog = m_catalog.get();
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));
