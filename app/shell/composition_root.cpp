@@ -6,6 +6,7 @@
 
 #include "qml_services.h"
 
+#include "app/account/account_screens.h"
 #include "app/alert-screens/alert_screens.h"
 #include "app/alerts/alert_services.h"
 #include "app/alerts/background_launch.h"
@@ -48,6 +49,7 @@
 #include "app/player/player_presenter.h"
 #include "app/player/player_types.h"
 #include "app/profile-look/profile_look_types.h"
+#include "app/settings/settings_screens.h"
 #include "app/theme/app_icon_store.h"
 #include "app/theme/layout_preferences.h"
 #include "app/theme/motion_settings.h"
@@ -114,6 +116,10 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
     if (!BrowseScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/Browse/qml/BrowseWindow.qml");
+    if (arguments.contains(Account::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/Account/qml/AccountWindow.qml");
+    if (arguments.contains(SettingsScreens::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/Settings/qml/SettingsWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
 }
 
@@ -398,6 +404,10 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     DecorationServices::palette = m_palette.get();
     BannerServices::api = m_api.get();
     BannerServices::catalog = m_catalog.get();
+    AccountServices::api = m_api.get();
+    AccountServices::tasks = m_tasks.get();
+    SettingsServices::settings = m_settings.get();
+    SettingsServices::library = m_library.get();
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));

@@ -50,6 +50,7 @@ void CompositionRoot::defineDestinations()
         {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
         {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
         {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
+        {"Settings", "Orvane.Settings", "NativeSettings"},
     };
     for (const auto &screen : screens)
         navigator.defineScreen(QString::fromLatin1(screen.name), QString::fromLatin1(screen.module),

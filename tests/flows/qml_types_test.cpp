@@ -20,6 +20,7 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/Browse",        "Orvane/DownloadScreens",
                                "Orvane/Home",          "Orvane/DecorationScreens",
                                "Orvane/AlertScreens",  "Orvane/Banners",
+                               "Orvane/Account",       "Orvane/Settings",
                                "Orvane/Shell"};
 
 } // namespace
