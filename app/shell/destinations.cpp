@@ -50,6 +50,7 @@ void CompositionRoot::defineDestinations()
         {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
         {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
         {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
+        {"Designer", "Orvane.Designer", "Studio8View"},
     };
     for (const auto &screen : screens)
         navigator.defineScreen(QString::fromLatin1(screen.name), QString::fromLatin1(screen.module),
