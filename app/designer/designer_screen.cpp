@@ -3,6 +3,7 @@
 #include "app/client/api_client.h"
 #include "app/credits/credit_store.h"
 #include "app/profile-look/studio8.h"
+#include "platform/settings.h"
 
 namespace orvane {
 
@@ -19,29 +20,27 @@ QStringList titlesOf()
 
 } // namespace
 
-DesignerScreen::DesignerScreen(Services services, QObject *parent)
-    : QObject(parent), m_services(services), m_tagline(services.studio.tagline())
+DesignerScreen::DesignerScreen(Services services, QObject *parent) : QObject(parent), m_services(services)
 {
-    connect(&m_services.studio, &Studio8::changed, this, &DesignerScreen::followLook);
+    connect(&m_services.studio, &Studio8::changed, this, &DesignerScreen::lookChanged);
+    // The look publishes a change before it writes it; cutting on the publication would have the longer
+    // text written over the cut. The store announces a key once it holds the new text.
+    connect(&m_services.settings, &Settings::changed, this, [this](const QString &key) {
+        if (key == Studio8::taglineKey)
+            cutLongTagline();
+    });
     connect(&m_services.store, &CreditStore::changed, this, &DesignerScreen::ledgerChanged);
     if (m_services.api)
         connect(m_services.api, &APIClient::userChanged, this, &DesignerScreen::accountChanged);
 }
 
-void DesignerScreen::followLook()
+void DesignerScreen::cutLongTagline()
 {
-    Studio8 &studio = m_services.studio;
     // A tagline read as stored stays whole; one that changes and runs past the limit is cut, and the cut is
     // stored like any other change (which comes back here once more, now within the limit).
-    if (studio.tagline() != m_tagline) {
-        m_tagline = studio.tagline();
-        const QString cut = cutTagline(m_tagline);
-        if (cut != m_tagline) {
-            studio.setTagline(cut);
-            return;
-        }
-    }
-    emit lookChanged();
+    const QString tagline = m_services.studio.tagline();
+    if (const QString cut = cutTagline(tagline); cut != tagline)
+        m_services.studio.setTagline(cut);
 }
 
 QString DesignerScreen::previewName() const

@@ -2,7 +2,7 @@
 // The designer screen's C++ side: the preview header's inputs from the account and the ledger, the titles
 // and descriptions of every choice, the genres and earned badges offered, and the counters under the
 // fields. Every control writes the shared look directly; this keeps the one rule the look itself does
-// not: a tagline that an edit makes longer than 60 characters is cut back to its first 60.
+// not: a tagline that a change makes longer than 60 characters is cut back to its first 60.
 
 #include "designer_rules.h"
 #include "header_rules.h"
@@ -15,6 +15,7 @@ namespace orvane {
 
 class APIClient;
 class CreditStore;
+class Settings;
 class Studio8;
 
 struct DesignerOptionForeign
@@ -63,6 +64,8 @@ public:
     struct Services
     {
         Studio8 &studio;
+        // The store the look writes to: a cut follows the write of the text it cuts.
+        Settings &settings;
         CreditStore &store;
         StudioPresetStore8 &presets;
         APIClient *api = nullptr; // none: nobody is signed in
@@ -112,10 +115,9 @@ signals:
     void closeRequested();
 
 private:
-    void followLook();
+    void cutLongTagline();
 
     Services m_services;
-    QString m_tagline; // the tagline as last seen, so that only a change of it is cut
 };
 
 } // namespace orvane

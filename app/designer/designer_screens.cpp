@@ -18,8 +18,9 @@ int Designer::columns(double width, double least, double gap)
 
 DesignerScreen *Designer::screen(QObject *page, NavigationStackModel *navigation)
 {
-    auto *screen = new DesignerScreen(
-        {*DesignerServices::studio, *DesignerServices::store, *DesignerServices::presets, DesignerServices::api}, page);
+    auto *screen = new DesignerScreen({*DesignerServices::studio, *DesignerServices::settings, *DesignerServices::store,
+                                       *DesignerServices::presets, DesignerServices::api},
+                                      page);
     QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
     QPointer<NavigationStackModel> stack = navigation;
     QPointer<QQuickItem> item = qobject_cast<QQuickItem *>(page);

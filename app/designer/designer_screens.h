@@ -17,12 +17,14 @@ namespace orvane {
 
 class APIClient;
 class CreditStore;
+class Settings;
 class Studio8;
 class StudioPresetStore8;
 
 struct DesignerServices
 {
     static inline Studio8 *studio = nullptr;
+    static inline Settings *settings = nullptr;
     static inline CreditStore *store = nullptr;
     static inline StudioPresetStore8 *presets = nullptr;
     static inline APIClient *api = nullptr;

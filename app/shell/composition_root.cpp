@@ -356,6 +356,7 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     ProfileLookServices::studio = m_studio.get();
     ProfileLookServices::palette = m_palette.get();
     DesignerServices::studio = m_studio.get();
+    DesignerServices::settings = m_settings.get();
     DesignerServices::store = m_credits.get();
     DesignerServices::presets = m_presets.get();
     DesignerServices::api = m_api.get();

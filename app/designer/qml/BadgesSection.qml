@@ -47,7 +47,7 @@ DesignerSection {
     OText {
         objectName: "studio8.pinnedCount"
         text: section.screen.pinnedCounter
-        color: Theme.secondary
+        color: Qt.alpha(Theme.text, 0.6)
         font.pixelSize: 11
     }
 }

@@ -30,12 +30,12 @@ DesignerTile {
                 name: chip.symbol !== "" ? chip.symbol : "circle.fill"
                 size: 12
                 font.bold: true
-                color: chip.selected ? chip.accent : Theme.secondary
+                color: chip.selected ? chip.accent : Qt.alpha(Theme.text, 0.6)
             }
             OText {
                 Layout.fillWidth: true
                 text: chip.title
-                color: chip.selected ? chip.accent : Theme.secondary
+                color: chip.selected ? chip.accent : Qt.alpha(Theme.text, 0.6)
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter

@@ -45,7 +45,7 @@ RowLayout {
             Layout.fillWidth: true
             visible: row.look.tagline !== ""
             text: row.look.tagline
-            color: Theme.secondary
+            color: Qt.alpha(Theme.text, 0.6)
             font.pixelSize: TextStyles.caption
             wrapMode: Text.Wrap
             maximumLineCount: 2

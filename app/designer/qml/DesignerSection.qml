@@ -18,7 +18,7 @@ ColumnLayout {
         Layout.leftMargin: 12
         visible: section.title !== ""
         text: section.title
-        color: Theme.secondary
+        color: Qt.alpha(Theme.text, 0.6)
         font.pixelSize: TextStyles.footnote
         font.weight: Font.DemiBold
         font.capitalization: Font.AllUppercase

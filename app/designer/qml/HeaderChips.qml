@@ -81,7 +81,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         name: link.modelData.icon
                         size: 11
-                        color: Theme.secondary
+                        color: Qt.alpha(Theme.text, 0.6)
                     }
                     OText {
                         id: handle
@@ -89,7 +89,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(handle.implicitWidth, link.width - 16 - 15)
                         text: link.modelData.text
-                        color: Theme.secondary
+                        color: Qt.alpha(Theme.text, 0.6)
                         font.pixelSize: 10
                         font.weight: Font.DemiBold
                     }

@@ -26,7 +26,7 @@ DesignerSection {
     OText {
         objectName: "studio8.taglineCount"
         text: section.screen.taglineCounter
-        color: Theme.secondary
+        color: Qt.alpha(Theme.text, 0.6)
         font.pixelSize: 11
     }
     Note {

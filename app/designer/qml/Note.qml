@@ -5,7 +5,7 @@ import Orvane.Kit
 // A short explanation under a designer control.
 OText {
     Layout.fillWidth: true
-    color: Theme.secondary
+    color: Qt.alpha(Theme.text, 0.6)
     font.pixelSize: TextStyles.caption
     wrapMode: Text.Wrap
     elide: Text.ElideNone

@@ -67,7 +67,7 @@ DesignerTile {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: tile.option.title
-            color: tile.selected ? tile.accent : Theme.secondary
+            color: tile.selected ? tile.accent : Qt.alpha(Theme.text, 0.6)
             font.pixelSize: 10
             font.weight: Font.DemiBold
         }

@@ -67,7 +67,7 @@ DesignerSection {
                 OText {
                     Layout.fillWidth: true
                     text: row.summary
-                    color: Theme.secondary
+                    color: Qt.alpha(Theme.text, 0.6)
                     font.pixelSize: 11
                 }
             }
@@ -89,7 +89,7 @@ DesignerSection {
         objectName: "studio8.presetCount"
         Layout.fillWidth: true
         text: section.store.caption
-        color: Theme.secondary
+        color: Qt.alpha(Theme.text, 0.6)
         font.pixelSize: 11
         wrapMode: Text.Wrap
         elide: Text.ElideNone

@@ -81,7 +81,7 @@ Item {
             Layout.rightMargin: 16
             visible: !look.compact && !look.nameOverBanner && look.tagline !== ""
             text: look.tagline
-            color: Theme.secondary
+            color: Qt.alpha(Theme.text, 0.6)
             font.pixelSize: TextStyles.caption
             wrapMode: Text.Wrap
             maximumLineCount: 2

@@ -29,7 +29,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(label.implicitWidth, line.maxWidth - line.dot - line.spacing)
         text: line.status
-        color: Theme.secondary
+        color: Qt.alpha(Theme.text, 0.6)
         font.pixelSize: line.textSize
     }
 }
