@@ -15,6 +15,7 @@ namespace orvane {
 class ArtItem : public QQuickPaintedItem
 {
     Q_OBJECT
+    QML_ANONYMOUS
 public:
     explicit ArtItem(QQuickItem *parent = nullptr);
 
@@ -29,7 +30,7 @@ protected:
     void paintCached(QPainter *painter, const QString &key, Draw draw);
 };
 
-class AvatarShapeItem : public ArtItem
+class AvatarShapeItem : public orvane::ArtItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(AvatarShapeClip8)
@@ -62,7 +63,7 @@ private:
     double m_inset = 0;
 };
 
-class AvatarRingItem : public ArtItem
+class AvatarRingItem : public orvane::ArtItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(AvatarRingPainter)
@@ -106,7 +107,7 @@ private:
     double m_start = 0; // the clock's time when the ring began to move
 };
 
-class LevelArcItem : public ArtItem
+class LevelArcItem : public orvane::ArtItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(LevelArcPainter)
@@ -133,7 +134,7 @@ private:
     double m_size = 0;
 };
 
-class PatternItem : public ArtItem
+class PatternItem : public orvane::ArtItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ProfilePatternView8)

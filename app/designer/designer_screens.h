@@ -54,6 +54,9 @@ public:
     // As many columns of at least `least` wide, `gap` apart, as fit in `width`; at least one.
     Q_INVOKABLE static int columns(double width, double least, double gap);
 
+    // Whether `list` holds `text` exactly; QML passes the look's list, so a binding follows its changes.
+    Q_INVOKABLE static bool holds(const QStringList &list, const QString &text) { return list.contains(text); }
+
     // The designer screen's C++ side, owned by `page`. "Done" goes back in `navigation`; on the page at the
     // bottom it closes the window.
     Q_INVOKABLE orvane::DesignerScreen *screen(QObject *page, orvane::NavigationStackModel *navigation);

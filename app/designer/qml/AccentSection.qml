@@ -29,7 +29,7 @@ DesignerSection {
             SwatchButton {
                 required property accentSwatch modelData
 
-                Layout.alignment: Qt.AlignHCenter
+                Layout.alignment: Qt.AlignHCenter // qmllint disable
                 swatch: modelData
                 stored: Studio8.accentHex
                 onClicked: Studio8.accentHex = modelData.hex

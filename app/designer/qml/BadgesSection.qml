@@ -39,7 +39,7 @@ DesignerSection {
                 title: modelData.name
                 symbol: modelData.icon
                 accent: Studio8.accentColor
-                selected: Studio8.pinnedBadges.includes(modelData.id)
+                selected: Designer.holds(Studio8.pinnedBadges, modelData.id)
                 onClicked: Studio8.toggleBadge(modelData.id)
             }
         }

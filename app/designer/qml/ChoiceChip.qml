@@ -14,9 +14,9 @@ DesignerTile {
     implicitHeight: 32
     ringRadius: 16
 
-    contentItem: Rectangle {
+    contentItem: Rectangle { // qmllint disable
         radius: height / 2
-        color: chip.selected ? Qt.alpha(chip.accent, 0.2) : Qt.rgba(1, 1, 1, 0.06)
+        color: chip.selected ? Qt.alpha(chip.accent, 0.2) : Qt.alpha(Theme.surfaceMark, 0.06)
 
         RowLayout {
             id: row

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic as Basic
-import Orvane.Kit
 import Orvane.Navigation
 
 // A choice tile of the designer: chosen by touch, click, Space or Enter, with the focus ring while the

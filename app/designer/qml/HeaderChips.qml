@@ -67,7 +67,7 @@ Column {
                 width: Math.min(content.implicitWidth + 16, (chips.width - 16) / chips.look.linkChips.length)
                 height: content.implicitHeight + 8
                 radius: height / 2
-                color: Qt.rgba(1, 1, 1, 0.07)
+                color: Qt.alpha(Theme.surfaceMark, 0.07)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: link.modelData.text
 

@@ -49,7 +49,7 @@ DesignerSection {
                 Layout.preferredWidth: 10
                 title: modelData
                 accent: Studio8.accentColor
-                selected: Studio8.genres.includes(modelData)
+                selected: Designer.holds(Studio8.genres, modelData)
                 onClicked: Studio8.toggleGenre(modelData)
             }
         }

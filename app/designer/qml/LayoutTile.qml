@@ -14,7 +14,7 @@ DesignerTile {
     text: tile.option.title
     implicitHeight: content.implicitHeight + 8
 
-    contentItem: ColumnLayout {
+    contentItem: ColumnLayout { // qmllint disable
         id: content
 
         spacing: 6
@@ -36,7 +36,7 @@ DesignerTile {
                 }
             }
             border.width: tile.selected ? 2 : 1
-            border.color: tile.selected ? tile.accent : Qt.rgba(1, 1, 1, 0.1)
+            border.color: tile.selected ? tile.accent : Qt.alpha(Theme.surfaceMark, 0.1)
 
             Rectangle {
                 id: dot

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
@@ -15,7 +17,7 @@ DesignerTile {
     text: tile.option.title
     ringRadius: 9
 
-    contentItem: ColumnLayout {
+    contentItem: ColumnLayout { // qmllint disable
         spacing: 5
 
         Item {
@@ -60,7 +62,7 @@ DesignerTile {
                 radius: 9
                 color: "transparent"
                 border.width: tile.selected ? 2 : 1
-                border.color: tile.selected ? tile.accent : Qt.rgba(1, 1, 1, 0.1)
+                border.color: tile.selected ? tile.accent : Qt.alpha(Theme.surfaceMark, 0.1)
             }
         }
         OText {

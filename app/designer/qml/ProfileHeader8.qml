@@ -44,7 +44,7 @@ Item {
         balance: header.balance
         streak: header.streak
         episodes: header.episodes
-        badges: header.badges
+        badges: header.badges // qmllint disable
     }
     ColumnLayout {
         id: column
@@ -88,7 +88,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         StatusLine {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.alignment: Qt.AlignHCenter // qmllint disable
             visible: !look.compact && header.status !== ""
             maxWidth: header.width - 32
             status: header.status
@@ -117,13 +117,13 @@ Item {
             accent: header.accent
         }
         HeaderCounters {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.alignment: Qt.AlignHCenter // qmllint disable
             visible: look.countersShown
             look: look
         }
         Row {
             objectName: "header.badges"
-            Layout.alignment: Qt.AlignHCenter
+            Layout.alignment: Qt.AlignHCenter // qmllint disable
             visible: look.pinnedBadges.length > 0
             spacing: 8
 

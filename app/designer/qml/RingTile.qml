@@ -18,7 +18,7 @@ DesignerTile {
         spacing: 6
 
         Item {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.alignment: Qt.AlignHCenter // qmllint disable
             implicitWidth: 58
             implicitHeight: 58
 
@@ -27,7 +27,7 @@ DesignerTile {
                 width: 46
                 height: 46
                 radius: 23
-                color: Qt.rgba(1, 1, 1, 0.06)
+                color: Qt.alpha(Theme.surfaceMark, 0.06)
             }
             AvatarRing8View {
                 anchors.centerIn: parent

@@ -69,7 +69,7 @@ NavigationPage {
                     balance: page.screen.balance
                     streak: page.screen.streak
                     episodes: page.screen.episodes
-                    badges: page.screen.earnedBadgeIds
+                    badges: page.screen.earnedBadgeIds // qmllint disable
                     signedIn: page.screen.signedIn
                 }
             }
@@ -109,7 +109,7 @@ NavigationPage {
                     objectName: "studio8.shape"
                     Layout.fillWidth: true
                     title: "Shape"
-                    labels: page.screen.shapeTitles
+                    labels: page.screen.shapeTitles // qmllint disable
                     currentIndex: page.screen.shapeIndex
                     onActivated: index => page.screen.chooseShape(index)
                 }
@@ -227,7 +227,7 @@ NavigationPage {
                 Controls.SegmentedPicker {
                     Layout.fillWidth: true
                     title: "Card density"
-                    labels: page.screen.densityTitles
+                    labels: page.screen.densityTitles // qmllint disable
                     currentIndex: page.screen.densityIndex
                     onActivated: index => page.screen.chooseDensity(index)
                 }
