@@ -24,6 +24,8 @@
 #include "app/decoration-screens/decoration_clock.h"
 #include "app/decoration-screens/decoration_screens.h"
 #include "app/decorations/decoration_favourites.h"
+#include "app/designer/designer_screens.h"
+#include "app/designer/studio_presets.h"
 #include "app/detail-extras/extras_services.h"
 #include "app/detail-extras/extras_window.h"
 #include "app/download-screens/download_screens.h"
@@ -114,6 +116,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/Banners/qml/BannersWindow.qml");
     if (arguments.contains(ExtrasPreview::launchSwitch))
         return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
+    if (arguments.contains(Designer::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/Designer/qml/DesignerWindow.qml");
     if (!BrowseScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/Browse/qml/BrowseWindow.qml");
     if (arguments.contains(Account::launchSwitch))
@@ -238,6 +242,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_icons = std::make_unique<AppIconStore>(*m_settings, *m_userIcon);
     m_appearanceScreen = std::make_unique<AppearanceScreenModel>(*m_palette, *m_motion, *m_icons);
     m_studio = std::make_unique<Studio8>(*m_settings, m_palette.get());
+    m_presets = std::make_unique<StudioPresetStore8>(*m_settings, *m_studio);
+    DesignerServices::launchWindow = arguments.contains(Designer::launchSwitch);
     m_playerSettings = std::make_unique<PlayerSettings>(*m_settings);
     if (arguments.contains(playerOptionsArgument)) {
         int tab = 0;
@@ -262,6 +268,10 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
         = [this] { m_homeContext->setWidePhone(m_layoutChooser->mode() == OrvaneLayoutMode::WidePhone); };
     connect(m_layoutChooser.get(), &LayoutChooser::modeChanged, m_homeContext.get(), followLayout);
     followLayout();
+    // The home screen leaves out the viewer's watch activity while the profile look hides it.
+    const auto followActivity = [this] { m_homeContext->setHideActivity(m_studio->hideActivity()); };
+    connect(m_studio.get(), &Studio8::changed, m_homeContext.get(), followActivity);
+    followActivity();
     // Behind the player the home screens stop following the history it writes.
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
             [this] { m_homeContext->setCovered(m_player->isPresenting()); });
@@ -354,6 +364,11 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     KitServices::boot = m_boot.get();
     ProfileLookServices::studio = m_studio.get();
     ProfileLookServices::palette = m_palette.get();
+    DesignerServices::studio = m_studio.get();
+    DesignerServices::settings = m_settings.get();
+    DesignerServices::store = m_credits.get();
+    DesignerServices::presets = m_presets.get();
+    DesignerServices::api = m_api.get();
     AppearanceServices::model = m_appearanceScreen.get();
     PlayerOptionsServices::settings = m_playerSettings.get();
     PlayerOptionsServices::preview = m_optionsPreview.get();

@@ -51,6 +51,7 @@ void CompositionRoot::defineDestinations()
         {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
         {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
         {"Settings", "Orvane.Settings", "NativeSettings"},
+        {"Designer", "Orvane.Designer", "Studio8View"},
     };
     for (const auto &screen : screens)
         navigator.defineScreen(QString::fromLatin1(screen.name), QString::fromLatin1(screen.module),

@@ -21,7 +21,7 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/Home",          "Orvane/DecorationScreens",
                                "Orvane/AlertScreens",  "Orvane/Banners",
                                "Orvane/Account",       "Orvane/Settings",
-                               "Orvane/Shell"};
+                               "Orvane/Designer",      "Orvane/Shell"};
 
 } // namespace
 
