@@ -68,14 +68,31 @@ void Navigator::defineSection(const QString &rawValue, const QString &module, co
     m_sections.insert(rawValue, {module, type, {}, {}});
 }
 
+void Navigator::defineScreen(const QString &name, const QString &module, const QString &type, Maker maker)
+{
+    m_screens.insert(name, {module, type, std::move(maker), {}});
+}
+
+bool Navigator::openScreen(const QString &name)
+{
+    Request request;
+    request.screen = name;
+    const auto found = m_screens.find(name);
+    if (found == m_screens.end()) {
+        qCWarning(lcNavigator) << "no screen is named" << name;
+        return false;
+    }
+    return push(*found, request);
+}
+
 bool Navigator::openTitle(const Anime &seed, int resumeEpisode)
 {
-    return open({Kind::Title, seed, std::max(1, resumeEpisode), 0, {}});
+    return open({Kind::Title, seed, std::max(1, resumeEpisode), 0, {}, {}});
 }
 
 bool Navigator::openBrowse(int mode, const QString &genre)
 {
-    return open({Kind::Browse, {}, 1, mode, genre});
+    return open({Kind::Browse, {}, 1, mode, genre, {}});
 }
 
 QQmlComponent *Navigator::componentOf(Destination &destination, QQmlEngine *engine)
@@ -116,17 +133,26 @@ NavigationStackModel *Navigator::currentStack() const
 
 bool Navigator::open(const Request &request)
 {
-    NavigationStackModel *stack = currentStack();
     const auto found = m_destinations.find(int(request.kind));
-    if (!stack || found == m_destinations.end() || !found->maker) {
+    if (found == m_destinations.end() || !found->maker) {
         qCWarning(lcNavigator) << "nowhere to open a page of kind" << int(request.kind);
         return false;
     }
+    return push(*found, request);
+}
+
+bool Navigator::push(Destination &destination, const Request &request)
+{
+    NavigationStackModel *stack = currentStack();
+    if (!stack) {
+        qCWarning(lcNavigator) << "no stack is shown to open a page on";
+        return false;
+    }
     QQmlEngine *engine = m_engine ? m_engine.data() : stack->host() ? qmlEngine(stack->host()) : nullptr;
-    QQmlComponent *component = componentOf(*found, engine);
+    QQmlComponent *component = componentOf(destination, engine);
     if (!component || !component->isReady())
         return false;
-    return stack->push(component, found->maker(request)) != nullptr;
+    return stack->push(component, destination.maker ? destination.maker(request) : nullptr) != nullptr;
 }
 
 } // namespace orvane

@@ -35,6 +35,8 @@ public:
         int episode = 1;
         int mode = 0;
         QString genre;
+        // For a named screen: its name.
+        QString screen;
     };
     // Makes the page's C++ side, with no parent: the stack takes it.
     using Maker = std::function<PageLifecycle *(const Request &)>;
@@ -53,9 +55,15 @@ public:
     void define(Kind kind, const QString &module, const QString &type, Maker maker);
     // The first page of the section named `rawValue` (its English title).
     void defineSection(const QString &rawValue, const QString &module, const QString &type);
+    // A screen opened by its name ("Settings", "Watchlist"). Without a maker the page gets a plain lifecycle
+    // and makes its own C++ side.
+    void defineScreen(const QString &name, const QString &module, const QString &type, Maker maker = {});
 
     Q_INVOKABLE bool openTitle(const orvane::Anime &seed, int resumeEpisode = 1);
     Q_INVOKABLE bool openBrowse(int mode, const QString &genre = {});
+    Q_INVOKABLE bool openScreen(const QString &name);
+    // Whether a screen of that name exists: a row that leads to a screen not built yet is left out.
+    Q_INVOKABLE bool hasScreen(const QString &name) const { return m_screens.contains(name); }
     // The component of a section's first page; an empty page for a section that has no screen yet.
     Q_INVOKABLE QQmlComponent *sectionPage(const QString &rawValue);
 
@@ -76,10 +84,12 @@ private:
     };
 
     QQmlComponent *componentOf(Destination &destination, QQmlEngine *engine);
+    bool push(Destination &destination, const Request &request);
 
     QPointer<QQmlEngine> m_engine;
     QHash<int, Destination> m_destinations;
     QHash<QString, Destination> m_sections;
+    QHash<QString, Destination> m_screens;
     std::vector<QPointer<NavigationStackModel>> m_activeStacks;
 };
 

@@ -47,6 +47,7 @@
 #include "app/player/player_presenter.h"
 #include "app/player/player_types.h"
 #include "app/profile-edit/profile_screens.h"
+#include "app/profile-look/profile_look_types.h"
 #include "app/theme/app_icon_store.h"
 #include "app/theme/layout_preferences.h"
 #include "app/theme/motion_settings.h"
@@ -230,6 +231,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_userIcon = std::make_unique<UserAppIcon>(appIdentifier());
     m_icons = std::make_unique<AppIconStore>(*m_settings, *m_userIcon);
     m_appearanceScreen = std::make_unique<AppearanceScreenModel>(*m_palette, *m_motion, *m_icons);
+    m_studio = std::make_unique<Studio8>(*m_settings, m_palette.get());
     m_playerSettings = std::make_unique<PlayerSettings>(*m_settings);
     if (arguments.contains(playerOptionsArgument)) {
         int tab = 0;
@@ -345,6 +347,8 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     KitServices::palette = m_palette.get();
     KitServices::motion = m_motion.get();
     KitServices::boot = m_boot.get();
+    ProfileLookServices::studio = m_studio.get();
+    ProfileLookServices::palette = m_palette.get();
     AppearanceServices::model = m_appearanceScreen.get();
     PlayerOptionsServices::settings = m_playerSettings.get();
     PlayerOptionsServices::preview = m_optionsPreview.get();

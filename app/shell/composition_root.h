@@ -30,6 +30,7 @@ class PhoneRootModel;
 class PlayerOptionsPreview;
 class PlayerSettings;
 class ShellModel;
+class Studio8;
 class LayoutChooser;
 class UserAppIcon;
 class AnimeLibrary;
@@ -122,6 +123,7 @@ public:
     AniListModels &anilistModels() { return *m_anilistModels; }
     Downloads &downloads() { return *m_downloads; }
     AlertServices &alerts() { return *m_alerts; }
+    Studio8 &studio() { return *m_studio; }
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start(QQmlApplicationEngine &engine);
@@ -186,6 +188,7 @@ private:
     std::unique_ptr<UserAppIcon> m_userIcon;
     std::unique_ptr<AppIconStore> m_icons;
     std::unique_ptr<AppearanceScreenModel> m_appearanceScreen;
+    std::unique_ptr<Studio8> m_studio;
     std::unique_ptr<PlayerSettings> m_playerSettings;
     std::unique_ptr<PlayerOptionsPreview> m_optionsPreview;
     std::unique_ptr<TaskScope> m_tasks;

@@ -30,6 +30,31 @@ void CompositionRoot::defineDestinations()
                             QStringLiteral("NativeAlerts"));
     navigator.defineSection(QStringLiteral("Home"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeHome"));
     navigator.defineSection(QStringLiteral("For You"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeRadar"));
+    // Screens opened by name, from the profile and from each other.
+    const struct
+    {
+        const char *name;
+        const char *module;
+        const char *type;
+    } screens[] = {
+        {"Watchlist", "Orvane.LibraryScreens", "NativeWatchlist"},
+        {"History", "Orvane.LibraryScreens", "NativeHistory"},
+        {"AniList", "Orvane.LibraryScreens", "NativeAniList"},
+        {"HistorySearch", "Orvane.Browse", "History8View"},
+        {"HomeLayout", "Orvane.Home", "HomeLayout8View"},
+        {"Downloads", "Orvane.DownloadScreens", "NativeDownloads"},
+        {"Alerts", "Orvane.AlertScreens", "NativeAlerts"},
+        {"Releases", "Orvane.AlertScreens", "NativeReleases"},
+        {"NotificationSettings", "Orvane.AlertScreens", "NativeNotificationSettings"},
+        {"SubtitleRadar", "Orvane.AlertScreens", "NativeSubtitleRadar"},
+        {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
+        {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
+        {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
+        {"EditProfile", "Orvane.ProfileEdit", "NativeEditProfile"},
+    };
+    for (const auto &screen : screens)
+        navigator.defineScreen(QString::fromLatin1(screen.name), QString::fromLatin1(screen.module),
+                               QString::fromLatin1(screen.type));
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {

@@ -290,5 +290,26 @@ TEST_F(Stack, TheNavigatorOpensOnTheLastActiveStack)
     QQmlComponent *empty = navigator.sectionPage(QStringLiteral("Profile"));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(navigator.sectionPage(QStringLiteral("Profile")), empty);
+
+    // A named screen opens by its name, with a plain lifecycle unless it has a maker; an unknown name opens
+    // nothing and is not offered.
+    navigator.defineScreen(QStringLiteral("Settings"), QStringLiteral("TestPages"), QStringLiteral("TitlePage"));
+    navigator.defineScreen(QStringLiteral("Made"), QStringLiteral("TestPages"), QStringLiteral("TitlePage"),
+                           [&](const Navigator::Request &request) -> PageLifecycle * {
+                               requests.push_back(request);
+                               return new PageLifecycle;
+                           });
+    EXPECT_TRUE(navigator.hasScreen(QStringLiteral("Settings")));
+    EXPECT_FALSE(navigator.hasScreen(QStringLiteral("Friends")));
+    EXPECT_FALSE(navigator.openScreen(QStringLiteral("Friends")));
+    const int before = other.depth();
+    ASSERT_TRUE(navigator.openScreen(QStringLiteral("Settings")));
+    EXPECT_EQ(other.depth(), before + 1);
+    ASSERT_NE(other.current(), nullptr);
+    const size_t made = requests.size();
+    ASSERT_TRUE(navigator.openScreen(QStringLiteral("Made")));
+    ASSERT_EQ(requests.size(), made + 1);
+    EXPECT_EQ(requests.back().screen, QStringLiteral("Made"));
+    EXPECT_EQ(other.depth(), before + 2);
     Navigator::setInstance(nullptr);
 }
