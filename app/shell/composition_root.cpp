@@ -11,6 +11,7 @@
 #include "app/alerts/background_launch.h"
 #include "app/anilist/anilist_sync_model.h"
 #include "app/appearance-settings/appearance_types.h"
+#include "app/banners/banners.h"
 #include "app/browse/browse_catalog.h"
 #include "app/browse/browse_screens.h"
 #include "app/browse/recent_searches.h"
@@ -110,6 +111,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationWindow.qml");
     if (!ProfileScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/ProfileEdit/qml/ProfileWindow.qml");
+    if (arguments.contains(Banners::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/Banners/qml/BannersWindow.qml");
     if (arguments.contains(ExtrasPreview::launchSwitch))
         return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
     if (!BrowseScreens::launchScreenOf(arguments).isEmpty())
@@ -400,6 +403,8 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     const QScreen *primary = QGuiApplication::primaryScreen();
     ProfileScreenServices::services
         = {m_api.get(), m_credits.get(), m_tasks.get(), primary ? primary->devicePixelRatio() : 1.0};
+    BannerServices::api = m_api.get();
+    BannerServices::catalog = m_catalog.get();
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));

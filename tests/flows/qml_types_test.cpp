@@ -19,7 +19,7 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/Detail",        "Orvane/DetailExtras",
                                "Orvane/Browse",        "Orvane/DownloadScreens",
                                "Orvane/Home",          "Orvane/DecorationScreens",
-                               "Orvane/AlertScreens",  "Orvane/ProfileEdit",
+                               "Orvane/AlertScreens",  "Orvane/ProfileEdit", "Orvane/Banners",
                                "Orvane/Shell"};
 
 } // namespace
