@@ -3,6 +3,9 @@
 #include "profile_screens.h"
 
 #include <QJSEngine>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace orvane {
 
@@ -36,6 +39,21 @@ QString ProfileScreens::launchScreenOf(const QStringList &arguments)
 EditProfileScreen *ProfileScreens::editProfile(QObject *page, PageLifecycle *lifecycle)
 {
     return following(new EditProfileScreen(ProfileScreenServices::services, page), lifecycle);
+}
+
+ProfileStudioScreen *ProfileScreens::profileStudio(QObject *page, PageLifecycle *lifecycle,
+                                                   NavigationStackModel *navigation)
+{
+    auto *screen = new ProfileStudioScreen(ProfileScreenServices::services, page);
+    QPointer<NavigationStackModel> stack = navigation;
+    auto *item = qobject_cast<QQuickItem *>(page);
+    QObject::connect(screen, &ProfileStudioScreen::closeRequested, screen, [stack, item] {
+        if (stack && stack->back())
+            return;
+        if (item && item->window())
+            item->window()->close();
+    });
+    return following(screen, lifecycle);
 }
 
 } // namespace orvane

@@ -5,7 +5,9 @@
 
 #include "edit_profile_screen.h"
 #include "profile_services.h"
+#include "profile_studio_screen.h"
 
+#include "app/navigation/navigation_stack.h"
 #include "app/navigation/page_lifecycle.h"
 
 #include <QObject>
@@ -45,6 +47,9 @@ public:
 
     // The edit screen's side, owned by `page`, following `lifecycle`'s showing and hiding.
     Q_INVOKABLE orvane::EditProfileScreen *editProfile(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The studio's side; after a save it goes back in `navigation`, or closes the window on the first page.
+    Q_INVOKABLE orvane::ProfileStudioScreen *profileStudio(QObject *page, orvane::PageLifecycle *lifecycle,
+                                                           orvane::NavigationStackModel *navigation);
 };
 
 } // namespace orvane

@@ -6,6 +6,7 @@
 namespace orvane {
 
 class APIClient;
+class Clock;
 class CreditStore;
 class TaskScope;
 
@@ -13,6 +14,7 @@ struct ProfileServices
 {
     APIClient *api = nullptr;
     CreditStore *credits = nullptr;
+    Clock *clock = nullptr;
     // Saves, verifications and photo imports run here, so that leaving the screen does not cut them off.
     TaskScope *tasks = nullptr;
     // Screen pixels per point, for the size photos are drawn at.

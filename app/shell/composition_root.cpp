@@ -401,8 +401,8 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     DecorationServices::clock = &SystemClock::instance();
     DecorationServices::palette = m_palette.get();
     const QScreen *primary = QGuiApplication::primaryScreen();
-    ProfileScreenServices::services
-        = {m_api.get(), m_credits.get(), m_tasks.get(), primary ? primary->devicePixelRatio() : 1.0};
+    ProfileScreenServices::services = {m_api.get(), m_credits.get(), &SystemClock::instance(), m_tasks.get(),
+                                       primary ? primary->devicePixelRatio() : 1.0};
     BannerServices::api = m_api.get();
     BannerServices::catalog = m_catalog.get();
     // The launch's own links wait in the router for the root that shows them.

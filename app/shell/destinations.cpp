@@ -51,6 +51,7 @@ void CompositionRoot::defineDestinations()
         {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
         {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
         {"EditProfile", "Orvane.ProfileEdit", "NativeEditProfile"},
+        {"ProfileStudio", "Orvane.ProfileEdit", "NativeProfileStudio"},
     };
     for (const auto &screen : screens)
         navigator.defineScreen(QString::fromLatin1(screen.name), QString::fromLatin1(screen.module),

@@ -140,11 +140,13 @@ TEST_F(EditProfileFlow, TheDecorationsRowOpensThePickerOverTheScreensDecoration)
     QTest::qWait(50);
     QQuickItem *tile = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (tile = findShownItem(picker, QStringLiteral("decoration.frame_cosmic"))); }));
-    QTest::mouseClick(window, Qt::LeftButton, {}, tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
     ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("profile.edit.decorationSummary")) == u"Cosmic Ring"; }));
     QQuickItem *done = findShownItem(picker, QStringLiteral("decoration.done"));
     ASSERT_TRUE(done);
-    QTest::mouseClick(window, Qt::LeftButton, {}, done->mapToScene(QPointF(done->width() / 2, done->height() / 2)).toPoint());
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      done->mapToScene(QPointF(done->width() / 2, done->height() / 2)).toPoint());
     ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("page.2")); }));
     EXPECT_EQ(textOf(QStringLiteral("profile.edit.decorationSummary")), QStringLiteral("Cosmic Ring"));
 }

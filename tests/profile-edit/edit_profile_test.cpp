@@ -34,7 +34,7 @@ protected:
 
     void open()
     {
-        screen = std::make_unique<EditProfileScreen>(ProfileServices{api.get(), nullptr, outliving.get(), 1.0});
+        screen = std::make_unique<EditProfileScreen>(ProfileServices{api.get(), nullptr, &clock, outliving.get(), 1.0});
         screen->shown();
         ASSERT_TRUE(waitUntil([&] { return !screen->loading(); }));
     }
@@ -257,7 +257,7 @@ TEST_F(EditProfile, LeavingStopsTheLoadQuietlyButASaveRunsToItsEnd)
     signInDemo();
     const QString path = QStringLiteral("/api/user/%1").arg(api->user()->id);
     standin->setFault({.path = path, .hang = true, .times = 1});
-    screen = std::make_unique<EditProfileScreen>(ProfileServices{api.get(), nullptr, outliving.get(), 1.0});
+    screen = std::make_unique<EditProfileScreen>(ProfileServices{api.get(), nullptr, &clock, outliving.get(), 1.0});
     screen->shown();
     EXPECT_TRUE(screen->loading());
     ASSERT_TRUE(waitUntil([&] { return requests(path) == 1; })); // it reached the service, which holds it

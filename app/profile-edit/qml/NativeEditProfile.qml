@@ -5,8 +5,8 @@ import QtQuick.Layouts
 import QtQuick.Dialogs
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.Navigation
+import Orvane.Controls
 import Orvane.DecorationScreens
 import Orvane.ProfileEdit
 

@@ -15,11 +15,16 @@ Window {
     NavigationStack {
         anchors.fill: parent
         focus: true
-        rootPage: edit
+        rootPage: ProfileScreens.launchScreen === "studio" ? studio : edit
     }
     Component {
         id: edit
 
         NativeEditProfile {}
+    }
+    Component {
+        id: studio
+
+        NativeProfileStudio {}
     }
 }
