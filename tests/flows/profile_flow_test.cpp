@@ -150,3 +150,47 @@ TEST_F(EditProfileFlow, TheDecorationsRowOpensThePickerOverTheScreensDecoration)
     ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("page.2")); }));
     EXPECT_EQ(textOf(QStringLiteral("profile.edit.decorationSummary")), QStringLiteral("Cosmic Ring"));
 }
+
+namespace {
+
+class ProfileStudioFlow : public EditProfileFlow
+{
+protected:
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--profile-studio");
+    }
+};
+
+} // namespace
+
+TEST_F(ProfileStudioFlow, AChosenPresetAndAccentAreSavedAndTheScreenGoesBack)
+{
+    await(root->api().signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    ASSERT_TRUE(root->navigator().openScreen(QStringLiteral("ProfileStudio")));
+    ASSERT_TRUE(waitUntil([&] { return top() && top()->mapToScene(QPointF(0, 0)).x() == 0; }));
+    QTest::qWait(50);
+    const auto tap = [&](const QString &name) {
+        QQuickItem *target = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (target = findShownItem(top(), name)) && target->width() > 0; }))
+            << name.toStdString();
+        QQuickItem *form = findShownItem(top(), QStringLiteral("studio.form"));
+        auto *content = form->property("contentItem").value<QQuickItem *>();
+        const qreal y = target->mapToItem(content, QPointF(0, 0)).y();
+        const qreal most = form->property("contentHeight").toReal() - form->height();
+        form->setProperty("contentY", std::clamp(y - form->height() / 3, 0.0, std::max(0.0, most)));
+        QTest::qWait(30);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    };
+    tap(QStringLiteral("studio.banner.frost"));
+    tap(QStringLiteral("studio.accent.Mint"));
+    tap(QStringLiteral("studio.status.suggestion.1"));
+    tap(QStringLiteral("studio.save"));
+    // After its message the studio goes back to the page under it.
+    ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }, std::chrono::seconds(5)));
+    const QJsonObject account = me();
+    EXPECT_EQ(account.value(u"banner").toString(), QStringLiteral("preset:frost"));
+    EXPECT_EQ(account.value(u"accent").toString(), QStringLiteral("#4CE7A8"));
+    EXPECT_EQ(account.value(u"status").toString(), QStringLiteral("Looking for recs"));
+}
