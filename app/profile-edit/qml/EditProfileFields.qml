@@ -104,7 +104,7 @@ FormSection {
 
             objectName: "profile.edit.decorations"
             Layout.fillWidth: true
-            implicitHeight: 56
+            implicitHeight: Math.max(56, decorationsContent.implicitHeight + 12)
             text: "Avatar decorations"
             Accessible.role: Accessible.Button
             Accessible.name: decorationsRow.text + ", " + fields.screen.decorationSummary
@@ -120,6 +120,8 @@ FormSection {
                 }
             }
             contentItem: RowLayout { // qmllint disable
+                id: decorationsContent
+
                 spacing: 12
 
                 NativeAvatar {
@@ -129,18 +131,23 @@ FormSection {
                     decoration: fields.screen.decoration
                     animated: fields.pageShown
                 }
-                OText {
-                    text: decorationsRow.text
-                    color: Theme.text
-                    font.pixelSize: TextStyles.body
-                }
-                OText {
+                ColumnLayout {
                     Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignRight
-                    text: fields.screen.decorationSummary
-                    color: Qt.alpha(Theme.text, 0.55)
-                    font.pixelSize: TextStyles.caption
-                    elide: Text.ElideRight
+                    spacing: 2
+
+                    OText {
+                        Layout.fillWidth: true
+                        text: decorationsRow.text
+                        color: Theme.text
+                        font.pixelSize: TextStyles.body
+                    }
+                    OText {
+                        Layout.fillWidth: true
+                        text: fields.screen.decorationSummary
+                        color: Qt.alpha(Theme.text, 0.55)
+                        font.pixelSize: TextStyles.caption
+                        wrapMode: Text.Wrap
+                    }
                 }
                 Symbol {
                     name: "chevron.right"
