@@ -19,8 +19,8 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/Detail",        "Orvane/DetailExtras",
                                "Orvane/Browse",        "Orvane/DownloadScreens",
                                "Orvane/Home",          "Orvane/DecorationScreens",
-                               "Orvane/AlertScreens",  "Orvane/ProfileEdit", "Orvane/Banners",
-                               "Orvane/Shell"};
+                               "Orvane/AlertScreens",  "Orvane/ProfileEdit",
+                               "Orvane/Banners",       "Orvane/Shell"};
 
 } // namespace
 

@@ -165,7 +165,8 @@ TEST_F(ProfileStudio, AFailedSaveKeepsTheScreenTheLedgerAndTheAccount)
     screen->setDecoration(QStringLiteral("frame_cosmic"));
     screen->setStatus(QStringLiteral("typed"));
     QSignalSpy closing(screen.get(), &ProfileStudioScreen::closeRequested);
-    standin->setFault({.path = QStringLiteral("/api/user/profile"), .status = 200, .body = QByteArray("[]"), .times = 1});
+    standin->setFault(
+        {.path = QStringLiteral("/api/user/profile"), .status = 200, .body = QByteArray("[]"), .times = 1});
     await(screen->saveProfile({}));
     EXPECT_EQ(screen->error(), QStringLiteral("Unsupported server response."));
     EXPECT_FALSE(screen->busy());
