@@ -50,6 +50,7 @@
 #include "app/player/player_bench_run.h"
 #include "app/player/player_presenter.h"
 #include "app/player/player_types.h"
+#include "app/profile-edit/profile_screens.h"
 #include "app/profile-look/profile_look_types.h"
 #include "app/settings/settings_screens.h"
 #include "app/theme/app_icon_store.h"
@@ -112,6 +113,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     if (!DecorationScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationWindow.qml");
+    if (!ProfileScreens::launchScreenOf(arguments).isEmpty())
+        return QStringLiteral("qrc:/Orvane/ProfileEdit/qml/ProfileWindow.qml");
     if (arguments.contains(Banners::launchSwitch))
         return QStringLiteral("qrc:/Orvane/Banners/qml/BannersWindow.qml");
     if (arguments.contains(ExtrasPreview::launchSwitch))
@@ -298,6 +301,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     LibraryServices::launchScreen = LibraryScreens::launchScreenOf(arguments);
     m_favourites = std::make_unique<DecorationFavourites>(*m_settings);
     DecorationServices::launchScreen = DecorationScreens::launchScreenOf(arguments);
+    ProfileScreenServices::launchScreen = ProfileScreens::launchScreenOf(arguments);
     DetailExtrasServices::launchWindow = arguments.contains(ExtrasPreview::launchSwitch);
     // In the blocks' own window, a title chosen from a shelf shows its blocks on a page of its own.
     if (DetailExtrasServices::launchWindow)
@@ -417,6 +421,9 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     DecorationServices::api = m_api.get();
     DecorationServices::clock = &SystemClock::instance();
     DecorationServices::palette = m_palette.get();
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    ProfileScreenServices::services = {m_api.get(), m_credits.get(), &SystemClock::instance(), m_tasks.get(),
+                                       primary ? primary->devicePixelRatio() : 1.0};
     BannerServices::api = m_api.get();
     BannerServices::catalog = m_catalog.get();
     AccountServices::api = m_api.get();

@@ -21,7 +21,8 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/Home",          "Orvane/DecorationScreens",
                                "Orvane/AlertScreens",  "Orvane/Banners",
                                "Orvane/Account",       "Orvane/Settings",
-                               "Orvane/Designer",      "Orvane/Shell"};
+                               "Orvane/Designer",      "Orvane/ProfileEdit",
+                               "Orvane/Shell"};
 
 } // namespace
 
