@@ -15,6 +15,7 @@ namespace {
 // Names on the left are the app's own; glyphs are code points of the Material Icons font.
 constexpr SymbolEntry table[] = {
     {"4k.tv", u'\ue024'},
+    {"a.circle.fill", u'\ue0e6'},
     {"app.badge.fill", u'\ue5c3'},
     {"arrow.clockwise", u'\ue5d5'},
     {"arrow.counterclockwise", u'\ue042'},
@@ -37,6 +38,7 @@ constexpr SymbolEntry table[] = {
     {"bookmark", u'\ue867'},
     {"bookmark.fill", u'\ue866'},
     {"books.vertical.fill", u'\ue02f'},
+    {"bubble.left.and.bubble.right.fill", u'\ue0bf'},
     {"calendar", u'\uebcc'},
     {"calendar.badge.checkmark", u'\ue614'},
     {"captions.bubble", u'\ue01c'},
@@ -103,6 +105,7 @@ constexpr SymbolEntry table[] = {
     {"link", u'\ue157'},
     {"list.bullet", u'\ue241'},
     {"lock.fill", u'\ue897'},
+    {"m.circle.fill", u'\ue431'},
     {"magnifyingglass", u'\ue8b6'},
     {"minus", u'\ue15b'},
     {"minus.circle.fill", u'\ue15c'},

@@ -156,13 +156,22 @@ QJsonObject Accounts::userJson(qint64 accountId)
     QJsonObject user{{QStringLiteral("id"), account.id},
                      {QStringLiteral("username"), account.username},
                      {QStringLiteral("email"), account.email},
-                     {QStringLiteral("status"), QStringLiteral("online")},
-                     {QStringLiteral("credits"), account.credits}};
-    if (!account.bio.isEmpty())
-        user.insert(QStringLiteral("bio"), account.bio);
-    if (!account.accent.isEmpty())
-        user.insert(QStringLiteral("accent"), account.accent);
+                     {QStringLiteral("credits"), account.credits},
+                     {QStringLiteral("emailVerified"), account.emailVerified}};
+    const std::pair<const char *, const QString *> texts[]
+        = {{"bio", &account.bio},       {"accent", &account.accent}, {"avatar", &account.avatar},
+           {"banner", &account.banner}, {"status", &account.status}, {"decoration", &account.decoration}};
+    for (const auto &[key, value] : texts) {
+        if (!value->isEmpty())
+            user.insert(QLatin1String(key), *value);
+    }
     return user;
+}
+
+bool Accounts::hasAccount(qint64 accountId)
+{
+    const std::lock_guard lock(m_mutex);
+    return m_accounts.contains(accountId);
 }
 
 } // namespace standin

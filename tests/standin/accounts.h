@@ -30,6 +30,12 @@ struct Account
     qint64 credits = 0;
     QString bio;
     QString accent;
+    // The public profile's pictures, status line and worn decorations, as the account saved them.
+    QString avatar;
+    QString banner;
+    QString status = QStringLiteral("online");
+    QString decoration;
+    bool emailVerified = false;
     std::vector<WatchEntry> watchlist;
     std::set<QString> redeemedCodes;
 };
@@ -66,6 +72,7 @@ public:
     bool emailTaken(const QString &email);
 
     QJsonObject userJson(qint64 accountId);
+    bool hasAccount(qint64 accountId);
 
     // Runs `change` on the account under the lock.
     template<typename F>

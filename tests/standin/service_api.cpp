@@ -141,6 +141,8 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return m_comments.handle(request, signedIn(request, now), m_accounts, now);
     if (path == "/api/watchlist/progress")
         return watchProgress(request, now);
+    if (Profiles::handles(path))
+        return m_profiles.handle(request, signedIn(request, now), m_accounts);
     if (AniListLink::handles(path))
         return m_anilist.handle(request, signedIn(request, now), now);
     if (path == "/api/credits/redeem")
