@@ -6,6 +6,7 @@
 #include "alert_screen_services.h"
 #include "alerts_screen.h"
 #include "releases_screen.h"
+#include "schedule_screen.h"
 #include "subtitle_screens.h"
 
 #include <QColor>
@@ -22,7 +23,7 @@ namespace orvane {
 // The composition root calls it once, before the first QML file loads; the result lives as long as it.
 struct AlertScreensInstall
 {
-    AlertScreensInstall(AlertServices &alerts, CatalogModel &catalog, Clock &clock);
+    AlertScreensInstall(AlertServices &alerts, CatalogModel &catalog, APIClient &api, Clock &clock);
     ~AlertScreensInstall();
 
     ConsentQuestion consent;
@@ -63,6 +64,7 @@ public:
     Q_INVOKABLE orvane::NotificationSettingsScreen *notificationSettings(QObject *page,
                                                                          orvane::PageLifecycle *lifecycle);
     Q_INVOKABLE orvane::SubtitleRadarScreen *subtitleRadar(QObject *page, orvane::PageLifecycle *lifecycle);
+    Q_INVOKABLE orvane::ScheduleScreen *schedule(QObject *page, orvane::PageLifecycle *lifecycle);
 };
 
 } // namespace orvane

@@ -193,7 +193,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
             bringForward();
         }
     });
-    m_alertScreens = std::make_unique<AlertScreensInstall>(*m_alerts, *m_catalog, clock);
+    m_alertScreens = std::make_unique<AlertScreensInstall>(*m_alerts, *m_catalog, *m_api, clock);
     AlertScreenServices::launchScreen = AlertScreens::launchScreenOf(arguments);
     connect(m_instance.get(), &SingleInstance::actionActivated, this, [this](const QString &name) {
         if (name == backgroundCheckAction)
@@ -345,8 +345,6 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     PlayerOptionsServices::settings = m_playerSettings.get();
     PlayerOptionsServices::preview = m_optionsPreview.get();
     m_icons->reconcile();
-    // Until the title screen is reached through the navigator, a chosen row opens its title as a link does.
-    AlertScreenServices::openTitle = [this](const Anime &anime) { m_links->open(animeLink(anime.id)); };
     m_alerts->alerts.configure();
     m_alerts->center.deliverWhileRunning(true);
     QmlServices::phoneRoot = m_phoneRoot.get();

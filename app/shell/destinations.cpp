@@ -28,6 +28,8 @@ void CompositionRoot::defineDestinations()
                             QStringLiteral("NativeDownloads"));
     navigator.defineSection(QStringLiteral("Alerts"), QStringLiteral("Orvane.AlertScreens"),
                             QStringLiteral("NativeAlerts"));
+    navigator.defineSection(QStringLiteral("Subtitles"), QStringLiteral("Orvane.AlertScreens"),
+                            QStringLiteral("NativeSubtitleRadar"));
     navigator.defineSection(QStringLiteral("Home"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeHome"));
     navigator.defineSection(QStringLiteral("For You"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeRadar"));
     // Screens opened by name, from the profile and from each other.
@@ -47,6 +49,7 @@ void CompositionRoot::defineDestinations()
         {"Releases", "Orvane.AlertScreens", "NativeReleases"},
         {"NotificationSettings", "Orvane.AlertScreens", "NativeNotificationSettings"},
         {"SubtitleRadar", "Orvane.AlertScreens", "NativeSubtitleRadar"},
+        {"Schedule", "Orvane.AlertScreens", "NativeSchedule"},
         {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
         {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
         {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
