@@ -101,8 +101,8 @@ SubtitleRadarScreen *AlertScreens::subtitleRadar(QObject *page, PageLifecycle *l
 
 ScheduleScreen *AlertScreens::schedule(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(
-        opening(new ScheduleScreen(*AlertScreenServices::api, *AlertScreenServices::clock, page)), lifecycle);
+    return following(opening(new ScheduleScreen(*AlertScreenServices::api, *AlertScreenServices::clock, page)),
+                     lifecycle);
 }
 
 } // namespace orvane

@@ -74,7 +74,8 @@ QCoro::Task<QList<AiringEntry>> ScheduleScreen::fetch(std::stop_token stop)
     // The service's cache first; whatever goes wrong there, AniList is asked instead.
     try {
         const QByteArray body = co_await m_api.request(
-            cachePath, "GET", {{QStringLiteral("op"), QStringLiteral("airing")}, {QStringLiteral("q"), QStringLiteral("week")}},
+            cachePath, "GET",
+            {{QStringLiteral("op"), QStringLiteral("airing")}, {QStringLiteral("q"), QStringLiteral("week")}},
             std::nullopt, stop);
         QList<AiringEntry> entries = cachedAiringEntries(body, secondsOf(m_clock.now()));
         if (!entries.isEmpty())

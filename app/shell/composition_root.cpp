@@ -84,6 +84,8 @@ namespace orvane {
 
 namespace {
 
+constexpr int homeDropDays = 14;
+
 // The window a launch shows: the app, or one settings screen alone for screenshots and flows.
 QUrl windowFile(const QStringList &arguments)
 {
@@ -111,6 +113,13 @@ QUrl windowFile(const QStringList &arguments)
     if (!BrowseScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/Browse/qml/BrowseWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
+}
+
+// The home screen's refresh of both feeds; the subtitle feed over the two weeks that its shelf shows.
+QCoro::Task<> refreshAlertFeeds(AlertServices &alerts, bool force, std::stop_token stop)
+{
+    co_await alerts.releases.refresh(force, stop);
+    co_await alerts.subtitles.refresh(force, homeDropDays, stop);
 }
 
 } // namespace
@@ -241,6 +250,10 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_phoneRoot = std::make_unique<PhoneRootModel>(
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
     m_shell = std::make_unique<ShellModel>(*m_catalog);
+    // The sidebar counts the followed series.
+    connect(&m_alerts->alerts, &AlertCenter::followsChanged, m_shell.get(),
+            [this] { m_shell->setFollowed(m_alerts->alerts.follows().size()); });
+    m_shell->setFollowed(m_alerts->alerts.follows().size());
     const QScreen *screen = QGuiApplication::primaryScreen();
     m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, arguments, deviceIdiom(screen),
                                                       screen ? screen->availableSize() : QSize());
@@ -251,6 +264,16 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
         = [this] { m_homeContext->setWidePhone(m_layoutChooser->mode() == OrvaneLayoutMode::WidePhone); };
     connect(m_layoutChooser.get(), &LayoutChooser::modeChanged, m_homeContext.get(), followLayout);
     followLayout();
+    // The home screen shelves the two alert feeds while they have rows, and refreshes them.
+    const auto feedRows = [this] {
+        m_homeContext->setFeedRows(!m_alerts->releases.items().isEmpty(), !m_alerts->subtitles.drops().isEmpty());
+    };
+    connect(&m_alerts->releases, &ReleaseFeed::changed, m_homeContext.get(), feedRows);
+    connect(&m_alerts->subtitles, &SubtitleFeed::changed, m_homeContext.get(), feedRows);
+    feedRows();
+    m_homeContext->setFeedRefresh([alerts = m_alerts.get()](bool force, std::stop_token stop) {
+        return refreshAlertFeeds(*alerts, force, std::move(stop));
+    });
     // Behind the player the home screens stop following the history it writes.
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
             [this] { m_homeContext->setCovered(m_player->isPresenting()); });

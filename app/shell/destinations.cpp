@@ -3,6 +3,7 @@
 
 #include "composition_root.h"
 
+#include "app/alerts/alert_services.h"
 #include "app/browse/browse_screens.h"
 #include "app/client/api_client.h"
 #include "app/detail/detail_screen.h"
@@ -60,12 +61,14 @@ void CompositionRoot::defineDestinations()
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {
-                         DetailScreen::Services services{*m_catalog,
-                                                         *m_api,
-                                                         *m_library,
-                                                         *m_credits,
-                                                         [this](std::optional<PlaybackRoute> &route) { m_player->present(route); },
-                                                         m_api->base()};
+                         DetailScreen::Services services{
+                             *m_catalog,
+                             *m_api,
+                             *m_library,
+                             *m_credits,
+                             [this](std::optional<PlaybackRoute> &route) { m_player->present(route); },
+                             m_api->base(),
+                             &m_alerts->alerts};
                          return new DetailScreen(std::move(services), request.anime, request.episode);
                      });
 }

@@ -20,9 +20,10 @@ constexpr double now = 1'800'000'000;
 
 QJsonObject media(qint64 id, const QString &status = QStringLiteral("RELEASING"))
 {
-    return QJsonObject{{QStringLiteral("id"), id},
-                       {QStringLiteral("title"), QJsonObject{{QStringLiteral("romaji"), QStringLiteral("Series %1").arg(id)}}},
-                       {QStringLiteral("status"), status}};
+    return QJsonObject{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("title"), QJsonObject{{QStringLiteral("romaji"), QStringLiteral("Series %1").arg(id)}}},
+        {QStringLiteral("status"), status}};
 }
 
 QJsonObject airing(const QJsonValue &episode, const QJsonValue &at, const QJsonValue &of = media(21))
@@ -72,8 +73,8 @@ TEST(AiringEntry, ReadsOnlyWholeRunningAiringsFromHalfAnHourAgoOn)
         {"a finished series", airing(4, now + 60, media(21, QStringLiteral("FINISHED"))), false},
         {"a lower-case status", airing(4, now + 60, media(21, QStringLiteral("finished"))), true},
         {"no media", QJsonObject{{QStringLiteral("episode"), 4}, {QStringLiteral("airingAt"), now}}, false},
-        {"media without an id", airing(4, now + 60, QJsonObject{{QStringLiteral("status"), QStringLiteral("RELEASING")}}),
-         false},
+        {"media without an id",
+         airing(4, now + 60, QJsonObject{{QStringLiteral("status"), QStringLiteral("RELEASING")}}), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -182,6 +182,7 @@ TEST_F(HomeFlow, ContinueWatchingOpensAtTheRecordsEpisodeAndTheQuickTileOpensFor
     root->library().recordWatch(watched, 7, QStringLiteral("hu"), 754, 1400, false);
     const QString row = QStringLiteral("home.continue.%1").arg(watched.id);
     ASSERT_TRUE(control(row));
+    scrollTo(QStringLiteral("home.list"), row);
     click(row);
     ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
     EXPECT_EQ(requests[0].anime.id, watched.id);

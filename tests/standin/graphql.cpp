@@ -357,10 +357,10 @@ GraphQLAnswer answerGraphQL(const Catalog &catalog, const Addresses &addresses, 
         for (auto it = schedulePage.globalMatch(query); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
             const PageRange range = pageRange(splitArguments(match.captured(2)), variables);
-            data.insert(
-                match.hasCaptured(1) ? match.captured(1) : QStringLiteral("Page"),
-                QJsonObject{{QStringLiteral("airingSchedules"),
-                             airingSchedules(catalog, addresses, splitArguments(match.captured(3)), variables, range, now)}});
+            data.insert(match.hasCaptured(1) ? match.captured(1) : QStringLiteral("Page"),
+                        QJsonObject{{QStringLiteral("airingSchedules"),
+                                     airingSchedules(catalog, addresses, splitArguments(match.captured(3)), variables,
+                                                     range, now)}});
         }
         if (const QRegularExpressionMatch match = mediaById.match(query); match.hasMatch()) {
             const QString key = match.hasCaptured(1) ? match.captured(1) : QStringLiteral("Media");
