@@ -17,6 +17,10 @@ Window {
         focus: true
         rootPage: AlertScreens.launchScreen === "alerts" ? alerts : AlertScreens.launchScreen === "notification-settings" ? settings : AlertScreens.launchScreen === "subtitle-radar" ? radar : releases
     }
+    // Whether the app may show notifications, asked wherever the question comes from.
+    AlertDialog {
+        model: AlertScreens.consent
+    }
     Component {
         id: releases
 

@@ -22,6 +22,7 @@ NavigationPage {
     Flickable {
         id: scroll
 
+        objectName: "alerts.scroll"
         anchors.fill: parent
         contentHeight: column.implicitHeight + 40
         boundsBehavior: Flickable.StopAtBounds
@@ -332,10 +333,12 @@ NavigationPage {
                     AlertRowItem {
                         id: hit
 
+                        required property int index
                         required property string line
                         required property string cover
                         required property string accessibleName
 
+                        objectName: "alerts.announced." + hit.index
                         Layout.fillWidth: true
                         lineText: hit.line
                         coverSource: hit.cover
@@ -368,8 +371,5 @@ NavigationPage {
                 }
             }
         }
-    }
-    AlertDialog {
-        model: AlertScreens.consent
     }
 }

@@ -315,7 +315,4 @@ NavigationPage {
             }
         }
     }
-    AlertDialog {
-        model: AlertScreens.consent
-    }
 }
