@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace orvane {
 
@@ -67,6 +68,13 @@ QJsonObject airingVariables(double nowSeconds)
                        {QStringLiteral("lt"), double(saturatingAdd(now, airingWeekSeconds))}};
 }
 
+QString shortTimeFormat(const QLocale &locale)
+{
+    // Some locales' short time still carries the seconds ("HH:mm:ss"); a schedule needs minutes.
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+    return locale.timeFormat(QLocale::ShortFormat).remove(seconds);
+}
+
 AlertRow airingRow(const AiringEntry &entry)
 {
     AlertRow row;
@@ -78,7 +86,7 @@ AlertRow airingRow(const AiringEntry &entry)
     row.line = QStringLiteral("Episode %1 · %2 %3")
                    .arg(entry.episode)
                    .arg(locale.toString(local.date(), QStringLiteral("MMM d, yyyy")),
-                        locale.toString(local.time(), QLocale::ShortFormat));
+                        locale.toString(local.time(), shortTimeFormat(locale)));
     row.cover = entry.anime.cover.value_or(QUrl());
     row.accessibleName = row.title + QStringLiteral(", ") + row.line;
     return row;

@@ -42,11 +42,11 @@ class AlertScreens : public QObject
     Q_PROPERTY(QColor englishColor READ englishColor CONSTANT)
 
 public:
-    // "--releases", "--alerts", "--notification-settings" and "--subtitle-radar" open that screen alone,
-    // for screenshots and flows, until the app's sections and the home screen lead there.
+    // "--releases", "--alerts", "--notification-settings", "--subtitle-radar" and "--schedule" open that
+    // screen alone, for screenshots and flows.
     static inline const QStringList launchSwitches{QStringLiteral("--releases"), QStringLiteral("--alerts"),
                                                    QStringLiteral("--notification-settings"),
-                                                   QStringLiteral("--subtitle-radar")};
+                                                   QStringLiteral("--subtitle-radar"), QStringLiteral("--schedule")};
     static QString launchScreenOf(const QStringList &arguments);
 
     explicit AlertScreens(QObject *parent = nullptr) : QObject(parent) {}

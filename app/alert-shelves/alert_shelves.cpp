@@ -10,6 +10,7 @@
 #include "app/alerts/subtitle_rules.h"
 #include "app/navigation/navigator.h"
 #include "platform/clock.h"
+#include "platform/task_scope.h"
 
 #include <QJSEngine>
 
@@ -146,6 +147,17 @@ void HomeAlertShelves::rebuild()
     m_countsText = radarCountsText(dropCount(feed, SubtitleLanguage::Hungarian, countDays, now),
                                    dropCount(feed, SubtitleLanguage::English, countDays, now));
     emit changed();
+}
+
+void AlertShelves::refreshFeeds()
+{
+    AlertServices *alerts = AlertScreenServices::alerts;
+    if (!alerts || !AlertScreenServices::buttons)
+        return;
+    AlertScreenServices::buttons->start([alerts](std::stop_token stop) -> QCoro::Task<> {
+        co_await alerts->releases.refresh(false, stop);
+        co_await alerts->subtitles.refresh(false, HomeAlertShelves::feedDays, stop);
+    });
 }
 
 HomeAlertShelves *AlertShelves::shelves(QObject *page, PageLifecycle *lifecycle)

@@ -60,6 +60,8 @@ public:
     static constexpr int releaseLimit = 6;
     static constexpr int dropLimit = 16;
     static constexpr int countDays = 7;
+    // The subtitle feed's window that the home screen asks for.
+    static constexpr int feedDays = 14;
 
     AlertRowModel *releases() { return &m_releases; }
     AlertRowModel *drops() { return &m_drops; }
@@ -119,8 +121,15 @@ class AlertShelves : public QObject
     QML_ELEMENT
     QML_SINGLETON
 public:
+    // Shows the banner (at two widths) and both shelves alone in the window, for screenshots.
+    static inline const QString launchSwitch = QStringLiteral("--alert-shelves");
+
     explicit AlertShelves(QObject *parent = nullptr) : QObject(parent) {}
     static AlertShelves *create(QQmlEngine *, QJSEngine *) { return new AlertShelves; }
+
+    // Refreshes both feeds within their throttles, as the home screen does when it shows; for the window
+    // that shows the shelves alone.
+    Q_INVOKABLE static void refreshFeeds();
 
     // The shelves of one page, owned by `page` and rebuilt each time `lifecycle` shows it.
     Q_INVOKABLE orvane::HomeAlertShelves *shelves(QObject *page, orvane::PageLifecycle *lifecycle);

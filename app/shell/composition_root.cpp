@@ -7,6 +7,7 @@
 #include "qml_services.h"
 
 #include "app/alert-screens/alert_screens.h"
+#include "app/alert-shelves/alert_shelves.h"
 #include "app/alerts/alert_services.h"
 #include "app/alerts/background_launch.h"
 #include "app/anilist/anilist_sync_model.h"
@@ -84,8 +85,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int homeDropDays = 14;
-
 // The window a launch shows: the app, or one settings screen alone for screenshots and flows.
 QUrl windowFile(const QStringList &arguments)
 {
@@ -102,6 +101,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/DownloadScreens/qml/DownloadsWindow.qml");
     if (arguments.contains(Home::layoutEditorSwitch))
         return QStringLiteral("qrc:/Orvane/Home/qml/HomeLayoutWindow.qml");
+    if (arguments.contains(AlertShelves::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/AlertShelves/qml/AlertShelvesWindow.qml");
     if (!AlertScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/AlertScreens/qml/AlertScreensWindow.qml");
     if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
@@ -119,7 +120,7 @@ QUrl windowFile(const QStringList &arguments)
 QCoro::Task<> refreshAlertFeeds(AlertServices &alerts, bool force, std::stop_token stop)
 {
     co_await alerts.releases.refresh(force, stop);
-    co_await alerts.subtitles.refresh(force, homeDropDays, stop);
+    co_await alerts.subtitles.refresh(force, HomeAlertShelves::feedDays, stop);
 }
 
 } // namespace

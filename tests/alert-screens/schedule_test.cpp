@@ -115,6 +115,8 @@ TEST(AiringEntry, TheWeekAskedForStartsHalfAnHourBackInWholeSeconds)
     EXPECT_EQ(variables.value(u"gt").toInteger(), qint64(now) - 1800);
     EXPECT_EQ(variables.value(u"lt").toInteger(), qint64(now) + 604800);
     EXPECT_TRUE(airingQuery().startsWith(QStringLiteral("query($gt:Int,$lt:Int){Page(page:1,perPage:50)")));
+    EXPECT_EQ(shortTimeFormat(QLocale::c()), QStringLiteral("HH:mm"));
+    EXPECT_EQ(shortTimeFormat(QLocale(QLocale::English, QLocale::UnitedStates)).contains(u's'), false);
     EXPECT_TRUE(airingQuery().endsWith(QStringLiteral("nextAiringEpisode{episode airingAt}}}}}")));
 }
 

@@ -18,11 +18,77 @@ NavigationPage {
     flickable: list
     Keys.onPressed: event => event.accepted = page.screen.refresher.handleKey(event.key)
 
+    ColumnLayout {
+        id: top
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 16
+        spacing: 14
+
+        OText {
+            Layout.fillWidth: true
+            text: page.screen.note
+            color: Qt.alpha(Theme.text, 0.55)
+            font.pixelSize: TextStyles.caption
+            wrapMode: Text.Wrap
+        }
+        RowLayout {
+            objectName: "schedule.loading"
+            visible: page.screen.loading
+            spacing: 10
+            Accessible.role: Accessible.Indicator
+            Accessible.name: page.screen.loadingText
+
+            Symbol {
+                id: spinner
+
+                name: "arrow.clockwise"
+                size: 18
+                color: Theme.accent
+
+                RotationAnimator {
+                    target: spinner
+                    from: 0
+                    to: 360
+                    duration: 900
+                    loops: Animation.Infinite
+                    running: spinner.visible && !Motion.reduceMotion
+                }
+            }
+            OText {
+                text: page.screen.loadingText
+                color: Qt.alpha(Theme.text, 0.55)
+                font.pixelSize: TextStyles.subheadline
+            }
+        }
+        NativeError {
+            objectName: "schedule.error"
+            Layout.fillWidth: true
+            visible: page.screen.error !== ""
+            text: page.screen.error
+            onRetry: page.screen.retry()
+        }
+        NativeEmpty {
+            objectName: "schedule.empty"
+            Layout.fillWidth: true
+            Layout.topMargin: 24
+            visible: page.screen.showEmpty
+            title: page.screen.emptyTitle
+            icon: "calendar"
+        }
+    }
+
     RefreshableList {
         id: list
 
         objectName: "schedule.list"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: top.bottom
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 12
         clip: true
         refresher: page.screen.refresher
         model: page.screen.rows
@@ -31,68 +97,6 @@ NavigationPage {
         rightMargin: 16
         bottomMargin: 24
         activeFocusOnTab: true
-        header: ColumnLayout {
-            width: list.width - 32
-            spacing: 14
-
-            Item {
-                Layout.preferredHeight: 2
-            }
-            OText {
-                Layout.fillWidth: true
-                text: page.screen.note
-                color: Theme.secondary
-                font.pixelSize: TextStyles.caption
-                wrapMode: Text.Wrap
-            }
-            RowLayout {
-                objectName: "schedule.loading"
-                visible: page.screen.loading
-                spacing: 10
-                Accessible.role: Accessible.Indicator
-                Accessible.name: page.screen.loadingText
-
-                Symbol {
-                    id: spinner
-
-                    name: "arrow.clockwise"
-                    size: 18
-                    color: Theme.accent
-
-                    RotationAnimator {
-                        target: spinner
-                        from: 0
-                        to: 360
-                        duration: 900
-                        loops: Animation.Infinite
-                        running: spinner.visible && !Motion.reduceMotion
-                    }
-                }
-                OText {
-                    text: page.screen.loadingText
-                    color: Theme.secondary
-                    font.pixelSize: TextStyles.subheadline
-                }
-            }
-            NativeError {
-                objectName: "schedule.error"
-                Layout.fillWidth: true
-                visible: page.screen.error !== ""
-                text: page.screen.error
-                onRetry: page.screen.retry()
-            }
-            NativeEmpty {
-                objectName: "schedule.empty"
-                Layout.fillWidth: true
-                Layout.topMargin: 24
-                visible: page.screen.showEmpty
-                title: page.screen.emptyTitle
-                icon: "calendar"
-            }
-            Item {
-                Layout.preferredHeight: 2
-            }
-        }
         delegate: AlertRowItem {
             id: airing
 

@@ -43,7 +43,18 @@ Basic.AbstractButton {
                 color: "transparent"
                 border.color: Qt.alpha(StandardColors.white, 0.08)
             }
+            // A dark backing under the episode, so that it reads on light and busy covers alike.
+            Rectangle {
+                x: 6
+                y: 6
+                width: episode.width
+                height: episode.height
+                radius: height / 2
+                color: Qt.alpha(StandardColors.black, 0.55)
+            }
             Pill {
+                id: episode
+
                 x: 6
                 y: 6
                 text: card.episodeText
