@@ -8,8 +8,8 @@
 
 #include <QDateTime>
 #include <QJsonObject>
-#include <QLocale>
 #include <QList>
+#include <QLocale>
 
 #include <optional>
 
