@@ -58,6 +58,7 @@ HomeAlertShelves::HomeAlertShelves(AlertServices &alerts, Clock &clock, QObject 
     connect(&m_alerts.releases, &ReleaseFeed::changed, this, &HomeAlertShelves::rebuild);
     connect(&m_alerts.subtitles, &SubtitleFeed::changed, this, &HomeAlertShelves::rebuild);
     connect(&m_alerts.subtitleSettings, &SubtitleAlertSettings::changed, this, &HomeAlertShelves::changed);
+    connect(&m_alerts.alerts, &AlertCenter::followsChanged, this, &HomeAlertShelves::changed);
     rebuild();
 }
 
@@ -69,6 +70,11 @@ QString HomeAlertShelves::alertsSummary() const
 QString HomeAlertShelves::alertsSymbol() const
 {
     return orvane::alertsSymbol(alertsSummary());
+}
+
+QString HomeAlertShelves::alertsTileLine() const
+{
+    return followedTileLine(m_alerts.alerts.follows().size());
 }
 
 int HomeAlertShelves::actionForm(double available, double fullWidth, double compactWidth)
@@ -117,6 +123,11 @@ void HomeAlertShelves::openReleases()
     openScreen(QStringLiteral("Releases"));
 }
 
+void HomeAlertShelves::openAlerts()
+{
+    openScreen(QStringLiteral("Alerts"));
+}
+
 void HomeAlertShelves::openRadar()
 {
     openScreen(QStringLiteral("SubtitleRadar"));
@@ -144,6 +155,8 @@ void HomeAlertShelves::rebuild()
                         : QString();
     m_dropCover = latest && latest->cover ? latest->cover->toString() : QString();
     m_dropLanguage = latest ? rawValue(latest->language).toUpper() : QString();
+    m_subtitlesTileLine
+        = latest ? latestDropTileLine(m_dropLanguage, dropRelativeTime(latest->at, now)) : latestDropTileLine({}, {});
     m_countsText = radarCountsText(dropCount(feed, SubtitleLanguage::Hungarian, countDays, now),
                                    dropCount(feed, SubtitleLanguage::English, countDays, now));
     emit changed();

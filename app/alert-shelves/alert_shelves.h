@@ -49,6 +49,9 @@ class HomeAlertShelves : public QObject
     Q_PROPERTY(QString countsText READ countsText NOTIFY changed)
     Q_PROPERTY(QString alertsSummary READ alertsSummary NOTIFY changed)
     Q_PROPERTY(QString alertsSymbol READ alertsSymbol NOTIFY changed)
+    // The home screen's quick tiles to the alerts and the subtitle radar: their second lines.
+    Q_PROPERTY(QString alertsTileLine READ alertsTileLine NOTIFY changed)
+    Q_PROPERTY(QString subtitlesTileLine READ subtitlesTileLine NOTIFY changed)
     Q_PROPERTY(QString openText READ openText CONSTANT)
     Q_PROPERTY(QString openLabel READ openLabel CONSTANT)
     // The backdrop's second colour, behind the middle of the banner.
@@ -80,6 +83,8 @@ public:
     QString countsText() const { return m_countsText; }
     QString alertsSummary() const;
     QString alertsSymbol() const;
+    QString alertsTileLine() const;
+    QString subtitlesTileLine() const { return m_subtitlesTileLine; }
     static QString openText() { return QStringLiteral("Open radar"); }
     static QString openLabel() { return QStringLiteral("Open subtitle radar"); }
     static QColor backdropSecondary() { return QColor::fromRgbF(0.16f, 0.72f, 0.86f); }
@@ -96,6 +101,7 @@ public:
     Q_INVOKABLE void openDrop(int index);
     // "See all" and the banner's two buttons.
     Q_INVOKABLE void openReleases();
+    Q_INVOKABLE void openAlerts();
     Q_INVOKABLE void openRadar();
     Q_INVOKABLE void openNotificationSettings();
     void rebuild();
@@ -113,6 +119,7 @@ private:
     QString m_dropCover;
     QString m_dropLanguage;
     QString m_countsText;
+    QString m_subtitlesTileLine;
 };
 
 class AlertShelves : public QObject

@@ -20,6 +20,16 @@ QString alertsSymbol(const QString &summary)
     return summary == QLatin1String("Alerts on") ? QStringLiteral("bell.fill") : QStringLiteral("bell.slash");
 }
 
+QString followedTileLine(qsizetype followed)
+{
+    return followed > 0 ? QStringLiteral("%1 followed").arg(followed) : QStringLiteral("Follow a series");
+}
+
+QString latestDropTileLine(const QString &language, const QString &relativeTime)
+{
+    return language.isEmpty() ? QStringLiteral("HU + EN") : language + QStringLiteral(" · ") + relativeTime;
+}
+
 int actionLineForm(double available, double fullWidth, double compactWidth)
 {
     if (fullWidth <= available)

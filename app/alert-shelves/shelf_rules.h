@@ -14,6 +14,11 @@ QString alertsSummary(bool enabled);
 // "bell.fill" for exactly "Alerts on", "bell.slash" for any other summary.
 QString alertsSymbol(const QString &summary);
 
+// The quick tiles' second lines: "3 followed" or "Follow a series"; "HU · 5m ago" for the latest drop, or
+// "HU + EN" without one (an empty language).
+QString followedTileLine(qsizetype followed);
+QString latestDropTileLine(const QString &language, const QString &relativeTime);
+
 // The first form of the action line that fits `available`: 0 the counts with both buttons in full, 1 the
 // counts with both buttons compact, 2 the compact buttons alone (shown even when nothing fits).
 int actionLineForm(double available, double fullWidth, double compactWidth);

@@ -1,4 +1,4 @@
-// The rules of the home screen's subtitle radar banner and how a drop reads on a shelf card.
+// The rules of the home screen's subtitle radar banner and quick tiles, and how a drop reads on a shelf card.
 
 #include "app/alert-shelves/alert_shelves.h"
 #include "app/alert-shelves/shelf_rules.h"
@@ -29,6 +29,14 @@ TEST(RadarBanner, CountsAndTheAlertsButtonReadAsPassed)
                    {"", "bell.slash"}};
     for (const auto &c : symbols)
         EXPECT_EQ(alertsSymbol(QString::fromUtf8(c.summary)), QLatin1String(c.symbol)) << c.summary;
+}
+
+TEST(QuickTiles, CountTheFollowsAndNameTheLatestDrop)
+{
+    EXPECT_EQ(followedTileLine(0), QStringLiteral("Follow a series"));
+    EXPECT_EQ(followedTileLine(3), QStringLiteral("3 followed"));
+    EXPECT_EQ(latestDropTileLine(QString(), QString()), QStringLiteral("HU + EN"));
+    EXPECT_EQ(latestDropTileLine(QStringLiteral("HU"), QStringLiteral("5m ago")), QStringLiteral("HU · 5m ago"));
 }
 
 TEST(RadarBanner, TheActionLineTakesTheFirstFormThatFits)

@@ -131,6 +131,7 @@ Item {
         QuickTiles {
             width: section.width
             minimumTileWidth: section.screen.quickTileMinWidth
+            shelves: section.shelves
             onRadarRequested: section.radarRequested()
         }
     }
