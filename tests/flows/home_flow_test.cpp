@@ -122,7 +122,6 @@ TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
     ASSERT_TRUE(carousel);
     EXPECT_EQ(carousel->count(), 6);
     EXPECT_EQ(textOf(QStringLiteral("home.hero.title")), catalog.trending()[carousel->slide()].title);
-    EXPECT_TRUE(control(QStringLiteral("home.section.trending")));
 
     // The arrows page the hero (it also turns by itself every ten seconds, so each step is read at once).
     const QPoint next = centreOf(QStringLiteral("home.hero.next"));
@@ -147,7 +146,9 @@ TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
     back();
 
     // A trending row opens its own title.
-    reveal(QStringLiteral("home.list"), QStringLiteral("home.trending.2"));
+    // The feeds' shelves may stand above it: scroll down to it, as the wheel would.
+    scrollTo(QStringLiteral("home.list"), QStringLiteral("home.trending.2"));
+    EXPECT_TRUE(control(QStringLiteral("home.section.trending")));
     click(QStringLiteral("home.trending.2"));
     ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
     EXPECT_EQ(requests[0].anime.id, catalog.trending()[2].id);
@@ -182,6 +183,7 @@ TEST_F(HomeFlow, ContinueWatchingOpensAtTheRecordsEpisodeAndTheQuickTileOpensFor
     root->library().recordWatch(watched, 7, QStringLiteral("hu"), 754, 1400, false);
     const QString row = QStringLiteral("home.continue.%1").arg(watched.id);
     ASSERT_TRUE(control(row));
+    scrollTo(QStringLiteral("home.list"), row);
     click(row);
     ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
     EXPECT_EQ(requests[0].anime.id, watched.id);
