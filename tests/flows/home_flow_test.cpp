@@ -5,6 +5,7 @@
 #include "flow_support.h"
 #include "test_support.h"
 
+#include "app/alerts/alert_services.h"
 #include "app/client/anime_library.h"
 #include "app/client/catalog_model.h"
 #include "app/home/hero_carousel.h"
@@ -145,8 +146,12 @@ TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
     EXPECT_EQ(homeStack()->depth(), 2);
     back();
 
-    // A trending row opens its own title.
-    // The feeds' shelves may stand above it: scroll down to it, as the wheel would.
+    // A trending row opens its own title. The feeds' shelves stand above it once the feeds have answered
+    // (later on a loaded machine): wait for the release shelf, so that no shelf arrives mid-scroll and pushes the row
+    // away; then scroll down to it, as the wheel would.
+    AlertServices &alerts = root->alerts();
+    ASSERT_TRUE(waitUntil([&] { return !alerts.releases.items().isEmpty(); }));
+    ASSERT_TRUE(control(QStringLiteral("home.section.releases")));
     scrollTo(QStringLiteral("home.list"), QStringLiteral("home.trending.2"));
     EXPECT_TRUE(control(QStringLiteral("home.section.trending")));
     click(QStringLiteral("home.trending.2"));
@@ -177,6 +182,9 @@ TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
 TEST_F(HomeFlow, ContinueWatchingOpensAtTheRecordsEpisodeAndTheQuickTileOpensForYou)
 {
     const Anime watched = root->catalog().titles()[4];
+    // The release feed reorders the shelves and the picks when it answers: wait for it, so that nothing moves
+    // under a scroll (it answers late on a loaded machine).
+    ASSERT_TRUE(waitUntil([&] { return !root->alerts().releases.items().isEmpty(); }));
     // The history outlives this flow in the test's settings; the next flow's stand-in serves other addresses.
     const std::unique_ptr<AnimeLibrary, void (*)(AnimeLibrary *)> forget(
         &root->library(), [](AnimeLibrary *library) { library->clearHistory(); });
