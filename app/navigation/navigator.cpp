@@ -114,19 +114,26 @@ NavigationStackModel *Navigator::currentStack() const
     return nullptr;
 }
 
+Navigator::Page Navigator::make(const Request &request, QQmlEngine *engine)
+{
+    const auto found = m_destinations.find(int(request.kind));
+    if (found == m_destinations.end() || !found->maker)
+        return {};
+    QQmlComponent *component = componentOf(*found, m_engine ? m_engine.data() : engine);
+    if (!component || !component->isReady())
+        return {};
+    return {component, found->maker(request)};
+}
+
 bool Navigator::open(const Request &request)
 {
     NavigationStackModel *stack = currentStack();
-    const auto found = m_destinations.find(int(request.kind));
-    if (!stack || found == m_destinations.end() || !found->maker) {
+    const Page page = stack ? make(request, stack->host() ? qmlEngine(stack->host()) : nullptr) : Page{};
+    if (!page.component) {
         qCWarning(lcNavigator) << "nowhere to open a page of kind" << int(request.kind);
         return false;
     }
-    QQmlEngine *engine = m_engine ? m_engine.data() : stack->host() ? qmlEngine(stack->host()) : nullptr;
-    QQmlComponent *component = componentOf(*found, engine);
-    if (!component || !component->isReady())
-        return false;
-    return stack->push(component, found->maker(request)) != nullptr;
+    return stack->push(page.component, page.lifecycle) != nullptr;
 }
 
 } // namespace orvane

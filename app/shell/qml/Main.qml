@@ -36,6 +36,11 @@ Window {
                        : KitGallery.requested ? kitGallery
                        : RootLayout.mode === "pad" ? split : RootLayout.mode === "widePhone" ? widePhone : phone
     }
+    // A title opened by a link, over whichever root is showing; under the player it is left out of each
+    // frame as the root is.
+    LinkedDetailView {
+        opacity: player.opened ? 0 : 1
+    }
     // The full-screen player, over whichever root is showing.
     PlayerCover {
         id: player
