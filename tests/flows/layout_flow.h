@@ -7,6 +7,7 @@
 
 #include "app/shell/layout_chooser.h"
 #include "app/shell/qml_services.h"
+#include "app/shell/sections.h"
 
 #include <QSize>
 #include <QTest>
@@ -71,6 +72,24 @@ protected:
     }
 
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
+
+    // Chooses a section as the viewer would: its tab on the phone, its rail entry or its sidebar row.
+    void openSection(const QString &rawValue)
+    {
+        QString name;
+        if (GetParam().mode == OrvaneLayoutMode::Phone) {
+            for (const PhoneTab &tab : phoneTabs()) {
+                if (QLatin1String(tab.title) == rawValue)
+                    name = QStringLiteral("tab.%1").arg(tab.index);
+            }
+        } else {
+            name = (GetParam().mode == OrvaneLayoutMode::Pad ? QStringLiteral("sidebar.") : QStringLiteral("rail."))
+                + rawValue;
+        }
+        ASSERT_FALSE(name.isEmpty()) << rawValue.toStdString();
+        click(name);
+        ASSERT_TRUE(control(QStringLiteral("section.") + rawValue)) << rawValue.toStdString();
+    }
 
     // Scrolls the flickable `view` until the item is made and in the middle third of it, as the wheel
     // would; a short window (the wide phone on its side) shows little at once. A view's header lies above
