@@ -110,7 +110,8 @@ protected:
         auto *content = flickable->property("contentItem").value<QQuickItem *>();
         const qreal at = item->mapToItem(content, QPointF(0, 0)).y();
         flickable->setProperty("contentY", std::clamp(at - flickable->height() / 3, top, std::max(top, bottom)));
-        QTest::qWait(30);
+        // A press on a view that still moves stops it instead of clicking.
+        ASSERT_TRUE(waitUntil([&] { return !flickable->property("moving").toBool(); }));
     }
 
     // Waits until the item stands still, so that a click meets it where it rests after sliding in.

@@ -110,11 +110,17 @@ TEST_P(RoadFlow, SearchOpenPlayCloseContinueRestartAndResume)
     ASSERT_FALSE(HasFatalFailure());
 
     // A new start on the same profile: Home still lists it, and it resumes where it stopped.
+    const qsizetype catalogueLoads
+        = standin->requests(QStringLiteral("service"), QStringLiteral("/api/hu-catalog")).size();
     restart();
     ASSERT_FALSE(HasFatalFailure());
     showWindow();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([&] { return !root->catalog().titles().isEmpty(); }));
+    // The rows above it settle once the catalogue's refresh after the first frame is over.
+    ASSERT_TRUE(waitUntil([&] {
+        return standin->requests(QStringLiteral("service"), QStringLiteral("/api/hu-catalog")).size() > catalogueLoads
+            && !root->catalog().loading();
+    }));
     bringIntoView(QStringLiteral("home.list"), row);
     ASSERT_FALSE(HasFatalFailure());
     waitForRest(row);
