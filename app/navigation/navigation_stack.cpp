@@ -154,6 +154,22 @@ void NavigationStackModel::popToRoot()
     emit depthChanged();
 }
 
+PageLifecycle *NavigationStackModel::replaceAll(QQmlComponent *page, PageLifecycle *lifecycle)
+{
+    const bool hadPages = !m_entries.empty();
+    while (!m_entries.empty())
+        removeTop();
+    setDragOffset(0);
+    PageLifecycle *made = push(page ? page : m_rootPage.data(), lifecycle);
+    if (!made) {
+        // Never an empty stack: the first page comes back.
+        makeRootPage();
+        if (hadPages && m_entries.empty())
+            emit depthChanged();
+    }
+    return made;
+}
+
 void NavigationStackModel::removeTop()
 {
     const Entry top = m_entries.back();

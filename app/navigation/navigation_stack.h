@@ -64,6 +64,10 @@ public:
     // side, or makes a plain one; the component's root must be a page with `lifecycle` and `navigation`.
     // Returns the page's lifecycle, or nothing when the component could not be made.
     Q_INVOKABLE orvane::PageLifecycle *push(QQmlComponent *page, orvane::PageLifecycle *lifecycle = nullptr);
+    // Takes every page off, as going back does, and makes `page` the new first page (a sheet whose first
+    // page moves on from a loading page to what it loaded, or back for a new request). Without a component
+    // the stack's own first page comes back. Returns the new page's lifecycle, as `push` does.
+    orvane::PageLifecycle *replaceAll(QQmlComponent *page, orvane::PageLifecycle *lifecycle);
     // Removes the top page; false (and nothing changes) on the root page.
     Q_INVOKABLE bool back();
     Q_INVOKABLE void popToRoot();

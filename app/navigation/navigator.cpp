@@ -131,14 +131,26 @@ NavigationStackModel *Navigator::currentStack() const
     return nullptr;
 }
 
-bool Navigator::open(const Request &request)
+Navigator::Page Navigator::make(const Request &request, QQmlEngine *engine)
 {
     const auto found = m_destinations.find(int(request.kind));
-    if (found == m_destinations.end() || !found->maker) {
+    if (found == m_destinations.end() || !found->maker)
+        return {};
+    QQmlComponent *component = componentOf(*found, m_engine ? m_engine.data() : engine);
+    if (!component || !component->isReady())
+        return {};
+    return {component, found->maker(request)};
+}
+
+bool Navigator::open(const Request &request)
+{
+    NavigationStackModel *stack = currentStack();
+    const Page page = stack ? make(request, stack->host() ? qmlEngine(stack->host()) : nullptr) : Page{};
+    if (!page.component) {
         qCWarning(lcNavigator) << "nowhere to open a page of kind" << int(request.kind);
         return false;
     }
-    return push(*found, request);
+    return stack->push(page.component, page.lifecycle) != nullptr;
 }
 
 bool Navigator::push(Destination &destination, const Request &request)

@@ -74,6 +74,16 @@ public:
 
     bool open(const Request &request);
 
+    // A destination's page and its C++ side, for a stack that places them itself (the sheet of a linked
+    // title makes the title its first page). Both null when the destination is not defined or its type
+    // cannot be made; otherwise the caller hands both to a stack, which takes the lifecycle.
+    struct Page
+    {
+        QQmlComponent *component = nullptr;
+        PageLifecycle *lifecycle = nullptr;
+    };
+    Page make(const Request &request, QQmlEngine *engine = nullptr);
+
 private:
     struct Destination
     {

@@ -52,6 +52,11 @@ void PresentationModel::present()
     if (m_presented)
         return;
     m_presented = true;
+    // The content is made first, so that it is there when the layer shows.
+    if (!m_wasPresented) {
+        m_wasPresented = true;
+        emit wasPresentedChanged();
+    }
     emit presentedChanged();
 }
 

@@ -14,6 +14,9 @@ class PresentationModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool presented READ isPresented NOTIFY presentedChanged)
+    // True from the first presentation on: a layer makes its content when it is first wanted, not with
+    // the screen under it, and keeps it.
+    Q_PROPERTY(bool wasPresented READ wasPresented NOTIFY wasPresentedChanged)
     Q_PROPERTY(Detent detent READ detent WRITE setDetent NOTIFY detentChanged)
     // Offers the medium height as well as the large one (phone sheets only).
     Q_PROPERTY(bool resizable READ resizable WRITE setResizable NOTIFY detentChanged)
@@ -42,6 +45,7 @@ public:
     explicit PresentationModel(QObject *parent = nullptr);
 
     bool isPresented() const { return m_presented; }
+    bool wasPresented() const { return m_wasPresented; }
     Detent detent() const { return m_detent; }
     void setDetent(Detent detent);
     bool resizable() const { return m_resizable; }
@@ -68,6 +72,7 @@ public:
 
 signals:
     void presentedChanged();
+    void wasPresentedChanged();
     void detentChanged();
     void dismissDisabledChanged();
     void dragOffsetChanged();
@@ -76,6 +81,7 @@ signals:
 
 private:
     bool m_presented = false;
+    bool m_wasPresented = false;
     Detent m_detent = Large;
     bool m_resizable = false;
     bool m_dismissDisabled = false;

@@ -54,6 +54,7 @@
 #include "app/profile-edit/profile_screens.h"
 #include "app/profile-look/profile_look_types.h"
 #include "app/settings/settings_screens.h"
+#include "app/shell/linked_detail_sheet.h"
 #include "app/theme/app_icon_store.h"
 #include "app/theme/layout_preferences.h"
 #include "app/theme/motion_settings.h"
@@ -308,6 +309,10 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
 
     m_links = std::make_unique<LinkRouter>(LinkHosts::configured());
+    // A title link shows in a sheet over the root; one that comes while the player is open waits under it.
+    m_linkedDetail = std::make_unique<LinkedDetailSheet>(*m_links, *m_navigator, *m_catalog);
+    connect(m_player.get(), &PlayerPresenter::screenChanged, m_linkedDetail.get(),
+            [this] { m_linkedDetail->setCovered(m_player->isPresenting()); });
     const QString searchIndex = Directories::caches() + u'/' + SpotlightIndexer::indexFileName;
     m_spotlight = std::make_unique<SpotlightIndexer>(*m_settings, clock, searchIndex);
     m_searchProvider = std::make_unique<SearchProvider>(searchIndex, appIdentifier());
@@ -356,6 +361,7 @@ CompositionRoot::~CompositionRoot()
 {
     // Stop the work first, then drop the services in the reverse order of their creation.
     m_playerBench.reset();
+    m_linkedDetail.reset();
     m_player.reset();
     m_phoneRoot.reset();
     m_shell.reset();
@@ -409,6 +415,7 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     QmlServices::catalog = m_catalog.get();
     QmlServices::api = m_api.get();
     QmlServices::links = m_links.get();
+    QmlServices::linkedDetail = m_linkedDetail.get();
     PlayerServices::presenter = m_player.get();
     DownloadScreenServices::downloads = m_downloads.get();
     DownloadScreenServices::player = m_player.get();

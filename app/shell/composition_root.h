@@ -47,6 +47,7 @@ class DecorationClock;
 class DecorationFavourites;
 class Keychain;
 class LinkRouter;
+class LinkedDetailSheet;
 class MprisService;
 class Navigator;
 class NowPlaying;
@@ -117,6 +118,7 @@ public:
     CreditStore &credits() { return *m_credits; }
     Connectivity &connectivity() { return *m_connectivity; }
     LinkRouter &links() { return *m_links; }
+    LinkedDetailSheet &linkedDetail() { return *m_linkedDetail; }
     WebSignIn &webSignIn() { return *m_webSignIn; }
     PlayerPresenter &player() { return *m_player; }
     Navigator &navigator() { return *m_navigator; }
@@ -175,6 +177,8 @@ private:
     std::unique_ptr<HomeContext> m_homeContext;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<LinkRouter> m_links;
+    // The sheet of a title opened by a link, over every root.
+    std::unique_ptr<LinkedDetailSheet> m_linkedDetail;
     std::unique_ptr<WebSignIn> m_webSignIn;
     // The AniList screens' models, which outlive their screen while an operation of theirs runs.
     std::unique_ptr<AniListModels> m_anilistModels;

@@ -6,6 +6,7 @@
 #include "app/client/catalog_model.h"
 #include "app/links/link_router.h"
 #include "app/shell/layout_chooser.h"
+#include "app/shell/linked_detail_sheet.h"
 #include "app/shell/phone_root.h"
 #include "app/shell/shell_model.h"
 
@@ -18,6 +19,7 @@ struct QmlServices
     static inline CatalogModel *catalog = nullptr;
     static inline APIClient *api = nullptr;
     static inline LinkRouter *links = nullptr;
+    static inline LinkedDetailSheet *linkedDetail = nullptr;
     static inline PhoneRootModel *phoneRoot = nullptr;
     static inline ShellModel *shell = nullptr;
     static inline LayoutChooser *layout = nullptr;
@@ -62,6 +64,20 @@ public:
     {
         QJSEngine::setObjectOwnership(QmlServices::links, QJSEngine::CppOwnership);
         return QmlServices::links;
+    }
+};
+
+struct LinkedDetailSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::LinkedDetailSheet)
+    QML_NAMED_ELEMENT(LinkedDetail)
+    QML_SINGLETON
+public:
+    static LinkedDetailSheet *create(QQmlEngine *, QJSEngine *)
+    {
+        QJSEngine::setObjectOwnership(QmlServices::linkedDetail, QJSEngine::CppOwnership);
+        return QmlServices::linkedDetail;
     }
 };
 

@@ -101,6 +101,11 @@ void Flow::SetUp()
     // Every flow starts as a first launch: a catalogue saved by an earlier flow names the pictures of a
     // stand-in that is gone.
     QFile::remove(Directories::caches() + u'/' + CatalogModel::snapshotFileName);
+    startApp();
+}
+
+void Flow::startApp()
+{
     auto launch = CompositionRoot::launch(launchArguments());
     ASSERT_TRUE(launch.root);
     root = std::move(launch.root);
@@ -110,6 +115,15 @@ void Flow::SetUp()
     window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+}
+
+void Flow::restart()
+{
+    engine.reset();
+    root.reset();
+    window = nullptr;
+    QTest::qWait(50); // what the objects' own scopes stopped unwinds now
+    startApp();
 }
 
 void Flow::TearDown()

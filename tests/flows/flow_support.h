@@ -42,10 +42,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The command line the app starts with.
+    // The command line the app starts with, and the device it takes itself for ("phone" or "pad").
     virtual QStringList launchArguments() const;
-    // The device the app believes it runs on: "phone" or "pad".
     virtual QByteArray idiom() const { return QByteArrayLiteral("phone"); }
+
+    // Ends the app as a quit would and starts it again on the same profile (settings, history, caches).
+    void restart();
 
     // The visible item of that name, once it is there (null after a wait in vain).
     QQuickItem *control(const QString &name);
@@ -54,6 +56,9 @@ protected:
     void reveal(const QString &pageName, const QString &name);
     // Tabs until the item has the focus; false when it never gets it.
     bool tabTo(const QString &name);
+
+    // Launches the app and waits for its window.
+    void startApp();
 
     std::unique_ptr<QmlWarnings> warnings;
     std::unique_ptr<StandinProcess> standin;

@@ -164,6 +164,33 @@ TEST_F(Stack, ClosingAPageInMidLoadIsSafe)
     EXPECT_TRUE(stack.current()->isShown());
 }
 
+// A sheet's stack moves on from its loading page to what it loaded: every page goes as a popped one does,
+// in mid-load too, and the new page is the first one, with nothing to go back to.
+TEST_F(Stack, ReplacingEveryPageLeavesTheNewOneAlone)
+{
+    QPointer<PageLifecycle> root = stack.current();
+    QPointer<LoadingPage> loading = push();
+    auto *loaded = new LoadingPage(clock);
+    EXPECT_EQ(stack.replaceAll(&page, loaded), loaded);
+    EXPECT_EQ(stack.depth(), 1);
+    EXPECT_FALSE(stack.canGoBack());
+    EXPECT_EQ(loaded->index(), 0);
+    EXPECT_TRUE(loaded->isShown());
+    EXPECT_FALSE(loading->isShown());
+    settle();
+    EXPECT_TRUE(loading.isNull());
+    EXPECT_TRUE(root.isNull());
+    clock.advance(std::chrono::seconds(2)); // the stopped load resumes into nothing
+    settle();
+    EXPECT_EQ(loaded->finished, 1);
+
+    // Without a component the stack's own first page comes back.
+    stack.replaceAll(nullptr, nullptr);
+    EXPECT_EQ(stack.depth(), 1);
+    settle();
+    EXPECT_EQ(host.childItems().size(), 1);
+}
+
 TEST_F(Stack, KeysGoBackOnlyWhenThereIsSomewhereToGo)
 {
     struct Case

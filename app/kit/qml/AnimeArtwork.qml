@@ -21,7 +21,9 @@ Item {
 
     clip: true
     Accessible.ignored: true
-    layer.enabled: artwork.radius > 0
+    // Only a picture needs the mask; the placeholder is a rectangle that rounds its own corners. A screen
+    // of covers that have not arrived yet (every cover on a first frame) draws no offscreen layers.
+    layer.enabled: artwork.radius > 0 && picture.status === Image.Ready
     layer.effect: OpacityMask {
         maskSource: artwork.cornerMask
     }
@@ -37,6 +39,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: picture.status !== Image.Ready
+        radius: artwork.radius
         gradient: Gradient {
             orientation: Gradient.Vertical
             GradientStop {

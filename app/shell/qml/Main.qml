@@ -30,12 +30,19 @@ Window {
         appearance: Theme
         motion: Motion
     }
+    // Only the root on screen is loaded: a root or a gallery is named by its file, so the others' screens
+    // are not read before the first frame.
     Loader {
         anchors.fill: parent
         opacity: player.opened ? 0 : 1
-        sourceComponent: RootLayout.gallery ? cardGallery
-                       : KitGallery.requested ? kitGallery
-                       : RootLayout.mode === "pad" ? split : RootLayout.mode === "widePhone" ? widePhone : phone
+        source: RootLayout.gallery ? "CardGallery.qml"
+              : KitGallery.requested ? "qrc:/Orvane/Navigation/qml/KitGalleryView.qml"
+              : RootLayout.mode === "pad" ? "SplitShell.qml" : RootLayout.mode === "widePhone" ? "WidePhoneShell.qml" : "NativeRoot.qml"
+    }
+    // A title opened by a link, over whichever root is showing; under the player it is left out of each
+    // frame as the root is.
+    LinkedDetailView {
+        opacity: player.opened ? 0 : 1
     }
     // The full-screen player, over whichever root is showing.
     PlayerCover {
@@ -45,30 +52,5 @@ Window {
     // (the alerts screens, the title page's bell).
     AlertDialog {
         model: AlertScreens.consent
-    }
-    Component {
-        id: kitGallery
-
-        KitGalleryView {}
-    }
-    Component {
-        id: phone
-
-        NativeRoot {}
-    }
-    Component {
-        id: widePhone
-
-        WidePhoneShell {}
-    }
-    Component {
-        id: cardGallery
-
-        CardGallery {}
-    }
-    Component {
-        id: split
-
-        SplitShell {}
     }
 }

@@ -54,11 +54,13 @@ Item {
         }
     }
 
-    DownloadsStack {
+    // Made only while the service is out of reach.
+    LazyDownloadsStack {
         id: offlineDownloads
 
         objectName: "phone.offlineDownloads"
         anchors.fill: pages
+        wanted: PhoneRoot.offlineMode
         visible: PhoneRoot.offlineMode && PhoneRoot.tab === 0
         enabled: offlineDownloads.visible
         focus: offlineDownloads.visible
@@ -77,8 +79,10 @@ Item {
         model: DownloadScreens.librarySheet
         accessibleName: "Downloads"
 
-        DownloadsStack {
+        // Made when the sheet is first presented, then kept.
+        LazyDownloadsStack {
             anchors.fill: parent
+            wanted: DownloadScreens.librarySheet.wasPresented
         }
     }
     PhoneTabBar {

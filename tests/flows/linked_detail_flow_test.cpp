@@ -1,0 +1,119 @@
+// A title link in every root: the sheet over the root loads the title and shows its page, a second link
+// replaces it, Escape dismisses it and ends the link, an unknown title shows its failure with a Retry
+// that asks again, and a link that comes while the player is open waits under it until the player closes.
+
+#include "layout_flow.h"
+
+#include "app/client/catalog_model.h"
+#include "app/links/link_grammar.h"
+#include "app/links/link_router.h"
+#include "app/navigation/navigation_stack.h"
+#include "app/navigation/navigator.h"
+#include "app/player/player_presenter.h"
+#include "app/shell/linked_detail_sheet.h"
+#include "platform/app_info.h"
+
+using namespace orvane;
+using namespace orvane::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class LinkedDetailFlow : public LayoutFlow
+{
+protected:
+    void SetUp() override
+    {
+        LayoutFlow::SetUp();
+        if (!HasFatalFailure())
+            ASSERT_TRUE(waitUntil([&] { return root->catalog().titles().size() >= 2; }));
+    }
+
+    bool openLink(qint64 animeId)
+    {
+        return root->links().open(QUrl(urlScheme() + QStringLiteral("://anime/%1").arg(animeId)));
+    }
+
+    // The title shown on the first page of the sheet, once its page is there.
+    bool sheetShows(const Anime &anime)
+    {
+        return waitUntil([&] {
+            QQuickItem *stack = findShownItem(window->contentItem(), QStringLiteral("linkedDetail.stack"));
+            QQuickItem *title = stack ? findShownItem(stack, QStringLiteral("detail.title")) : nullptr;
+            return title && title->property("text").toString() == anime.title;
+        });
+    }
+
+    NavigationStackModel *sheetStack() { return root->linkedDetail().stack(); }
+
+    qsizetype metadataQueries() const
+    {
+        return standin->requests(QStringLiteral("anilist"), QStringLiteral("/graphql")).size();
+    }
+};
+
+} // namespace
+
+TEST_P(LinkedDetailFlow, ALinkShowsItsTitleInASheetThatANewerLinkReplaces)
+{
+    const Anime first = root->catalog().titles().first();
+    const Anime second = root->catalog().titles().last();
+    ASSERT_TRUE(openLink(first.id));
+    ASSERT_TRUE(sheetShows(first));
+    EXPECT_TRUE(root->linkedDetail().sheet()->isPresented());
+    // The title is the sheet's first page: nothing to go back to.
+    ASSERT_TRUE(sheetStack());
+    EXPECT_EQ(sheetStack()->depth(), 1);
+    EXPECT_FALSE(findShownItem(control(QStringLiteral("linkedDetail.stack")), QStringLiteral("navigation.back")));
+
+    ASSERT_TRUE(openLink(second.id));
+    ASSERT_TRUE(sheetShows(second));
+    EXPECT_EQ(sheetStack()->depth(), 1);
+
+    // Escape dismisses the sheet and answers the link.
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !root->linkedDetail().sheet()->isPresented(); }));
+    EXPECT_FALSE(root->links().link().has_value());
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("linkedDetail.stack")); }));
+
+    // A title the service does not know: its failure with a Retry that asks once more.
+    ASSERT_TRUE(openLink(987654321));
+    QQuickItem *error = control(QStringLiteral("linkedDetail.error"));
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->property("text").toString().isEmpty());
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("linkedDetail.loading")));
+    const qsizetype asked = metadataQueries();
+    click(QStringLiteral("error.retry"));
+    EXPECT_TRUE(waitUntil([&] { return metadataQueries() > asked; }));
+    EXPECT_TRUE(control(QStringLiteral("linkedDetail.error")));
+
+    // A known title after it replaces the failure with its page.
+    ASSERT_TRUE(openLink(first.id));
+    EXPECT_TRUE(sheetShows(first));
+}
+
+TEST_P(LinkedDetailFlow, ALinkWhileThePlayerIsOpenWaitsUnderItUntilItCloses)
+{
+    const Anime playing = root->catalog().titles().first();
+    const Anime linked = root->catalog().titles().last();
+    ASSERT_TRUE(root->navigator().openTitle(playing, 1));
+    waitForRest(QStringLiteral("detail.watch"));
+    bringIntoView(QStringLiteral("detail.page"), QStringLiteral("detail.watch"));
+    ASSERT_FALSE(HasFatalFailure());
+    click(QStringLiteral("detail.watch"));
+    ASSERT_TRUE(waitUntil([&] { return root->player().isPresenting(); }, 20s));
+
+    ASSERT_TRUE(openLink(linked.id));
+    // The player stays on top and keeps its episode; the sheet waits.
+    QTest::qWait(300);
+    EXPECT_TRUE(root->player().isPresenting());
+    EXPECT_FALSE(root->linkedDetail().sheet()->isPresented());
+    EXPECT_EQ(root->player().route()->anime->id, playing.id);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+    EXPECT_TRUE(sheetShows(linked));
+    EXPECT_TRUE(root->linkedDetail().sheet()->isPresented());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LinkedDetailFlow, testing::ValuesIn(flowLayouts), flowLayoutName);
