@@ -67,9 +67,12 @@ NavigationPage {
                     text: page.screen.status
                     minimumLines: 1
                     maximumLines: 2
+                    next: chips
                     onEdited: text => page.screen.status = text
                 }
                 Flow {
+                    id: chips
+
                     Layout.fillWidth: true
                     spacing: 8
 
@@ -196,6 +199,7 @@ NavigationPage {
                     text: page.screen.bio
                     minimumLines: 3
                     maximumLines: 6
+                    next: decorationRow
                     onEdited: text => page.screen.bio = text
                 }
                 OText {
@@ -209,6 +213,8 @@ NavigationPage {
                 heading: "Avatar decoration"
 
                 StudioDecorationRow {
+                    id: decorationRow
+
                     Layout.fillWidth: true
                     screen: page.screen
                     onClicked: page.openDecorations()
