@@ -67,16 +67,16 @@ NavigationPage {
                     text: page.screen.status
                     minimumLines: 1
                     maximumLines: 2
-                    next: chips
+                    next: suggestions.count > 0 ? suggestions.itemAt(0) : null
                     onEdited: text => page.screen.status = text
                 }
                 Flow {
-                    id: chips
-
                     Layout.fillWidth: true
                     spacing: 8
 
                     Repeater {
+                        id: suggestions
+
                         model: page.screen.statusSuggestions
 
                         StudioChip {
@@ -156,6 +156,8 @@ NavigationPage {
 
                         Basic.AbstractButton {
                             id: swatch
+                            Keys.onReturnPressed: swatch.clicked()
+                            Keys.onEnterPressed: swatch.clicked()
 
                             required property var modelData
                             readonly property bool chosen: Accent.isChosen(page.screen.accent, swatch.modelData.hex)
@@ -246,6 +248,8 @@ NavigationPage {
             }
             Basic.AbstractButton {
                 id: save
+                Keys.onReturnPressed: save.clicked()
+                Keys.onEnterPressed: save.clicked()
 
                 objectName: "studio.save"
                 Layout.fillWidth: true
