@@ -50,6 +50,8 @@ void CompositionRoot::defineDestinations()
         {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
         {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
         {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
+        {"Settings", "Orvane.Settings", "NativeSettings"},
+        {"Designer", "Orvane.Designer", "Studio8View"},
         {"EditProfile", "Orvane.ProfileEdit", "NativeEditProfile"},
         {"ProfileStudio", "Orvane.ProfileEdit", "NativeProfileStudio"},
     };

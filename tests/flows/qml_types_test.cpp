@@ -19,8 +19,10 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/Detail",        "Orvane/DetailExtras",
                                "Orvane/Browse",        "Orvane/DownloadScreens",
                                "Orvane/Home",          "Orvane/DecorationScreens",
-                               "Orvane/AlertScreens",  "Orvane/ProfileEdit",
-                               "Orvane/Banners",       "Orvane/Shell"};
+                               "Orvane/AlertScreens",  "Orvane/Banners",
+                               "Orvane/Account",       "Orvane/Settings",
+                               "Orvane/Designer",      "Orvane/ProfileEdit",
+                               "Orvane/Shell"};
 
 } // namespace
 
