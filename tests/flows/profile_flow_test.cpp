@@ -153,9 +153,9 @@ TEST_F(EditProfileFlow, TheDecorationsRowOpensThePickerOverTheScreensDecoration)
 
 TEST_F(EditProfileFlow, TheKeyboardReachesSaveAndSpacePressesIt)
 {
-    // Signed out, on the page the launch opened: the service refuses the save and says why.
-    window->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // Signed out, on the page the launch opened: the service refuses the save and says why. The keyboard
+    // starts in the first field; the window is not raised, so flows beside this one keep their focus.
+    control(QStringLiteral("profile.edit.username"))->forceActiveFocus();
     ASSERT_TRUE(tabTo(QStringLiteral("profile.edit.save")));
     QTest::keyClick(window, Qt::Key_Space);
     ASSERT_TRUE(waitUntil([&] {
@@ -212,8 +212,7 @@ TEST_F(ProfileStudioFlow, AChosenPresetAndAccentAreSavedAndTheScreenGoesBack)
 
 TEST_F(ProfileStudioFlow, TheKeyboardChoosesAPresetAndReachesSave)
 {
-    window->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    findShownItem(control(QStringLiteral("studio.status")), QStringLiteral("studio.status.input"))->forceActiveFocus();
     ASSERT_TRUE(tabTo(QStringLiteral("studio.banner.comet")));
     QTest::keyClick(window, Qt::Key_Space);
     ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("studio.banner.comet"))->property("chosen").toBool(); }));
