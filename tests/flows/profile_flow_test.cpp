@@ -151,6 +151,21 @@ TEST_F(EditProfileFlow, TheDecorationsRowOpensThePickerOverTheScreensDecoration)
     EXPECT_EQ(textOf(QStringLiteral("profile.edit.decorationSummary")), QStringLiteral("Cosmic Ring"));
 }
 
+TEST_F(EditProfileFlow, TheKeyboardReachesSaveAndSpacePressesIt)
+{
+    // Signed out, on the page the launch opened: the service refuses the save and says why. The keyboard
+    // starts in the first field; the window is not raised, so flows beside this one keep their focus.
+    control(QStringLiteral("profile.edit.username"))->forceActiveFocus();
+    ASSERT_TRUE(tabTo(QStringLiteral("profile.edit.save")));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *error = control(QStringLiteral("profile.edit.error"));
+        return error && error->property("text").toString() == u"Please sign in to edit your profile.";
+    }));
+    // Tab goes on past the save to the verification.
+    EXPECT_TRUE(tabTo(QStringLiteral("profile.edit.sendCode")));
+}
+
 namespace {
 
 class ProfileStudioFlow : public EditProfileFlow
@@ -193,4 +208,20 @@ TEST_F(ProfileStudioFlow, AChosenPresetAndAccentAreSavedAndTheScreenGoesBack)
     EXPECT_EQ(account.value(u"banner").toString(), QStringLiteral("preset:frost"));
     EXPECT_EQ(account.value(u"accent").toString(), QStringLiteral("#4CE7A8"));
     EXPECT_EQ(account.value(u"status").toString(), QStringLiteral("Looking for recs"));
+}
+
+TEST_F(ProfileStudioFlow, TheKeyboardChoosesAPresetAndReachesSave)
+{
+    findShownItem(control(QStringLiteral("studio.status")), QStringLiteral("studio.status.input"))->forceActiveFocus();
+    ASSERT_TRUE(tabTo(QStringLiteral("studio.banner.comet")));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("studio.banner.comet"))->property("chosen").toBool(); }));
+    ASSERT_TRUE(tabTo(QStringLiteral("studio.save")));
+    QTest::keyClick(window, Qt::Key_Return);
+    // Signed out, the service refuses and the screen stays with the choice.
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *error = control(QStringLiteral("studio.error"));
+        return error && error->property("text").toString() == u"Please sign in to edit your profile.";
+    }));
+    EXPECT_TRUE(control(QStringLiteral("studio.banner.comet"))->property("chosen").toBool());
 }

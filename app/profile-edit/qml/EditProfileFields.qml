@@ -101,6 +101,8 @@ FormSection {
     FormRow {
         Basic.AbstractButton {
             id: decorationsRow
+            Keys.onReturnPressed: decorationsRow.clicked()
+            Keys.onEnterPressed: decorationsRow.clicked()
 
             objectName: "profile.edit.decorations"
             Layout.fillWidth: true

@@ -38,6 +38,8 @@ ColumnLayout {
     }
     Basic.AbstractButton {
         id: choose
+        Keys.onReturnPressed: choose.clicked()
+        Keys.onEnterPressed: choose.clicked()
 
         objectName: "profile.decorations.choose"
         Layout.fillWidth: true

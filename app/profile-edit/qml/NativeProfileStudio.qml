@@ -67,6 +67,7 @@ NavigationPage {
                     text: page.screen.status
                     minimumLines: 1
                     maximumLines: 2
+                    next: suggestions.count > 0 ? suggestions.itemAt(0) : null
                     onEdited: text => page.screen.status = text
                 }
                 Flow {
@@ -74,6 +75,8 @@ NavigationPage {
                     spacing: 8
 
                     Repeater {
+                        id: suggestions
+
                         model: page.screen.statusSuggestions
 
                         StudioChip {
@@ -153,6 +156,8 @@ NavigationPage {
 
                         Basic.AbstractButton {
                             id: swatch
+                            Keys.onReturnPressed: swatch.clicked()
+                            Keys.onEnterPressed: swatch.clicked()
 
                             required property var modelData
                             readonly property bool chosen: Accent.isChosen(page.screen.accent, swatch.modelData.hex)
@@ -196,6 +201,7 @@ NavigationPage {
                     text: page.screen.bio
                     minimumLines: 3
                     maximumLines: 6
+                    next: decorationRow
                     onEdited: text => page.screen.bio = text
                 }
                 OText {
@@ -209,6 +215,8 @@ NavigationPage {
                 heading: "Avatar decoration"
 
                 StudioDecorationRow {
+                    id: decorationRow
+
                     Layout.fillWidth: true
                     screen: page.screen
                     onClicked: page.openDecorations()
@@ -240,6 +248,8 @@ NavigationPage {
             }
             Basic.AbstractButton {
                 id: save
+                Keys.onReturnPressed: save.clicked()
+                Keys.onEnterPressed: save.clicked()
 
                 objectName: "studio.save"
                 Layout.fillWidth: true

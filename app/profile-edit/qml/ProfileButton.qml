@@ -8,6 +8,8 @@ import Orvane.Controls
 // label. The prominent kind is filled with the accent, for the form's main action.
 Basic.AbstractButton {
     id: button
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     property string symbol: ""
     property bool working: false

@@ -36,6 +36,7 @@ Rectangle {
         Basic.TextArea.flickable: Basic.TextArea {
             id: input
 
+            objectName: area.objectName === "" ? "" : area.objectName + ".input"
             text: area.text
             placeholderText: area.placeholder
             placeholderTextColor: Qt.alpha(Theme.text, 0.4)

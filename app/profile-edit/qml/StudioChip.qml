@@ -6,6 +6,8 @@ import Orvane.Controls
 // A small capsule button in the accent colour: a quick status, a photo action.
 Basic.AbstractButton {
     id: chip
+    Keys.onReturnPressed: chip.clicked()
+    Keys.onEnterPressed: chip.clicked()
 
     property color tint: Theme.accent
     property int textSize: 11

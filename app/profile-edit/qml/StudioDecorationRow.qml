@@ -9,6 +9,8 @@ import Orvane.ProfileEdit
 // The studio's way to the decoration picker: what is worn on a small avatar, and whether anything is.
 Basic.AbstractButton {
     id: row
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
 
     required property ProfileStudioScreen screen
 

@@ -8,6 +8,8 @@ import Orvane.Banners
 // white outline when it is the chosen one, and its name.
 Basic.AbstractButton {
     id: tile
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
 
     required property string presetId
     required property string presetName
