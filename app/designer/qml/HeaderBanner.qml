@@ -16,7 +16,7 @@ Item {
     required property color accent
     required property real progress
 
-    implicitHeight: block.look.bannerHeight + block.look.spaceBelow
+    implicitHeight: block.look.bannerHeight + block.look.reservedBelow
     Behavior on implicitHeight {
         enabled: !Motion.reduceMotion
         NumberAnimation {
@@ -61,7 +61,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.leftMargin: 18
             anchors.rightMargin: 18
-            anchors.bottomMargin: block.look.nameInset
+            anchors.bottomMargin: block.look.nameInsetFor(block.width)
             visible: block.look.nameOverBanner
             spacing: 4
 

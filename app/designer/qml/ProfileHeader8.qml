@@ -115,6 +115,7 @@ Item {
             visible: look.genresAndLinks
             look: look
             accent: header.accent
+            available: header.width - 32
         }
         HeaderCounters {
             Layout.alignment: Qt.AlignHCenter // qmllint disable
