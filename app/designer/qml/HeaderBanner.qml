@@ -98,6 +98,13 @@ Item {
         progress: block.progress
         accent: block.accent
         size: block.look.avatarSize
+        Behavior on size {
+            enabled: !Motion.reduceMotion
+            NumberAnimation {
+                duration: 220
+                easing.type: Easing.InOutQuad // qmllint disable
+            }
+        }
     }
     LevelPill {
         anchors.right: picture.right
