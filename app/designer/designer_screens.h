@@ -42,6 +42,9 @@ class Designer : public QObject
     Q_PROPERTY(QStringList shapes READ shapes CONSTANT)
     Q_PROPERTY(QStringList rings READ rings CONSTANT)
     Q_PROPERTY(QStringList patterns READ patterns CONSTANT)
+    // The ids of the badges the ledger says are earned, in the catalogue's order: what a profile header's
+    // `badges` takes.
+    Q_PROPERTY(QStringList earnedBadgeIds READ earnedBadgeIds NOTIFY earnedBadgeIdsChanged)
     Q_PROPERTY(double avatarMargin READ avatarMargin CONSTANT)
 
 public:
@@ -52,13 +55,14 @@ public:
     // The screen one of `arguments` asks for, or empty.
     static QString launchScreenOf(const QStringList &arguments);
 
-    explicit Designer(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Designer(QObject *parent = nullptr);
     static Designer *create(QQmlEngine *, QJSEngine *) { return new Designer; }
 
     static QString launchScreen() { return DesignerServices::launchScreen; }
     static QStringList shapes() { return allRawValues<AvatarShape8>(); }
     static QStringList rings() { return allRawValues<AvatarRing8>(); }
     static QStringList patterns() { return allRawValues<ProfilePattern8>(); }
+    static QStringList earnedBadgeIds();
     // The avatar's square is this much wider than its picture, on both sides together.
     static double avatarMargin() { return 20; }
 
@@ -71,6 +75,9 @@ public:
     // The designer screen's C++ side, owned by `page`. "Done" goes back in `navigation`; on the page at the
     // bottom it closes the window.
     Q_INVOKABLE orvane::DesignerScreen *screen(QObject *page, orvane::NavigationStackModel *navigation);
+
+signals:
+    void earnedBadgeIdsChanged();
 };
 
 } // namespace orvane

@@ -147,7 +147,7 @@ Item {
                     Symbol {
                         anchors.centerIn: parent
                         name: badge.modelData.icon
-                        size: 13
+                        size: 12
                         font.bold: true
                         color: header.accent
                     }
