@@ -6,11 +6,13 @@
 
 #include "qml_services.h"
 
+#include "app/account/account_screens.h"
 #include "app/alert-screens/alert_screens.h"
 #include "app/alerts/alert_services.h"
 #include "app/alerts/background_launch.h"
 #include "app/anilist/anilist_sync_model.h"
 #include "app/appearance-settings/appearance_types.h"
+#include "app/banners/banners.h"
 #include "app/browse/browse_catalog.h"
 #include "app/browse/browse_screens.h"
 #include "app/browse/recent_searches.h"
@@ -48,7 +50,9 @@
 #include "app/player/player_bench_run.h"
 #include "app/player/player_presenter.h"
 #include "app/player/player_types.h"
+#include "app/profile-edit/profile_screens.h"
 #include "app/profile-look/profile_look_types.h"
+#include "app/settings/settings_screens.h"
 #include "app/theme/app_icon_store.h"
 #include "app/theme/layout_preferences.h"
 #include "app/theme/motion_settings.h"
@@ -109,12 +113,20 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     if (!DecorationScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationWindow.qml");
+    if (!ProfileScreens::launchScreenOf(arguments).isEmpty())
+        return QStringLiteral("qrc:/Orvane/ProfileEdit/qml/ProfileWindow.qml");
+    if (arguments.contains(Banners::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/Banners/qml/BannersWindow.qml");
     if (arguments.contains(ExtrasPreview::launchSwitch))
         return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
     if (!Designer::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/Designer/qml/DesignerWindow.qml");
     if (!BrowseScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/Browse/qml/BrowseWindow.qml");
+    if (arguments.contains(Account::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/Account/qml/AccountWindow.qml");
+    if (arguments.contains(SettingsScreens::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/Settings/qml/SettingsWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
 }
 
@@ -289,6 +301,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     LibraryServices::launchScreen = LibraryScreens::launchScreenOf(arguments);
     m_favourites = std::make_unique<DecorationFavourites>(*m_settings);
     DecorationServices::launchScreen = DecorationScreens::launchScreenOf(arguments);
+    ProfileScreenServices::launchScreen = ProfileScreens::launchScreenOf(arguments);
     DetailExtrasServices::launchWindow = arguments.contains(ExtrasPreview::launchSwitch);
     // In the blocks' own window, a title chosen from a shelf shows its blocks on a page of its own.
     if (DetailExtrasServices::launchWindow)
@@ -408,6 +421,15 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     DecorationServices::api = m_api.get();
     DecorationServices::clock = &SystemClock::instance();
     DecorationServices::palette = m_palette.get();
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    ProfileScreenServices::services = {m_api.get(), m_credits.get(), &SystemClock::instance(), m_tasks.get(),
+                                       primary ? primary->devicePixelRatio() : 1.0};
+    BannerServices::api = m_api.get();
+    BannerServices::catalog = m_catalog.get();
+    AccountServices::api = m_api.get();
+    AccountServices::tasks = m_tasks.get();
+    SettingsServices::settings = m_settings.get();
+    SettingsServices::library = m_library.get();
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));

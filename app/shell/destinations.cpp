@@ -50,7 +50,10 @@ void CompositionRoot::defineDestinations()
         {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
         {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
         {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
+        {"Settings", "Orvane.Settings", "NativeSettings"},
         {"Designer", "Orvane.Designer", "Studio8View"},
+        {"EditProfile", "Orvane.ProfileEdit", "NativeEditProfile"},
+        {"ProfileStudio", "Orvane.ProfileEdit", "NativeProfileStudio"},
     };
     for (const auto &screen : screens)
         navigator.defineScreen(QString::fromLatin1(screen.name), QString::fromLatin1(screen.module),

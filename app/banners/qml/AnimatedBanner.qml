@@ -1,0 +1,23 @@
+import QtQuick
+import Orvane.Banners
+
+// One preset drawn on its own, as a picker's tile shows it: its gradient with its looping decoration, or
+// the plain gradient of a still preset. It fills the frame it is given.
+Item {
+    id: preview
+
+    // The id of one of the presets of `Banners.presets`.
+    required property string presetId
+
+    clip: true
+    Accessible.role: Accessible.Graphic
+    Accessible.name: painter.accessibleLabel
+
+    BannerPainter {
+        id: painter
+
+        anchors.fill: parent
+        raw: Banners.presetBanner(preview.presetId)
+        sparkles: false
+    }
+}
