@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Kit
+import Orvane.Banners
 import Orvane.Designer
 
 // The banner block of the classic, poster and cinematic layouts: the banner under its backdrop pattern,
@@ -32,7 +33,7 @@ Item {
         height: block.look.bannerHeight
         clip: true
 
-        BannerArt {
+        ProfileBanner {
             anchors.fill: parent
             raw: block.banner
         }
