@@ -8,6 +8,7 @@
 #include "app/kit/kit_types.h"
 
 #include <QCache>
+#include <QPainterPath>
 #include <QQuickWindow>
 
 namespace orvane {
@@ -75,6 +76,15 @@ void BannerItem::setSparkles(bool on)
         return;
     m_sparkles = on;
     emit sparklesChanged();
+    update();
+}
+
+void BannerItem::setRadius(double radius)
+{
+    if (qFuzzyCompare(radius + 1, m_radius + 1))
+        return;
+    m_radius = radius;
+    emit radiusChanged();
     update();
 }
 
@@ -169,7 +179,13 @@ void BannerItem::paint(QPainter *painter)
         return;
     const QRectF frame(QPointF(0, 0), size);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setClipRect(frame);
+    if (m_radius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(frame, m_radius, m_radius);
+        painter->setClipPath(rounded);
+    } else {
+        painter->setClipRect(frame);
+    }
     if (m_look.kind == BannerLook::Kind::Remote)
         return;
     if (m_look.kind == BannerLook::Kind::Picture) {

@@ -18,6 +18,8 @@ class BannerItem : public QQuickPaintedItem
     Q_PROPERTY(QString raw READ raw WRITE setRaw NOTIFY lookChanged)
     // Whether a still gradient carries the sparkle dots (the picker's tiles have none).
     Q_PROPERTY(bool sparkles READ sparkles WRITE setSparkles NOTIFY sparklesChanged)
+    // Corners cut round to this radius; 0 keeps the rectangle.
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(QString remote READ remote NOTIFY lookChanged)
     Q_PROPERTY(bool animatedPreset READ animatedPreset NOTIFY lookChanged)
     Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY lookChanged)
@@ -32,6 +34,8 @@ public:
     void setRaw(const QString &raw);
     bool sparkles() const { return m_sparkles; }
     void setSparkles(bool on);
+    double radius() const { return m_radius; }
+    void setRadius(double radius);
     QString remote() const;
     bool animatedPreset() const { return m_look.kind == BannerLook::Kind::Animated; }
     QString accessibleLabel() const;
@@ -47,6 +51,7 @@ public:
 signals:
     void lookChanged();
     void sparklesChanged();
+    void radiusChanged();
     void movingChanged();
 
 protected:
@@ -61,6 +66,7 @@ private:
     QString m_raw;
     BannerLook m_look;
     bool m_sparkles = true;
+    double m_radius = 0;
     bool m_subscribed = false;
 };
 

@@ -124,6 +124,13 @@ TEST(BannerItem, DrawsGradientsPicturesAndTheFallback)
     image = painted(item);
     EXPECT_GT(image.pixelColor(dot.center().toPoint()).red(), plain.red());
 
+    // Rounded corners leave the very corner empty.
+    item.setRadius(10);
+    image = painted(item);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(100, 0)), 255);
+    item.setRadius(0);
+
     // An inline photo fills the banner, cut rather than letterboxed.
     QImage photo(40, 40, QImage::Format_RGB32);
     photo.fill(Qt::green);

@@ -8,6 +8,8 @@ Item {
 
     // The id of one of the presets of `Banners.presets`.
     required property string presetId
+    // Corners cut round to this radius, as a tile shows it; 0 keeps the rectangle.
+    property real radius: 0
 
     clip: true
     Accessible.role: Accessible.Graphic
@@ -19,5 +21,6 @@ Item {
         anchors.fill: parent
         raw: Banners.presetBanner(preview.presetId)
         sparkles: false
+        radius: preview.radius
     }
 }

@@ -10,6 +10,8 @@ Item {
 
     // The banner text as the account holds it: "preset:<id>", a "data:image/" photo, an address, or "".
     required property string raw
+    // Corners cut round to this radius; 0 keeps the rectangle.
+    property real radius: 0
 
     clip: true
     Accessible.role: Accessible.Graphic
@@ -20,10 +22,12 @@ Item {
 
         anchors.fill: parent
         raw: banner.raw
+        radius: banner.radius
     }
     AnimeArtwork {
         anchors.fill: parent
         visible: painter.remote !== ""
         source: painter.remote
+        radius: banner.radius
     }
 }
