@@ -109,9 +109,7 @@ Item {
             progress: header.progress
         }
         HeaderChips {
-            Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
+            Layout.alignment: Qt.AlignHCenter // qmllint disable
             visible: look.genresAndLinks
             look: look
             accent: header.accent
