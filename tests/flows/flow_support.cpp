@@ -26,6 +26,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_DetailExtrasPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_BrowsePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AlertScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_AlertShelvesPlugin)
 
 namespace orvane::test {
 
@@ -94,7 +95,7 @@ void Flow::SetUp()
 {
     warnings = std::make_unique<QmlWarnings>();
     qputenv("ORVANE_ID_PREFIX", "app.orvane.flow" + QUuid::createUuid().toString(QUuid::Id128).left(12).toLatin1());
-    qputenv("ORVANE_IDIOM", "phone");
+    qputenv("ORVANE_IDIOM", idiom());
     standin = std::make_unique<StandinProcess>();
     standin->exportEnvironment();
     // Every flow starts as a first launch: a catalogue saved by an earlier flow names the pictures of a

@@ -22,7 +22,7 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/AlertScreens",  "Orvane/Banners",
                                "Orvane/Account",       "Orvane/Settings",
                                "Orvane/Designer",      "Orvane/ProfileEdit",
-                               "Orvane/Shell"};
+                               "Orvane/AlertShelves",  "Orvane/Shell"};
 
 } // namespace
 
