@@ -1,5 +1,7 @@
 #include "designer_screens.h"
 
+#include "app/credits/credit_store.h"
+
 #include <QJSEngine>
 
 #include <QPointer>
@@ -8,6 +10,32 @@
 #include <cmath>
 
 namespace orvane {
+
+Designer::Designer(QObject *parent) : QObject(parent)
+{
+    if (DesignerServices::store)
+        connect(DesignerServices::store, &CreditStore::changed, this, &Designer::earnedBadgeIdsChanged);
+}
+
+QStringList Designer::earnedBadgeIds()
+{
+    QStringList ids;
+    if (!DesignerServices::store)
+        return ids;
+    for (const ProfileBadge &badge : ProfileBadge::all())
+        if (DesignerServices::store->badgesEarned().contains(badge.id))
+            ids << badge.id;
+    return ids;
+}
+
+QString Designer::launchScreenOf(const QStringList &arguments)
+{
+    if (arguments.contains(sheetSwitch))
+        return QStringLiteral("sheet");
+    if (arguments.contains(launchSwitch))
+        return QStringLiteral("designer");
+    return {};
+}
 
 int Designer::columns(double width, double least, double gap)
 {

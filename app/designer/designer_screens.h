@@ -28,8 +28,9 @@ struct DesignerServices
     static inline CreditStore *store = nullptr;
     static inline StudioPresetStore8 *presets = nullptr;
     static inline APIClient *api = nullptr;
-    // Whether a launch switch opens the designer alone in the window.
-    static inline bool launchWindow = false;
+    // What a launch switch opens alone in the window: "designer", "sheet" (every outline, ring and pattern
+    // side by side), or empty.
+    static inline QString launchScreen;
 };
 
 class Designer : public QObject
@@ -37,17 +38,31 @@ class Designer : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool launchWindow READ launchWindow CONSTANT)
+    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
+    Q_PROPERTY(QStringList shapes READ shapes CONSTANT)
+    Q_PROPERTY(QStringList rings READ rings CONSTANT)
+    Q_PROPERTY(QStringList patterns READ patterns CONSTANT)
+    // The ids of the badges the ledger says are earned, in the catalogue's order: what a profile header's
+    // `badges` takes.
+    Q_PROPERTY(QStringList earnedBadgeIds READ earnedBadgeIds NOTIFY earnedBadgeIdsChanged)
     Q_PROPERTY(double avatarMargin READ avatarMargin CONSTANT)
 
 public:
-    // "--designer" opens the designer alone, for screenshots and flows, until the profile leads there.
+    // "--designer" opens the designer alone, for screenshots and flows, until the profile leads there;
+    // "--designer-sheet" shows every avatar outline with every ring, and every pattern, on one sheet.
     static inline const QString launchSwitch = QStringLiteral("--designer");
+    static inline const QString sheetSwitch = QStringLiteral("--designer-sheet");
+    // The screen one of `arguments` asks for, or empty.
+    static QString launchScreenOf(const QStringList &arguments);
 
-    explicit Designer(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Designer(QObject *parent = nullptr);
     static Designer *create(QQmlEngine *, QJSEngine *) { return new Designer; }
 
-    static bool launchWindow() { return DesignerServices::launchWindow; }
+    static QString launchScreen() { return DesignerServices::launchScreen; }
+    static QStringList shapes() { return allRawValues<AvatarShape8>(); }
+    static QStringList rings() { return allRawValues<AvatarRing8>(); }
+    static QStringList patterns() { return allRawValues<ProfilePattern8>(); }
+    static QStringList earnedBadgeIds();
     // The avatar's square is this much wider than its picture, on both sides together.
     static double avatarMargin() { return 20; }
 
@@ -60,6 +75,9 @@ public:
     // The designer screen's C++ side, owned by `page`. "Done" goes back in `navigation`; on the page at the
     // bottom it closes the window.
     Q_INVOKABLE orvane::DesignerScreen *screen(QObject *page, orvane::NavigationStackModel *navigation);
+
+signals:
+    void earnedBadgeIdsChanged();
 };
 
 } // namespace orvane

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -32,6 +34,25 @@ HeaderMetrics headerMetrics(ProfileLayout8 layout)
         return withBanner(152, 96, 42, true);
     }
     return withBanner(120, 92, 42, false);
+}
+
+double HeaderMetrics::reservedBelow() const
+{
+    if (!banner)
+        return 0;
+    return std::max(spaceBelow, avatarDrop + levelPillOverhang - headerStackSpacing);
+}
+
+double HeaderMetrics::nameInsetFor(double width) const
+{
+    if (!nameOverBanner)
+        return 0;
+    const double square = avatarSize + 20;
+    const double beside = (width - square) / 2 - 18 - 8;
+    if (beside >= cinematicNameRoom)
+        return nameInset;
+    // Above the avatar's square, which reaches `square - avatarDrop` up into the banner.
+    return square - avatarDrop + 6;
 }
 
 QList<ProfileLink8> linkChips(const QString &discord, const QString &anilist, const QString &mal)

@@ -20,7 +20,20 @@ struct HeaderMetrics
     double avatarDrop = 0;   // how far the avatar's square reaches below the banner, 0.42 × H
     double nameInset = 0;    // cinematic: the name's distance from the banner's bottom, 0.16 × H
     bool nameOverBanner = false;
+
+    // The room the banner block keeps below the banner: the space of the layout, or more where the level
+    // pill (4 points below the avatar's square) would otherwise reach into what follows the block.
+    double reservedBelow() const;
+    // The cinematic name's distance from the banner's bottom in a header `width` wide: 0.16 × H where the
+    // name has room beside the centred avatar, else just above the avatar's square, so the avatar never
+    // covers it.
+    double nameInsetFor(double width) const;
 };
+
+inline constexpr double headerStackSpacing = 10;
+inline constexpr double levelPillOverhang = 4;
+// A cinematic name needs this much room beside the avatar to stay at its place over the banner.
+inline constexpr double cinematicNameRoom = 200;
 
 HeaderMetrics headerMetrics(ProfileLayout8 layout);
 

@@ -4,11 +4,27 @@
 
 #include "app/credits/credit_store.h"
 #include "app/profile-look/studio8.h"
+#include "platform/settings.h"
 
 namespace orvane {
 
+namespace {
+
+// The shared look, or, where none was handed over (a tool loading the header alone), a default look kept
+// in memory, so that the header still draws.
+Studio8 &sharedLook()
+{
+    if (DesignerServices::studio)
+        return *DesignerServices::studio;
+    static Settings memory{QString()};
+    static Studio8 fallback(memory, nullptr);
+    return fallback;
+}
+
+} // namespace
+
 ProfileHeaderModel::ProfileHeaderModel(QObject *parent)
-    : ProfileHeaderModel(*DesignerServices::studio, DesignerServices::store, parent)
+    : ProfileHeaderModel(sharedLook(), DesignerServices::store, parent)
 {
 }
 

@@ -50,7 +50,7 @@ class ProfileHeaderModel : public QObject
     Q_PROPERTY(double avatarSize READ avatarSize NOTIFY lookChanged)
     Q_PROPERTY(double spaceBelow READ spaceBelow NOTIFY lookChanged)
     Q_PROPERTY(double avatarDrop READ avatarDrop NOTIFY lookChanged)
-    Q_PROPERTY(double nameInset READ nameInset NOTIFY lookChanged)
+    Q_PROPERTY(double reservedBelow READ reservedBelow NOTIFY lookChanged)
     Q_PROPERTY(QString tagline READ tagline NOTIFY lookChanged)
     Q_PROPERTY(QStringList genreChips READ genreChips NOTIFY lookChanged)
     Q_PROPERTY(QList<orvane::ProfileLink8> linkChips READ linkChips NOTIFY lookChanged)
@@ -94,7 +94,9 @@ public:
     double avatarSize() const { return metrics().avatarSize; }
     double spaceBelow() const { return metrics().spaceBelow; }
     double avatarDrop() const { return metrics().avatarDrop; }
-    double nameInset() const { return metrics().nameInset; }
+    double reservedBelow() const { return metrics().reservedBelow(); }
+    // The cinematic name's distance from the banner's bottom in a header of `width`.
+    Q_INVOKABLE double nameInsetFor(double width) const { return metrics().nameInsetFor(width); }
     QString tagline() const;
     QStringList genreChips() const;
     QList<ProfileLink8> linkChips() const;

@@ -114,7 +114,7 @@ StudioPresetStore8::StudioPresetStore8(Settings &settings, Studio8 &studio, QObj
     : QObject(parent), m_settings(settings), m_studio(studio)
 {
     if (const std::optional<QByteArray> stored = settings.data(key))
-        m_list.setItems(decodePresets(*stored).value_or(QList<StudioPreset8>{}));
+        setList(decodePresets(*stored).value_or(QList<StudioPreset8>{}));
 }
 
 QString StudioPresetStore8::caption() const
@@ -125,6 +125,7 @@ QString StudioPresetStore8::caption() const
 
 void StudioPresetStore8::setList(const QList<StudioPreset8> &presets)
 {
+    m_presets = presets;
     m_list.setItems(presets);
     emit changed();
 }

@@ -83,9 +83,9 @@ public:
     // until the next write replaces it.
     StudioPresetStore8(Settings &settings, Studio8 &studio, QObject *parent = nullptr);
 
-    const QList<StudioPreset8> &presets() const { return m_list.items(); }
+    const QList<StudioPreset8> &presets() const { return m_presets; }
     StudioPresetList *presetList() { return &m_list; }
-    int count() const { return int(m_list.count()); }
+    int count() const { return int(m_presets.size()); }
     bool canSave() const { return count() < saveLimit; }
     QString caption() const;
 
@@ -108,6 +108,9 @@ private:
 
     Settings &m_settings;
     Studio8 &m_studio;
+    // The looks as stored; the list the screen shows holds each identity once, so two looks that share
+    // one (only hand-edited data can) would show as one, but neither is lost from the store.
+    QList<StudioPreset8> m_presets;
     StudioPresetList m_list;
 };
 

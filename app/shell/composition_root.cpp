@@ -123,7 +123,7 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/Banners/qml/BannersWindow.qml");
     if (arguments.contains(ExtrasPreview::launchSwitch))
         return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
-    if (arguments.contains(Designer::launchSwitch))
+    if (!Designer::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/Designer/qml/DesignerWindow.qml");
     if (!BrowseScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/Browse/qml/BrowseWindow.qml");
@@ -257,7 +257,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_appearanceScreen = std::make_unique<AppearanceScreenModel>(*m_palette, *m_motion, *m_icons);
     m_studio = std::make_unique<Studio8>(*m_settings, m_palette.get());
     m_presets = std::make_unique<StudioPresetStore8>(*m_settings, *m_studio);
-    DesignerServices::launchWindow = arguments.contains(Designer::launchSwitch);
+    DesignerServices::launchScreen = Designer::launchScreenOf(arguments);
     m_playerSettings = std::make_unique<PlayerSettings>(*m_settings);
     if (arguments.contains(playerOptionsArgument)) {
         int tab = 0;

@@ -40,6 +40,17 @@ TEST(HeaderRules, LayoutMeasures)
         EXPECT_NEAR(m.nameInset, c.inset, 1e-9);
         EXPECT_EQ(m.nameOverBanner, c.layout == ProfileLayout8::cinematic);
     }
+    // The block keeps room for the level pill below the avatar's square: 4 below it, less the stack's 10.
+    EXPECT_DOUBLE_EQ(headerMetrics(ProfileLayout8::classic).reservedBelow(), 50.4 + 4 - 10);
+    EXPECT_DOUBLE_EQ(headerMetrics(ProfileLayout8::poster).reservedBelow(), 74.76 + 4 - 10);
+    EXPECT_DOUBLE_EQ(headerMetrics(ProfileLayout8::cinematic).reservedBelow(), 63.84 + 4 - 10);
+    EXPECT_EQ(headerMetrics(ProfileLayout8::compact).reservedBelow(), 0);
+    // The cinematic name stays at 0.16 of the banner where it has room beside the avatar, and rises above
+    // the avatar's square where it has not.
+    const HeaderMetrics cinematic = headerMetrics(ProfileLayout8::cinematic);
+    EXPECT_NEAR(cinematic.nameInsetFor(720), 24.32, 1e-9);
+    EXPECT_NEAR(cinematic.nameInsetFor(358), 116 - 63.84 + 6, 1e-9);
+    EXPECT_EQ(headerMetrics(ProfileLayout8::classic).nameInsetFor(358), 0);
 }
 
 TEST(HeaderRules, LinkChipsKeepTheirOrderAndAreNotTrimmed)

@@ -140,6 +140,19 @@ TEST_F(PresetsTest, ApplyingWritesTheEightFieldsAndLeavesTheRest)
 
 TEST_F(PresetsTest, DeletesByIdentityEvenBesideTheSameName)
 {
+    // Two stored looks with one identity (hand-edited data) both stay stored, and one delete takes both.
+    store->save(QStringLiteral("Copy"));
+    QJsonArray looks = QJsonDocument::fromJson(*settings.data(StudioPresetStore8::key)).array();
+    looks.append(looks[0]);
+    settings.setData(StudioPresetStore8::key, QJsonDocument(looks).toJson(QJsonDocument::Compact));
+    store = std::make_unique<StudioPresetStore8>(settings, studio);
+    EXPECT_EQ(store->count(), 2);
+    store->save(QStringLiteral("Other"));
+    EXPECT_EQ(decodePresets(*settings.data(StudioPresetStore8::key))->size(), 3);
+    store->remove(store->presets()[0].id);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Other")});
+    store->remove(store->presets()[0].id);
+
     store->save(QStringLiteral("Twin"));
     studio.setRing(AvatarRing8::frost);
     store->save(QStringLiteral("Twin"));

@@ -104,7 +104,8 @@ TEST_F(DesignerFlow, ALookIsChosenSavedChangedAndAppliedAgain)
     QQuickItem *avatar = control(QStringLiteral("header.avatar"));
     ASSERT_TRUE(avatar);
     EXPECT_EQ(avatar->property("ring").toString(), QStringLiteral("orbit"));
-    EXPECT_EQ(avatar->property("size").toDouble(), 108);
+    // The avatar eases to the poster's size.
+    EXPECT_TRUE(waitUntil([&] { return avatar->property("size").toDouble() == 108; }));
     EXPECT_EQ(control(QStringLiteral("header.pattern"))->property("pattern").toString(), QStringLiteral("stars"));
 }
 

@@ -25,7 +25,7 @@ TEST_F(ScreensFlow, EveryNamedScreenOpensOnTheShownStackAndGoesBack)
         QStringLiteral("HistorySearch"), QStringLiteral("HomeLayout"), QStringLiteral("Downloads"),
         QStringLiteral("Alerts"),        QStringLiteral("Releases"),   QStringLiteral("NotificationSettings"),
         QStringLiteral("SubtitleRadar"), QStringLiteral("Statistics"), QStringLiteral("CreditShop"),
-        QStringLiteral("Decorations"),   QStringLiteral("Settings"),
+        QStringLiteral("Decorations"),   QStringLiteral("Settings"),   QStringLiteral("Designer"),
     };
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());

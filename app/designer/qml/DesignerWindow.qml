@@ -4,7 +4,8 @@ import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Designer
 
-// A window with the designer alone, opened by a launch switch until the profile leads there.
+// A window with the designer alone, or the sheet of its artwork, opened by a launch switch until the
+// profile leads there.
 Window {
     width: Screen.desktopAvailableWidth
     height: Screen.desktopAvailableHeight
@@ -15,7 +16,13 @@ Window {
     NavigationStack {
         anchors.fill: parent
         focus: true
+        visible: Designer.launchScreen !== "sheet"
         rootPage: designer
+    }
+    Loader {
+        anchors.fill: parent
+        active: Designer.launchScreen === "sheet"
+        source: "ArtSheetView.qml"
     }
     Component {
         id: designer

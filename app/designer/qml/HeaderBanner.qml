@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Kit
+import Orvane.Banners
 import Orvane.Designer
 
 // The banner block of the classic, poster and cinematic layouts: the banner under its backdrop pattern,
@@ -16,7 +17,7 @@ Item {
     required property color accent
     required property real progress
 
-    implicitHeight: block.look.bannerHeight + block.look.spaceBelow
+    implicitHeight: block.look.bannerHeight + block.look.reservedBelow
     Behavior on implicitHeight {
         enabled: !Motion.reduceMotion
         NumberAnimation {
@@ -32,7 +33,7 @@ Item {
         height: block.look.bannerHeight
         clip: true
 
-        BannerArt {
+        ProfileBanner {
             anchors.fill: parent
             raw: block.banner
         }
@@ -61,7 +62,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.leftMargin: 18
             anchors.rightMargin: 18
-            anchors.bottomMargin: block.look.nameInset
+            anchors.bottomMargin: block.look.nameInsetFor(block.width)
             visible: block.look.nameOverBanner
             spacing: 4
 
@@ -98,6 +99,13 @@ Item {
         progress: block.progress
         accent: block.accent
         size: block.look.avatarSize
+        Behavior on size {
+            enabled: !Motion.reduceMotion
+            NumberAnimation {
+                duration: 220
+                easing.type: Easing.InOutQuad // qmllint disable
+            }
+        }
     }
     LevelPill {
         anchors.right: picture.right

@@ -1,22 +1,25 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Designer
 
 // The favourite genres in upper case on accent capsules, and the link chips of the three handles. Both are
 // labels only.
-Column {
+ColumnLayout {
     id: chips
 
     required property ProfileHeaderModel look
     required property color accent
+    // The width the rows may take; each chip gets its share of it at most.
+    required property real available
 
     spacing: 6
 
     Row {
         objectName: "header.genres"
-        anchors.horizontalCenter: parent.horizontalCenter
+        Layout.alignment: Qt.AlignHCenter // qmllint disable
         visible: chips.look.genreChips.length > 0
         spacing: 6
 
@@ -28,7 +31,7 @@ Column {
 
                 required property string modelData
 
-                width: Math.min(label.implicitWidth + 16, (chips.width - 12) / 3)
+                width: Math.min(label.implicitWidth + 16, (chips.available - 12) / 3)
                 height: label.implicitHeight + 8
                 radius: height / 2
                 color: Qt.alpha(chips.accent, 0.16)
@@ -51,7 +54,7 @@ Column {
     }
     Row {
         objectName: "header.links"
-        anchors.horizontalCenter: parent.horizontalCenter
+        Layout.alignment: Qt.AlignHCenter // qmllint disable
         visible: chips.look.linkChips.length > 0
         spacing: 8
 
@@ -64,16 +67,15 @@ Column {
                 required property profileLink modelData
 
                 objectName: "header.link." + link.modelData.text
-                width: Math.min(content.implicitWidth + 16, (chips.width - 16) / chips.look.linkChips.length)
-                height: content.implicitHeight + 8
+                // the symbol (11) and the gap (4) beside the handle, inset 8 on each side
+                width: Math.min(handle.implicitWidth + 11 + 4 + 16, (chips.available - 16) / chips.look.linkChips.length)
+                height: handle.implicitHeight + 8
                 radius: height / 2
                 color: Qt.alpha(Theme.surfaceMark, 0.07)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: link.modelData.text
 
                 Row {
-                    id: content
-
                     anchors.centerIn: parent
                     spacing: 4
 

@@ -109,12 +109,11 @@ Item {
             progress: header.progress
         }
         HeaderChips {
-            Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
+            Layout.alignment: Qt.AlignHCenter // qmllint disable
             visible: look.genresAndLinks
             look: look
             accent: header.accent
+            available: header.width - 32
         }
         HeaderCounters {
             Layout.alignment: Qt.AlignHCenter // qmllint disable
@@ -146,7 +145,7 @@ Item {
                     Symbol {
                         anchors.centerIn: parent
                         name: badge.modelData.icon
-                        size: 13
+                        size: 12
                         font.bold: true
                         color: header.accent
                     }
