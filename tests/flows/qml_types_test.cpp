@@ -19,7 +19,8 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/Detail",        "Orvane/DetailExtras",
                                "Orvane/Browse",        "Orvane/DownloadScreens",
                                "Orvane/Home",          "Orvane/DecorationScreens",
-                               "Orvane/AlertScreens",  "Orvane/Shell"};
+                               "Orvane/AlertScreens",  "Orvane/Profile",
+                               "Orvane/Shell"};
 
 } // namespace
 

@@ -156,6 +156,8 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return get ? subtitleFeed(m_catalog, request, now) : methodNotAllowed();
     if (path == "/api/al-cache")
         return get ? airingCache(m_catalog, m_addresses, request, now) : methodNotAllowed();
+    if (ProfileDecorations::handles(request))
+        return m_decorations.handle(request, signedIn(request, now));
     if (path == "/__standin/faults")
         return faultControl(request);
 
