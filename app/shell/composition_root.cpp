@@ -243,6 +243,13 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_phoneRoot = std::make_unique<PhoneRootModel>(
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
     m_shell = std::make_unique<ShellModel>(*m_catalog);
+    // The Profile section first, for screenshots of it.
+    if (arguments.contains(QStringLiteral("--profile-tab"))) {
+        for (const PhoneTab &tab : phoneTabs())
+            if (QLatin1String(tab.title) == u"Profile")
+                m_phoneRoot->select(tab.index);
+        m_shell->select(QStringLiteral("Profile"));
+    }
     const QScreen *screen = QGuiApplication::primaryScreen();
     m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, arguments, deviceIdiom(screen),
                                                       screen ? screen->availableSize() : QSize());
