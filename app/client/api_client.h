@@ -93,6 +93,11 @@ public:
     QCoro::Task<> signIn(QString email, QString password, std::stop_token stop);
     // Returns true when the service asks for the e-mailed code before the account is usable.
     QCoro::Task<bool> registerAccount(QString username, QString email, QString password, std::stop_token stop);
+    // Sends the code mailed for a new account; a confirmed address may open a session, which is kept in
+    // the keychain. The caller refreshes the account to learn whether the viewer is signed in now.
+    QCoro::Task<> verifyEmail(QString email, QString code, std::stop_token stop);
+    // Asks the service to mail a new code for an account that waits for verification.
+    QCoro::Task<> resendVerificationCode(QString email, std::stop_token stop);
     QCoro::Task<> saveCookies(std::stop_token stop);
     QCoro::Task<> signOut(std::stop_token stop);
     QCoro::Task<> syncWatchlist(std::stop_token stop);

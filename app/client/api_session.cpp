@@ -319,6 +319,35 @@ QCoro::Task<bool> APIClient::registerAccount(QString username, QString email, QS
     std::rethrow_exception(failure);
 }
 
+namespace {
+
+// The verification calls read nothing of their reply, but it must be an object.
+void requireObject(const QByteArray &body)
+{
+    if (!json::parseObject(body))
+        throw AppFailure(QStringLiteral("Unsupported server response."));
+}
+
+} // namespace
+
+QCoro::Task<> APIClient::verifyEmail(QString email, QString code, std::stop_token stop)
+{
+    const QByteArray body
+        = co_await request(QStringLiteral("/api/auth/verify-email"), "POST", {},
+                           QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("code"), code}}, stop);
+    requireObject(body);
+    // A confirmed address may come with a session: account replies asked for before it are stale.
+    ++m_sessionEpoch;
+    co_await saveCookies(stop);
+}
+
+QCoro::Task<> APIClient::resendVerificationCode(QString email, std::stop_token stop)
+{
+    const QByteArray body = co_await request(QStringLiteral("/api/auth/resend-code"), "POST", {},
+                                             QJsonObject{{QStringLiteral("email"), email}}, stop);
+    requireObject(body);
+}
+
 QCoro::Task<> APIClient::saveCookies(std::stop_token stop)
 {
     QJsonArray saved;

@@ -19,12 +19,15 @@ DecorationClock::DecorationClock(MotionSettings *motion, const Clock &clock, QOb
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &DecorationClock::advanceFrame);
     m_allowed = motionAllowed();
+    m_bannersAllowed = motionAllowed(MotionRule::ReducedMotionOnly);
     if (m_motion) {
         connect(m_motion, &MotionSettings::changed, this, [this] {
             const bool allowed = motionAllowed();
-            if (allowed == m_allowed)
+            const bool bannersAllowed = motionAllowed(MotionRule::ReducedMotionOnly);
+            if (allowed == m_allowed && bannersAllowed == m_bannersAllowed)
                 return;
             m_allowed = allowed;
+            m_bannersAllowed = bannersAllowed;
             reconsider();
             emit motionChanged();
         });
@@ -45,9 +48,11 @@ void DecorationClock::setShared(DecorationClock *clock)
     sharedClock = clock;
 }
 
-bool DecorationClock::motionAllowed() const
+bool DecorationClock::motionAllowed(MotionRule rule) const
 {
-    return !m_motion || (m_motion->cardTilt() && !m_motion->reduceMotion());
+    if (!m_motion)
+        return true;
+    return !m_motion->reduceMotion() && (rule == MotionRule::ReducedMotionOnly || m_motion->cardTilt());
 }
 
 double DecorationClock::now() const
@@ -55,14 +60,14 @@ double DecorationClock::now() const
     return m_clock.secondsSince1970() - referenceOffset;
 }
 
-double DecorationClock::timeFor(bool animated) const
+double DecorationClock::timeFor(bool animated, MotionRule rule) const
 {
-    return animated && motionAllowed() ? now() : stillTime;
+    return animated && motionAllowed(rule) ? now() : stillTime;
 }
 
-void DecorationClock::subscribe(const QObject *viewer)
+void DecorationClock::subscribe(const QObject *viewer, MotionRule rule)
 {
-    m_viewers.insert(viewer);
+    m_viewers.insert(viewer, rule);
     reconsider();
 }
 
@@ -80,7 +85,9 @@ void DecorationClock::advanceFrame()
 
 void DecorationClock::reconsider()
 {
-    const bool run = m_allowed && !m_viewers.isEmpty();
+    bool run = false;
+    for (auto viewer = m_viewers.cbegin(); viewer != m_viewers.cend() && !run; ++viewer)
+        run = viewer.value() == MotionRule::Decoration ? m_allowed : m_bannersAllowed;
     if (run && !m_timer.isActive())
         m_timer.start();
     else if (!run && m_timer.isActive())

@@ -1,11 +1,12 @@
 #pragma once
 // The one clock every moving decoration follows: a 24 Hz tick that runs only while at least one animated
 // decoration is on screen and motion is allowed (the card-tilt setting on, reduced motion off). A still
-// decoration never subscribes, so a screen of still art draws no frames.
+// decoration never subscribes, so a screen of still art draws no frames. Animated banners follow the same
+// clock, but heed reduced motion alone.
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 
 namespace orvane {
@@ -23,6 +24,10 @@ public:
     // The time of every still decoration.
     static constexpr double stillTime = 12.0;
 
+    // What may hold a subscriber still: decorations stop with the card tilt off or reduced motion on,
+    // banners only with reduced motion on.
+    enum class MotionRule { Decoration, ReducedMotionOnly };
+
     // Without motion settings (null, or gone), motion is always allowed.
     DecorationClock(MotionSettings *motion, const Clock &clock, QObject *parent = nullptr);
 
@@ -31,13 +36,13 @@ public:
     static DecorationClock &shared();
     static void setShared(DecorationClock *clock);
 
-    bool motionAllowed() const;
+    bool motionAllowed(MotionRule rule = MotionRule::Decoration) const;
     // The time a moving decoration shows now, in seconds since the reference date.
     double now() const;
     // The time for a decoration that wants to move: now() when motion is allowed, else the still time.
-    double timeFor(bool animated) const;
+    double timeFor(bool animated, MotionRule rule = MotionRule::Decoration) const;
 
-    void subscribe(const QObject *viewer);
+    void subscribe(const QObject *viewer, MotionRule rule = MotionRule::Decoration);
     void unsubscribe(const QObject *viewer);
     int subscribers() const { return int(m_viewers.size()); }
     bool isRunning() const { return m_timer.isActive(); }
@@ -57,10 +62,11 @@ private:
 
     QPointer<MotionSettings> m_motion; // the settings may go first
     const Clock &m_clock;
-    QSet<const QObject *> m_viewers;
+    QHash<const QObject *, MotionRule> m_viewers;
     QTimer m_timer;
     qint64 m_frames = 0;
-    bool m_allowed = true;
+    bool m_allowed = true;        // for decorations
+    bool m_bannersAllowed = true; // for banners
 };
 
 } // namespace orvane

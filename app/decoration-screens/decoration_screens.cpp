@@ -9,6 +9,7 @@
 #include "app/decorations/decoration.h"
 #include "app/navigation/navigation_stack.h"
 
+#include <QJSEngine>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -80,6 +81,30 @@ DecorationPickerModel *DecorationScreens::pickerOverLedger(QObject *page, PageLi
             item->window()->close();
     });
     return model;
+}
+
+DecorationPickerModel *DecorationScreens::pickerOf(const QString &equipped, NavigationStackModel *navigation)
+{
+    auto *model = new DecorationPickerModel({*DecorationServices::store, *DecorationServices::favourites,
+                                             *DecorationServices::clock, DecorationServices::palette},
+                                            equipped);
+    model->setLargeTitle(false);
+    QPointer<NavigationStackModel> stack = navigation;
+    connect(model, &DecorationPickerModel::closeRequested, model, [stack] {
+        if (stack)
+            stack->back();
+    });
+    return model;
+}
+
+DecorationPickerModel *DecorationScreens::pickerFor(QObject *page, PageLifecycle *lifecycle,
+                                                    NavigationStackModel *navigation)
+{
+    if (auto *own = qobject_cast<DecorationPickerModel *>(lifecycle)) {
+        QJSEngine::setObjectOwnership(own, QJSEngine::CppOwnership);
+        return own;
+    }
+    return pickerOverLedger(page, lifecycle, navigation);
 }
 
 CreditShopModel *DecorationScreens::shop(QObject *page, PageLifecycle *lifecycle)

@@ -65,6 +65,12 @@ public:
     // picker alone they close that window.
     Q_INVOKABLE orvane::DecorationPickerModel *pickerOverLedger(QObject *page, orvane::PageLifecycle *lifecycle,
                                                                 orvane::NavigationStackModel *navigation);
+    // A picker over `equipped` for an opener that pushes it as the page's C++ side, so that it has a
+    // draft of its own (no parent: the stack takes it). "Done" and "Keep" go back in `navigation`.
+    static DecorationPickerModel *pickerOf(const QString &equipped, NavigationStackModel *navigation);
+    // The picker a picker page works with: the one it was pushed with, else one over the ledger.
+    Q_INVOKABLE orvane::DecorationPickerModel *pickerFor(QObject *page, orvane::PageLifecycle *lifecycle,
+                                                         orvane::NavigationStackModel *navigation);
     Q_INVOKABLE orvane::CreditShopModel *shop(QObject *page, orvane::PageLifecycle *lifecycle);
     Q_INVOKABLE orvane::StatisticsModel *statistics(QObject *page, orvane::PageLifecycle *lifecycle);
 

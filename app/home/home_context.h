@@ -1,7 +1,7 @@
 #pragma once
-// What the home and For You screens take from the rest of the app: the shared models, the clock, and two
-// facts the composition root keeps current, whether the wide-phone layout is in force and whether the
-// full-screen player covers the window.
+// What the home and For You screens take from the rest of the app: the shared models, the clock, and three
+// facts the composition root keeps current: whether the wide-phone layout is in force, whether the
+// full-screen player covers the window, and whether the viewer's profile look hides their watch activity.
 
 #include <QObject>
 
@@ -49,14 +49,26 @@ public:
         }
     }
 
+    // While on, the home screen leaves out its "Continue watching" section.
+    bool hideActivity() const { return m_hideActivity; }
+    void setHideActivity(bool on)
+    {
+        if (on != m_hideActivity) {
+            m_hideActivity = on;
+            emit hideActivityChanged();
+        }
+    }
+
 signals:
     void widePhoneChanged();
     void coveredChanged();
+    void hideActivityChanged();
 
 private:
     Services m_services;
     bool m_widePhone = false;
     bool m_covered = false;
+    bool m_hideActivity = false;
 };
 
 } // namespace orvane

@@ -63,6 +63,7 @@ HomeScreen::HomeScreen(HomeContext &context, QObject *parent)
     connect(&context.library(), &AnimeLibrary::favoritesChanged, this, [this] { changedInputs(Library); });
     connect(&context.layout(), &HomeLayout8::changed, this, [this] { changedInputs(Layout); });
     connect(&context, &HomeContext::widePhoneChanged, this, &HomeScreen::widePhoneChanged);
+    connect(&context, &HomeContext::hideActivityChanged, this, [this] { changedInputs(Layout); });
     connect(&context, &HomeContext::coveredChanged, this, [this] {
         m_hero.setRunning(onScreen());
         if (onScreen())
@@ -217,7 +218,7 @@ void HomeScreen::rebuildSections()
         bool content = false;
         switch (section) {
         case HomeSection8::ContinueWatching:
-            content = m_continue.count() > 0;
+            content = !m_context.hideActivity() && m_continue.count() > 0;
             break;
         case HomeSection8::Releases:
         case HomeSection8::Subtitles:

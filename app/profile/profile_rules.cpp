@@ -14,7 +14,7 @@ HubLevel levelOf(qint64 xp)
     return {clamped / hubXpPerLevel + 1, double(clamped % hubXpPerLevel) / double(hubXpPerLevel)};
 }
 
-QList<ProfileBadge> earnedBadges(const QSet<QString> &earned)
+QList<ProfileBadge> hubEarnedBadges(const QSet<QString> &earned)
 {
     QList<ProfileBadge> badges;
     for (const ProfileBadge &badge : ProfileBadge::all())
@@ -35,7 +35,7 @@ QColor badgeColor(int rarity, const QColor &accent)
 QList<BadgeChip> badgeChips(const QSet<QString> &earned, const QColor &accent)
 {
     QList<BadgeChip> chips;
-    for (const ProfileBadge &badge : earnedBadges(earned))
+    for (const ProfileBadge &badge : hubEarnedBadges(earned))
         chips.append({badge.id, badge.name, badge.icon, badgeColor(badge.rarity, accent)});
     return chips;
 }

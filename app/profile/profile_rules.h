@@ -51,7 +51,7 @@ public:
 };
 
 // The earned badges in the order of the badge table, whatever order they were earned in.
-QList<ProfileBadge> earnedBadges(const QSet<QString> &earned);
+QList<ProfileBadge> hubEarnedBadges(const QSet<QString> &earned);
 // Rarity 3 and above yellow, 2 the accent, anything lower cyan.
 QColor badgeColor(int rarity, const QColor &accent);
 QList<BadgeChip> badgeChips(const QSet<QString> &earned, const QColor &accent);

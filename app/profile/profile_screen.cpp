@@ -16,8 +16,6 @@
 #include "platform/language.h"
 #include "platform/settings.h"
 
-#include <QLocale>
-
 namespace orvane {
 
 void ProfileLayoutMode::setMode(OrvaneLayoutMode mode)
@@ -91,6 +89,11 @@ QString ProfileScreen::avatar() const
     return signedIn() ? m_services.api.user()->avatar.value_or(QString()) : QString();
 }
 
+QString ProfileScreen::banner() const
+{
+    return signedIn() ? m_services.api.user()->banner.value_or(QString()) : QString();
+}
+
 QString ProfileScreen::status() const
 {
     return signedIn() ? m_services.api.user()->status.value_or(QString()) : QString();
@@ -114,19 +117,19 @@ double ProfileScreen::progress() const
     return levelOf(m_services.store.xp()).progress;
 }
 
-QString ProfileScreen::levelText() const
+double ProfileScreen::balance() const
 {
-    return QStringLiteral("Level %1").arg(levelOf(m_services.store.xp()).level);
+    return double(m_services.store.balance());
 }
 
-QString ProfileScreen::balanceText() const
+double ProfileScreen::streak() const
 {
-    return QLocale::c().toString(m_services.store.balance());
+    return double(m_services.store.streakDays());
 }
 
-QString ProfileScreen::streakText() const
+double ProfileScreen::episodes() const
 {
-    return QString::number(m_services.store.streakDays());
+    return double(m_services.store.episodesCompleted());
 }
 
 QString ProfileScreen::episodesText() const
@@ -159,6 +162,14 @@ QString ProfileScreen::collectionText() const
 QList<BadgeChip> ProfileScreen::badges() const
 {
     return m_badges;
+}
+
+QStringList ProfileScreen::badgeIds() const
+{
+    QStringList ids;
+    for (const BadgeChip &chip : m_badges)
+        ids.append(chip.id);
+    return ids;
 }
 
 bool ProfileScreen::statsShown() const
@@ -250,7 +261,7 @@ void ProfileScreen::activate(const QString &rowId)
 
 void ProfileScreen::signIn()
 {
-    if (m_services.signInAvailable && !signedIn())
+    if (!signedIn())
         m_signInSheet.present();
 }
 

@@ -70,23 +70,26 @@ class ProfileScreen : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by ProfileScreens.")
+    QML_UNCREATABLE("Made by ProfileHub.")
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
     Q_PROPERTY(QString name READ name NOTIFY accountChanged)
     Q_PROPERTY(QString avatar READ avatar NOTIFY accountChanged)
+    Q_PROPERTY(QString banner READ banner NOTIFY accountChanged)
     Q_PROPERTY(QString status READ status NOTIFY accountChanged)
     Q_PROPERTY(QColor accent READ accent NOTIFY lookChanged)
     Q_PROPERTY(int level READ level NOTIFY ledgerChanged)
     Q_PROPERTY(double progress READ progress NOTIFY ledgerChanged)
-    Q_PROPERTY(QString levelText READ levelText NOTIFY ledgerChanged)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY ledgerChanged)
-    Q_PROPERTY(QString streakText READ streakText NOTIFY ledgerChanged)
+    Q_PROPERTY(double balance READ balance NOTIFY ledgerChanged)
+    Q_PROPERTY(double streak READ streak NOTIFY ledgerChanged)
+    Q_PROPERTY(double episodes READ episodes NOTIFY ledgerChanged)
     Q_PROPERTY(QString episodesText READ episodesText NOTIFY ledgerChanged)
     Q_PROPERTY(QString hoursText READ hoursText NOTIFY ledgerChanged)
     Q_PROPERTY(QString seriesText READ seriesText NOTIFY ledgerChanged)
     Q_PROPERTY(QString equipped READ equipped NOTIFY ledgerChanged)
     Q_PROPERTY(QString collectionText READ collectionText NOTIFY ledgerChanged)
     Q_PROPERTY(QList<orvane::BadgeChip> badges READ badges NOTIFY badgesChanged)
+    // The earned badges' ids, in the badge table's order.
+    Q_PROPERTY(QStringList badgeIds READ badgeIds NOTIFY badgesChanged)
     Q_PROPERTY(bool statsShown READ statsShown NOTIFY lookChanged)
     Q_PROPERTY(bool showcaseShown READ showcaseShown NOTIFY lookChanged)
     Q_PROPERTY(orvane::AnimeListModel *showcase READ showcase CONSTANT)
@@ -102,7 +105,6 @@ class ProfileScreen : public QObject
     Q_PROPERTY(orvane::HubRowList *app READ app CONSTANT)
     Q_PROPERTY(orvane::PresentationModel *decorationSheet READ decorationSheet CONSTANT)
     Q_PROPERTY(orvane::PresentationModel *signInSheet READ signInSheet CONSTANT)
-    Q_PROPERTY(bool canSignIn READ canSignIn CONSTANT)
     Q_PROPERTY(QString decorationDraft READ decorationDraft WRITE setDecorationDraft NOTIFY draftChanged)
 
 public:
@@ -123,7 +125,6 @@ public:
         QString contactAddress;
         QString version;
         QString build;
-        bool signInAvailable = false;
     };
 
     ProfileScreen(Services services, QObject *parent = nullptr);
@@ -131,19 +132,21 @@ public:
     bool signedIn() const;
     QString name() const;
     QString avatar() const;
+    QString banner() const;
     QString status() const;
     QColor accent() const;
     int level() const;
     double progress() const;
-    QString levelText() const;
-    QString balanceText() const;
-    QString streakText() const;
+    double balance() const;
+    double streak() const;
+    double episodes() const;
     QString episodesText() const;
     QString hoursText() const;
     QString seriesText() const;
     QString equipped() const;
     QString collectionText() const;
     QList<BadgeChip> badges() const;
+    QStringList badgeIds() const;
     bool statsShown() const;
     bool showcaseShown() const;
     AnimeListModel *showcase() { return &m_showcase; }
@@ -167,7 +170,6 @@ public:
     const QList<HubRow> &appRows() const { return m_rows[4].items(); }
     PresentationModel *decorationSheet() { return &m_decorationSheet; }
     PresentationModel *signInSheet() { return &m_signInSheet; }
-    bool canSignIn() const { return m_services.signInAvailable; }
     QString decorationDraft() const { return m_draft; }
     // A change of the draft equips it (the empty draft as "none") and saves the ledger.
     void setDecorationDraft(const QString &draft);

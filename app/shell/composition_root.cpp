@@ -6,11 +6,13 @@
 
 #include "qml_services.h"
 
+#include "app/account/account_screens.h"
 #include "app/alert-screens/alert_screens.h"
 #include "app/alerts/alert_services.h"
 #include "app/alerts/background_launch.h"
 #include "app/anilist/anilist_sync_model.h"
 #include "app/appearance-settings/appearance_types.h"
+#include "app/banners/banners.h"
 #include "app/browse/browse_catalog.h"
 #include "app/browse/browse_screens.h"
 #include "app/browse/recent_searches.h"
@@ -22,6 +24,8 @@
 #include "app/decoration-screens/decoration_clock.h"
 #include "app/decoration-screens/decoration_screens.h"
 #include "app/decorations/decoration_favourites.h"
+#include "app/designer/designer_screens.h"
+#include "app/designer/studio_presets.h"
 #include "app/detail-extras/extras_services.h"
 #include "app/detail-extras/extras_window.h"
 #include "app/download-screens/download_screens.h"
@@ -46,7 +50,9 @@
 #include "app/player/player_bench_run.h"
 #include "app/player/player_presenter.h"
 #include "app/player/player_types.h"
+#include "app/profile-edit/profile_screens.h"
 #include "app/profile-look/profile_look_types.h"
+#include "app/settings/settings_screens.h"
 #include "app/theme/app_icon_store.h"
 #include "app/theme/layout_preferences.h"
 #include "app/theme/motion_settings.h"
@@ -107,10 +113,20 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
     if (!DecorationScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationWindow.qml");
+    if (!ProfileScreens::launchScreenOf(arguments).isEmpty())
+        return QStringLiteral("qrc:/Orvane/ProfileEdit/qml/ProfileWindow.qml");
+    if (arguments.contains(Banners::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/Banners/qml/BannersWindow.qml");
     if (arguments.contains(ExtrasPreview::launchSwitch))
         return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
+    if (arguments.contains(Designer::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/Designer/qml/DesignerWindow.qml");
     if (!BrowseScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/Browse/qml/BrowseWindow.qml");
+    if (arguments.contains(Account::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/Account/qml/AccountWindow.qml");
+    if (arguments.contains(SettingsScreens::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/Settings/qml/SettingsWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
 }
 
@@ -229,6 +245,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_icons = std::make_unique<AppIconStore>(*m_settings, *m_userIcon);
     m_appearanceScreen = std::make_unique<AppearanceScreenModel>(*m_palette, *m_motion, *m_icons);
     m_studio = std::make_unique<Studio8>(*m_settings, m_palette.get());
+    m_presets = std::make_unique<StudioPresetStore8>(*m_settings, *m_studio);
+    DesignerServices::launchWindow = arguments.contains(Designer::launchSwitch);
     m_playerSettings = std::make_unique<PlayerSettings>(*m_settings);
     if (arguments.contains(playerOptionsArgument)) {
         int tab = 0;
@@ -260,6 +278,10 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
         = [this] { m_homeContext->setWidePhone(m_layoutChooser->mode() == OrvaneLayoutMode::WidePhone); };
     connect(m_layoutChooser.get(), &LayoutChooser::modeChanged, m_homeContext.get(), followLayout);
     followLayout();
+    // The home screen leaves out the viewer's watch activity while the profile look hides it.
+    const auto followActivity = [this] { m_homeContext->setHideActivity(m_studio->hideActivity()); };
+    connect(m_studio.get(), &Studio8::changed, m_homeContext.get(), followActivity);
+    followActivity();
     // Behind the player the home screens stop following the history it writes.
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
             [this] { m_homeContext->setCovered(m_player->isPresenting()); });
@@ -286,6 +308,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     LibraryServices::launchScreen = LibraryScreens::launchScreenOf(arguments);
     m_favourites = std::make_unique<DecorationFavourites>(*m_settings);
     DecorationServices::launchScreen = DecorationScreens::launchScreenOf(arguments);
+    ProfileScreenServices::launchScreen = ProfileScreens::launchScreenOf(arguments);
     DetailExtrasServices::launchWindow = arguments.contains(ExtrasPreview::launchSwitch);
     // In the blocks' own window, a title chosen from a shelf shows its blocks on a page of its own.
     if (DetailExtrasServices::launchWindow)
@@ -352,6 +375,11 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     KitServices::boot = m_boot.get();
     ProfileLookServices::studio = m_studio.get();
     ProfileLookServices::palette = m_palette.get();
+    DesignerServices::studio = m_studio.get();
+    DesignerServices::settings = m_settings.get();
+    DesignerServices::store = m_credits.get();
+    DesignerServices::presets = m_presets.get();
+    DesignerServices::api = m_api.get();
     AppearanceServices::model = m_appearanceScreen.get();
     PlayerOptionsServices::settings = m_playerSettings.get();
     PlayerOptionsServices::preview = m_optionsPreview.get();
@@ -400,6 +428,15 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     DecorationServices::api = m_api.get();
     DecorationServices::clock = &SystemClock::instance();
     DecorationServices::palette = m_palette.get();
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    ProfileScreenServices::services = {m_api.get(), m_credits.get(), &SystemClock::instance(), m_tasks.get(),
+                                       primary ? primary->devicePixelRatio() : 1.0};
+    BannerServices::api = m_api.get();
+    BannerServices::catalog = m_catalog.get();
+    AccountServices::api = m_api.get();
+    AccountServices::tasks = m_tasks.get();
+    SettingsServices::settings = m_settings.get();
+    SettingsServices::library = m_library.get();
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));

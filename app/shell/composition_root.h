@@ -31,6 +31,7 @@ class PlayerOptionsPreview;
 class PlayerSettings;
 class ShellModel;
 class Studio8;
+class StudioPresetStore8;
 class LayoutChooser;
 class UserAppIcon;
 class AnimeLibrary;
@@ -124,6 +125,7 @@ public:
     Downloads &downloads() { return *m_downloads; }
     AlertServices &alerts() { return *m_alerts; }
     Studio8 &studio() { return *m_studio; }
+    StudioPresetStore8 &presets() { return *m_presets; }
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start(QQmlApplicationEngine &engine);
@@ -190,6 +192,8 @@ private:
     std::unique_ptr<AppIconStore> m_icons;
     std::unique_ptr<AppearanceScreenModel> m_appearanceScreen;
     std::unique_ptr<Studio8> m_studio;
+    // The designer's saved looks, which write into the look above.
+    std::unique_ptr<StudioPresetStore8> m_presets;
     std::unique_ptr<PlayerSettings> m_playerSettings;
     std::unique_ptr<PlayerOptionsPreview> m_optionsPreview;
     std::unique_ptr<TaskScope> m_tasks;

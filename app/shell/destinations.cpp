@@ -8,7 +8,7 @@
 #include "app/detail/detail_screen.h"
 #include "app/navigation/navigator.h"
 #include "app/player/player_presenter.h"
-#include "app/profile/profile_screens.h"
+#include "app/profile/profile_hub.h"
 #include "layout_chooser.h"
 
 #include <QDesktopServices>
@@ -61,6 +61,10 @@ void CompositionRoot::defineDestinations()
         {"CaptionStudio", "Orvane.PlayerOptions", "CaptionStudioPage"},
         {"PlaybackExtras", "Orvane.PlayerOptions", "PlaybackExtrasPage"},
         {"Appearance", "Orvane.AppearanceSettings", "AppearancePage"},
+        {"Settings", "Orvane.Settings", "NativeSettings"},
+        {"Designer", "Orvane.Designer", "Studio8View"},
+        {"EditProfile", "Orvane.ProfileEdit", "NativeEditProfile"},
+        {"ProfileStudio", "Orvane.ProfileEdit", "NativeProfileStudio"},
     };
     for (const auto &screen : screens)
         navigator.defineScreen(QString::fromLatin1(screen.name), QString::fromLatin1(screen.module),
@@ -83,7 +87,7 @@ void CompositionRoot::defineProfileServices()
     // The hub reads the shared models when its page is made, once the window's models all exist.
     auto *layoutMode = new ProfileLayoutMode(
         [this] { return m_layoutChooser ? m_layoutChooser->mode() : OrvaneLayoutMode::Phone; }, this);
-    ProfileServices::services = [this, layoutMode]() -> ProfileScreen::Services {
+    ProfileHubServices::services = [this, layoutMode]() -> ProfileScreen::Services {
         connect(m_layoutChooser.get(), &LayoutChooser::modeChanged, layoutMode, &ProfileLayoutMode::refresh,
                 Qt::UniqueConnection);
         layoutMode->refresh();
@@ -106,8 +110,7 @@ void CompositionRoot::defineProfileServices()
                 std::move(navigation),
                 {},
                 {},
-                {},
-                ProfileServices::signInAvailable};
+                {}};
     };
 }
 

@@ -1,20 +1,14 @@
-// The Profile tab in each of the three layouts: it shows its header, its rows open their screens on the
-// section's stack and come back, and the decoration sheet equips a decoration that reaches the service
-// whole, all without a QML warning.
+// The edit profile screen in the real window against the stand-in: signed in, the viewer types a new
+// name and bio and saves, and the account answers with them; a failed save shows its error and keeps
+// what was typed. The decorations row opens the picker over the screen's own decoration.
 
 #include "flow_support.h"
 #include "test_support.h"
 
 #include "app/client/api_client.h"
-#include "app/credits/credit_store.h"
-#include "app/navigation/navigation_stack.h"
+#include "app/client/reply_reading.h"
 #include "app/navigation/navigator.h"
-#include "app/shell/qml_services.h"
-#include "app/shell/shell_model.h"
-#include "platform/transfer.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,97 +18,179 @@ using namespace orvane::test;
 
 namespace {
 
-struct Layout
-{
-    const char *name;
-    const char *idiom;
-    bool widePhone;
-    const char *profileControl; // what selects the Profile section
-};
-
-class ProfileFlow : public Flow, public testing::WithParamInterface<Layout>
+class EditProfileFlow : public Flow
 {
 protected:
-    QStringList launchArguments() const override
-    {
-        QStringList arguments = Flow::launchArguments();
-        if (GetParam().widePhone)
-            arguments << QStringLiteral("--wide-phone-qa");
-        return arguments;
-    }
-    QByteArray idiom() const override { return GetParam().idiom; }
+    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--edit-profile"); }
 
-    void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
+    // Signs in and opens the screen again on top, so that it starts from the account.
+    void openSignedIn()
+    {
+        await(root->api().signIn(standin->demoEmail(), standin->demoPassword(), {}));
+        ASSERT_TRUE(root->navigator().openScreen(QStringLiteral("EditProfile")));
+        ASSERT_TRUE(waitUntil([&] { return top() != nullptr; }));
+        // Clicks land where they aim once the page has slid in.
+        ASSERT_TRUE(waitUntil([&] { return top()->mapToScene(QPointF(0, 0)).x() == 0; }));
+        QTest::qWait(50);
+    }
+
+    QQuickItem *top() { return findShownItem(window->contentItem(), QStringLiteral("page.1")); }
+
+    // The item of that name on the top page, once it is there and scrolled into view.
+    QQuickItem *item(const QString &name)
+    {
+        QQuickItem *found = nullptr;
+        waitUntil([&] {
+            found = top() ? findShownItem(top(), name) : nullptr;
+            return found && found->width() > 0;
+        });
+        if (!found)
+            return nullptr;
+        QQuickItem *form = findShownItem(top(), QStringLiteral("profile.edit.form"));
+        auto *content = form->property("contentItem").value<QQuickItem *>();
+        const qreal y = found->mapToItem(content, QPointF(0, 0)).y();
+        const qreal most = form->property("contentHeight").toReal() - form->height();
+        form->setProperty("contentY", std::clamp(y - form->height() / 3, 0.0, std::max(0.0, most)));
+        QTest::qWait(30);
+        return found;
+    }
+
+    void click(const QString &name)
+    {
+        QQuickItem *target = item(name);
+        ASSERT_TRUE(target) << name.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+
+    // Replaces what a field holds, as the viewer does with the keyboard.
+    void type(const QString &name, const QString &text)
+    {
+        click(name);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar character : text)
+            QTest::keyClick(window, character.toLatin1());
+    }
 
     QString textOf(const QString &name)
     {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
+        QQuickItem *found = item(name);
+        return found ? found->property("text").toString() : QString();
     }
 
-    QStringList uploadsAtService()
+    QJsonObject me()
     {
-        Transfer transfer;
-        TransferRequest request;
-        QUrl url = standin->serviceUrl();
-        url.setPath(QStringLiteral("/__standin/decorations"));
-        request.url = url;
-        request.cookies = false;
-        const TransferReply reply = await(transfer.send(request, {}));
-        QStringList values;
-        for (const QJsonValue &upload : QJsonDocument::fromJson(reply.body).object().value(u"uploads").toArray())
-            values.append(upload.toObject().value(u"decoration").toString());
-        return values;
+        return replyObject(await(root->api().request(QStringLiteral("/api/auth/me"), "GET", {}, {}, {})))
+            .value(u"user")
+            .toObject();
     }
 };
 
 } // namespace
 
-TEST_P(ProfileFlow, TheHubLeadsToItsScreensAndEquipsThroughItsSheet)
+TEST_F(EditProfileFlow, ASavedNameAndBioAreWhatTheAccountAnswersNext)
 {
-    // The wide phone's rail reaches below a window this low, so its section is chosen as the rail would.
-    if (GetParam().widePhone)
-        QmlServices::shell->select(QStringLiteral("Profile"));
-    else
-        click(QString::fromLatin1(GetParam().profileControl));
-    ASSERT_TRUE(control(QStringLiteral("profile.header")));
-    EXPECT_EQ(textOf(QStringLiteral("profile.name")), QStringLiteral("Your Orvane Profile"));
-    Navigator &navigator = root->navigator();
-    NavigationStackModel *stack = navigator.currentStack();
-    ASSERT_TRUE(stack);
-    ASSERT_EQ(stack->depth(), 1);
-
-    for (const char *row : {"profile.stats", "profile.watchlist", "profile.downloads", "profile.captions"}) {
-        SCOPED_TRACE(row);
-        reveal(QStringLiteral("profile.list"), QString::fromLatin1(row));
-        click(QString::fromLatin1(row));
-        ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }));
-        QTest::qWait(150); // the page's first load answers, so a warning of it is seen here
-        QTest::keyClick(window, Qt::Key_Escape);
-        ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
-    }
-
-    // Signed in, the sheet's picker equips a free frame and the service gets the whole equipped text.
-    APIClient &api = root->api();
-    ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
-    await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
-    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("profile.name")) == api.user()->username; }));
-    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.decorations"));
-    click(QStringLiteral("profile.decorations"));
-    ASSERT_TRUE(control(QStringLiteral("decoration.frame_ocean")));
-    // By the keyboard, wherever the sheet's grid has laid the tile out.
-    control(QStringLiteral("decoration.frame_ocean"))->forceActiveFocus();
-    QTest::keyClick(window, Qt::Key_Return);
-    EXPECT_TRUE(waitUntil([&] { return root->credits().equipped() == QStringLiteral("frame_ocean"); }));
-    EXPECT_TRUE(waitUntil([&] { return uploadsAtService() == QStringList{QStringLiteral("frame_ocean")}; }));
-    click(QStringLiteral("decoration.keep"));
-    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("decoration.grid")); }));
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(stack->depth(), 1);
+    openSignedIn();
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("profile.edit.username")) == u"demo"; }));
+    type(QStringLiteral("profile.edit.username"), QStringLiteral("kai"));
+    type(QStringLiteral("profile.edit.bio"), QStringLiteral("Evening episodes"));
+    EXPECT_EQ(textOf(QStringLiteral("profile.edit.bioCount")), QStringLiteral("16/300"));
+    click(QStringLiteral("profile.edit.save"));
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("profile.edit.message")) == u"Profile saved."; }));
+    const QJsonObject account = me();
+    EXPECT_EQ(account.value(u"username").toString(), QStringLiteral("kai"));
+    EXPECT_EQ(account.value(u"bio").toString(), QStringLiteral("Evening episodes"));
+    EXPECT_EQ(root->api().user()->username, QStringLiteral("kai"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ProfileFlow,
-                         testing::Values(Layout{"Phone", "phone", false, "tab.4"},
-                                         Layout{"WidePhone", "phone", true, ""},
-                                         Layout{"Pad", "pad", false, "sidebar.Profile"}),
-                         [](const testing::TestParamInfo<Layout> &info) { return info.param.name; });
+TEST_F(EditProfileFlow, AFailedSaveShowsItsErrorAndKeepsWhatWasTyped)
+{
+    openSignedIn();
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("profile.edit.username")) == u"demo"; }));
+    type(QStringLiteral("profile.edit.bio"), QStringLiteral("Kept after a failure"));
+    ASSERT_EQ(textOf(QStringLiteral("profile.edit.bio")), QStringLiteral("Kept after a failure"));
+    standin->setFault({.path = QStringLiteral("/api/user/profile"), .status = 503, .times = 1});
+    click(QStringLiteral("profile.edit.save"));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *error = item(QStringLiteral("profile.edit.error"));
+        return error && error->property("text").toString() == u"The server is busy right now. Retry in a few seconds.";
+    }));
+    EXPECT_EQ(textOf(QStringLiteral("profile.edit.bio")), QStringLiteral("Kept after a failure"));
+    EXPECT_TRUE(item(QStringLiteral("profile.edit.save"))->isEnabled());
+    EXPECT_NE(me().value(u"bio").toString(), QStringLiteral("Kept after a failure"));
+
+    // Saving again sends what was kept.
+    click(QStringLiteral("profile.edit.save"));
+    ASSERT_TRUE(waitUntil([&] { return me().value(u"bio").toString() == u"Kept after a failure"; }));
+}
+
+TEST_F(EditProfileFlow, TheDecorationsRowOpensThePickerOverTheScreensDecoration)
+{
+    openSignedIn();
+    click(QStringLiteral("profile.decorations.choose"));
+    QQuickItem *grid = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *picker = findShownItem(window->contentItem(), QStringLiteral("page.2"));
+        grid = picker ? findShownItem(picker, QStringLiteral("decoration.grid")) : nullptr;
+        return grid != nullptr;
+    }));
+    // Equipping a free frame there is this screen's decoration at once; Done goes back to the form.
+    QQuickItem *picker = findShownItem(window->contentItem(), QStringLiteral("page.2"));
+    ASSERT_TRUE(waitUntil([&] { return picker->mapToScene(QPointF(0, 0)).x() == 0; }));
+    QTest::qWait(50);
+    QQuickItem *tile = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (tile = findShownItem(picker, QStringLiteral("decoration.frame_cosmic"))); }));
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("profile.edit.decorationSummary")) == u"Cosmic Ring"; }));
+    QQuickItem *done = findShownItem(picker, QStringLiteral("decoration.done"));
+    ASSERT_TRUE(done);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      done->mapToScene(QPointF(done->width() / 2, done->height() / 2)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("page.2")); }));
+    EXPECT_EQ(textOf(QStringLiteral("profile.edit.decorationSummary")), QStringLiteral("Cosmic Ring"));
+}
+
+namespace {
+
+class ProfileStudioFlow : public EditProfileFlow
+{
+protected:
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--profile-studio");
+    }
+};
+
+} // namespace
+
+TEST_F(ProfileStudioFlow, AChosenPresetAndAccentAreSavedAndTheScreenGoesBack)
+{
+    await(root->api().signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    ASSERT_TRUE(root->navigator().openScreen(QStringLiteral("ProfileStudio")));
+    ASSERT_TRUE(waitUntil([&] { return top() && top()->mapToScene(QPointF(0, 0)).x() == 0; }));
+    QTest::qWait(50);
+    const auto tap = [&](const QString &name) {
+        QQuickItem *target = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (target = findShownItem(top(), name)) && target->width() > 0; }))
+            << name.toStdString();
+        QQuickItem *form = findShownItem(top(), QStringLiteral("studio.form"));
+        auto *content = form->property("contentItem").value<QQuickItem *>();
+        const qreal y = target->mapToItem(content, QPointF(0, 0)).y();
+        const qreal most = form->property("contentHeight").toReal() - form->height();
+        form->setProperty("contentY", std::clamp(y - form->height() / 3, 0.0, std::max(0.0, most)));
+        QTest::qWait(30);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    };
+    tap(QStringLiteral("studio.banner.frost"));
+    tap(QStringLiteral("studio.accent.Mint"));
+    tap(QStringLiteral("studio.status.suggestion.1"));
+    tap(QStringLiteral("studio.save"));
+    // After its message the studio goes back to the page under it.
+    ASSERT_TRUE(waitUntil([&] { return top() == nullptr; }, std::chrono::seconds(5)));
+    const QJsonObject account = me();
+    EXPECT_EQ(account.value(u"banner").toString(), QStringLiteral("preset:frost"));
+    EXPECT_EQ(account.value(u"accent").toString(), QStringLiteral("#4CE7A8"));
+    EXPECT_EQ(account.value(u"status").toString(), QStringLiteral("Looking for recs"));
+}

@@ -19,7 +19,9 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/Detail",        "Orvane/DetailExtras",
                                "Orvane/Browse",        "Orvane/DownloadScreens",
                                "Orvane/Home",          "Orvane/DecorationScreens",
-                               "Orvane/AlertScreens",  "Orvane/Profile",
+                               "Orvane/AlertScreens",  "Orvane/Banners",
+                               "Orvane/Account",       "Orvane/Settings",
+                               "Orvane/Designer",      "Orvane/ProfileEdit",  "Orvane/Profile",
                                "Orvane/Shell"};
 
 } // namespace

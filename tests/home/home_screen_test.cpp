@@ -311,3 +311,20 @@ TEST_F(HomeScreenTest, SurpriseAsksForATitleFromTheCatalogue)
     EXPECT_GE(opened->id, 100);
     EXPECT_LT(opened->id, 140);
 }
+
+TEST_F(HomeScreenTest, LeavesOutContinueWatchingWhileTheProfileHidesActivity)
+{
+    library->recordWatch(title(501), 2, QStringLiteral("hu"), 754, 1400, false);
+    HomeScreen screen(*context);
+    screen.shown();
+    ASSERT_TRUE(sections(screen).contains(QStringLiteral("continueWatching")));
+    context->setHideActivity(true);
+    EXPECT_FALSE(sections(screen).contains(QStringLiteral("continueWatching")));
+    EXPECT_EQ(screen.continueWatching()->count(), 1); // only the section goes; the history stays
+    // Hidden while off screen, it follows when the screen shows again.
+    screen.hidden();
+    context->setHideActivity(false);
+    EXPECT_FALSE(sections(screen).contains(QStringLiteral("continueWatching")));
+    screen.shown();
+    EXPECT_EQ(sections(screen).first(), QStringLiteral("continueWatching"));
+}

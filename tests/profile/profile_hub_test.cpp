@@ -90,7 +90,9 @@ TEST_F(Hub, SignedOutTheHeaderIsTheDevicesAndDecorationsStayHere)
     EXPECT_FALSE(screen.signedIn());
     EXPECT_EQ(screen.name(), QStringLiteral("Your Orvane Profile"));
     EXPECT_EQ(screen.avatar(), QString());
-    EXPECT_EQ(screen.levelText(), QStringLiteral("Level 1"));
+    EXPECT_EQ(screen.level(), 1);
+    screen.signIn();
+    EXPECT_TRUE(screen.signInSheet()->isPresented());
     EXPECT_EQ(screen.hoursText(), QStringLiteral("0.0 h"));
 
     screen.openDecorations();
@@ -172,6 +174,7 @@ TEST_F(Hub, TheDesignerAndTheLedgerShapeTheHeader)
     EXPECT_GE(badges.count(), 1);
     ASSERT_FALSE(screen.badges().isEmpty());
     EXPECT_EQ(screen.badges().first().id, QStringLiteral("level5"));
+    EXPECT_EQ(screen.badgeIds(), (QStringList{"level5"}));
 
     mode.setMode(OrvaneLayoutMode::WidePhone);
     EXPECT_EQ(screen.layoutText(), QStringLiteral("Current layout: Wide phone"));

@@ -57,11 +57,11 @@ TEST(ProfileRules, BadgesFollowTheTableAndTheirRarity)
 {
     // Earned "series1" before "first": the table puts "first" first.
     const QList<ProfileBadge> earned
-        = earnedBadges({QStringLiteral("series1"), QStringLiteral("first"), QStringLiteral("unknown")});
+        = hubEarnedBadges({QStringLiteral("series1"), QStringLiteral("first"), QStringLiteral("unknown")});
     ASSERT_EQ(earned.size(), 2);
     EXPECT_EQ(earned[0].id, QStringLiteral("first"));
     EXPECT_EQ(earned[1].id, QStringLiteral("series1"));
-    EXPECT_TRUE(earnedBadges({}).isEmpty());
+    EXPECT_TRUE(hubEarnedBadges({}).isEmpty());
 
     const QColor accent(QStringLiteral("#123456"));
     EXPECT_EQ(badgeColor(0, accent), badgeColor(1, accent)); // rarity 0 is cyan like 1

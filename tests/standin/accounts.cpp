@@ -35,12 +35,19 @@ Accounts::Accounts(const QString &demoEmail, const QString &demoPassword)
 
 qint64 Accounts::createLocked(const QString &username, const QString &email, const QString &password)
 {
+    QByteArray salt = randomToken(8).toLatin1();
+    QByteArray hash = hashPassword(salt, password);
+    return insertLocked(username, email, std::move(salt), std::move(hash));
+}
+
+qint64 Accounts::insertLocked(const QString &username, const QString &email, QByteArray salt, QByteArray passwordHash)
+{
     Account account;
     account.id = m_nextId++;
     account.username = username;
     account.email = email.toLower();
-    account.salt = randomToken(8).toLatin1();
-    account.passwordHash = hashPassword(account.salt, password);
+    account.salt = std::move(salt);
+    account.passwordHash = std::move(passwordHash);
     m_accounts.emplace(account.id, account);
     return account.id;
 }
@@ -105,8 +112,41 @@ std::optional<qint64> Accounts::create(const QString &username, const QString &e
 void Accounts::holdForVerification(const QString &username, const QString &email, const QString &password,
                                    const QString &code)
 {
+    QByteArray salt = randomToken(8).toLatin1();
+    QByteArray hash = hashPassword(salt, password);
     const std::lock_guard lock(m_mutex);
-    m_pending[email.toLower()] = {username, password, code};
+    m_pending[email.toLower()] = {username, std::move(salt), std::move(hash), code};
+}
+
+Accounts::Verification Accounts::verify(const QString &email, const QString &code, qint64 *accountId)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto it = m_pending.find(email.toLower());
+    if (it == m_pending.end())
+        return Verification::NothingPending;
+    if (it->second.code != code)
+        return Verification::WrongCode;
+    Pending pending = std::move(it->second);
+    m_pending.erase(it);
+    *accountId = insertLocked(pending.username, email, std::move(pending.salt), std::move(pending.passwordHash));
+    return Verification::Verified;
+}
+
+bool Accounts::renewCode(const QString &email, const QString &code)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto it = m_pending.find(email.toLower());
+    if (it == m_pending.end())
+        return false;
+    it->second.code = code;
+    return true;
+}
+
+std::optional<QString> Accounts::mailedCode(const QString &email)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto it = m_pending.find(email.toLower());
+    return it == m_pending.end() ? std::nullopt : std::optional(it->second.code);
 }
 
 QJsonObject Accounts::userJson(qint64 accountId)
@@ -116,13 +156,22 @@ QJsonObject Accounts::userJson(qint64 accountId)
     QJsonObject user{{QStringLiteral("id"), account.id},
                      {QStringLiteral("username"), account.username},
                      {QStringLiteral("email"), account.email},
-                     {QStringLiteral("status"), QStringLiteral("online")},
-                     {QStringLiteral("credits"), account.credits}};
-    if (!account.bio.isEmpty())
-        user.insert(QStringLiteral("bio"), account.bio);
-    if (!account.accent.isEmpty())
-        user.insert(QStringLiteral("accent"), account.accent);
+                     {QStringLiteral("credits"), account.credits},
+                     {QStringLiteral("emailVerified"), account.emailVerified}};
+    const std::pair<const char *, const QString *> texts[]
+        = {{"bio", &account.bio},       {"accent", &account.accent}, {"avatar", &account.avatar},
+           {"banner", &account.banner}, {"status", &account.status}, {"decoration", &account.decoration}};
+    for (const auto &[key, value] : texts) {
+        if (!value->isEmpty())
+            user.insert(QLatin1String(key), *value);
+    }
     return user;
+}
+
+bool Accounts::hasAccount(qint64 accountId)
+{
+    const std::lock_guard lock(m_mutex);
+    return m_accounts.contains(accountId);
 }
 
 } // namespace standin

@@ -30,6 +30,12 @@ struct Account
     qint64 credits = 0;
     QString bio;
     QString accent;
+    // The public profile's pictures, status line and worn decorations, as the account saved them.
+    QString avatar;
+    QString banner;
+    QString status = QStringLiteral("online");
+    QString decoration;
+    bool emailVerified = false;
     std::vector<WatchEntry> watchlist;
     std::set<QString> redeemedCodes;
 };
@@ -52,12 +58,21 @@ public:
     std::optional<qint64> checkPassword(const QString &email, const QString &password);
     // Creates an account; absent when the e-mail is taken.
     std::optional<qint64> create(const QString &username, const QString &email, const QString &password);
-    // Remembers a code mailed for an account that still waits for verification.
+    // Remembers a code mailed for an account that still waits for verification. Only a salted hash of the
+    // password is kept, as for a finished account.
     void holdForVerification(const QString &username, const QString &email, const QString &password,
                              const QString &code);
+    enum class Verification { Verified, WrongCode, NothingPending };
+    // Turns the waiting account into a real one when `code` is the one last mailed; sets `accountId` then.
+    Verification verify(const QString &email, const QString &code, qint64 *accountId);
+    // Replaces the code of a waiting account; false when no account waits for that address.
+    bool renewCode(const QString &email, const QString &code);
+    // The code last mailed to the address, while its account waits.
+    std::optional<QString> mailedCode(const QString &email);
     bool emailTaken(const QString &email);
 
     QJsonObject userJson(qint64 accountId);
+    bool hasAccount(qint64 accountId);
 
     // Runs `change` on the account under the lock.
     template<typename F>
@@ -76,10 +91,12 @@ private:
     struct Pending
     {
         QString username;
-        QString password;
+        QByteArray salt;
+        QByteArray passwordHash;
         QString code;
     };
     qint64 createLocked(const QString &username, const QString &email, const QString &password);
+    qint64 insertLocked(const QString &username, const QString &email, QByteArray salt, QByteArray passwordHash);
 
     std::mutex m_mutex;
     std::map<qint64, Account> m_accounts;

@@ -2,38 +2,24 @@
 
 namespace standin {
 
-namespace {
-std::optional<QJsonObject> bodyOf(const httplib::Request &request)
+void ProfileDecorations::note(const httplib::Request &request, std::optional<qint64> account, const Reply &reply)
 {
+    if (request.path != "/api/user/profile" || request.method != "PATCH" || !account || reply.status < 200
+        || reply.status > 299)
+        return;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(request.body));
-    return document.isObject() ? std::optional(document.object()) : std::nullopt;
-}
-} // namespace
-
-bool ProfileDecorations::handles(const httplib::Request &request)
-{
-    if (request.path == "/__standin/decorations")
-        return true;
-    if (request.path != "/api/user/profile" || request.method != "PATCH")
-        return false;
-    const std::optional<QJsonObject> body = bodyOf(request);
-    return body && body->size() == 1 && body->contains(QStringLiteral("decoration"));
-}
-
-Reply ProfileDecorations::handle(const httplib::Request &request, std::optional<qint64> account)
-{
-    if (request.path == "/__standin/decorations") {
-        const std::lock_guard lock(m_mutex);
-        return jsonReply(200, QJsonObject{{QStringLiteral("uploads"), m_uploads}});
-    }
-    if (!account)
-        return errorReply(401, QStringLiteral("Please sign in."));
-    const QJsonValue value = bodyOf(request)->value(QStringLiteral("decoration"));
-    if (!value.isString() || value.toString().size() > maxLength)
-        return errorReply(400, QStringLiteral("Invalid decoration."));
+    const QJsonObject body = document.object();
+    if (body.size() != 1 || !body.value(QStringLiteral("decoration")).isString())
+        return;
     const std::lock_guard lock(m_mutex);
-    m_uploads.append(QJsonObject{{QStringLiteral("account"), *account}, {QStringLiteral("decoration"), value}});
-    return jsonReply(200, QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("decoration"), value}});
+    m_uploads.append(QJsonObject{{QStringLiteral("account"), *account},
+                                 {QStringLiteral("decoration"), body.value(QStringLiteral("decoration"))}});
+}
+
+Reply ProfileDecorations::list()
+{
+    const std::lock_guard lock(m_mutex);
+    return jsonReply(200, QJsonObject{{QStringLiteral("uploads"), m_uploads}});
 }
 
 } // namespace standin

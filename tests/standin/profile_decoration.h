@@ -1,7 +1,7 @@
 #pragma once
-// The decoration uploads of the stand-in service: PATCH "/api/user/profile" with only a "decoration" text
-// stores it for the signed-in account and answers with the account; "/__standin/decorations" lists every
-// accepted upload in the order it arrived, so that tests can see what reached the service.
+// The decoration uploads that reached the stand-in service: every profile change that carried only a
+// "decoration" text and was taken, in the order it arrived. "/__standin/decorations" lists them, so that
+// tests can see what the service was left with and in which order.
 
 #include "reply.h"
 
@@ -17,11 +17,11 @@ namespace standin {
 class ProfileDecorations
 {
 public:
-    static constexpr int maxLength = 200;
+    static inline const std::string listPath = "/__standin/decorations";
 
-    // Whether the request is one of the routes here (a profile change that carries only the decoration).
-    static bool handles(const httplib::Request &request);
-    Reply handle(const httplib::Request &request, std::optional<qint64> account);
+    // Notes `request` when it is a decoration upload that the profile route answered with success.
+    void note(const httplib::Request &request, std::optional<qint64> account, const Reply &reply);
+    Reply list();
 
 private:
     std::mutex m_mutex;

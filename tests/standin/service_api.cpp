@@ -2,6 +2,7 @@
 
 #include "graphql.h"
 #include "release_feeds.h"
+#include "verification.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -132,12 +133,20 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return post ? registerAccount(request, now) : methodNotAllowed();
     if (path == "/api/auth/logout")
         return post ? logout(request) : methodNotAllowed();
+    if (auto reply = verificationRoute(request, m_accounts, m_say, [&](qint64 id) { return signedInReply(id, now); }))
+        return std::move(*reply);
     if (path == "/api/watchlist")
         return watchlist(request, now);
     if (path == "/api/comments")
         return m_comments.handle(request, signedIn(request, now), m_accounts, now);
     if (path == "/api/watchlist/progress")
         return watchProgress(request, now);
+    if (Profiles::handles(path)) {
+        const std::optional<qint64> account = signedIn(request, now);
+        Reply reply = m_profiles.handle(request, account, m_accounts);
+        m_decorations.note(request, account, reply);
+        return reply;
+    }
     if (AniListLink::handles(path))
         return m_anilist.handle(request, signedIn(request, now), now);
     if (path == "/api/credits/redeem")
@@ -156,8 +165,8 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return get ? subtitleFeed(m_catalog, request, now) : methodNotAllowed();
     if (path == "/api/al-cache")
         return get ? airingCache(m_catalog, m_addresses, request, now) : methodNotAllowed();
-    if (ProfileDecorations::handles(request))
-        return m_decorations.handle(request, signedIn(request, now));
+    if (path == ProfileDecorations::listPath)
+        return get ? m_decorations.list() : methodNotAllowed();
     if (path == "/__standin/faults")
         return faultControl(request);
 
@@ -233,8 +242,7 @@ Reply ServiceApi::registerAccount(const httplib::Request &request, qint64 now)
             return errorReply(409, QStringLiteral("An account with this e-mail already exists."));
         return signedInReply(*account, now);
     }
-    const QString code
-        = QStringLiteral("%1").arg(randomToken(4).toULongLong(nullptr, 16) % 1000000, 6, 10, QLatin1Char('0'));
+    const QString code = mailCode();
     m_accounts.holdForVerification(username, email, password, code);
     m_say(QStringLiteral("Verification code mailed to %1: %2").arg(email, code));
     return jsonReply(200, QJsonObject{{QStringLiteral("requireVerification"), true}, {QStringLiteral("email"), email}});

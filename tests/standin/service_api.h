@@ -10,6 +10,7 @@
 #include "comments.h"
 #include "faults.h"
 #include "profile_decoration.h"
+#include "profiles.h"
 #include "reply.h"
 #include "title_json.h"
 
@@ -59,6 +60,7 @@ private:
                           m_addresses.media + QStringLiteral("/covers/%1.jpg").arg(m_catalog.titles().front().id)};
     Comments m_comments{m_catalog};
     ProfileDecorations m_decorations;
+    Profiles m_profiles{m_say};
     // The last progress post per account and title.
     std::map<qint64, std::map<qint64, QJsonObject>> m_progress;
 };

@@ -208,6 +208,52 @@ TEST_F(StandinTest, RegistersWithOrWithoutAMailedCode)
               409);
 }
 
+TEST_F(StandinTest, AMailedCodeConfirmsTheAccountAndSignsItIn)
+{
+    const QString email = QStringLiteral("Waiting@Example.test");
+    const QJsonObject waiting{{QStringLiteral("email"), email}};
+    service(QStringLiteral("/api/auth/register"), "POST",
+            {{QStringLiteral("username"), QStringLiteral("waiting")},
+             {QStringLiteral("email"), email},
+             {QStringLiteral("password"), QStringLiteral("long-enough-4")}});
+    const QString first = standin.mailedCode(email);
+    ASSERT_EQ(first.size(), 6);
+    QFile output(standin.dir() + QStringLiteral("/stdout.log"));
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(output.readAll().contains(first.toUtf8())); // the person running it reads the code there
+
+    // A new code replaces the old one; a wrong code and an address nobody registered are refused.
+    EXPECT_EQ(object(service(QStringLiteral("/api/auth/resend-code"), "POST", waiting))[u"ok"], true);
+    const QString second = standin.mailedCode(email);
+    ASSERT_EQ(second.size(), 6);
+    const QString wrong = second == u"000000" ? QStringLiteral("000001") : QStringLiteral("000000");
+    const TransferReply refused = service(QStringLiteral("/api/auth/verify-email"), "POST",
+                                          {{QStringLiteral("email"), email}, {QStringLiteral("code"), wrong}});
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_FALSE(object(refused)[u"error"].toString().isEmpty());
+    EXPECT_EQ(service(QStringLiteral("/api/auth/resend-code"), "POST",
+                      {{QStringLiteral("email"), QStringLiteral("nobody@example.test")}})
+                  .status,
+              404);
+    EXPECT_TRUE(transfer.cookies().all().isEmpty());
+
+    const TransferReply verified = service(QStringLiteral("/api/auth/verify-email"), "POST",
+                                           {{QStringLiteral("email"), email}, {QStringLiteral("code"), second}});
+    EXPECT_EQ(verified.status, 200);
+    EXPECT_EQ(object(service(QStringLiteral("/api/auth/me")))[u"user"][u"username"].toString(),
+              QStringLiteral("waiting"));
+    EXPECT_TRUE(standin.mailedCode(email).isEmpty()); // nothing waits any more
+    // The account signs in with the password it was registered with.
+    EXPECT_EQ(service(QStringLiteral("/api/auth/login"), "POST",
+                      {{QStringLiteral("email"), email}, {QStringLiteral("password"), QStringLiteral("long-enough-4")}})
+                  .status,
+              200);
+    EXPECT_EQ(service(QStringLiteral("/api/auth/verify-email"), "POST",
+                      {{QStringLiteral("email"), email}, {QStringLiteral("code"), second}})
+                  .status,
+              404);
+}
+
 TEST_F(StandinTest, SearchFiltersSortsAndPages)
 {
     // All titles that are not adult, best score first: two full pages of 24, a shorter third, an empty

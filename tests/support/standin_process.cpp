@@ -82,6 +82,21 @@ void StandinProcess::control(const QByteArray &method, const QString &path, cons
     ASSERT_TRUE(reply.isSuccess()) << "stand-in control call failed with " << reply.status;
 }
 
+QString StandinProcess::mailedCode(const QString &email) const
+{
+    Transfer transfer;
+    TransferRequest request;
+    QUrl url = serviceUrl();
+    url.setPath(QStringLiteral("/__standin/mail"));
+    url.setQuery(QStringLiteral("email=") + QString::fromLatin1(QUrl::toPercentEncoding(email)));
+    request.url = url;
+    request.cookies = false;
+    const TransferReply reply = await(transfer.send(request, {}));
+    if (!reply.isSuccess())
+        return {};
+    return QJsonDocument::fromJson(reply.body).object().value(u"code").toString();
+}
+
 void StandinProcess::setFault(const Fault &fault)
 {
     QJsonObject object{{QStringLiteral("host"), fault.host},

@@ -45,6 +45,9 @@ public:
     // Exports the addresses and the CA file into this process's environment, as scripts/run does.
     void exportEnvironment() const;
 
+    // The verification code the stand-in last mailed to `email`, while its account waits; empty otherwise.
+    QString mailedCode(const QString &email) const;
+
     void setFault(const Fault &fault);
     void clearFaults();
     // The requests the stand-in has logged, oldest first.

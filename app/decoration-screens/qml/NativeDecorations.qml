@@ -10,7 +10,7 @@ import Orvane.DecorationScreens
 NavigationPage {
     id: page
 
-    readonly property DecorationPickerModel picker: DecorationScreens.pickerOverLedger(page, page.lifecycle, page.navigation)
+    readonly property DecorationPickerModel picker: DecorationScreens.pickerFor(page, page.lifecycle, page.navigation)
     readonly property int columns: Math.max(1, Math.floor((grid.width + 12) / (96 + 12)))
 
     title: "Avatar decorations"

@@ -13,6 +13,12 @@ Item {
     property string source
     property real radius: width / 2
     property string placeholder: "person.circle.fill"
+    // The picture is asked for once its frame's size has settled, so a layout passing through several sizes
+    // breaks off no transfer on its way.
+    readonly property SettledSize requestSize: SettledSize {
+        inputWidth: round.width
+        inputHeight: round.height
+    }
 
     Accessible.ignored: true
 
@@ -21,8 +27,8 @@ Item {
 
         anchors.fill: parent
         visible: picture.status === Image.Ready
-        source: round.source === "" ? "" : "image://remote/" + encodeURIComponent(round.source)
-        sourceSize: Qt.size(round.width * 2, round.height * 2) // qmllint disable
+        source: round.source === "" || round.requestSize.width <= 0 || round.requestSize.height <= 0 ? "" : "image://remote/" + encodeURIComponent(round.source)
+        sourceSize: Qt.size(round.requestSize.width * 2, round.requestSize.height * 2) // qmllint disable
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: false

@@ -13,7 +13,7 @@ NavigationStack {
         NativeDecorations {
             id: pickerPage
 
-            Component.onCompleted: ProfileScreens.attachPicker(pickerPage.picker)
+            Component.onCompleted: ProfileHub.attachPicker(pickerPage.picker)
         }
     }
 }

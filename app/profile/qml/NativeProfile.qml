@@ -6,6 +6,7 @@ import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
 import Orvane.Browse
+import Orvane.Account
 import Orvane.Profile
 
 // The Profile tab: the header with the statistics, the credits and profile rows, the weekly recap, the
@@ -15,7 +16,7 @@ import Orvane.Profile
 NavigationPage {
     id: page
 
-    readonly property ProfileScreen hub: ProfileScreens.hub(page, page.lifecycle)
+    readonly property ProfileScreen hub: ProfileHub.hub(page, page.lifecycle)
     readonly property ProgressCards progress: BrowseScreens.progress(page)
 
     title: "Profile"
@@ -108,6 +109,9 @@ NavigationPage {
     }
     DecorationSheet {
         hub: page.hub
+    }
+    AuthenticationSheet {
+        model: page.hub.signInSheet
     }
     LevelUpOverlay {
         anchors.fill: parent

@@ -1,19 +1,19 @@
 // The Profile tab's factory.
 
-#include "profile_screens.h"
+#include "profile_hub.h"
 
 #include "platform/app_info.h"
 
 namespace orvane {
 
-QString ProfileScreens::contactAddress()
+QString ProfileHub::contactAddress()
 {
     return QStringLiteral(ORVANE_CONTACT_EMAIL);
 }
 
-ProfileScreen *ProfileScreens::hub(QObject *page, PageLifecycle *lifecycle)
+ProfileScreen *ProfileHub::hub(QObject *page, PageLifecycle *lifecycle)
 {
-    ProfileScreen::Services services = ProfileServices::services();
+    ProfileScreen::Services services = ProfileHubServices::services();
     services.contactAddress = contactAddress();
     services.version = appVersion();
     services.build = appBuild();
@@ -22,7 +22,7 @@ ProfileScreen *ProfileScreens::hub(QObject *page, PageLifecycle *lifecycle)
     return screen;
 }
 
-void ProfileScreens::attachPicker(DecorationPickerModel *picker)
+void ProfileHub::attachPicker(DecorationPickerModel *picker)
 {
     if (ProfileScreen *hub = ProfileScreen::sheetOwner())
         hub->attachPicker(picker);

@@ -1,5 +1,5 @@
 #pragma once
-// Makes the Profile tab's C++ side for its page (QML singleton `ProfileScreens`). The composition root
+// Makes the Profile tab's C++ side for its page (QML singleton `ProfileHub`). The composition root
 // hands over the shared models before the first QML file loads.
 
 #include "profile_screen.h"
@@ -12,15 +12,13 @@ class QJSEngine;
 
 namespace orvane {
 
-struct ProfileServices
+struct ProfileHubServices
 {
     // The hub's shared models and where its rows lead, as the composition root has them when a hub is made.
     static inline std::function<ProfileScreen::Services()> services;
-    // Whether the sign-in sheet exists, so the signed-out header can offer it.
-    static inline bool signInAvailable = false;
 };
 
-class ProfileScreens : public QObject
+class ProfileHub : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -30,8 +28,8 @@ public:
     // The address of the "Contact" row, a build setting.
     static QString contactAddress();
 
-    explicit ProfileScreens(QObject *parent = nullptr) : QObject(parent) {}
-    static ProfileScreens *create(QQmlEngine *, QJSEngine *) { return new ProfileScreens; }
+    explicit ProfileHub(QObject *parent = nullptr) : QObject(parent) {}
+    static ProfileHub *create(QQmlEngine *, QJSEngine *) { return new ProfileHub; }
 
     // The hub's model, owned by `page`, checking the badges each time `lifecycle` shows the page.
     Q_INVOKABLE orvane::ProfileScreen *hub(QObject *page, orvane::PageLifecycle *lifecycle);

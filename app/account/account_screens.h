@@ -1,0 +1,102 @@
+#pragma once
+// Makes the sign-in sheet's C++ side (QML singleton `Account` of Orvane.Account) and gives its building
+// blocks their fixed geometry. A screen that presents the sheet owns a PresentationModel and places
+// `AuthenticationSheet` over itself; `--sign-in` opens the sheet alone in a window, over a small account
+// status page, until the profile presents it. The composition root hands over the services before the
+// first QML file loads.
+
+#include "auth_rules.h"
+#include "authentication_model.h"
+
+#include "app/navigation/presentation.h"
+#include "platform/task_scope.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane {
+
+struct AccountServices
+{
+    static inline APIClient *api = nullptr;
+    // The app's own scope: sign-in, registration and sign-out run on when their screen goes.
+    static inline TaskScope *tasks = nullptr;
+};
+
+// One backdrop circle as QML draws it: a radial gradient reaching `gradientRadius` from its centre.
+struct AuthCircleEntry
+{
+    Q_GADGET
+    QML_VALUE_TYPE(authCircle)
+    Q_PROPERTY(bool accent MEMBER accent CONSTANT)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT)
+    Q_PROPERTY(double opacity MEMBER opacity CONSTANT)
+    Q_PROPERTY(double diameter MEMBER diameter CONSTANT)
+    Q_PROPERTY(double gradientRadius MEMBER gradientRadius CONSTANT)
+    Q_PROPERTY(QList<double> stopPositions MEMBER stopPositions CONSTANT)
+    Q_PROPERTY(QList<double> stopAlphas MEMBER stopAlphas CONSTANT)
+public:
+    bool accent = false;
+    QColor color;
+    double opacity = 1;
+    double diameter = 0;
+    double gradientRadius = 0;
+    QList<double> stopPositions;
+    QList<double> stopAlphas;
+};
+
+class Account : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QList<orvane::AuthCircleEntry> backdropCircles READ backdropCircles CONSTANT)
+    Q_PROPERTY(int driftMilliseconds READ driftMilliseconds CONSTANT)
+    // The window of `--sign-in`: its sheet, presented at start, and what it says about the account.
+    Q_PROPERTY(orvane::PresentationModel *launchSheet READ launchSheet CONSTANT)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
+    Q_PROPERTY(QString accountText READ accountText NOTIFY accountChanged)
+    Q_PROPERTY(QString signInTitle READ signInTitle CONSTANT)
+    Q_PROPERTY(QString signOutTitle READ signOutTitle CONSTANT)
+
+public:
+    static inline const QString launchSwitch = QStringLiteral("--sign-in");
+    // How many stops draw one soft circle.
+    static constexpr int discStops = 7;
+
+    explicit Account(QObject *parent = nullptr);
+    static Account *create(QQmlEngine *, QJSEngine *) { return new Account; }
+
+    static QList<AuthCircleEntry> backdropCircles();
+    static AuthCircleEntry softDisc(const QColor &color, double opacity, double diameter, double blur);
+    static int driftMilliseconds() { return authDriftMilliseconds; }
+    PresentationModel *launchSheet() { return &m_launchSheet; }
+    bool signedIn() const;
+    QString accountText() const;
+    static QString signInTitle() { return QStringLiteral("Sign in"); }
+    static QString signOutTitle() { return QStringLiteral("Sign out"); }
+
+    // The sheet's side for one presenting screen, owned by `owner`, starting afresh with each presentation
+    // of `presentation`.
+    Q_INVOKABLE orvane::AuthenticationModel *authentication(QObject *owner, orvane::PresentationModel *presentation);
+    // The centre of backdrop circle `index` at `phase` of its glide (0 at rest, 1 drifted), from the
+    // backdrop's centre.
+    Q_INVOKABLE double circleOffsetX(int index, double phase, bool reduceMotion) const;
+    Q_INVOKABLE double circleOffsetY(int index, double phase, bool reduceMotion) const;
+    // The title above a field's input, upper-cased.
+    Q_INVOKABLE static QString fieldTitle(const QString &title) { return authFieldTitle(title); }
+    Q_INVOKABLE void signOut();
+
+signals:
+    void accountChanged();
+
+private:
+    PresentationModel m_launchSheet;
+};
+
+} // namespace orvane

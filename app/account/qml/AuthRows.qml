@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Controls
+import Orvane.Account
+
+// The input rows of the sign-in sheet in their mode: the e-mail and the password always, the user name
+// while an account is being created, the mailed code while it is being confirmed. Enter in any of them
+// submits. What is typed goes to the model as typed.
+ColumnLayout {
+    id: rows
+
+    required property AuthenticationModel model
+
+    spacing: 12
+
+    AuthField {
+        Layout.fillWidth: true
+        symbol: "envelope.fill"
+        title: "Email"
+        inputFocused: email.activeFocus
+
+        AuthInput {
+            id: email
+
+            objectName: "auth.email"
+            title: "Email"
+            text: rows.model.email
+            placeholderText: rows.model.emailPlaceholder
+            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText // qmllint disable
+            onTextEdited: rows.model.email = email.text
+            onAccepted: rows.model.submit()
+        }
+    }
+    Reveal {
+        shown: rows.model.showsUsername
+
+        AuthField {
+            width: parent.width
+            symbol: "person.fill"
+            title: "Username"
+            inputFocused: username.activeFocus
+
+            AuthInput {
+                id: username
+
+                objectName: "auth.username"
+                title: "Username"
+                text: rows.model.username
+                placeholderText: rows.model.usernamePlaceholder
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText // qmllint disable
+                onTextEdited: rows.model.username = username.text
+                onAccepted: rows.model.submit()
+            }
+        }
+    }
+    AuthField {
+        Layout.fillWidth: true
+        symbol: "lock.fill"
+        title: "Password"
+        inputFocused: password.activeFocus
+
+        AuthInput {
+            id: password
+
+            objectName: "auth.password"
+            title: "Password"
+            secure: !rows.model.showingPassword
+            text: rows.model.password
+            placeholderText: rows.model.passwordPlaceholder
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase // qmllint disable
+            onTextEdited: rows.model.password = password.text
+            onAccepted: rows.model.submit()
+        }
+        Basic.AbstractButton {
+            id: eye
+
+            objectName: "auth.showPassword"
+            Layout.preferredWidth: 34
+            Layout.preferredHeight: 34
+            text: rows.model.passwordToggleLabel
+            Accessible.role: Accessible.Button
+            Accessible.name: eye.text
+            Keys.onReturnPressed: eye.clicked()
+            Keys.onEnterPressed: eye.clicked()
+            onClicked: rows.model.togglePassword()
+
+            contentItem: Symbol {
+                name: rows.model.passwordSymbol
+                size: 17
+                color: Qt.alpha(Theme.text, 0.55)
+            }
+            background: Item {
+                FocusRing {
+                    visible: eye.visualFocus
+                    innerRadius: 17
+                }
+            }
+        }
+    }
+    Reveal {
+        shown: rows.model.showsCode
+
+        AuthField {
+            width: parent.width
+            symbol: "checkmark.shield.fill"
+            title: "Verification code"
+            inputFocused: code.activeFocus
+
+            AuthInput {
+                id: code
+
+                objectName: "auth.code"
+                title: "Verification code"
+                implicitHeight: 28
+                text: rows.model.code
+                placeholderText: rows.model.codePlaceholder
+                inputMethodHints: Qt.ImhDigitsOnly // qmllint disable
+                font.family: "monospace"
+                font.pixelSize: 18
+                font.weight: Font.Bold
+                onTextEdited: rows.model.code = code.text
+                onAccepted: rows.model.submit()
+            }
+        }
+    }
+}

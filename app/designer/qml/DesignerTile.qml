@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Orvane.Navigation
+
+// A choice tile of the designer: chosen by touch, click, Space or Enter, with the focus ring while the
+// keyboard is on it. Its content comes from the tile that uses it.
+Basic.AbstractButton {
+    id: tile
+
+    property bool selected: false
+    property real ringRadius: 10
+
+    focusPolicy: Qt.StrongFocus // qmllint disable
+    Accessible.role: Accessible.Button
+    Accessible.name: tile.text
+    Accessible.checkable: true
+    Accessible.checked: tile.selected
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
+    scale: tile.down ? 0.97 : 1
+
+    background: Item {
+        FocusRing {
+            shown: tile.visualFocus
+            radius: tile.ringRadius + 3
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Navigation
+
+// "Sign in / Create account": the header's one action, filled in the accent.
+Basic.AbstractButton {
+    id: button
+
+    text: "Sign in / Create account"
+    implicitHeight: 48
+    focusPolicy: Qt.StrongFocus // qmllint disable
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+
+    background: Rectangle {
+        radius: 12
+        color: button.down ? Qt.darker(Theme.accent, 1.15) : Theme.accent
+
+        FocusRing {
+            shown: button.visualFocus
+            radius: 15
+        }
+    }
+    contentItem: OText {
+        text: button.text
+        color: StandardColors.white
+        font.pixelSize: TextStyles.body
+        font.weight: Font.DemiBold
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Makes the profile forms' C++ sides (QML singleton `ProfileScreens`): each page asks for its own, owned
+// by the page, so it goes with the page. The composition root hands over the services before the first
+// QML file loads.
+
+#include "edit_profile_screen.h"
+#include "profile_services.h"
+#include "profile_studio_screen.h"
+
+#include "app/navigation/navigation_stack.h"
+#include "app/navigation/page_lifecycle.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane {
+
+struct ProfileScreenServices
+{
+    static inline ProfileServices services;
+    // The screen a launch switch opens alone in the window ("edit", "studio"), or empty.
+    static inline QString launchScreen;
+};
+
+class ProfileScreens : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
+
+public:
+    // "--edit-profile" and "--profile-studio" open that screen alone, for screenshots and flows, until
+    // the profile hub leads there.
+    static inline const QString editProfileSwitch = QStringLiteral("--edit-profile");
+    static inline const QString profileStudioSwitch = QStringLiteral("--profile-studio");
+    static QString launchScreenOf(const QStringList &arguments);
+
+    explicit ProfileScreens(QObject *parent = nullptr) : QObject(parent) {}
+    static ProfileScreens *create(QQmlEngine *, QJSEngine *) { return new ProfileScreens; }
+
+    static QString launchScreen() { return ProfileScreenServices::launchScreen; }
+
+    // The edit screen's side, owned by `page`, following `lifecycle`'s showing and hiding.
+    Q_INVOKABLE orvane::EditProfileScreen *editProfile(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The studio's side; after a save it goes back in `navigation`, or closes the window on the first page.
+    Q_INVOKABLE orvane::ProfileStudioScreen *profileStudio(QObject *page, orvane::PageLifecycle *lifecycle,
+                                                           orvane::NavigationStackModel *navigation);
+};
+
+} // namespace orvane

@@ -1,0 +1,187 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Dialogs
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Navigation
+import Orvane.Controls
+import Orvane.DecorationScreens
+import Orvane.ProfileEdit
+
+// Editing the public profile: the avatar with its decorations, the name, bio, avatar and banner (typed
+// addresses or picked photos), the save, and the e-mail verification by a mailed code. The fields are
+// filled once per opening; what is typed stays until it is saved or the screen is left.
+NavigationPage {
+    id: page
+
+    readonly property EditProfileScreen screen: ProfileScreens.editProfile(page, page.lifecycle)
+
+    function openDecorations() {
+        page.navigation.push(decorations, page.screen.decorationPicker(page.navigation));
+    }
+
+    title: page.screen.title
+    flickable: form
+
+    Flickable {
+        id: form
+
+        objectName: "profile.edit.form"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 40
+        boundsBehavior: Flickable.StopAtBounds
+        Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {}
+
+        ColumnLayout {
+            id: column
+
+            x: (form.width - width) / 2
+            y: 8
+            width: Math.min(form.width - 32, 640)
+            spacing: 24
+
+            EditProfileHeader {
+                Layout.fillWidth: true
+                screen: page.screen
+                onChooseDecoration: page.openDecorations()
+            }
+            EditProfileFields {
+                Layout.fillWidth: true
+                screen: page.screen
+                pageShown: page.lifecycle.isShown
+                onChooseAvatar: avatarDialog.open()
+                onChooseBanner: bannerDialog.open()
+                onChooseDecoration: page.openDecorations()
+            }
+            FormSection {
+                Layout.fillWidth: true
+                title: "Verify email"
+
+                FormRow {
+                    ProfileButton {
+                        objectName: "profile.edit.sendCode"
+                        text: "Send verification code"
+                        symbol: "envelope"
+                        enabled: page.screen.canSendCode
+                        onClicked: page.screen.sendVerificationCode()
+                    }
+                }
+                FormRow {
+                    FormTextField {
+                        objectName: "profile.edit.code"
+                        Layout.fillWidth: true
+                        placeholderText: "Code"
+                        text: page.screen.code
+                        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText // qmllint disable
+                        onTextEdited: page.screen.code = text
+                    }
+                }
+                FormRow {
+                    ProfileButton {
+                        objectName: "profile.edit.verify"
+                        text: "Verify code"
+                        symbol: "checkmark.circle.fill"
+                        enabled: page.screen.canVerify
+                        onClicked: page.screen.verifyCode()
+                    }
+                }
+            }
+            FormSection {
+                Layout.fillWidth: true
+                visible: page.screen.message !== ""
+
+                FormRow {
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        Symbol {
+                            id: tick
+
+                            name: "checkmark.circle.fill"
+                            size: 17
+                            color: StandardColors.green
+                        }
+                        OText {
+                            id: message
+
+                            objectName: "profile.edit.message"
+                            Layout.fillWidth: true
+                            text: page.screen.message
+                            color: StandardColors.green
+                            font.pixelSize: TextStyles.subheadline
+                            wrapMode: Text.Wrap
+                            // A new message gives the tick a small bounce.
+                            onTextChanged: if (!Motion.reduceMotion && message.visible) bounce.restart()
+                        }
+                    }
+                }
+            }
+            FormSection {
+                Layout.fillWidth: true
+                visible: page.screen.error !== ""
+
+                FormRow {
+                    ErrorNotice {
+                        objectName: "profile.edit.error"
+                        Layout.fillWidth: true
+                        text: page.screen.error
+                    }
+                }
+                FormRow {
+                    visible: page.screen.canRetryLoad
+
+                    ProfileButton {
+                        objectName: "profile.edit.retry"
+                        text: "Retry"
+                        symbol: "arrow.clockwise"
+                        onClicked: page.screen.retryLoad()
+                    }
+                }
+            }
+        }
+    }
+    SequentialAnimation {
+        id: bounce
+
+        NumberAnimation {
+            target: tick
+            property: "scale"
+            to: 1.35
+            duration: 140
+            easing.type: Easing.OutQuad // qmllint disable
+        }
+        NumberAnimation {
+            target: tick
+            property: "scale"
+            to: 1
+            duration: 220
+            easing.type: Easing.OutBack // qmllint disable
+        }
+    }
+    FocusScroller {
+        flickable: form
+    }
+    FileDialog {
+        id: avatarDialog
+
+        title: "Choose avatar"
+        nameFilters: ["Images (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff)"]
+        onAccepted: page.screen.importPhoto(avatarDialog.selectedFile, false)
+    }
+    FileDialog {
+        id: bannerDialog
+
+        title: "Choose banner"
+        nameFilters: ["Images (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff)"]
+        onAccepted: page.screen.importPhoto(bannerDialog.selectedFile, true)
+    }
+    Component {
+        id: decorations
+
+        NativeDecorations {}
+    }
+}

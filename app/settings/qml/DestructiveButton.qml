@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Controls
+
+// A text button in red for an action that deletes something; it asks before it does.
+Basic.AbstractButton {
+    id: button
+
+    implicitWidth: label.implicitWidth + 24
+    implicitHeight: 44
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    contentItem: OText { // qmllint disable
+        id: label
+
+        text: button.text
+        color: StandardColors.red
+        font.pixelSize: TextStyles.body
+        font.weight: Font.DemiBold
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Item {
+        FocusRing {
+            visible: button.visualFocus
+            innerRadius: 8
+        }
+    }
+}

@@ -1,0 +1,152 @@
+// The sign-in sheet and the settings screen in the real window, each opened alone by its launch switch,
+// against the stand-in: registering with the mailed code, signing out, a wrong password; the settings'
+// switches, the language and clearing the history behind its question.
+
+#include "flow_support.h"
+#include "test_support.h"
+
+#include "app/client/anime_library.h"
+#include "app/client/api_client.h"
+#include "platform/language.h"
+#include "platform/settings.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+class WindowFlow : public Flow
+{
+protected:
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = control(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    // Clicks the item once it has come to rest: rows of the sheet grow into place as its mode changes.
+    void click(const QString &name)
+    {
+        settle(name);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
+    }
+    void settle(const QString &name)
+    {
+        ASSERT_TRUE(control(name)) << name.toStdString();
+        QRectF last;
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *item = control(name);
+            const QRectF now = item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+            const bool still = now == last && now.isValid();
+            last = now;
+            QTest::qWait(40);
+            return still;
+        })) << name.toStdString();
+    }
+    // Clicks into a field and types, as the viewer would.
+    void type(const QString &name, const QString &text)
+    {
+        click(name);
+        ASSERT_TRUE(waitUntil([&] { return control(name)->hasActiveFocus(); })) << name.toStdString();
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+};
+
+class SignInFlow : public WindowFlow
+{
+protected:
+    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--sign-in"); }
+};
+
+class SettingsFlow : public WindowFlow
+{
+protected:
+    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--settings"); }
+
+    // Presses a button of the confirmation once it has risen into place, and waits until it is gone.
+    void answer(const QString &button)
+    {
+        click(button);
+        ASSERT_TRUE(
+            waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("confirmation.card")); }));
+    }
+};
+
+TEST_F(SignInFlow, RegistersWithTheMailedCodeSignsOutAndKeepsWhatWasTypedAfterAWrongPassword)
+{
+    APIClient &api = root->api();
+    ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
+    const QString email = QStringLiteral("flow@example.test");
+    click(QStringLiteral("auth.mode.register"));
+    type(QStringLiteral("auth.email"), email);
+    type(QStringLiteral("auth.username"), QStringLiteral("flowfan"));
+    type(QStringLiteral("auth.password"), QStringLiteral("long-enough-9"));
+    EXPECT_EQ(control(QStringLiteral("auth.password"))->property("echoMode").toInt(), 2) << "hidden while typed";
+    click(QStringLiteral("auth.submit"));
+    ASSERT_TRUE(control(QStringLiteral("auth.code")));
+    EXPECT_EQ(textOf(QStringLiteral("auth.message")), QStringLiteral("Check your email for a verification code."));
+
+    const QString code = standin->mailedCode(email);
+    ASSERT_EQ(code.size(), 6);
+    type(QStringLiteral("auth.code"), code);
+    click(QStringLiteral("auth.submit"));
+    ASSERT_TRUE(waitUntil([&] { return api.user().has_value(); }));
+    EXPECT_EQ(api.user()->username, QStringLiteral("flowfan"));
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("account.status")) == u"Signed in as flowfan"; }));
+
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("sheet.panel")); }));
+    click(QStringLiteral("account.signOut"));
+    ASSERT_TRUE(waitUntil([&] { return !api.user().has_value(); }));
+    click(QStringLiteral("account.signIn"));
+    EXPECT_EQ(textOf(QStringLiteral("auth.email")), QString()) << "a new presentation starts empty";
+    type(QStringLiteral("auth.email"), email);
+    type(QStringLiteral("auth.password"), QStringLiteral("not-my-password"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("auth.error")) == u"Wrong e-mail or password."; }));
+    EXPECT_EQ(textOf(QStringLiteral("auth.email")), email);
+    EXPECT_EQ(textOf(QStringLiteral("auth.password")), QStringLiteral("not-my-password"));
+    EXPECT_FALSE(api.user().has_value());
+    // The eye shows what was typed.
+    click(QStringLiteral("auth.showPassword"));
+    EXPECT_EQ(control(QStringLiteral("auth.password"))->property("echoMode").toInt(), 0);
+}
+
+TEST_F(SettingsFlow, SwitchesWriteAtOnceTheLanguageAppliesAndTheHistoryGoesAfterTheQuestion)
+{
+    Settings &settings = root->settings();
+    Anime anime;
+    anime.id = 21;
+    anime.title = QStringLiteral("One title");
+    root->library().recordWatch(anime, 3, QStringLiteral("hun"), 200, 1400, false);
+
+    reveal(QStringLiteral("settings.form"), QStringLiteral("settings.adult"));
+    click(QStringLiteral("settings.adult"));
+    EXPECT_EQ(settings.flag(QStringLiteral("catalog.adult")), true);
+    ASSERT_TRUE(tabTo(QStringLiteral("settings.skipIntro")));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(settings.flag(QStringLiteral("player.skipIntro")), false);
+
+    reveal(QStringLiteral("settings.form"), QStringLiteral("settings.language"));
+    click(QStringLiteral("settings.language"));
+    click(QStringLiteral("settings.language.2"));
+    EXPECT_EQ(settings.text(QLatin1String(languageKey)), QStringLiteral("hungarian"));
+    // Scrolled down, the page shows its title in the bar.
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("navigation.title")) == u"Beállítások"; }));
+    EXPECT_EQ(control(QStringLiteral("settings.skipIntro"))->property("text").toString(),
+              QStringLiteral("Intro átugrás megjelenítése"));
+
+    reveal(QStringLiteral("settings.form"), QStringLiteral("settings.clearHistory"));
+    click(QStringLiteral("settings.clearHistory"));
+    answer(QStringLiteral("dialog.cancel"));
+    EXPECT_EQ(root->library().history().size(), 1);
+    click(QStringLiteral("settings.clearHistory"));
+    answer(QStringLiteral("dialog.clear"));
+    EXPECT_TRUE(root->library().history().isEmpty());
+    EXPECT_FALSE(settings.contains(AnimeLibrary::historyKey));
+}
+
+} // namespace
