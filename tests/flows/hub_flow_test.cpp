@@ -84,7 +84,14 @@ TEST_P(HubFlow, TheHubLeadsToItsScreensAndEquipsThroughItsSheet)
     ASSERT_TRUE(stack);
     ASSERT_EQ(stack->depth(), 1);
 
-    for (const char *row : {"profile.stats", "profile.watchlist", "profile.downloads", "profile.captions"}) {
+    // Signed out, the header's button brings up the sign-in sheet, and its "Close" takes it away.
+    click(QStringLiteral("header.signIn"));
+    ASSERT_TRUE(control(QStringLiteral("auth.page")));
+    click(QStringLiteral("auth.close"));
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("auth.page")); }));
+
+    for (const char *row : {"profile.stats", "profile.studio8", "profile.watchlist", "profile.downloads",
+                            "profile.captions", "profile.settings"}) {
         SCOPED_TRACE(row);
         reveal(QStringLiteral("profile.list"), QString::fromLatin1(row));
         click(QString::fromLatin1(row));
