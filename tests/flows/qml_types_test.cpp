@@ -21,8 +21,8 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/Home",          "Orvane/DecorationScreens",
                                "Orvane/AlertScreens",  "Orvane/Banners",
                                "Orvane/Account",       "Orvane/Settings",
-                               "Orvane/Designer",      "Orvane/ProfileEdit",  "Orvane/Profile",
-                               "Orvane/Shell"};
+                               "Orvane/Designer",      "Orvane/ProfileEdit",
+                               "Orvane/Profile",       "Orvane/Shell"};
 
 } // namespace
 
