@@ -19,7 +19,7 @@ ColumnLayout {
 
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: card.implicitHeight + 12
+        implicitHeight: card.implicitHeight + 8
         radius: 20
         color: Theme.panel
         clip: true
@@ -28,7 +28,7 @@ ColumnLayout {
             id: card
 
             x: 0
-            y: 6
+            y: 0
             width: parent.width
             name: header.hub.name
             avatar: header.hub.avatar
