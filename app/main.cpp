@@ -23,6 +23,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DecorationScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AlertScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_ProfileLookPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_AlertShelvesPlugin)
 
 int main(int argc, char *argv[])
 {

@@ -26,6 +26,16 @@ AuthCircleEntry Account::softDisc(const QColor &color, double opacity, double di
     return entry;
 }
 
+AuthCircleEntry Account::markGlow()
+{
+    static constexpr double markSize = 76;
+    static constexpr double markGlowBlur = 22;
+    static constexpr double markGlowOpacity = 0.45;
+    AuthCircleEntry entry = softDisc({}, markGlowOpacity, markSize, markGlowBlur);
+    entry.accent = true;
+    return entry;
+}
+
 QList<AuthCircleEntry> Account::backdropCircles()
 {
     QList<AuthCircleEntry> entries;

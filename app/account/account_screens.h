@@ -57,6 +57,8 @@ class Account : public QObject
     QML_SINGLETON
     Q_PROPERTY(QList<orvane::AuthCircleEntry> backdropCircles READ backdropCircles CONSTANT)
     Q_PROPERTY(int driftMilliseconds READ driftMilliseconds CONSTANT)
+    // The glow under the logo mark: the accent at 0.45, blurred by 22 around its 76-point tile.
+    Q_PROPERTY(orvane::AuthCircleEntry markGlow READ markGlow CONSTANT)
     // The window of `--sign-in`: its sheet, presented at start, and what it says about the account.
     Q_PROPERTY(orvane::PresentationModel *launchSheet READ launchSheet CONSTANT)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
@@ -75,6 +77,7 @@ public:
     static QList<AuthCircleEntry> backdropCircles();
     static AuthCircleEntry softDisc(const QColor &color, double opacity, double diameter, double blur);
     static int driftMilliseconds() { return authDriftMilliseconds; }
+    static AuthCircleEntry markGlow();
     PresentationModel *launchSheet() { return &m_launchSheet; }
     bool signedIn() const;
     QString accountText() const;
@@ -88,6 +91,10 @@ public:
     // backdrop's centre.
     Q_INVOKABLE double circleOffsetX(int index, double phase, bool reduceMotion) const;
     Q_INVOKABLE double circleOffsetY(int index, double phase, bool reduceMotion) const;
+    Q_INVOKABLE static QString outline(double width, double height, double topRadius, double bottomRadius)
+    {
+        return roundedRectPath(width, height, topRadius, bottomRadius);
+    }
     // The title above a field's input, upper-cased.
     Q_INVOKABLE static QString fieldTitle(const QString &title) { return authFieldTitle(title); }
     Q_INVOKABLE void signOut();

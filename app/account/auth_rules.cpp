@@ -103,4 +103,17 @@ QList<GradientStop> blurredDiscStops(double diameter, double blur, int count)
     return stops;
 }
 
+QString roundedRectPath(double width, double height, double topRadius, double bottomRadius)
+{
+    width = std::max(width, 0.0);
+    height = std::max(height, 0.0);
+    const double most = std::min(width, height) / 2;
+    const double top = std::clamp(topRadius, 0.0, most);
+    const double bottom = std::clamp(bottomRadius, 0.0, most);
+    const auto n = [](double value) { return QString::number(value, 'g', 10); };
+    return QStringLiteral("M %1 0 L %2 0 A %3 %3 0 0 1 %4 %3 L %4 %5 A %6 %6 0 0 1 %7 %8 L %6 %8 "
+                          "A %6 %6 0 0 1 0 %5 L 0 %3 A %3 %3 0 0 1 %1 0 Z")
+        .arg(n(top), n(width - top), n(top), n(width), n(height - bottom), n(bottom), n(width - bottom), n(height));
+}
+
 } // namespace orvane

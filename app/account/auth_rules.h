@@ -61,4 +61,8 @@ struct GradientStop
 double blurredDiscRadius(double diameter, double blur);
 QList<GradientStop> blurredDiscStops(double diameter, double blur, int count = 9);
 
+// The outline of a rectangle whose top and bottom corners are rounded by their own radii, as an SVG
+// path; a radius is held to half the shorter side.
+QString roundedRectPath(double width, double height, double topRadius, double bottomRadius);
+
 } // namespace orvane

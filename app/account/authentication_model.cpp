@@ -102,6 +102,11 @@ void AuthenticationModel::close()
 
 void AuthenticationModel::dismiss()
 {
+    // A closed sheet keeps no password; a request under way has its own copy.
+    if (!m_password.isEmpty()) {
+        m_password.clear();
+        emit changed();
+    }
     if (m_presentation)
         m_presentation->dismiss();
     emit dismissed();
@@ -191,7 +196,6 @@ void AuthenticationModel::finish(quint64 generation, std::optional<Outcome> outc
     if (outcome) {
         switch (*outcome) {
         case Outcome::Dismiss:
-            m_password.clear();
             dismissing = true;
             break;
         case Outcome::AwaitCode:

@@ -8,14 +8,12 @@
 
 #include <QCoroTask>
 
-#include <functional>
-
 #include <stop_token>
 
 namespace orvane {
 
 class AlertServices;
-struct Anime;
+class APIClient;
 class CatalogModel;
 class Clock;
 
@@ -43,8 +41,8 @@ struct AlertScreenServices
     static inline Clock *clock = nullptr;
     static inline ConsentQuestion *consent = nullptr;
     static inline TaskScope *buttons = nullptr;
-    // Opens the title screen of a chosen row.
-    static inline std::function<void(const Anime &)> openTitle;
+    // The service client, through which the airing schedule fetches for itself.
+    static inline APIClient *api = nullptr;
     // The screen a launch switch opens alone in the window, or empty.
     static inline QString launchScreen;
 };

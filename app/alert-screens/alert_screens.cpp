@@ -1,6 +1,7 @@
 #include "alert_screens.h"
 
 #include "app/alerts/alert_services.h"
+#include "app/navigation/navigator.h"
 
 #include <QJSEngine>
 
@@ -22,20 +23,22 @@ Screen *following(Screen *screen, PageLifecycle *lifecycle)
     return screen;
 }
 
+// A chosen row opens its title where the viewer is looking, at the episode the screen asks for.
 template<typename Screen>
 Screen *opening(Screen *screen)
 {
-    QObject::connect(screen, &Screen::titleRequested, screen, [](const Anime &anime) {
-        if (AlertScreenServices::openTitle)
-            AlertScreenServices::openTitle(anime);
+    QObject::connect(screen, &Screen::titleRequested, screen, [](const Anime &anime, qint64 episode) {
+        if (Navigator *navigator = Navigator::instance())
+            navigator->openTitle(anime, int(std::clamp<qint64>(episode, 1, std::numeric_limits<int>::max())));
     });
     return screen;
 }
 
 } // namespace
 
-AlertScreensInstall::AlertScreensInstall(AlertServices &alerts, CatalogModel &catalog, Clock &clock)
+AlertScreensInstall::AlertScreensInstall(AlertServices &alerts, CatalogModel &catalog, APIClient &api, Clock &clock)
 {
+    AlertScreenServices::api = &api;
     AlertScreenServices::alerts = &alerts;
     AlertScreenServices::catalog = &catalog;
     AlertScreenServices::clock = &clock;
@@ -52,6 +55,7 @@ AlertScreensInstall::~AlertScreensInstall()
     AlertScreenServices::clock = nullptr;
     AlertScreenServices::consent = nullptr;
     AlertScreenServices::buttons = nullptr;
+    AlertScreenServices::api = nullptr;
 }
 
 QString AlertScreens::launchScreenOf(const QStringList &arguments)
@@ -92,6 +96,12 @@ NotificationSettingsScreen *AlertScreens::notificationSettings(QObject *page, Pa
 SubtitleRadarScreen *AlertScreens::subtitleRadar(QObject *page, PageLifecycle *lifecycle)
 {
     return following(opening(new SubtitleRadarScreen(*AlertScreenServices::alerts, *AlertScreenServices::clock, page)),
+                     lifecycle);
+}
+
+ScheduleScreen *AlertScreens::schedule(QObject *page, PageLifecycle *lifecycle)
+{
+    return following(opening(new ScheduleScreen(*AlertScreenServices::api, *AlertScreenServices::clock, page)),
                      lifecycle);
 }
 

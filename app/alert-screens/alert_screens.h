@@ -6,6 +6,7 @@
 #include "alert_screen_services.h"
 #include "alerts_screen.h"
 #include "releases_screen.h"
+#include "schedule_screen.h"
 #include "subtitle_screens.h"
 
 #include <QColor>
@@ -22,7 +23,7 @@ namespace orvane {
 // The composition root calls it once, before the first QML file loads; the result lives as long as it.
 struct AlertScreensInstall
 {
-    AlertScreensInstall(AlertServices &alerts, CatalogModel &catalog, Clock &clock);
+    AlertScreensInstall(AlertServices &alerts, CatalogModel &catalog, APIClient &api, Clock &clock);
     ~AlertScreensInstall();
 
     ConsentQuestion consent;
@@ -41,11 +42,11 @@ class AlertScreens : public QObject
     Q_PROPERTY(QColor englishColor READ englishColor CONSTANT)
 
 public:
-    // "--releases", "--alerts", "--notification-settings" and "--subtitle-radar" open that screen alone,
-    // for screenshots and flows, until the app's sections and the home screen lead there.
+    // "--releases", "--alerts", "--notification-settings", "--subtitle-radar" and "--schedule" open that
+    // screen alone, for screenshots and flows.
     static inline const QStringList launchSwitches{QStringLiteral("--releases"), QStringLiteral("--alerts"),
                                                    QStringLiteral("--notification-settings"),
-                                                   QStringLiteral("--subtitle-radar")};
+                                                   QStringLiteral("--subtitle-radar"), QStringLiteral("--schedule")};
     static QString launchScreenOf(const QStringList &arguments);
 
     explicit AlertScreens(QObject *parent = nullptr) : QObject(parent) {}
@@ -63,6 +64,7 @@ public:
     Q_INVOKABLE orvane::NotificationSettingsScreen *notificationSettings(QObject *page,
                                                                          orvane::PageLifecycle *lifecycle);
     Q_INVOKABLE orvane::SubtitleRadarScreen *subtitleRadar(QObject *page, orvane::PageLifecycle *lifecycle);
+    Q_INVOKABLE orvane::ScheduleScreen *schedule(QObject *page, orvane::PageLifecycle *lifecycle);
 };
 
 } // namespace orvane

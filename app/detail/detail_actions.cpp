@@ -1,8 +1,9 @@
 // The title page's actions: starting an episode and handing its route to the player, the episode field,
-// the watchlist change and sharing the title's page.
+// the watchlist change, the episode alerts bell and sharing the title's page.
 
 #include "detail_screen.h"
 
+#include "app/alerts/alert_center.h"
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
@@ -72,6 +73,17 @@ void DetailScreen::jumpToEpisode()
     }
     // The sentence stays until the next start clears it, with no Retry of its own.
     setNotice(jumpRefusal(*latest), {}, NoticeSource::Jump);
+}
+
+void DetailScreen::toggleAlerts()
+{
+    if (!m_services.alerts)
+        return;
+    const Anime &anime = currentAnime();
+    if (m_services.alerts->isFollowed(anime.id))
+        m_services.alerts->unfollow(anime.id);
+    else
+        m_services.alerts->follow(anime);
 }
 
 void DetailScreen::toggleWatchlist()

@@ -1,5 +1,6 @@
 #include "detail_screen.h"
 
+#include "app/alerts/alert_center.h"
 #include "app/client/anime_library.h"
 #include "app/client/catalog_model.h"
 #include "app/credits/credit_store.h"
@@ -27,6 +28,9 @@ DetailScreen::DetailScreen(Services services, Anime seed, int resumeEpisode, QOb
             openDownloads(episode);
     });
     connect(&m_services.library, &AnimeLibrary::favoritesChanged, this, &DetailScreen::watchlistChanged);
+    // A follow changed elsewhere (the alerts screen) shows on the bell at once.
+    if (m_services.alerts)
+        connect(m_services.alerts, &AlertCenter::followsChanged, this, &DetailScreen::followedChanged);
     connect(&m_services.credits, &CreditStore::changed, this, [this] {
         m_episodes.refreshWatched();
         emit shortcutsChanged();
@@ -204,6 +208,11 @@ bool DetailScreen::canWatch() const
 bool DetailScreen::inWatchlist() const
 {
     return m_services.library.isFavorite(currentAnime().id);
+}
+
+bool DetailScreen::followed() const
+{
+    return m_services.alerts && m_services.alerts->isFollowed(currentAnime().id);
 }
 
 int DetailScreen::continueShortcut() const

@@ -25,6 +25,7 @@
 
 namespace orvane {
 
+class AlertCenter;
 class AnimeLibrary;
 class APIClient;
 class CatalogModel;
@@ -54,6 +55,11 @@ class DetailScreen : public PageLifecycle
     Q_PROPERTY(QString watchLabel READ watchLabel NOTIFY busyChanged)
     Q_PROPERTY(bool canWatch READ canWatch NOTIFY watchableChanged)
     Q_PROPERTY(bool inWatchlist READ inWatchlist NOTIFY watchlistChanged)
+    // The episode alerts bell, shown only where the app has alerts.
+    Q_PROPERTY(bool hasAlerts READ hasAlerts CONSTANT)
+    Q_PROPERTY(bool followed READ followed NOTIFY followedChanged)
+    Q_PROPERTY(QString alertsLabel READ alertsLabel NOTIFY followedChanged)
+    Q_PROPERTY(QString alertsSymbol READ alertsSymbol NOTIFY followedChanged)
     Q_PROPERTY(QString error READ errorText NOTIFY noticeChanged)
     // The notice offers Retry only when there is something to repeat (a refused episode number has not).
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY noticeChanged)
@@ -97,6 +103,8 @@ public:
         PresentRoute present;
         // The service's web address, under which a title's page is "/anime/<id>".
         QUrl webBase;
+        // The followed series, which the bell follows and changes; none leaves the bell out.
+        AlertCenter *alerts = nullptr;
     };
 
     static inline const QString refreshPrefix = QStringLiteral("Showing saved series information. ");
@@ -127,6 +135,13 @@ public:
     QString watchLabel() const;
     bool canWatch() const;
     bool inWatchlist() const;
+    bool hasAlerts() const { return m_services.alerts != nullptr; }
+    bool followed() const;
+    QString alertsLabel() const
+    {
+        return followed() ? QStringLiteral("Stop episode alerts") : QStringLiteral("Get episode alerts");
+    }
+    QString alertsSymbol() const { return followed() ? QStringLiteral("bell.fill") : QStringLiteral("bell"); }
     QString errorText() const { return m_error.value_or(QString()); }
     const std::optional<QString> &error() const { return m_error; }
     bool canRetry() const { return bool(m_retry); }
@@ -170,6 +185,8 @@ public:
     Q_INVOKABLE void playLatest();
     Q_INVOKABLE void jumpToEpisode();
     Q_INVOKABLE void toggleWatchlist();
+    // Follows the title, or stops following it (which drops its airing reminders too).
+    Q_INVOKABLE void toggleAlerts();
     Q_INVOKABLE void chooseLanguage(int index);
     Q_INVOKABLE void toggleSynopsis();
     Q_INVOKABLE void retry();
@@ -187,6 +204,7 @@ signals:
     void busyChanged();
     void watchableChanged();
     void watchlistChanged();
+    void followedChanged();
     void noticeChanged();
     void shortcutsChanged();
     void jumpChanged();

@@ -1,9 +1,14 @@
 #pragma once
-// What the home and For You screens take from the rest of the app: the shared models, the clock, and three
+// What the home and For You screens take from the rest of the app: the shared models, the clock, and the
 // facts the composition root keeps current: whether the wide-phone layout is in force, whether the
-// full-screen player covers the window, and whether the viewer's profile look hides their watch activity.
+// full-screen player covers the window, whether the viewer's profile look hides their watch activity, and
+// whether the two alert feeds have rows to shelve, with the refresh of those feeds.
 
+#include <QCoroTask>
 #include <QObject>
+
+#include <functional>
+#include <stop_token>
 
 namespace orvane {
 
@@ -58,17 +63,40 @@ public:
             emit hideActivityChanged();
         }
     }
+    // The release feed and the subtitle feed: whether each has rows, so that its shelf shows.
+    bool hasReleases() const { return m_releases; }
+    bool hasDrops() const { return m_drops; }
+    void setFeedRows(bool releases, bool drops)
+    {
+        if (releases != m_releases || drops != m_drops) {
+            m_releases = releases;
+            m_drops = drops;
+            emit feedRowsChanged();
+        }
+    }
+    // Refreshes both feeds, forced or within their own throttles; nothing when the app has no feeds.
+    using FeedRefresh = std::function<QCoro::Task<>(bool force, std::stop_token stop)>;
+    void setFeedRefresh(FeedRefresh refresh) { m_feedRefresh = std::move(refresh); }
+    QCoro::Task<> refreshFeeds(bool force, std::stop_token stop)
+    {
+        if (m_feedRefresh)
+            co_await m_feedRefresh(force, stop);
+    }
 
 signals:
     void widePhoneChanged();
     void coveredChanged();
     void hideActivityChanged();
+    void feedRowsChanged();
 
 private:
     Services m_services;
     bool m_widePhone = false;
     bool m_covered = false;
     bool m_hideActivity = false;
+    bool m_releases = false;
+    bool m_drops = false;
+    FeedRefresh m_feedRefresh;
 };
 
 } // namespace orvane

@@ -21,7 +21,7 @@ constexpr int trendingLimit = 10;
 constexpr int hungarianLimit = 15;
 constexpr double widePhoneColumn = 860;
 
-const int allInputs = 63;
+const int allInputs = 127;
 
 } // namespace
 
@@ -49,7 +49,7 @@ QString metadataSourceText(const QString &source, const std::optional<QDateTime>
 
 HomeScreen::HomeScreen(HomeContext &context, QObject *parent)
     : QObject(parent), m_context(context), m_hero(context.clock()),
-      m_refresher([this](std::stop_token stop) { return m_context.catalog().load(stop); })
+      m_refresher([this](std::stop_token stop) { return reload(stop); })
 {
     CatalogModel &catalog = context.catalog();
     connect(&catalog, &CatalogModel::titlesChanged, this, [this] { changedInputs(Titles); });
@@ -64,6 +64,7 @@ HomeScreen::HomeScreen(HomeContext &context, QObject *parent)
     connect(&context.layout(), &HomeLayout8::changed, this, [this] { changedInputs(Layout); });
     connect(&context, &HomeContext::widePhoneChanged, this, &HomeScreen::widePhoneChanged);
     connect(&context, &HomeContext::hideActivityChanged, this, [this] { changedInputs(Layout); });
+    connect(&context, &HomeContext::feedRowsChanged, this, [this] { changedInputs(Feeds); });
     connect(&context, &HomeContext::coveredChanged, this, [this] {
         m_hero.setRunning(onScreen());
         if (onScreen())
@@ -151,8 +152,16 @@ bool HomeScreen::surprise()
     return pick.has_value();
 }
 
+QCoro::Task<> HomeScreen::reload(std::stop_token stop)
+{
+    co_await m_context.catalog().load(stop);
+    co_await m_context.refreshFeeds(true, stop);
+}
+
 void HomeScreen::shown()
 {
+    // The feeds refresh within their own throttles each time the screen comes on screen.
+    m_feedTasks.start([this](std::stop_token stop) { return m_context.refreshFeeds(false, stop); });
     m_shown = true;
     m_hero.setRunning(onScreen());
     catchUp();
@@ -160,6 +169,7 @@ void HomeScreen::shown()
 
 void HomeScreen::hidden()
 {
+    m_feedTasks.cancelAll();
     m_shown = false;
     m_hero.setRunning(false);
 }
@@ -221,9 +231,10 @@ void HomeScreen::rebuildSections()
             content = !m_context.hideActivity() && m_continue.count() > 0;
             break;
         case HomeSection8::Releases:
+            content = m_context.hasReleases();
+            break;
         case HomeSection8::Subtitles:
-            // The release and subtitle feeds are not part of the app yet: these sections have nothing.
-            content = false;
+            content = m_context.hasDrops();
             break;
         case HomeSection8::Trending:
             content = m_trending.count() > 0;

@@ -2,7 +2,8 @@
 // The home screen's side in C++: the catalogue's state (backup and saved-data notices, loading, error with
 // Retry), the hero, the viewer's sections in their order with what each shows, the genre shortcuts, the
 // surprise pick and the metadata line. It sends no request of its own but the catalogue's reload on pull
-// to refresh, F5 and Retry. Its lists follow the shared models while the screen is on screen; behind the
+// to refresh, F5 and Retry, and the two alert feeds' refresh (within their throttles on every showing,
+// forced with the reload). Its lists follow the shared models while the screen is on screen; behind the
 // player or another page they wait, and catch up once when the screen shows again.
 
 #include "hero_carousel.h"
@@ -107,7 +108,9 @@ signals:
     void titleRequested(const orvane::Anime &anime, int episode);
 
 private:
-    enum Input { Titles = 1, Trending = 2, Seasonal = 4, Library = 8, Layout = 16, History = 32 };
+    enum Input { Titles = 1, Trending = 2, Seasonal = 4, Library = 8, Layout = 16, History = 32, Feeds = 64 };
+    // Pull to refresh and F5: the catalogue, then both feeds, forced.
+    QCoro::Task<> reload(std::stop_token stop);
     void changedInputs(int inputs);
     bool onScreen() const;
     void catchUp();
@@ -126,6 +129,8 @@ private:
     int m_stale = 0;
     int m_rankings = 0;
     TaskScope m_tasks;
+    // The feeds' refresh of a showing, stopped when the screen goes off screen.
+    TaskScope m_feedTasks;
     // Declared last: it goes first and stops its reload before the lists go.
     RefreshControl m_refresher;
 };

@@ -8,6 +8,7 @@
 
 #include "app/account/account_screens.h"
 #include "app/alert-screens/alert_screens.h"
+#include "app/alert-shelves/alert_shelves.h"
 #include "app/alerts/alert_services.h"
 #include "app/alerts/background_launch.h"
 #include "app/anilist/anilist_sync_model.h"
@@ -107,6 +108,8 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/DownloadScreens/qml/DownloadsWindow.qml");
     if (arguments.contains(Home::layoutEditorSwitch))
         return QStringLiteral("qrc:/Orvane/Home/qml/HomeLayoutWindow.qml");
+    if (arguments.contains(AlertShelves::launchSwitch))
+        return QStringLiteral("qrc:/Orvane/AlertShelves/qml/AlertShelvesWindow.qml");
     if (!AlertScreens::launchScreenOf(arguments).isEmpty())
         return QStringLiteral("qrc:/Orvane/AlertScreens/qml/AlertScreensWindow.qml");
     if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
@@ -128,6 +131,13 @@ QUrl windowFile(const QStringList &arguments)
     if (arguments.contains(SettingsScreens::launchSwitch))
         return QStringLiteral("qrc:/Orvane/Settings/qml/SettingsWindow.qml");
     return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
+}
+
+// The home screen's refresh of both feeds; the subtitle feed over the two weeks that its shelf shows.
+QCoro::Task<> refreshAlertFeeds(AlertServices &alerts, bool force, std::stop_token stop)
+{
+    co_await alerts.releases.refresh(force, stop);
+    co_await alerts.subtitles.refresh(force, HomeAlertShelves::feedDays, stop);
 }
 
 } // namespace
@@ -210,7 +220,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
             bringForward();
         }
     });
-    m_alertScreens = std::make_unique<AlertScreensInstall>(*m_alerts, *m_catalog, clock);
+    m_alertScreens = std::make_unique<AlertScreensInstall>(*m_alerts, *m_catalog, *m_api, clock);
     AlertScreenServices::launchScreen = AlertScreens::launchScreenOf(arguments);
     connect(m_instance.get(), &SingleInstance::actionActivated, this, [this](const QString &name) {
         if (name == backgroundCheckAction)
@@ -261,6 +271,10 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_phoneRoot = std::make_unique<PhoneRootModel>(
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
     m_shell = std::make_unique<ShellModel>(*m_catalog);
+    // The sidebar counts the followed series.
+    connect(&m_alerts->alerts, &AlertCenter::followsChanged, m_shell.get(),
+            [this] { m_shell->setFollowed(m_alerts->alerts.follows().size()); });
+    m_shell->setFollowed(m_alerts->alerts.follows().size());
     // The Profile section first, for screenshots of it.
     if (arguments.contains(QStringLiteral("--profile-tab"))) {
         for (const PhoneTab &tab : phoneTabs())
@@ -282,6 +296,16 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     const auto followActivity = [this] { m_homeContext->setHideActivity(m_studio->hideActivity()); };
     connect(m_studio.get(), &Studio8::changed, m_homeContext.get(), followActivity);
     followActivity();
+    // The home screen shelves the two alert feeds while they have rows, and refreshes them.
+    const auto feedRows = [this] {
+        m_homeContext->setFeedRows(!m_alerts->releases.items().isEmpty(), !m_alerts->subtitles.drops().isEmpty());
+    };
+    connect(&m_alerts->releases, &ReleaseFeed::changed, m_homeContext.get(), feedRows);
+    connect(&m_alerts->subtitles, &SubtitleFeed::changed, m_homeContext.get(), feedRows);
+    feedRows();
+    m_homeContext->setFeedRefresh([alerts = m_alerts.get()](bool force, std::stop_token stop) {
+        return refreshAlertFeeds(*alerts, force, std::move(stop));
+    });
     // Behind the player the home screens stop following the history it writes.
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
             [this] { m_homeContext->setCovered(m_player->isPresenting()); });
@@ -384,8 +408,6 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     PlayerOptionsServices::settings = m_playerSettings.get();
     PlayerOptionsServices::preview = m_optionsPreview.get();
     m_icons->reconcile();
-    // Until the title screen is reached through the navigator, a chosen row opens its title as a link does.
-    AlertScreenServices::openTitle = [this](const Anime &anime) { m_links->open(animeLink(anime.id)); };
     m_alerts->alerts.configure();
     m_alerts->center.deliverWhileRunning(true);
     QmlServices::phoneRoot = m_phoneRoot.get();

@@ -3,6 +3,7 @@
 
 #include "composition_root.h"
 
+#include "app/alerts/alert_services.h"
 #include "app/browse/browse_screens.h"
 #include "app/client/api_client.h"
 #include "app/detail/detail_screen.h"
@@ -32,6 +33,8 @@ void CompositionRoot::defineDestinations()
                             QStringLiteral("NativeDownloads"));
     navigator.defineSection(QStringLiteral("Alerts"), QStringLiteral("Orvane.AlertScreens"),
                             QStringLiteral("NativeAlerts"));
+    navigator.defineSection(QStringLiteral("Subtitles"), QStringLiteral("Orvane.AlertScreens"),
+                            QStringLiteral("NativeSubtitleRadar"));
     navigator.defineSection(QStringLiteral("Home"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeHome"));
     navigator.defineSection(QStringLiteral("For You"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeRadar"));
     navigator.defineSection(QStringLiteral("Profile"), QStringLiteral("Orvane.Profile"),
@@ -54,6 +57,7 @@ void CompositionRoot::defineDestinations()
         {"Releases", "Orvane.AlertScreens", "NativeReleases"},
         {"NotificationSettings", "Orvane.AlertScreens", "NativeNotificationSettings"},
         {"SubtitleRadar", "Orvane.AlertScreens", "NativeSubtitleRadar"},
+        {"Schedule", "Orvane.AlertScreens", "NativeSchedule"},
         {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
         {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
         {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
@@ -72,12 +76,14 @@ void CompositionRoot::defineDestinations()
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {
-                         DetailScreen::Services services{*m_catalog,
-                                                         *m_api,
-                                                         *m_library,
-                                                         *m_credits,
-                                                         [this](std::optional<PlaybackRoute> &route) { m_player->present(route); },
-                                                         m_api->base()};
+                         DetailScreen::Services services{
+                             *m_catalog,
+                             *m_api,
+                             *m_library,
+                             *m_credits,
+                             [this](std::optional<PlaybackRoute> &route) { m_player->present(route); },
+                             m_api->base(),
+                             &m_alerts->alerts};
                          return new DetailScreen(std::move(services), request.anime, request.episode);
                      });
 }

@@ -60,7 +60,8 @@ QHash<int, QByteArray> ListTraits<SectionRow>::roleNames()
     return {{RawValueRole, "rawValue"},
             {LabelRole, "label"},
             {SymbolRole, "symbol"},
-            {IdentifierSuffixRole, "identifierSuffix"}};
+            {IdentifierSuffixRole, "identifierSuffix"},
+            {BadgeRole, "badge"}};
 }
 
 QVariant ListTraits<SectionRow>::data(const SectionRow &row, int role)
@@ -73,9 +74,18 @@ QVariant ListTraits<SectionRow>::data(const SectionRow &row, int role)
         return row.label;
     case SymbolRole:
         return symbol(row.section);
+    case BadgeRole:
+        return row.badge;
     default:
         return {};
     }
+}
+
+QString sectionBadge(OrvaneSection section, qsizetype followed)
+{
+    if (section != OrvaneSection::Alerts || followed <= 0)
+        return {};
+    return QString::number(followed);
 }
 
 QHash<int, QByteArray> ListTraits<PhoneTab>::roleNames()
@@ -114,8 +124,17 @@ void SectionListModel::refresh()
 {
     QList<SectionRow> rows;
     for (const SectionInfo &info : sections)
-        rows.append({info.section, translateText(QLatin1String(info.rawValue))});
+        rows.append(
+            {info.section, translateText(QLatin1String(info.rawValue)), sectionBadge(info.section, m_followed)});
     setItems(rows);
+}
+
+void SectionListModel::setFollowed(qsizetype followed)
+{
+    if (followed == m_followed)
+        return;
+    m_followed = followed;
+    refresh();
 }
 
 } // namespace orvane

@@ -65,13 +65,17 @@ struct SectionRow
 {
     OrvaneSection section;
     QString label; // the title in the language in force
+    QString badge; // the count beside the label, or empty
     friend bool operator==(const SectionRow &, const SectionRow &) = default;
 };
+
+// The sidebar's count beside the Alerts row: the number of followed series, none while nothing is followed.
+QString sectionBadge(OrvaneSection section, qsizetype followed);
 
 template<>
 struct ListTraits<SectionRow>
 {
-    enum Role { RawValueRole = Qt::UserRole + 1, LabelRole, SymbolRole, IdentifierSuffixRole };
+    enum Role { RawValueRole = Qt::UserRole + 1, LabelRole, SymbolRole, IdentifierSuffixRole, BadgeRole };
     using Key = int;
     static Key key(const SectionRow &row) { return int(row.section); }
     static QHash<int, QByteArray> roleNames();
@@ -85,6 +89,11 @@ class SectionListModel : public KeyedListModel<SectionRow>
 public:
     explicit SectionListModel(QObject *parent = nullptr);
     Q_INVOKABLE void refresh();
+    // The number of followed series, for the Alerts row's badge.
+    void setFollowed(qsizetype followed);
+
+private:
+    qsizetype m_followed = 0;
 };
 
 } // namespace orvane

@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void shown();
     Q_INVOKABLE void hidden();
     void windowDrawn();
+    // The number of followed series, which the sidebar's Alerts row counts.
+    void setFollowed(qsizetype followed) { m_sections.setFollowed(followed); }
 
 signals:
     void selectionChanged();

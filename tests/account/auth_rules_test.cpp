@@ -101,3 +101,14 @@ TEST(AuthRules, ABlurredDiscIsFullAtItsCentreHalfAtItsEdgeAndGoneAtTheGradientsE
         }
     }
 }
+
+TEST(AuthRules, ARoundedOutlineKeepsEachRadiusWithinHalfTheShorterSide)
+{
+    EXPECT_EQ(roundedRectPath(100, 60, 0, 24),
+              QStringLiteral("M 0 0 L 100 0 A 0 0 0 0 1 100 0 L 100 36 A 24 24 0 0 1 "
+                             "76 60 L 24 60 A 24 24 0 0 1 0 36 L 0 0 A 0 0 0 0 1 0 0 Z"));
+    // A radius larger than the shape becomes a half-circle end.
+    EXPECT_EQ(roundedRectPath(40, 20, 50, 50),
+              QStringLiteral("M 10 0 L 30 0 A 10 10 0 0 1 40 10 L 40 10 A 10 10 0 0 1 "
+                             "30 20 L 10 20 A 10 10 0 0 1 0 10 L 0 10 A 10 10 0 0 1 10 0 Z"));
+}

@@ -190,6 +190,7 @@ TEST_F(SheetTest, ARequestOutlivesItsSheetAndLeavesTheNextPresentationAlone)
     model->submit();
     model->close();
     EXPECT_FALSE(sheet.isPresented());
+    EXPECT_TRUE(model->password().isEmpty()) << "a closed sheet keeps no password";
     sheet.present(); // presented anew while the sign-in is on its way
     EXPECT_FALSE(model->busy());
     EXPECT_TRUE(model->email().isEmpty());

@@ -27,10 +27,16 @@ protected:
         QQuickItem *item = control(name);
         return item ? item->property("text").toString() : QString();
     }
-    // Clicks the item once it has come to rest: rows of the sheet grow into place as its mode changes.
+    // Clicks the item once it is in view and has come to rest: rows of the sheet grow into place as its
+    // mode changes.
     void click(const QString &name)
     {
         settle(name);
+        QQuickItem *page = findShownItem(window->contentItem(), scrollPage);
+        if (page && page->isAncestorOf(control(name))) {
+            reveal(scrollPage, name);
+            settle(name);
+        }
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
     }
     void settle(const QString &name)
@@ -54,17 +60,22 @@ protected:
         for (const QChar c : text)
             QTest::keyClick(window, c.toLatin1());
     }
+
+    // The flickable page whose items are scrolled into view before they are clicked.
+    QString scrollPage;
 };
 
 class SignInFlow : public WindowFlow
 {
 protected:
+    SignInFlow() { scrollPage = QStringLiteral("auth.page"); }
     QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--sign-in"); }
 };
 
 class SettingsFlow : public WindowFlow
 {
 protected:
+    SettingsFlow() { scrollPage = QStringLiteral("settings.form"); }
     QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--settings"); }
 
     // Presses a button of the confirmation once it has risen into place, and waits until it is gone.
@@ -123,14 +134,12 @@ TEST_F(SettingsFlow, SwitchesWriteAtOnceTheLanguageAppliesAndTheHistoryGoesAfter
     anime.title = QStringLiteral("One title");
     root->library().recordWatch(anime, 3, QStringLiteral("hun"), 200, 1400, false);
 
-    reveal(QStringLiteral("settings.form"), QStringLiteral("settings.adult"));
     click(QStringLiteral("settings.adult"));
     EXPECT_EQ(settings.flag(QStringLiteral("catalog.adult")), true);
     ASSERT_TRUE(tabTo(QStringLiteral("settings.skipIntro")));
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_EQ(settings.flag(QStringLiteral("player.skipIntro")), false);
 
-    reveal(QStringLiteral("settings.form"), QStringLiteral("settings.language"));
     click(QStringLiteral("settings.language"));
     click(QStringLiteral("settings.language.2"));
     EXPECT_EQ(settings.text(QLatin1String(languageKey)), QStringLiteral("hungarian"));
@@ -139,7 +148,6 @@ TEST_F(SettingsFlow, SwitchesWriteAtOnceTheLanguageAppliesAndTheHistoryGoesAfter
     EXPECT_EQ(control(QStringLiteral("settings.skipIntro"))->property("text").toString(),
               QStringLiteral("Intro átugrás megjelenítése"));
 
-    reveal(QStringLiteral("settings.form"), QStringLiteral("settings.clearHistory"));
     click(QStringLiteral("settings.clearHistory"));
     answer(QStringLiteral("dialog.cancel"));
     EXPECT_EQ(root->library().history().size(), 1);

@@ -26,6 +26,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_DetailExtrasPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_BrowsePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AlertScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_AlertShelvesPlugin)
 
 namespace orvane::test {
 

@@ -44,7 +44,7 @@ protected:
 
     // The command line the app starts with.
     virtual QStringList launchArguments() const;
-    // The device the app takes itself for: "phone" or "pad".
+    // The device the app believes it runs on: "phone" or "pad".
     virtual QByteArray idiom() const { return QByteArrayLiteral("phone"); }
 
     // The visible item of that name, once it is there (null after a wait in vain).

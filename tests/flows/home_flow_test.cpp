@@ -5,6 +5,7 @@
 #include "flow_support.h"
 #include "test_support.h"
 
+#include "app/alerts/alert_services.h"
 #include "app/client/anime_library.h"
 #include "app/client/catalog_model.h"
 #include "app/home/hero_carousel.h"
@@ -122,7 +123,6 @@ TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
     ASSERT_TRUE(carousel);
     EXPECT_EQ(carousel->count(), 6);
     EXPECT_EQ(textOf(QStringLiteral("home.hero.title")), catalog.trending()[carousel->slide()].title);
-    EXPECT_TRUE(control(QStringLiteral("home.section.trending")));
 
     // The arrows page the hero (it also turns by itself every ten seconds, so each step is read at once).
     const QPoint next = centreOf(QStringLiteral("home.hero.next"));
@@ -146,8 +146,14 @@ TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
     EXPECT_EQ(homeStack()->depth(), 2);
     back();
 
-    // A trending row opens its own title.
-    reveal(QStringLiteral("home.list"), QStringLiteral("home.trending.2"));
+    // A trending row opens its own title. The feeds' shelves stand above it once the feeds have answered
+    // (later on a loaded machine): wait for the release shelf, so that no shelf arrives mid-scroll and pushes the row
+    // away; then scroll down to it, as the wheel would.
+    AlertServices &alerts = root->alerts();
+    ASSERT_TRUE(waitUntil([&] { return !alerts.releases.items().isEmpty(); }));
+    ASSERT_TRUE(control(QStringLiteral("home.section.releases")));
+    scrollTo(QStringLiteral("home.list"), QStringLiteral("home.trending.2"));
+    EXPECT_TRUE(control(QStringLiteral("home.section.trending")));
     click(QStringLiteral("home.trending.2"));
     ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
     EXPECT_EQ(requests[0].anime.id, catalog.trending()[2].id);
@@ -176,12 +182,16 @@ TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
 TEST_F(HomeFlow, ContinueWatchingOpensAtTheRecordsEpisodeAndTheQuickTileOpensForYou)
 {
     const Anime watched = root->catalog().titles()[4];
+    // The release feed reorders the shelves and the picks when it answers: wait for it, so that nothing moves
+    // under a scroll (it answers late on a loaded machine).
+    ASSERT_TRUE(waitUntil([&] { return !root->alerts().releases.items().isEmpty(); }));
     // The history outlives this flow in the test's settings; the next flow's stand-in serves other addresses.
     const std::unique_ptr<AnimeLibrary, void (*)(AnimeLibrary *)> forget(
         &root->library(), [](AnimeLibrary *library) { library->clearHistory(); });
     root->library().recordWatch(watched, 7, QStringLiteral("hu"), 754, 1400, false);
     const QString row = QStringLiteral("home.continue.%1").arg(watched.id);
     ASSERT_TRUE(control(row));
+    scrollTo(QStringLiteral("home.list"), row);
     click(row);
     ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
     EXPECT_EQ(requests[0].anime.id, watched.id);

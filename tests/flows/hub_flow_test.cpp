@@ -91,7 +91,7 @@ TEST_P(HubFlow, TheHubLeadsToItsScreensAndEquipsThroughItsSheet)
     EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("auth.page")); }));
 
     for (const char *row : {"profile.stats", "profile.studio8", "profile.watchlist", "profile.downloads",
-                            "profile.captions", "profile.settings"}) {
+                            "profile.captions", "profile.schedule", "profile.settings"}) {
         SCOPED_TRACE(row);
         reveal(QStringLiteral("profile.list"), QString::fromLatin1(row));
         click(QString::fromLatin1(row));

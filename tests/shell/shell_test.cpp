@@ -36,6 +36,25 @@ TEST(Sections, NineInOrderKnownOnlyByTheirExactTitles)
     setLanguageSettings(nullptr);
 }
 
+TEST(Sections, OnlyTheAlertsRowCountsTheFollowedSeriesAndOnlyWhenThereAreSome)
+{
+    SectionListModel model;
+    const auto badges = [&] {
+        QStringList shown;
+        for (int row = 0; row < model.count(); ++row)
+            shown.append(model.data(model.index(row), ListTraits<SectionRow>::BadgeRole).toString());
+        return shown;
+    };
+    EXPECT_EQ(badges().join(QString()), QString());
+    model.setFollowed(1);
+    EXPECT_EQ(badges()[6], QStringLiteral("1"));
+    EXPECT_EQ(badges().join(QString()), QStringLiteral("1"));
+    model.setFollowed(12);
+    EXPECT_EQ(badges()[6], QStringLiteral("12"));
+    model.setFollowed(0);
+    EXPECT_EQ(badges()[6], QString());
+}
+
 TEST(PhoneRoot, OfflineModeRule)
 {
     struct Case

@@ -269,11 +269,21 @@ QJsonObject pageInfo(const PageRange &range, qint64 total)
                        {QStringLiteral("hasNextPage"), range.page < lastPage}};
 }
 
-QJsonArray airingSchedules(const Catalog &catalog, const std::map<QString, QString> &arguments,
-                           const QJsonObject &variables, const PageRange &range, qint64 now)
+QJsonArray airingSchedules(const Catalog &catalog, const Addresses &addresses,
+                           const std::map<QString, QString> &arguments, const QJsonObject &variables,
+                           const PageRange &range, qint64 now)
 {
-    const QJsonValue mediaId = resolve(
-        arguments.count(QStringLiteral("mediaId")) ? arguments.at(QStringLiteral("mediaId")) : QString(), variables);
+    const auto argument = [&](const char *name) {
+        const QString key = QString::fromLatin1(name);
+        return arguments.count(key) ? resolve(arguments.at(key), variables) : QJsonValue(QJsonValue::Undefined);
+    };
+    const QJsonValue mediaId = argument("mediaId");
+    // Without a title, the airings of a time window across the catalogue, each with its media.
+    const QJsonValue after = argument("airingAt_greater");
+    const QJsonValue before = argument("airingAt_lesser");
+    if (!given(mediaId) && given(after) && given(before))
+        return weekAirings(catalog, addresses, now, intArgument(after, QStringLiteral("airingAt_greater")),
+                           intArgument(before, QStringLiteral("airingAt_lesser")), size_t(range.perPage));
     if (!given(mediaId))
         throw QueryError(400, QStringLiteral("Argument \"mediaId\" is required here."));
     const Title *title = catalog.find(intArgument(mediaId, QStringLiteral("mediaId")));
@@ -347,10 +357,10 @@ GraphQLAnswer answerGraphQL(const Catalog &catalog, const Addresses &addresses, 
         for (auto it = schedulePage.globalMatch(query); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
             const PageRange range = pageRange(splitArguments(match.captured(2)), variables);
-            data.insert(
-                match.hasCaptured(1) ? match.captured(1) : QStringLiteral("Page"),
-                QJsonObject{{QStringLiteral("airingSchedules"),
-                             airingSchedules(catalog, splitArguments(match.captured(3)), variables, range, now)}});
+            data.insert(match.hasCaptured(1) ? match.captured(1) : QStringLiteral("Page"),
+                        QJsonObject{{QStringLiteral("airingSchedules"),
+                                     airingSchedules(catalog, addresses, splitArguments(match.captured(3)), variables,
+                                                     range, now)}});
         }
         if (const QRegularExpressionMatch match = mediaById.match(query); match.hasMatch()) {
             const QString key = match.hasCaptured(1) ? match.captured(1) : QStringLiteral("Media");

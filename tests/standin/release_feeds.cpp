@@ -102,10 +102,9 @@ Reply subtitleFeed(const Catalog &catalog, const httplib::Request &request, qint
                                  {QStringLiteral("items"), newestFirst(std::move(rows), size_t(limit))}});
 }
 
-Reply airingCache(const Catalog &catalog, const Addresses &addresses, const httplib::Request &request, qint64 now)
+QJsonArray weekAirings(const Catalog &catalog, const Addresses &addresses, qint64 now, qint64 after, qint64 before,
+                       size_t limit)
 {
-    if (request.get_param_value("op") != "airing" || request.get_param_value("q") != "week")
-        return errorReply(400, QStringLiteral("Unknown cache query."));
     std::vector<Row> rows;
     for (const Title &title : catalog.titles()) {
         if (title.firstAiring == 0 || title.status == u"FINISHED")
@@ -113,9 +112,9 @@ Reply airingCache(const Catalog &catalog, const Addresses &addresses, const http
         const int last = title.episodes.value_or(title.airedEpisodes(now) + 12);
         for (int episode = std::max(1, title.airedEpisodes(now)); episode <= last; ++episode) {
             const qint64 at = title.firstAiring + (episode - 1) * title.interval;
-            if (at > now + 7 * 86400)
+            if (at >= before)
                 break;
-            if (at < now - 1800)
+            if (at <= after)
                 continue;
             rows.push_back(Row{QJsonObject{{QStringLiteral("episode"), episode},
                                            {QStringLiteral("airingAt"), at},
@@ -124,7 +123,14 @@ Reply airingCache(const Catalog &catalog, const Addresses &addresses, const http
         }
     }
     // Earliest first.
-    const QJsonArray schedules = newestFirst(std::move(rows), 50);
+    return newestFirst(std::move(rows), limit);
+}
+
+Reply airingCache(const Catalog &catalog, const Addresses &addresses, const httplib::Request &request, qint64 now)
+{
+    if (request.get_param_value("op") != "airing" || request.get_param_value("q") != "week")
+        return errorReply(400, QStringLiteral("Unknown cache query."));
+    const QJsonArray schedules = weekAirings(catalog, addresses, now, now - 1801, now + 7 * 86400 + 1, 50);
     return jsonReply(200,
                      QJsonObject{{QStringLiteral("data"),
                                   QJsonObject{{QStringLiteral("Page"),

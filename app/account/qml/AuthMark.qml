@@ -1,46 +1,55 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Shapes
 import Orvane.Kit
+import Orvane.Account
 
 // The logo mark at the top of the sign-in sheet: a rounded tile from the accent to a light blue with the
-// play symbol and a white dot at its upper right, casting a glow of the accent. Not announced.
+// play symbol and a white dot at its upper right, over a glow of the accent. Not announced.
 Item {
     id: mark
+
+    readonly property real glowReach: Account.markGlow.gradientRadius
 
     implicitWidth: 76
     implicitHeight: 76
     Accessible.ignored: true
 
-    RectangularGlow {
-        x: 0
-        y: 8
-        width: mark.width
-        height: mark.height
-        glowRadius: 22
-        spread: 0
-        cornerRadius: 22 + glowRadius
-        color: Qt.alpha(Theme.accent, 0.45)
+    SoftDisc {
+        x: mark.width / 2 - mark.glowReach
+        y: mark.height / 2 - mark.glowReach + 8
+        width: mark.glowReach * 2
+        height: mark.glowReach * 2
+        entry: Account.markGlow
+        tint: Theme.accent
+        outline: Account.outline(width, height, 0, 0)
     }
-    Rectangle {
+    Shape {
         id: tile
 
         anchors.fill: parent
-        radius: 22
-        visible: false
-    }
-    LinearGradient {
-        anchors.fill: parent
-        source: tile
-        start: Qt.point(0, 0)
-        end: Qt.point(width, height)
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: Theme.accent
+        layer.enabled: true
+        layer.samples: 4
+
+        ShapePath {
+            strokeColor: "transparent"
+            strokeWidth: 0
+            fillGradient: LinearGradient {
+                x1: 0
+                y1: 0
+                x2: tile.width
+                y2: tile.height
+
+                GradientStop {
+                    position: 0
+                    color: Theme.accent
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.rgba(0.35, 0.75, 1.0, 1)
+                }
             }
-            GradientStop {
-                position: 1
-                color: Qt.rgba(0.35, 0.75, 1.0, 1)
+            PathSvg {
+                path: Account.outline(tile.width, tile.height, 22, 22)
             }
         }
     }

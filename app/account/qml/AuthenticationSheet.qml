@@ -12,5 +12,8 @@ Sheet {
     NativeAuthentication {
         anchors.fill: parent
         presentation: sheet.model
+        // A card's content starts a little below its rounded top; a phone sheet's below its grabber.
+        topRadius: sheet.card ? 16 : 0
+        bottomRadius: 24
     }
 }

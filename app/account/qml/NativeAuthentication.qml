@@ -13,6 +13,9 @@ Item {
     id: auth
 
     required property PresentationModel presentation
+    // The corners of the surface the sheet lies on, which the backdrop follows.
+    property real topRadius: 0
+    property real bottomRadius: 0
     readonly property AuthenticationModel model: Account.authentication(auth, auth.presentation)
 
     clip: true
@@ -20,6 +23,8 @@ Item {
     AuthBackdrop {
         anchors.fill: parent
         visible: auth.presentation.presented
+        topRadius: auth.topRadius
+        bottomRadius: auth.bottomRadius
     }
     Item {
         id: bar
@@ -77,6 +82,7 @@ Item {
         objectName: "auth.page"
         anchors.fill: parent
         anchors.topMargin: bar.height
+        clip: true
         contentWidth: width
         contentHeight: column.implicitHeight + 24
         boundsBehavior: Flickable.StopAtBounds

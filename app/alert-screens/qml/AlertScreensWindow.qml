@@ -4,7 +4,7 @@ import Orvane.Kit
 import Orvane.Navigation
 import Orvane.AlertScreens
 
-// A window with one alert screen alone, opened by a launch switch until the app's sections lead there.
+// A window with one alert screen alone, opened by a launch switch for screenshots and flows.
 Window {
     width: Screen.desktopAvailableWidth
     height: Screen.desktopAvailableHeight
@@ -15,7 +15,11 @@ Window {
     NavigationStack {
         anchors.fill: parent
         focus: true
-        rootPage: AlertScreens.launchScreen === "alerts" ? alerts : AlertScreens.launchScreen === "notification-settings" ? settings : AlertScreens.launchScreen === "subtitle-radar" ? radar : releases
+        rootPage: AlertScreens.launchScreen === "alerts" ? alerts : AlertScreens.launchScreen === "notification-settings" ? settings : AlertScreens.launchScreen === "subtitle-radar" ? radar : AlertScreens.launchScreen === "schedule" ? schedule : releases
+    }
+    // Whether the app may show notifications, asked wherever the question comes from.
+    AlertDialog {
+        model: AlertScreens.consent
     }
     Component {
         id: releases
@@ -36,5 +40,10 @@ Window {
         id: radar
 
         NativeSubtitleRadar {}
+    }
+    Component {
+        id: schedule
+
+        NativeSchedule {}
     }
 }

@@ -7,7 +7,7 @@ import Orvane.Controls
 import Orvane.Navigation
 import Orvane.AlertScreens
 
-// The episode alerts: whether notifications may show (with Enable, Test and Check now), the reminders
+// The episode alerts: the way to the subtitle notification settings, whether notifications may show (with Enable, Test and Check now), the reminders
 // queued while the app is closed, the followed series with a switch and an unfollow button each, titles
 // to follow while nothing is followed, the episodes already announced, and how it all works.
 NavigationPage {
@@ -22,6 +22,7 @@ NavigationPage {
     Flickable {
         id: scroll
 
+        objectName: "alerts.scroll"
         anchors.fill: parent
         contentHeight: column.implicitHeight + 40
         boundsBehavior: Flickable.StopAtBounds
@@ -58,6 +59,15 @@ NavigationPage {
                     color: Qt.alpha(Theme.text, 0.4)
                     font.pixelSize: 11
                 }
+            }
+            LinkRow {
+                objectName: "alerts.notificationSettings"
+                Layout.fillWidth: true
+                visible: Navigator.hasScreen("NotificationSettings")
+                symbol: "bell.and.waves.left.and.right.fill"
+                title: "Subtitle notification settings"
+                detail: "Hungarian and English switches, test banner, history"
+                onClicked: Navigator.openScreen("NotificationSettings")
             }
             Rectangle {
                 Layout.fillWidth: true
@@ -323,10 +333,12 @@ NavigationPage {
                     AlertRowItem {
                         id: hit
 
+                        required property int index
                         required property string line
                         required property string cover
                         required property string accessibleName
 
+                        objectName: "alerts.announced." + hit.index
                         Layout.fillWidth: true
                         lineText: hit.line
                         coverSource: hit.cover
@@ -359,8 +371,5 @@ NavigationPage {
                 }
             }
         }
-    }
-    AlertDialog {
-        model: AlertScreens.consent
     }
 }

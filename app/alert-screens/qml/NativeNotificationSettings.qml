@@ -173,11 +173,29 @@ NavigationPage {
                         checked: page.screen.followedOnly
                         onToggled: page.screen.setFollowedOnly(checked)
                     }
-                    OText {
-                        objectName: "notify.followLine"
-                        text: page.screen.followLine
-                        color: Qt.alpha(Theme.text, 0.55)
-                        font.pixelSize: 11
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        Symbol {
+                            name: "heart.text.square"
+                            size: 14
+                            color: Qt.alpha(Theme.text, 0.5)
+                        }
+                        OText {
+                            objectName: "notify.followLine"
+                            Layout.fillWidth: true
+                            text: page.screen.followLine
+                            color: Qt.alpha(Theme.text, 0.55)
+                            font.pixelSize: 11
+                            wrapMode: Text.Wrap
+                        }
+                        TextLink {
+                            objectName: "notify.manage"
+                            visible: Navigator.hasScreen("Alerts")
+                            text: "Manage"
+                            onClicked: Navigator.openScreen("Alerts")
+                        }
                     }
                 }
             }
@@ -242,12 +260,23 @@ NavigationPage {
                     width: parent.width
                     spacing: 12
 
-                    OText {
-                        text: "Latest drops"
-                        color: Qt.alpha(Theme.text, 0.45)
-                        font.pixelSize: 11
-                        font.weight: Font.Black
-                        font.letterSpacing: 1
+                    RowLayout {
+                        Layout.fillWidth: true
+
+                        OText {
+                            Layout.fillWidth: true
+                            text: "Latest drops"
+                            color: Qt.alpha(Theme.text, 0.45)
+                            font.pixelSize: 11
+                            font.weight: Font.Black
+                            font.letterSpacing: 1
+                        }
+                        TextLink {
+                            objectName: "notify.allDrops"
+                            visible: Navigator.hasScreen("SubtitleRadar")
+                            text: "All"
+                            onClicked: Navigator.openScreen("SubtitleRadar")
+                        }
                     }
                     Repeater {
                         model: page.screen.latest
@@ -285,8 +314,5 @@ NavigationPage {
                 }
             }
         }
-    }
-    AlertDialog {
-        model: AlertScreens.consent
     }
 }

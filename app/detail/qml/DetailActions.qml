@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Detail
 
-// The title page's actions: watch the current episode, add to or remove from the watchlist, share.
+// The title page's actions: watch the current episode, add to or remove from the watchlist, follow the
+// series for episode alerts, share.
 RowLayout {
     id: actions
 
@@ -26,6 +27,16 @@ RowLayout {
         Accessible.checkable: true
         Accessible.checked: actions.screen.inWatchlist
         onClicked: actions.screen.toggleWatchlist()
+    }
+    SquareButton {
+        objectName: "detail.alerts"
+        visible: actions.screen.hasAlerts
+        text: actions.screen.alertsLabel
+        symbol: actions.screen.alertsSymbol
+        tint: actions.screen.followed ? Theme.accent : Theme.surfaceMark
+        Accessible.checkable: true
+        Accessible.checked: actions.screen.followed
+        onClicked: actions.screen.toggleAlerts()
     }
     SquareButton {
         objectName: "detail.share"

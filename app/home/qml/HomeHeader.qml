@@ -2,13 +2,18 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Home
+import Orvane.AlertShelves
 
-// The top of the home column: the app header, the catalogue's backup and saved-data notices, the hero or
-// the loading indicator, and the catalogue's error with Retry, which keeps the older titles in the hero.
+// The top of the home column: the app header, the subtitle radar banner, the catalogue's backup and
+// saved-data notices, the hero or the loading indicator, and the catalogue's error with Retry, which keeps
+// the older titles in the hero.
 ColumnLayout {
     id: header
 
     required property HomeScreen screen
+    required property HomeAlertShelves shelves
+    // The list the column scrolls in.
+    property Flickable view
 
     spacing: 24
 
@@ -17,6 +22,12 @@ ColumnLayout {
     }
     OrvaneHeader {
         Layout.fillWidth: true
+    }
+    SubtitleRadarBanner {
+        objectName: "home.radarbanner"
+        Layout.fillWidth: true
+        shelves: header.shelves
+        view: header.view
     }
     Pill {
         objectName: "home.metadataBackup"

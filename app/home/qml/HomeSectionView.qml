@@ -6,6 +6,7 @@ import QtQuick
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Home
+import Orvane.AlertShelves
 
 // One child of the home column, drawn by the view of its kind: the fixed top or bottom, or one of the
 // viewer's sections. The screen lists only sections that are visible and have something to show.
@@ -15,6 +16,9 @@ Item {
     required property HomeScreen screen
     required property string rawValue
     required property int kind
+    // The alert feeds' shelves and the banner, and the list they scroll in.
+    property HomeAlertShelves shelves
+    property Flickable view
 
     // The quick tile asks for the For You screen.
     signal radarRequested
@@ -25,12 +29,12 @@ Item {
     implicitHeight: view.implicitHeight
 
     // The view of the kind, in the order of the sections' declaration, then the column's fixed top and
-    // bottom; the two feeds' shelves come with the feeds.
+    // bottom.
     Loader {
         id: view
 
         width: section.width
-        sourceComponent: section.kind === 0 ? continueView : section.kind === 3 ? trendingView : section.kind === 4 ? seasonalView : section.kind === 5 ? forYouView : section.kind === 6 ? hungarianView : section.kind === 7 ? quickView : section.kind === 8 ? topView : section.kind === 9 ? bottomView : emptyView
+        sourceComponent: section.kind === 0 ? continueView : section.kind === 1 ? releasesView : section.kind === 2 ? dropsView : section.kind === 3 ? trendingView : section.kind === 4 ? seasonalView : section.kind === 5 ? forYouView : section.kind === 6 ? hungarianView : section.kind === 7 ? quickView : section.kind === 8 ? topView : section.kind === 9 ? bottomView : emptyView
     }
 
     Component {
@@ -39,6 +43,8 @@ Item {
         HomeHeader {
             width: section.width
             screen: section.screen
+            shelves: section.shelves
+            view: section.view
         }
     }
     Component {
@@ -62,6 +68,23 @@ Item {
             width: section.width
             model: section.screen.continueWatching
             onOpened: (anime, episode) => Navigator.openTitle(anime, episode)
+        }
+    }
+    Component {
+        id: releasesView
+
+        ReleaseShelf {
+            width: section.width
+            shelves: section.shelves
+        }
+    }
+    Component {
+        id: dropsView
+
+        SubtitleDropShelf {
+            objectName: "home.subtitles"
+            width: section.width
+            shelves: section.shelves
         }
     }
     Component {
@@ -108,6 +131,7 @@ Item {
         QuickTiles {
             width: section.width
             minimumTileWidth: section.screen.quickTileMinWidth
+            shelves: section.shelves
             onRadarRequested: section.radarRequested()
         }
     }

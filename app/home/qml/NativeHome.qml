@@ -4,6 +4,7 @@ import QtQuick
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Home
+import Orvane.AlertShelves
 
 // The home tab: one scrolling column with the header, the catalogue's notices, the hero, the viewer's
 // sections in their order, the genre shortcuts, "Surprise me" and the metadata line. Pull down or F5
@@ -12,6 +13,7 @@ NavigationPage {
     id: page
 
     readonly property HomeScreen screen: Home.screen(page, page.lifecycle)
+    readonly property HomeAlertShelves shelves: AlertShelves.shelves(page, page.lifecycle)
     readonly property real columnWidth: Math.min(page.width - 2 * page.screen.margin, page.screen.columnMaxWidth)
 
     barHidden: true
@@ -45,6 +47,8 @@ NavigationPage {
             x: (list.width - width) / 2
             width: page.columnWidth
             screen: page.screen
+            shelves: page.shelves
+            view: list
             onRadarRequested: page.navigation.push(radar)
             onWaitingRequested: page.navigation.push(waiting)
         }

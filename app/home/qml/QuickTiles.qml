@@ -4,13 +4,16 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
+import Orvane.AlertShelves
 
-// The quick tiles: shortcuts to screens of their own, in as many columns of the minimum width as fit.
-// The alerts and subtitle radar tiles join them with those screens.
+// The quick tiles: shortcuts to screens of their own (For You, the alerts, the subtitle radar), in as many
+// columns of the minimum width as fit.
 GridLayout {
     id: tiles
 
     required property real minimumTileWidth
+    // The alert feeds' side, which words the alerts and subtitle tiles and opens their screens.
+    property HomeAlertShelves shelves
 
     signal radarRequested
 
@@ -18,54 +21,90 @@ GridLayout {
     columnSpacing: 10
     rowSpacing: 10
 
-    Basic.AbstractButton {
-        id: radarTile
-
+    Tile {
         objectName: "home.radar"
+        symbol: "sparkles"
+        tint: Theme.accent
+        title: "For You"
+        line: "Picked from your taste"
+        outlined: true
+        onClicked: tiles.radarRequested()
+    }
+    Tile {
+        objectName: "home.alerts"
+        visible: tiles.shelves !== null
+        symbol: "bell.badge"
+        tint: Theme.accent
+        title: "Alerts"
+        line: tiles.shelves ? tiles.shelves.alertsTileLine : ""
+        onClicked: tiles.shelves.openAlerts()
+    }
+    Tile {
+        objectName: "home.subradar"
+        visible: tiles.shelves !== null
+        symbol: "captions.bubble"
+        tint: tiles.shelves ? tiles.shelves.languageColor("HU") : Theme.accent
+        title: "Subtitles"
+        line: tiles.shelves ? tiles.shelves.subtitlesTileLine : ""
+        onClicked: tiles.shelves.openRadar()
+    }
+
+    component Tile: Basic.AbstractButton {
+        id: tile
+
+        required property string symbol
+        required property color tint
+        required property string title
+        required property string line
+        property bool outlined: false
+
         Layout.fillWidth: true
         Layout.minimumHeight: 52
         padding: 11
         focusPolicy: Qt.StrongFocus // qmllint disable
         Accessible.role: Accessible.Button
-        Accessible.name: "For You, Picked from your taste"
-        Keys.onReturnPressed: radarTile.clicked()
-        Keys.onEnterPressed: radarTile.clicked()
-        onClicked: tiles.radarRequested()
+        Accessible.name: tile.title + ", " + tile.line
+        Keys.onReturnPressed: tile.clicked()
+        Keys.onEnterPressed: tile.clicked()
 
         background: OrvanePress3D {
-            pressed: radarTile.pressed
+            pressed: tile.pressed
             strength: 6
 
             Rectangle {
                 anchors.fill: parent
                 radius: 15
                 color: Theme.panel
-                border.width: radarTile.visualFocus ? 2 : 1
-                border.color: radarTile.visualFocus ? Theme.accent : Qt.alpha(Theme.accent, 0.28)
+                border.width: tile.visualFocus ? 2 : tile.outlined ? 1 : 0
+                border.color: tile.visualFocus ? Theme.accent : Qt.alpha(Theme.accent, 0.28)
             }
         }
         contentItem: RowLayout {
             spacing: 8
 
             Symbol {
-                name: "sparkles"
+                name: tile.symbol
                 size: 18
-                color: Theme.accent
+                color: tile.tint
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 1
 
                 OText {
-                    text: "For You"
+                    Layout.fillWidth: true
+                    text: tile.title
                     color: Theme.text
                     font.pixelSize: TextStyles.caption
                     font.bold: true
+                    elide: Text.ElideRight
                 }
                 OText {
-                    text: "Picked from your taste"
+                    Layout.fillWidth: true
+                    text: tile.line
                     color: Qt.alpha(Theme.text, 0.45)
                     font.pixelSize: 9
+                    elide: Text.ElideRight
                 }
             }
         }

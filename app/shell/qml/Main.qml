@@ -3,6 +3,7 @@ import QtQuick.Window
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Player
+import Orvane.AlertScreens
 import Orvane.Shell
 
 // The app's one window: the root that suits the device and the window's width.
@@ -39,6 +40,11 @@ Window {
     // The full-screen player, over whichever root is showing.
     PlayerCover {
         id: player
+    }
+    // Whether the app may show notifications: asked over whatever shows, wherever the question comes from
+    // (the alerts screens, the title page's bell).
+    AlertDialog {
+        model: AlertScreens.consent
     }
     Component {
         id: kitGallery

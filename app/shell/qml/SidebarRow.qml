@@ -11,6 +11,8 @@ Basic.AbstractButton {
     required property string label
     required property string symbol
     required property bool selected
+    // The count beside the label, or empty.
+    required property string badge
 
     implicitHeight: 46
     objectName: "sidebar." + row.rawValue
@@ -18,6 +20,13 @@ Basic.AbstractButton {
     Accessible.name: row.label
     Accessible.selected: row.selected
 
+    TextMetrics {
+        id: countMetrics
+
+        text: row.badge
+        font.pixelSize: 11
+        font.bold: true
+    }
     background: Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 10
@@ -43,6 +52,25 @@ Basic.AbstractButton {
             color: Theme.text
             font.pixelSize: TextStyles.body
             font.weight: row.selected ? Font.DemiBold : Font.Normal
+        }
+        Rectangle {
+            objectName: "sidebar.badge." + row.rawValue
+            Layout.rightMargin: 22
+            visible: row.badge !== ""
+            implicitWidth: countMetrics.advanceWidth + 14
+            implicitHeight: countMetrics.height + 4
+            radius: height / 2
+            color: Qt.alpha(Theme.accent, 0.25)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: row.badge
+
+            OText {
+                anchors.centerIn: parent
+                text: row.badge
+                color: Theme.text
+                font.pixelSize: 11
+                font.bold: true
+            }
         }
     }
 }

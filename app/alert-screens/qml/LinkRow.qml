@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Controls
+
+// A row that leads to another screen: a symbol, a title over a detail line, and a chevron, on a panel.
+Basic.AbstractButton {
+    id: row
+
+    required property string symbol
+    required property string title
+    property string detail
+
+    implicitHeight: Math.max(44, titleMetrics.height + (row.detail === "" ? 0 : detailMetrics.height + 2) + 24)
+    padding: 12
+    focusPolicy: Qt.StrongFocus // qmllint disable
+    Accessible.role: Accessible.Link
+    Accessible.name: row.title
+    Accessible.description: row.detail
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
+
+    TextMetrics {
+        id: titleMetrics
+
+        text: row.title
+        font.pixelSize: TextStyles.caption
+        font.bold: true
+    }
+    TextMetrics {
+        id: detailMetrics
+
+        text: row.detail
+        font.pixelSize: 9
+    }
+    background: Rectangle {
+        radius: 14
+        color: row.down ? Qt.alpha(Theme.accent, 0.12) : Theme.panel
+        border.color: Qt.alpha(Theme.accent, 0.28)
+
+        FocusRing {
+            visible: row.visualFocus
+            innerRadius: 14
+        }
+    }
+    contentItem: RowLayout {
+        spacing: 10
+
+        Symbol {
+            name: row.symbol
+            size: 18
+            color: Theme.accent
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            OText {
+                Layout.fillWidth: true
+                text: row.title
+                color: Theme.text
+                font.pixelSize: TextStyles.caption
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            OText {
+                Layout.fillWidth: true
+                visible: row.detail !== ""
+                text: row.detail
+                color: Qt.alpha(Theme.text, 0.45)
+                font.pixelSize: 9
+                elide: Text.ElideRight
+            }
+        }
+        Symbol {
+            name: "chevron.right"
+            size: 12
+            color: Qt.alpha(Theme.text, 0.35)
+        }
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Controls
+
+// One card of the releases shelf: the cover with the episode over its corner, the title and when its
+// Hungarian subtitle went live. The whole card is one button.
+Basic.AbstractButton {
+    id: card
+
+    required property string title
+    required property string cover
+    required property string episodeText
+    required property string timeText
+    required property string spokenName
+
+    implicitWidth: 116
+    implicitHeight: column.implicitHeight
+    padding: 0
+    focusPolicy: Qt.StrongFocus // qmllint disable
+    Accessible.role: Accessible.Button
+    Accessible.name: card.spokenName
+    Keys.onReturnPressed: card.clicked()
+    Keys.onEnterPressed: card.clicked()
+
+    Column {
+        id: column
+
+        spacing: 7
+
+        Item {
+            width: 116
+            height: 164
+
+            AnimeArtwork {
+                anchors.fill: parent
+                source: card.cover
+                radius: 14
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 14
+                color: "transparent"
+                border.color: Qt.alpha(StandardColors.white, 0.08)
+            }
+            // A dark backing under the episode, so that it reads on light and busy covers alike.
+            Rectangle {
+                x: 6
+                y: 6
+                width: episode.width
+                height: episode.height
+                radius: height / 2
+                color: Qt.alpha(StandardColors.black, 0.55)
+            }
+            Pill {
+                id: episode
+
+                x: 6
+                y: 6
+                text: card.episodeText
+                tint: Theme.accent
+            }
+            FocusRing {
+                visible: card.visualFocus
+                innerRadius: 14
+            }
+        }
+        OText {
+            width: 116
+            text: card.title
+            color: Theme.text
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            maximumLineCount: 2
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+        }
+        OText {
+            width: 116
+            text: card.timeText
+            color: Qt.alpha(Theme.text, 0.4)
+            font.pixelSize: 9
+            elide: Text.ElideRight
+        }
+    }
+}

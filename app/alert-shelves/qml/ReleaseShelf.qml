@@ -1,0 +1,105 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Controls
+import Orvane.AlertShelves
+
+// The home screen's strip of the newest Hungarian releases: the first six as cover cards, each opening its
+// title, and "See all" leading to the releases screen.
+ColumnLayout {
+    id: shelf
+
+    required property HomeAlertShelves shelves
+
+    spacing: 12
+
+    RowLayout {
+        Layout.fillWidth: true
+
+        SectionHeading {
+            Layout.fillWidth: true
+            title: shelf.shelves.releasesTitle
+        }
+        Basic.AbstractButton {
+            id: seeAll
+
+            objectName: "home.releases.seeAll"
+            implicitHeight: 44
+            implicitWidth: seeAllMetrics.advanceWidth + 16
+            focusPolicy: Qt.StrongFocus // qmllint disable
+            Accessible.role: Accessible.Button
+            Accessible.name: shelf.shelves.seeAllText
+            Keys.onReturnPressed: seeAll.clicked()
+            Keys.onEnterPressed: seeAll.clicked()
+            onClicked: shelf.shelves.openReleases()
+
+            TextMetrics {
+                id: seeAllMetrics
+
+                text: shelf.shelves.seeAllText
+                font.pixelSize: TextStyles.caption
+                font.bold: true
+            }
+            contentItem: OText {
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: shelf.shelves.seeAllText
+                color: Theme.accent
+                font.pixelSize: TextStyles.caption
+                font.bold: true
+            }
+            background: FocusRing {
+                visible: seeAll.visualFocus
+                innerRadius: 8
+            }
+        }
+    }
+    ListView {
+        id: row
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: 164 + 7 + 30 + 7 + 14
+        orientation: ListView.Horizontal
+        spacing: 12
+        snapMode: ListView.SnapToItem
+        boundsBehavior: Flickable.StopAtBounds
+        clip: false
+        model: shelf.shelves.releases
+        Accessible.role: Accessible.List
+        Accessible.name: shelf.shelves.releasesTitle
+
+        delegate: OrvaneCard3D {
+            id: holder
+
+            required property int index
+            required property string title
+            required property string cover
+            required property string pill
+            required property string line
+            required property string accessibleName
+
+            view: row
+            strength: 13
+            width: 116
+            height: row.height
+
+            ReleaseCard {
+                id: card
+
+                objectName: "home.release." + holder.index
+                width: holder.width
+                title: holder.title
+                cover: holder.cover
+                episodeText: holder.pill
+                timeText: holder.line
+                spokenName: holder.accessibleName
+                onClicked: shelf.shelves.openRelease(holder.index)
+                // A card reached by the keyboard scrolls into view.
+                onActiveFocusChanged: if (card.activeFocus) row.positionViewAtIndex(holder.index, ListView.Contain)
+            }
+        }
+    }
+}

@@ -1,0 +1,296 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
+import Qt5Compat.GraphicalEffects
+import Orvane.Kit
+import Orvane.Controls
+import Orvane.AlertShelves
+
+// The subtitle radar card of the home screen: the latest drop, the drops of the last seven days per
+// language, and two buttons, one to the subtitle radar and one to the subtitle notification settings. Its
+// backdrop is still; while it scrolls out of view it shrinks and fades a little, unless motion is reduced
+// or card tilt is off.
+Item {
+    id: banner
+
+    required property HomeAlertShelves shelves
+    // The list the banner scrolls in.
+    property Flickable view
+    // Where the banner's top stands in the list's viewport: its place in the content less the scroll.
+    readonly property real viewportTop: banner.view ? banner.mapToItem(banner.view.contentItem, 0, 0).y - banner.view.contentY : 0
+    readonly property real phase: banner.view ? Cards.scrollPhase(banner.viewportTop, banner.height, banner.view.height) : 0
+    readonly property Item cornerMask: corners
+    readonly property color tint: banner.shelves.hasDrop ? banner.shelves.dropTint : Theme.accent
+
+    implicitHeight: Math.max(176, content.implicitHeight + 32)
+    scale: banner.shelves.bannerScale(banner.phase, Motion.tiltActive)
+    opacity: banner.shelves.bannerOpacity(banner.phase, Motion.tiltActive)
+
+    // The still mesh: the language's colour across the middle, the second colour glowing at the centre,
+    // fading into the page's background towards the foot.
+    Item {
+        id: backdrop
+
+        anchors.fill: parent
+        layer.enabled: true
+        layer.effect: OpacityMask {
+            maskSource: banner.cornerMask
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.background
+        }
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop {
+                    position: 0
+                    color: Qt.alpha(banner.tint, 0.34)
+                }
+                GradientStop {
+                    position: 0.5
+                    color: Qt.alpha(banner.tint, 0.54)
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.alpha(banner.tint, 0.26)
+                }
+            }
+        }
+        RadialGradient {
+            anchors.fill: parent
+            verticalOffset: -0.0375 * height
+            horizontalRadius: 0.5 * width
+            verticalRadius: 0.7 * height
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: Qt.alpha(banner.shelves.backdropSecondary, 0.36)
+                }
+                GradientStop {
+                    position: 1
+                    color: "transparent"
+                }
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: "transparent"
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.alpha(Theme.background, 0.72)
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: corners
+
+        anchors.fill: parent
+        radius: 26
+        visible: false
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 26
+        color: "transparent"
+        border.color: Qt.alpha(StandardColors.white, 0.12)
+    }
+
+    ColumnLayout {
+        id: content
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.margins: 16
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 7
+
+            Symbol {
+                name: "captions.bubble.fill"
+                size: 11
+                color: Qt.alpha(Theme.text, 0.85)
+            }
+            OText {
+                Layout.fillWidth: true
+                text: banner.shelves.bannerHeading
+                color: Qt.alpha(Theme.text, 0.85)
+                font.pixelSize: 10
+                font.weight: Font.Black
+                font.letterSpacing: 1.4
+            }
+            Pill {
+                visible: banner.shelves.hasDrop
+                text: banner.shelves.dropLanguage
+                tint: banner.shelves.dropTint
+            }
+        }
+        OText {
+            Layout.fillWidth: true
+            visible: !banner.shelves.hasDrop
+            text: banner.shelves.bannerEmptyLine
+            color: Theme.text
+            font.pixelSize: 15
+            font.weight: Font.Black
+            maximumLineCount: 2
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: banner.shelves.hasDrop
+            spacing: 12
+
+            AnimeArtwork {
+                Layout.preferredWidth: 54
+                Layout.preferredHeight: 76
+                source: banner.shelves.dropCover
+                radius: 12
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 3
+
+                OText {
+                    Layout.fillWidth: true
+                    text: banner.shelves.dropTitle
+                    color: Theme.text
+                    font.pixelSize: 15
+                    font.weight: Font.Black
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                }
+                OText {
+                    Layout.fillWidth: true
+                    text: banner.shelves.dropLine
+                    color: Qt.alpha(Theme.text, 0.65)
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                }
+            }
+        }
+        // The first of three forms that fits: counts with full buttons, counts with compact buttons, the
+        // compact buttons alone.
+        RowLayout {
+            id: actions
+
+            readonly property real gaps: 8 * 2
+            readonly property int form: banner.shelves.actionForm(actions.width, counts.implicitWidth + actions.gaps + open.fullWidth + alerts.fullWidth, counts.implicitWidth + actions.gaps + open.compactWidth + alerts.compactWidth)
+
+            Layout.fillWidth: true
+            spacing: 8
+
+            OText {
+                id: counts
+
+                objectName: "home.radar.counts"
+                Layout.fillWidth: true
+                visible: actions.form < 2
+                text: banner.shelves.countsText
+                color: Qt.alpha(Theme.text, 0.6)
+                font.pixelSize: 10
+                font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+                elide: Text.ElideRight
+            }
+            Item {
+                Layout.fillWidth: true
+                visible: actions.form === 2
+            }
+            BannerButton {
+                id: open
+
+                objectName: "home.radar.open"
+                compact: actions.form > 0
+                text: banner.shelves.openText
+                symbol: "chevron.right.circle"
+                spokenName: banner.shelves.openLabel
+                fill: Qt.alpha(Theme.surfaceMark, 0.16)
+                ink: Theme.text
+                onClicked: banner.shelves.openRadar()
+            }
+            BannerButton {
+                id: alerts
+
+                objectName: "home.radar.alerts"
+                compact: actions.form > 0
+                text: banner.shelves.alertsSummary
+                symbol: banner.shelves.alertsSymbol
+                spokenName: banner.shelves.alertsSummary
+                fill: StandardColors.white
+                ink: StandardColors.black
+                onClicked: banner.shelves.openNotificationSettings()
+            }
+        }
+    }
+
+    component BannerButton: Basic.AbstractButton {
+        id: button
+
+        property bool compact
+        property string symbol
+        property string spokenName
+        property color fill
+        property color ink
+        readonly property real fullWidth: fullText.advanceWidth + 24
+        readonly property real compactWidth: 12 + 24
+
+        implicitWidth: button.compact ? button.compactWidth : button.fullWidth
+        implicitHeight: fullText.height + 14
+        focusPolicy: Qt.StrongFocus // qmllint disable
+        Accessible.role: Accessible.Button
+        Accessible.name: button.spokenName
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+
+        TextMetrics {
+            id: fullText
+
+            text: button.text
+            font.pixelSize: 11
+            font.weight: Font.Black
+        }
+        background: Rectangle {
+            radius: height / 2
+            color: button.down ? Qt.alpha(button.fill, button.fill.a * 0.6) : button.fill
+
+            FocusRing {
+                visible: button.visualFocus
+                innerRadius: height / 2
+            }
+        }
+        contentItem: Item {
+            OText {
+                anchors.centerIn: parent
+                visible: !button.compact
+                text: button.text
+                color: button.ink
+                font.pixelSize: 11
+                font.weight: Font.Black
+            }
+            Symbol {
+                anchors.centerIn: parent
+                visible: button.compact
+                name: button.symbol
+                size: 12
+                color: button.ink
+            }
+        }
+    }
+}
