@@ -76,7 +76,8 @@ DecorationPickerModel *DecorationScreens::pickerOverLedger(QObject *page, PageLi
     connect(model, &DecorationPickerModel::closeRequested, model, [stack, item] {
         if (stack && stack->back())
             return;
-        if (item && item->window())
+        // Only the picker's own window closes; a sheet that holds the picker closes itself.
+        if (!DecorationServices::launchScreen.isEmpty() && item && item->window())
             item->window()->close();
     });
     return model;

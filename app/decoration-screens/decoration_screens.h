@@ -61,7 +61,8 @@ public:
     Q_INVOKABLE orvane::DecorationPickerModel *picker(QObject *page, orvane::PageLifecycle *lifecycle,
                                                       const QString &equipped);
     // The picker over the ledger's equipped text, as an opener without a draft of its own starts it.
-    // "Done" and "Keep" go back in `navigation`; on the page at the bottom they close the window.
+    // "Done" and "Keep" go back in `navigation`; on the page at the bottom of a window opened for the
+    // picker alone they close that window.
     Q_INVOKABLE orvane::DecorationPickerModel *pickerOverLedger(QObject *page, orvane::PageLifecycle *lifecycle,
                                                                 orvane::NavigationStackModel *navigation);
     // A picker over `equipped` for an opener that pushes it as the page's C++ side, so that it has a

@@ -276,6 +276,13 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     connect(&m_alerts->alerts, &AlertCenter::followsChanged, m_shell.get(),
             [this] { m_shell->setFollowed(m_alerts->alerts.follows().size()); });
     m_shell->setFollowed(m_alerts->alerts.follows().size());
+    // The Profile section first, for screenshots of it.
+    if (arguments.contains(QStringLiteral("--profile-tab"))) {
+        for (const PhoneTab &tab : phoneTabs())
+            if (QLatin1String(tab.title) == u"Profile")
+                m_phoneRoot->select(tab.index);
+        m_shell->select(QStringLiteral("Profile"));
+    }
     const QScreen *screen = QGuiApplication::primaryScreen();
     m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, arguments, deviceIdiom(screen),
                                                       screen ? screen->availableSize() : QSize());

@@ -142,6 +142,7 @@ private:
     void answerDownloadsLink();
     // Says which screen makes each destination and each section's first page (destinations.cpp).
     void defineDestinations();
+    void defineProfileServices();
     // The episode and subtitle checks, as on every activation of the window.
     void runAlertChecks();
 

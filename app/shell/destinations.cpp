@@ -9,6 +9,10 @@
 #include "app/detail/detail_screen.h"
 #include "app/navigation/navigator.h"
 #include "app/player/player_presenter.h"
+#include "app/profile/profile_hub.h"
+#include "layout_chooser.h"
+
+#include <QDesktopServices>
 
 namespace orvane {
 
@@ -33,6 +37,9 @@ void CompositionRoot::defineDestinations()
                             QStringLiteral("NativeSubtitleRadar"));
     navigator.defineSection(QStringLiteral("Home"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeHome"));
     navigator.defineSection(QStringLiteral("For You"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeRadar"));
+    navigator.defineSection(QStringLiteral("Profile"), QStringLiteral("Orvane.Profile"),
+                            QStringLiteral("NativeProfile"));
+    defineProfileServices();
     // Screens opened by name, from the profile and from each other.
     const struct
     {
@@ -54,6 +61,10 @@ void CompositionRoot::defineDestinations()
         {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
         {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
         {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
+        {"ForYou", "Orvane.Home", "NativeRadar"},
+        {"CaptionStudio", "Orvane.PlayerOptions", "CaptionStudioPage"},
+        {"PlaybackExtras", "Orvane.PlayerOptions", "PlaybackExtrasPage"},
+        {"Appearance", "Orvane.AppearanceSettings", "AppearancePage"},
         {"Settings", "Orvane.Settings", "NativeSettings"},
         {"Designer", "Orvane.Designer", "Studio8View"},
         {"EditProfile", "Orvane.ProfileEdit", "NativeEditProfile"},
@@ -75,6 +86,38 @@ void CompositionRoot::defineDestinations()
                              &m_alerts->alerts};
                          return new DetailScreen(std::move(services), request.anime, request.episode);
                      });
+}
+
+void CompositionRoot::defineProfileServices()
+{
+    // The hub reads the shared models when its page is made, once the window's models all exist.
+    auto *layoutMode = new ProfileLayoutMode(
+        [this] { return m_layoutChooser ? m_layoutChooser->mode() : OrvaneLayoutMode::Phone; }, this);
+    ProfileHubServices::services = [this, layoutMode]() -> ProfileScreen::Services {
+        connect(m_layoutChooser.get(), &LayoutChooser::modeChanged, layoutMode, &ProfileLayoutMode::refresh,
+                Qt::UniqueConnection);
+        layoutMode->refresh();
+        HubNavigation navigation{
+            [this](const QString &name) { return m_navigator->hasScreen(name); },
+            [this](const QString &name) { m_navigator->openScreen(name); },
+            [this] { m_navigator->openBrowse(int(BrowseMode::Movies)); },
+            [](const QUrl &url) { QDesktopServices::openUrl(url); },
+        };
+        return {*m_api,
+                *m_catalog,
+                *m_library,
+                *m_credits,
+                *m_studio,
+                *m_motion,
+                *m_layout,
+                *layoutMode,
+                m_palette.get(),
+                m_settings.get(),
+                std::move(navigation),
+                {},
+                {},
+                {}};
+    };
 }
 
 } // namespace orvane

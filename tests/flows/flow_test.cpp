@@ -33,12 +33,9 @@ TEST_F(Flow, PhoneTabsAnswerMouseTouchAndKeyboard)
     QTest::touchEvent(window, touchscreen).release(0, profile);
     EXPECT_TRUE(waitUntil([&] { return phone.tab() == 4; }));
 
-    // The keyboard reaches every tab: Tab moves the focus, Space presses.
-    QQuickItem *seasonal = control(QStringLiteral("tab.3"));
-    ASSERT_TRUE(seasonal);
-    for (int i = 0; i < 6 && !seasonal->hasActiveFocus(); ++i)
-        QTest::keyClick(window, Qt::Key_Tab);
-    ASSERT_TRUE(seasonal->hasActiveFocus());
+    // The keyboard reaches every tab: Tab moves the focus (through the Profile page's controls first),
+    // Space presses.
+    ASSERT_TRUE(tabTo(QStringLiteral("tab.3")));
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_TRUE(waitUntil([&] { return phone.tab() == 3; }));
 }

@@ -22,7 +22,8 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/AlertScreens",  "Orvane/Banners",
                                "Orvane/Account",       "Orvane/Settings",
                                "Orvane/Designer",      "Orvane/ProfileEdit",
-                               "Orvane/AlertShelves",  "Orvane/Shell"};
+                               "Orvane/AlertShelves",  "Orvane/Profile",
+                               "Orvane/Shell"};
 
 } // namespace
 

@@ -21,11 +21,14 @@ TEST_F(ScreensFlow, EveryNamedScreenOpensOnTheShownStackAndGoesBack)
     ASSERT_TRUE(waitUntil([&] { return navigator.currentStack() != nullptr; }));
     NavigationStackModel *stack = navigator.currentStack();
     const QStringList names{
-        QStringLiteral("Watchlist"),     QStringLiteral("History"),    QStringLiteral("AniList"),
-        QStringLiteral("HistorySearch"), QStringLiteral("HomeLayout"), QStringLiteral("Downloads"),
-        QStringLiteral("Alerts"),        QStringLiteral("Releases"),   QStringLiteral("NotificationSettings"),
-        QStringLiteral("SubtitleRadar"), QStringLiteral("Statistics"), QStringLiteral("CreditShop"),
-        QStringLiteral("Decorations"),   QStringLiteral("Settings"),   QStringLiteral("Designer"),
+        QStringLiteral("Watchlist"),     QStringLiteral("History"),        QStringLiteral("AniList"),
+        QStringLiteral("HistorySearch"), QStringLiteral("HomeLayout"),     QStringLiteral("Downloads"),
+        QStringLiteral("Alerts"),        QStringLiteral("Releases"),       QStringLiteral("NotificationSettings"),
+        QStringLiteral("SubtitleRadar"), QStringLiteral("Statistics"),     QStringLiteral("CreditShop"),
+        QStringLiteral("Decorations"),   QStringLiteral("Settings"),       QStringLiteral("ForYou"),
+        QStringLiteral("CaptionStudio"), QStringLiteral("PlaybackExtras"), QStringLiteral("Appearance"),
+        QStringLiteral("Designer"),      QStringLiteral("Schedule"),       QStringLiteral("EditProfile"),
+        QStringLiteral("ProfileStudio"),
     };
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());

@@ -141,8 +141,12 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return m_comments.handle(request, signedIn(request, now), m_accounts, now);
     if (path == "/api/watchlist/progress")
         return watchProgress(request, now);
-    if (Profiles::handles(path))
-        return m_profiles.handle(request, signedIn(request, now), m_accounts);
+    if (Profiles::handles(path)) {
+        const std::optional<qint64> account = signedIn(request, now);
+        Reply reply = m_profiles.handle(request, account, m_accounts);
+        m_decorations.note(request, account, reply);
+        return reply;
+    }
     if (AniListLink::handles(path))
         return m_anilist.handle(request, signedIn(request, now), now);
     if (path == "/api/credits/redeem")
@@ -161,6 +165,8 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return get ? subtitleFeed(m_catalog, request, now) : methodNotAllowed();
     if (path == "/api/al-cache")
         return get ? airingCache(m_catalog, m_addresses, request, now) : methodNotAllowed();
+    if (path == ProfileDecorations::listPath)
+        return get ? m_decorations.list() : methodNotAllowed();
     if (path == "/__standin/faults")
         return faultControl(request);
 

@@ -9,6 +9,7 @@
 #include "catalog.h"
 #include "comments.h"
 #include "faults.h"
+#include "profile_decoration.h"
 #include "profiles.h"
 #include "reply.h"
 #include "title_json.h"
@@ -58,6 +59,7 @@ private:
     AniListLink m_anilist{QStringLiteral(ORVANE_STANDIN_APP_SCHEME),
                           m_addresses.media + QStringLiteral("/covers/%1.jpg").arg(m_catalog.titles().front().id)};
     Comments m_comments{m_catalog};
+    ProfileDecorations m_decorations;
     Profiles m_profiles{m_say};
     // The last progress post per account and title.
     std::map<qint64, std::map<qint64, QJsonObject>> m_progress;

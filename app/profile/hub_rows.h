@@ -1,0 +1,89 @@
+#pragma once
+// The rows of the Profile tab's navigation sections, as data: what each row reads, where it leads and
+// when it exists. A row that leads to a screen exists only while that screen does; rows that need an
+// account exist only while signed in.
+
+#include "platform/keyed_list_model.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace orvane {
+
+struct HubRow
+{
+    Q_GADGET
+    QML_VALUE_TYPE(hubRow)
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
+    Q_PROPERTY(int kind READ kindValue CONSTANT)
+    Q_PROPERTY(int trailing READ trailingValue CONSTANT)
+    Q_PROPERTY(QString target MEMBER target CONSTANT)
+public:
+    enum class Kind {
+        Screen,          // pushes the screen named `target`
+        Movies,          // pushes the browse screen in its movies mode
+        DecorationSheet, // presents the hub's decoration sheet
+        Link,            // hands the address `target` to the desktop
+        SignOut,         // signs out, with no question
+    };
+    enum class Trailing { None, CollectionCount, Avatar };
+
+    QString id; // the row's identifier (its objectName)
+    QString label;
+    QString symbol; // empty for a title-only row
+    Kind kind = Kind::Screen;
+    Trailing trailing = Trailing::None;
+    QString target;
+    bool needsAccount = false;
+
+    int kindValue() const { return int(kind); }
+    int trailingValue() const { return int(trailing); }
+    friend bool operator==(const HubRow &, const HubRow &) = default;
+};
+
+template<>
+struct ListTraits<HubRow>
+{
+    using Key = QString;
+    static Key key(const HubRow &row) { return row.id; }
+    static QHash<int, QByteArray> roleNames();
+    static QVariant data(const HubRow &row, int role);
+};
+
+// One section's rows, as its view shows them.
+class HubRowList : public KeyedListModel<HubRow>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Profile tab.")
+public:
+    using KeyedListModel<HubRow>::KeyedListModel;
+};
+
+struct HubRowContext
+{
+    bool signedIn = false;
+    std::function<bool(const QString &)> hasScreen;
+    QString contactLink; // empty without a contact address
+};
+
+// "Credits & profile": shop, decorations, statistics, designer, home layout, captions, playback, history,
+// and, signed in, the profile studio and the edit form.
+QList<HubRow> creditsRows(const HubRowContext &context);
+// "Your library": recommendations, alerts, subtitle notifications and radar, watchlist, history, downloads.
+QList<HubRow> libraryRows(const HubRowContext &context);
+// "Community": signed in, the edit form and the AniList link.
+QList<HubRow> communityRows(const HubRowContext &context);
+// "Explore": movies and the release schedule.
+QList<HubRow> exploreRows(const HubRowContext &context);
+// "OrvaneAnime": settings, the Hungarian releases, contact and, signed in, signing out. Their labels
+// follow the interface language.
+QList<HubRow> appRows(const HubRowContext &context);
+
+} // namespace orvane

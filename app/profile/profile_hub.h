@@ -1,0 +1,40 @@
+#pragma once
+// Makes the Profile tab's C++ side for its page (QML singleton `ProfileHub`). The composition root
+// hands over the shared models before the first QML file loads.
+
+#include "profile_screen.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane {
+
+struct ProfileHubServices
+{
+    // The hub's shared models and where its rows lead, as the composition root has them when a hub is made.
+    static inline std::function<ProfileScreen::Services()> services;
+};
+
+class ProfileHub : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    // The address of the "Contact" row, a build setting.
+    static QString contactAddress();
+
+    explicit ProfileHub(QObject *parent = nullptr) : QObject(parent) {}
+    static ProfileHub *create(QQmlEngine *, QJSEngine *) { return new ProfileHub; }
+
+    // The hub's model, owned by `page`, checking the badges each time `lifecycle` shows the page.
+    Q_INVOKABLE orvane::ProfileScreen *hub(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The picker of a decoration sheet that just opened joins the hub that opened it.
+    Q_INVOKABLE void attachPicker(orvane::DecorationPickerModel *picker);
+};
+
+} // namespace orvane

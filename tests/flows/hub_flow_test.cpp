@@ -1,0 +1,127 @@
+// The Profile tab in each of the three layouts: it shows its header, its rows open their screens on the
+// section's stack and come back, and the decoration sheet equips a decoration that reaches the service
+// whole, all without a QML warning.
+
+#include "flow_support.h"
+#include "test_support.h"
+
+#include "app/client/api_client.h"
+#include "app/credits/credit_store.h"
+#include "app/navigation/navigation_stack.h"
+#include "app/navigation/navigator.h"
+#include "app/shell/qml_services.h"
+#include "app/shell/shell_model.h"
+#include "platform/transfer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+struct Layout
+{
+    const char *name;
+    const char *idiom;
+    bool widePhone;
+    const char *profileControl; // what selects the Profile section
+};
+
+class HubFlow : public Flow, public testing::WithParamInterface<Layout>
+{
+protected:
+    QStringList launchArguments() const override
+    {
+        QStringList arguments = Flow::launchArguments();
+        if (GetParam().widePhone)
+            arguments << QStringLiteral("--wide-phone-qa");
+        return arguments;
+    }
+    QByteArray idiom() const override { return GetParam().idiom; }
+
+    void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
+
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = control(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    QStringList uploadsAtService()
+    {
+        Transfer transfer;
+        TransferRequest request;
+        QUrl url = standin->serviceUrl();
+        url.setPath(QStringLiteral("/__standin/decorations"));
+        request.url = url;
+        request.cookies = false;
+        const TransferReply reply = await(transfer.send(request, {}));
+        QStringList values;
+        for (const QJsonValue &upload : QJsonDocument::fromJson(reply.body).object().value(u"uploads").toArray())
+            values.append(upload.toObject().value(u"decoration").toString());
+        return values;
+    }
+};
+
+} // namespace
+
+TEST_P(HubFlow, TheHubLeadsToItsScreensAndEquipsThroughItsSheet)
+{
+    // The wide phone's rail reaches below a window this low, so its section is chosen as the rail would.
+    if (GetParam().widePhone)
+        QmlServices::shell->select(QStringLiteral("Profile"));
+    else
+        click(QString::fromLatin1(GetParam().profileControl));
+    ASSERT_TRUE(control(QStringLiteral("profile.header")));
+    EXPECT_EQ(textOf(QStringLiteral("header.name")), QStringLiteral("Your Orvane Profile"));
+    Navigator &navigator = root->navigator();
+    NavigationStackModel *stack = navigator.currentStack();
+    ASSERT_TRUE(stack);
+    ASSERT_EQ(stack->depth(), 1);
+
+    // Signed out, the header's button brings up the sign-in sheet, and its "Close" takes it away.
+    click(QStringLiteral("header.signIn"));
+    ASSERT_TRUE(control(QStringLiteral("auth.page")));
+    click(QStringLiteral("auth.close"));
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("auth.page")); }));
+
+    for (const char *row : {"profile.stats", "profile.studio8", "profile.watchlist", "profile.downloads",
+                            "profile.captions", "profile.schedule", "profile.settings"}) {
+        SCOPED_TRACE(row);
+        reveal(QStringLiteral("profile.list"), QString::fromLatin1(row));
+        click(QString::fromLatin1(row));
+        ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }));
+        QTest::qWait(150); // the page's first load answers, so a warning of it is seen here
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+    }
+
+    // Signed in, the sheet's picker equips a free frame and the service gets the whole equipped text.
+    APIClient &api = root->api();
+    ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
+    await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("header.name")) == api.user()->username; }));
+    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.decorations"));
+    click(QStringLiteral("profile.decorations"));
+    ASSERT_TRUE(control(QStringLiteral("decoration.frame_ocean")));
+    // By the keyboard, wherever the sheet's grid has laid the tile out.
+    control(QStringLiteral("decoration.frame_ocean"))->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return root->credits().equipped() == QStringLiteral("frame_ocean"); }));
+    EXPECT_TRUE(waitUntil([&] { return uploadsAtService() == QStringList{QStringLiteral("frame_ocean")}; }));
+    click(QStringLiteral("decoration.keep"));
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("decoration.grid")); }));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(stack->depth(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HubFlow,
+                         testing::Values(Layout{"Phone", "phone", false, "tab.4"},
+                                         Layout{"WidePhone", "phone", true, ""},
+                                         Layout{"Pad", "pad", false, "sidebar.Profile"}),
+                         [](const testing::TestParamInfo<Layout> &info) { return info.param.name; });
