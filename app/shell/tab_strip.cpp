@@ -56,4 +56,12 @@ void TabStrip::setWidth(double width)
     emit geometryChanged();
 }
 
+void TabStrip::setPosition(double position)
+{
+    if (m_position == position)
+        return;
+    m_position = position;
+    emit geometryChanged();
+}
+
 } // namespace orvane

@@ -40,6 +40,10 @@ class TabStrip : public QObject
     Q_PROPERTY(double inset READ inset NOTIFY geometryChanged)
     Q_PROPERTY(double slotWidth READ slotWidth NOTIFY geometryChanged)
     Q_PROPERTY(double pillWidth READ pillWidth NOTIFY geometryChanged)
+    // The position the pill stands at, and where that puts it: it follows the width as well as the
+    // position, so a window that starts on another tab or is resized keeps the pill under its tab.
+    Q_PROPERTY(double position READ position WRITE setPosition NOTIFY geometryChanged)
+    Q_PROPERTY(double pillOffset READ pillOffset NOTIFY geometryChanged)
 public:
     using QObject::QObject;
     double width() const { return m_geometry.width; }
@@ -48,6 +52,9 @@ public:
     double inset() const { return m_geometry.inset(); }
     double slotWidth() const { return m_geometry.slotWidth(); }
     double pillWidth() const { return m_geometry.pillWidth(); }
+    double position() const { return m_position; }
+    void setPosition(double position);
+    double pillOffset() const { return m_geometry.pillX(m_position); }
 
     Q_INVOKABLE double positionAt(double x) const { return m_geometry.positionAt(x); }
     Q_INVOKABLE int highlighted(double position) const { return TabStripGeometry::highlighted(position); }
@@ -61,6 +68,7 @@ signals:
 
 private:
     TabStripGeometry m_geometry;
+    double m_position = 0;
 };
 
 } // namespace orvane

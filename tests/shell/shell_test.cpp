@@ -159,6 +159,14 @@ TEST(TabStrip, PlacesThePillAndFindsTheSlotUnderTheFinger)
     EXPECT_DOUBLE_EQ(TabStripGeometry::highlighted(2.5), 3);
     EXPECT_TRUE(TabStrip::isScrub(30, 10));
     EXPECT_FALSE(TabStrip::isScrub(12, 10));
+
+    // Set on the last tab before the bar has its width, the pill still lands under that tab.
+    TabStrip strip;
+    strip.setPosition(4);
+    strip.setWidth(390);
+    EXPECT_NEAR(strip.pillOffset(), 311.2, 1e-9);
+    strip.setWidth(700);
+    EXPECT_NEAR(strip.pillOffset(), TabStripGeometry{700}.pillX(4), 1e-9);
 }
 
 TEST(LayoutChoice, FirstMatchingRuleWins)

@@ -23,6 +23,7 @@ Item {
         id: strip
 
         width: bar.width
+        position: bar.position
     }
 
     Rectangle {
@@ -67,7 +68,7 @@ Item {
     Rectangle {
         id: pill
 
-        x: strip.pillX(bar.position)
+        x: strip.pillOffset
         y: 7
         width: strip.pillWidth
         height: 46
