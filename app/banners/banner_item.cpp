@@ -17,7 +17,6 @@ namespace {
 
 qint64 stillDrawn = 0;
 qint64 movingDrawn = 0;
-constexpr auto motionRule = DecorationClock::MotionRule::ReducedMotionOnly;
 
 // Costs are in kilobytes: a dozen banners across a phone's width at twice the density.
 QCache<QString, QImage> &stillCache()
@@ -41,22 +40,9 @@ QColor palettePanel()
 BannerItem::BannerItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    DecorationClock &clock = DecorationClock::shared();
-    connect(&clock, &DecorationClock::frame, this, [this] {
-        if (m_subscribed)
-            update();
-    });
-    connect(&clock, &DecorationClock::motionChanged, this, [this] {
-        followClock();
-        update();
-    });
+    connect(&m_clock, &ClockFollower::movingChanged, this, &BannerItem::movingChanged);
     if (KitServices::palette)
         connect(KitServices::palette, &OrvanePaletteStore::changed, this, [this] { update(); });
-}
-
-BannerItem::~BannerItem()
-{
-    DecorationClock::shared().unsubscribe(this);
 }
 
 void BannerItem::setRaw(const QString &raw)
@@ -66,7 +52,7 @@ void BannerItem::setRaw(const QString &raw)
     m_raw = raw;
     m_look = bannerLook(raw);
     emit lookChanged();
-    followClock();
+    m_clock.follow();
     update();
 }
 
@@ -106,21 +92,7 @@ void BannerItem::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickPaintedItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged || change == ItemSceneChange)
-        followClock();
-}
-
-void BannerItem::followClock()
-{
-    DecorationClock &clock = DecorationClock::shared();
-    const bool follow = animatedPreset() && isVisible() && window() && clock.motionAllowed(motionRule);
-    if (follow == m_subscribed)
-        return;
-    m_subscribed = follow;
-    if (follow)
-        clock.subscribe(this, motionRule);
-    else
-        clock.unsubscribe(this);
-    emit movingChanged();
+        m_clock.follow();
 }
 
 void BannerItem::paintArt(QPainter &painter, QSizeF size, double scale, double t) const
@@ -194,7 +166,7 @@ void BannerItem::paint(QPainter *painter)
         return;
     }
     const double scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    if (m_subscribed) {
+    if (m_clock.moving()) {
         ++movingDrawn;
         paintArt(*painter, size, scale, DecorationClock::shared().now());
         return;

@@ -6,6 +6,8 @@
 
 #include "banner_rules.h"
 
+#include "app/decoration-screens/clock_follower.h"
+
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -28,7 +30,6 @@ class BannerItem : public QQuickPaintedItem
 
 public:
     explicit BannerItem(QQuickItem *parent = nullptr);
-    ~BannerItem() override;
 
     QString raw() const { return m_raw; }
     void setRaw(const QString &raw);
@@ -39,7 +40,7 @@ public:
     QString remote() const;
     bool animatedPreset() const { return m_look.kind == BannerLook::Kind::Animated; }
     QString accessibleLabel() const;
-    bool moving() const { return m_subscribed; }
+    bool moving() const { return m_clock.moving(); }
     BannerLook::Kind kind() const { return m_look.kind; }
 
     void paint(QPainter *painter) override;
@@ -58,7 +59,6 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
-    void followClock();
     // The still art of this look at this size (a preset, a held frame, the fallback), from the cache.
     QImage stillArt(QSizeF size, double scale);
     void paintArt(QPainter &painter, QSizeF size, double scale, double t) const;
@@ -67,7 +67,8 @@ private:
     BannerLook m_look;
     bool m_sparkles = true;
     double m_radius = 0;
-    bool m_subscribed = false;
+    // Banners stop only with reduced motion, not with the card tilt off.
+    ClockFollower m_clock{*this, [this] { return animatedPreset(); }, DecorationClock::MotionRule::ReducedMotionOnly};
 };
 
 } // namespace orvane

@@ -37,22 +37,9 @@ QColor paletteAccent()
 DecorationArtItem::DecorationArtItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    DecorationClock &clock = DecorationClock::shared();
-    connect(&clock, &DecorationClock::frame, this, [this] {
-        if (m_subscribed)
-            update();
-    });
-    connect(&clock, &DecorationClock::motionChanged, this, [this] {
-        followClock();
-        update();
-    });
+    connect(&m_clock, &ClockFollower::movingChanged, this, &DecorationArtItem::movingChanged);
     if (KitServices::palette)
         connect(KitServices::palette, &OrvanePaletteStore::changed, this, [this] { update(); });
-}
-
-DecorationArtItem::~DecorationArtItem()
-{
-    DecorationClock::shared().unsubscribe(this);
 }
 
 void DecorationArtItem::setDecorationId(const QString &id)
@@ -79,7 +66,7 @@ void DecorationArtItem::setAnimated(bool animated)
         return;
     m_animated = animated;
     emit changed();
-    followClock();
+    m_clock.follow();
     update();
 }
 
@@ -87,21 +74,7 @@ void DecorationArtItem::itemChange(ItemChange change, const ItemChangeData &data
 {
     QQuickPaintedItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged || change == ItemSceneChange)
-        followClock();
-}
-
-void DecorationArtItem::followClock()
-{
-    DecorationClock &clock = DecorationClock::shared();
-    const bool follow = m_animated && isVisible() && window() && clock.motionAllowed();
-    if (follow == m_subscribed)
-        return;
-    m_subscribed = follow;
-    if (follow)
-        clock.subscribe(this);
-    else
-        clock.unsubscribe(this);
-    emit movingChanged();
+        m_clock.follow();
 }
 
 void DecorationArtItem::paint(QPainter *painter)
@@ -113,7 +86,7 @@ void DecorationArtItem::paint(QPainter *painter)
     const double extent = std::min(width(), height());
     const QColor accent = paletteAccent();
     const QRectF target((width() - extent) / 2, (height() - extent) / 2, extent, extent);
-    if (m_subscribed) {
+    if (m_clock.moving()) {
         const double t = DecorationClock::shared().now();
         ++movingDrawn;
         painter->drawImage(target,

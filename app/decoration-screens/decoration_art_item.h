@@ -3,6 +3,8 @@
 // once, still, from a shared cache of still pictures. The item is larger than the drawing (`drawSize`)
 // so that rings, rays and shadows beyond the rim show; the QML around it lays out the drawing's square.
 
+#include "clock_follower.h"
+
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -23,7 +25,6 @@ public:
     static constexpr double extentFactor = 1.9;
 
     explicit DecorationArtItem(QQuickItem *parent = nullptr);
-    ~DecorationArtItem() override;
 
     QString decorationId() const { return m_id; }
     void setDecorationId(const QString &id);
@@ -31,7 +32,7 @@ public:
     void setDrawSize(double size);
     bool animated() const { return m_animated; }
     void setAnimated(bool animated);
-    bool moving() const { return m_subscribed; }
+    bool moving() const { return m_clock.moving(); }
 
     void paint(QPainter *painter) override;
 
@@ -47,12 +48,10 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
-    void followClock();
-
     QString m_id;
     double m_size = 0;
     bool m_animated = false;
-    bool m_subscribed = false;
+    ClockFollower m_clock{*this, [this] { return m_animated; }};
 };
 
 } // namespace orvane

@@ -109,20 +109,12 @@ void AvatarShapeItem::paint(QPainter *painter)
 
 AvatarRingItem::AvatarRingItem(QQuickItem *parent) : ArtItem(parent)
 {
-    DecorationClock &clock = DecorationClock::shared();
-    connect(&clock, &DecorationClock::frame, this, [this] {
-        if (m_moving)
-            update();
-    });
-    connect(&clock, &DecorationClock::motionChanged, this, [this] {
-        followClock();
-        update();
-    });
+    connect(&m_clock, &ClockFollower::movingChanged, this, &AvatarRingItem::movingChanged);
 }
 
-AvatarRingItem::~AvatarRingItem()
+bool AvatarRingItem::ringMoves() const
 {
-    DecorationClock::shared().unsubscribe(this);
+    return ringAnimates(choiceFromRaw<AvatarRing8>(m_ring));
 }
 
 void AvatarRingItem::setRing(const QString &ring)
@@ -131,7 +123,7 @@ void AvatarRingItem::setRing(const QString &ring)
         return;
     m_ring = ring;
     emit changed();
-    followClock();
+    m_clock.follow();
     update();
 }
 
@@ -154,25 +146,7 @@ void AvatarRingItem::itemChange(ItemChange change, const ItemChangeData &data)
 {
     ArtItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged || change == ItemSceneChange)
-        followClock();
-}
-
-void AvatarRingItem::followClock()
-{
-    DecorationClock &clock = DecorationClock::shared();
-    const bool follow
-        = ringAnimates(choiceFromRaw<AvatarRing8>(m_ring)) && isVisible() && window() && clock.motionAllowed();
-    if (follow == m_moving)
-        return;
-    m_moving = follow;
-    if (follow) {
-        // Each showing starts from the resting state, as a ring that has just come on screen.
-        m_start = clock.now();
-        clock.subscribe(this);
-    } else {
-        clock.unsubscribe(this);
-    }
-    emit movingChanged();
+        m_clock.follow();
 }
 
 qint64 AvatarRingItem::movingFramesDrawn()
@@ -186,7 +160,7 @@ void AvatarRingItem::paint(QPainter *painter)
     if (ring == AvatarRing8::none || m_size <= 0)
         return;
     const QPointF centre(width() / 2, height() / 2);
-    if (m_moving) {
+    if (m_clock.moving()) {
         ++movingDrawn;
         const RingPose pose = ringPose(ring, DecorationClock::shared().now() - m_start, true);
         paintRing(*painter, ringDrawing(ring, m_accent, m_size, pose), centre);

@@ -5,6 +5,8 @@
 // shared decoration clock while they are shown and motion is allowed; still art is drawn once per look and
 // kept in a shared cache of pictures.
 
+#include "app/decoration-screens/clock_follower.h"
+
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
@@ -77,7 +79,6 @@ class AvatarRingItem : public orvane::ArtItem
 
 public:
     explicit AvatarRingItem(QQuickItem *parent = nullptr);
-    ~AvatarRingItem() override;
     QString ring() const { return m_ring; }
     void setRing(const QString &ring);
     QColor accent() const { return m_accent; }
@@ -85,7 +86,7 @@ public:
     double size() const { return m_size; }
     void setSize(double size);
     double extent() const;
-    bool moving() const { return m_moving; }
+    bool moving() const { return m_clock.moving(); }
     void paint(QPainter *painter) override;
 
     static qint64 movingFramesDrawn();
@@ -98,13 +99,14 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
-    void followClock();
-
     QString m_ring = QStringLiteral("none");
     QColor m_accent = Qt::white;
     double m_size = 0;
-    bool m_moving = false;
     double m_start = 0; // the clock's time when the ring began to move
+    // Each showing starts from the resting state, as a ring that has just come on screen.
+    bool ringMoves() const;
+    ClockFollower m_clock{
+        *this, [this] { return ringMoves(); }, {}, [this] { m_start = DecorationClock::shared().now(); }};
 };
 
 class LevelArcItem : public orvane::ArtItem

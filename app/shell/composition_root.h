@@ -127,6 +127,7 @@ public:
     Downloads &downloads() { return *m_downloads; }
     AlertServices &alerts() { return *m_alerts; }
     Studio8 &studio() { return *m_studio; }
+    HomeLayout8 &homeLayout() { return *m_homeLayout; }
     StudioPresetStore8 &presets() { return *m_presets; }
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.

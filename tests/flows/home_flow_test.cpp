@@ -15,6 +15,7 @@
 #include "app/navigation/navigator.h"
 #include "app/navigation/page_lifecycle.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,10 @@ protected:
     void SetUp() override
     {
         Flow::SetUp();
+        // The alert feeds' shelves have flows of their own; here they are left out, so that no shelf arriving
+        // late moves the rows under a scroll and the screen loads fewer pictures at once.
+        for (const HomeSection8 section : {HomeSection8::Releases, HomeSection8::Subtitles})
+            root->homeLayout().toggleHidden(section, false);
         Navigator *navigator = Navigator::instance();
         ASSERT_TRUE(navigator);
         const auto remember = [this](const Navigator::Request &request) -> PageLifecycle * {
@@ -43,6 +48,15 @@ protected:
         navigator->define(Navigator::Kind::Browse, QStringLiteral("Orvane.Navigation"),
                           QStringLiteral("NavigationPage"), remember);
         ASSERT_TRUE(waitUntil([&] { return root->catalog().trending().size() >= 6 && !root->catalog().loading(); }));
+    }
+
+    void TearDown() override
+    {
+        if (root) {
+            for (const HomeSection8 section : {HomeSection8::Releases, HomeSection8::Subtitles})
+                root->homeLayout().toggleHidden(section, true);
+        }
+        Flow::TearDown();
     }
 
     NavigationStackModel *homeStack()
@@ -85,12 +99,31 @@ protected:
     {
         QQuickItem *view = control(list);
         ASSERT_TRUE(view);
-        for (int step = 0; step < 40 && !findShownItem(window->contentItem(), name); ++step) {
-            const qreal end
-                = view->property("originY").toReal() + view->property("contentHeight").toReal() - view->height();
-            view->setProperty("contentY", std::min(view->property("contentY").toReal() + 300, end));
-            QTest::qWait(30);
-        }
+        // Rows are made as they come into view, slowly on a loaded machine: scroll a step at a time until the
+        // row is made, and from the top once more after reaching the end (the row may lie above).
+        QElapsedTimer sinceStep;
+        sinceStep.start();
+        bool fromTop = false;
+        const bool made = waitUntil(
+            [&] {
+                if (findShownItem(window->contentItem(), name))
+                    return true;
+                if (sinceStep.elapsed() < 40)
+                    return false;
+                sinceStep.restart();
+                const qreal origin = view->property("originY").toReal();
+                const qreal end = origin + view->property("contentHeight").toReal() - view->height();
+                const qreal y = view->property("contentY").toReal();
+                if (y >= end - 0.5 && !fromTop) {
+                    fromTop = true;
+                    view->setProperty("contentY", origin);
+                } else {
+                    view->setProperty("contentY", std::min(y + 300, end));
+                }
+                return false;
+            },
+            std::chrono::seconds(30));
+        ASSERT_TRUE(made) << name.toStdString();
         // A list's content starts at its origin, which moves as rows are made: place the row by its offset
         // from the top of the view.
         QQuickItem *item = control(name);
@@ -146,12 +179,7 @@ TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
     EXPECT_EQ(homeStack()->depth(), 2);
     back();
 
-    // A trending row opens its own title. The feeds' shelves stand above it once the feeds have answered
-    // (later on a loaded machine): wait for the release shelf, so that no shelf arrives mid-scroll and pushes the row
-    // away; then scroll down to it, as the wheel would.
-    AlertServices &alerts = root->alerts();
-    ASSERT_TRUE(waitUntil([&] { return !alerts.releases.items().isEmpty(); }));
-    ASSERT_TRUE(control(QStringLiteral("home.section.releases")));
+    // A trending row opens its own title: scroll down to it, as the wheel would.
     scrollTo(QStringLiteral("home.list"), QStringLiteral("home.trending.2"));
     EXPECT_TRUE(control(QStringLiteral("home.section.trending")));
     click(QStringLiteral("home.trending.2"));
@@ -182,8 +210,8 @@ TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
 TEST_F(HomeFlow, ContinueWatchingOpensAtTheRecordsEpisodeAndTheQuickTileOpensForYou)
 {
     const Anime watched = root->catalog().titles()[4];
-    // The release feed reorders the shelves and the picks when it answers: wait for it, so that nothing moves
-    // under a scroll (it answers late on a loaded machine).
+    // The release feed reorders the picks when it answers: wait for it, so that nothing moves under a scroll
+    // (it answers late on a loaded machine).
     ASSERT_TRUE(waitUntil([&] { return !root->alerts().releases.items().isEmpty(); }));
     // The history outlives this flow in the test's settings; the next flow's stand-in serves other addresses.
     const std::unique_ptr<AnimeLibrary, void (*)(AnimeLibrary *)> forget(
