@@ -43,6 +43,12 @@ DecorationClock &DecorationClock::shared()
     return fallback;
 }
 
+DecorationClock::~DecorationClock()
+{
+    if (sharedClock == this)
+        sharedClock = nullptr;
+}
+
 void DecorationClock::setShared(DecorationClock *clock)
 {
     sharedClock = clock;

@@ -30,6 +30,9 @@ public:
 
     // Without motion settings (null, or gone), motion is always allowed.
     DecorationClock(MotionSettings *motion, const Clock &clock, QObject *parent = nullptr);
+    // The shared clock that goes hands over to the process's own, so a drawing that outlives it (a page
+    // deleted later) unsubscribes from a clock that exists.
+    ~DecorationClock() override;
 
     // The process-wide clock: the one handed over, else one over the kit's motion settings and the
     // system clock.
