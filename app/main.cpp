@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
+#include <memory>
 
 // The app's QML modules are linked in statically.
 Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
@@ -34,13 +35,16 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("orvane"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
     QGuiApplication::setDesktopFileName(orvane::appIdentifier());
+    // The engine reads the window's QML while the root builds the services. It goes before the root, whose
+    // services its singletons point into.
+    auto engine = std::make_unique<QQmlApplicationEngine>();
     // A second launch hands its links to the running app and ends here.
-    auto launch = orvane::CompositionRoot::launch(QGuiApplication::arguments());
+    auto launch = orvane::CompositionRoot::launch(QGuiApplication::arguments(), *engine);
     if (!launch.root)
         return launch.exitCode;
     orvane::quitOnTerminationSignals();
-    // The root outlives the engine, whose singletons point into it.
-    QQmlApplicationEngine engine;
-    launch.root->start(engine);
-    return QGuiApplication::exec();
+    launch.root->start();
+    const int exitCode = QGuiApplication::exec();
+    engine.reset();
+    return exitCode;
 }

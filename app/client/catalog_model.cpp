@@ -34,20 +34,31 @@ QString seasonOf(int month)
 
 } // namespace
 
+CatalogModel::PendingSnapshot CatalogModel::readSnapshot(const QString &snapshotPath, std::launch policy)
+{
+    return std::async(policy, [snapshotPath]() -> std::optional<CatalogSnapshot> {
+        QFile file(snapshotPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return decodeCatalogSnapshot(file.readAll());
+    });
+}
+
 CatalogModel::CatalogModel(Services services, QString snapshotPath, QObject *parent)
+    : CatalogModel(services, snapshotPath, readSnapshot(snapshotPath, std::launch::deferred), parent)
+{
+}
+
+CatalogModel::CatalogModel(Services services, QString snapshotPath, PendingSnapshot pending, QObject *parent)
     : QObject(parent), m_services(services), m_snapshotPath(std::move(snapshotPath))
 {
-    restoreSnapshot();
+    restoreSnapshot(pending.get());
 }
 
 CatalogModel::~CatalogModel() = default;
 
-void CatalogModel::restoreSnapshot()
+void CatalogModel::restoreSnapshot(std::optional<CatalogSnapshot> snapshot)
 {
-    QFile file(m_snapshotPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    auto snapshot = decodeCatalogSnapshot(file.readAll());
     if (!snapshot)
         return;
     m_trending = std::move(snapshot->trending);

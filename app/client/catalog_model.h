@@ -5,6 +5,7 @@
 
 #include "anime.h"
 #include "anime_list_model.h"
+#include "catalog_snapshot.h"
 #include "playback_route.h"
 #include "stream_info.h"
 
@@ -14,6 +15,7 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <future>
 #include <optional>
 #include <stop_token>
 
@@ -51,8 +53,15 @@ public:
 
     static inline const QString snapshotFileName = QStringLiteral("native-catalog-v1.json");
 
+    // A stored snapshot, read and decoded on a thread of its own, so that a launch builds its other
+    // services and its window meanwhile; none when the file is missing or unreadable.
+    using PendingSnapshot = std::future<std::optional<CatalogSnapshot>>;
+    static PendingSnapshot readSnapshot(const QString &snapshotPath, std::launch policy = std::launch::async);
+
     // Restores the snapshot at `snapshotPath` synchronously.
     CatalogModel(Services services, QString snapshotPath, QObject *parent = nullptr);
+    // Takes in `pending`, read from `snapshotPath`, waiting for it when it is not ready yet.
+    CatalogModel(Services services, QString snapshotPath, PendingSnapshot pending, QObject *parent = nullptr);
     ~CatalogModel() override;
 
     const QList<Anime> &titles() const { return m_titles; }
@@ -113,7 +122,7 @@ signals:
     void networkUnavailableChanged();
 
 private:
-    void restoreSnapshot();
+    void restoreSnapshot(std::optional<CatalogSnapshot> snapshot);
     void writeSnapshot();
     bool runSeasonStep(const QJsonObject &data);
     void setTitles(QList<Anime> titles);

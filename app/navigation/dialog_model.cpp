@@ -51,6 +51,11 @@ void DialogModel::present()
     if (m_presented)
         return;
     m_presented = true;
+    // The dialog is made first, so that it is there when it shows.
+    if (!m_wasPresented) {
+        m_wasPresented = true;
+        emit wasPresentedChanged();
+    }
     emit presentedChanged();
 }
 

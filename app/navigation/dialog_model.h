@@ -41,6 +41,8 @@ class DialogModel : public QObject
     Q_PROPERTY(QList<orvane::DialogAction> actions READ actions NOTIFY contentChanged)
     Q_PROPERTY(bool sideBySide READ sideBySide NOTIFY contentChanged)
     Q_PROPERTY(bool presented READ isPresented NOTIFY presentedChanged)
+    // True from the first presentation on: the dialog is made when first wanted, then kept.
+    Q_PROPERTY(bool wasPresented READ wasPresented NOTIFY wasPresentedChanged)
     // A confirmation dialog rises from the bottom on a phone; an alert is a centred card.
     Q_PROPERTY(bool confirmation READ isConfirmation WRITE setConfirmation NOTIFY contentChanged)
 public:
@@ -51,6 +53,7 @@ public:
     QList<DialogAction> actions() const { return m_actions; }
     bool sideBySide() const;
     bool isPresented() const { return m_presented; }
+    bool wasPresented() const { return m_wasPresented; }
     bool isConfirmation() const { return m_confirmation; }
     void setConfirmation(bool confirmation);
 
@@ -68,6 +71,7 @@ public:
 signals:
     void contentChanged();
     void presentedChanged();
+    void wasPresentedChanged();
     void chosen(const QString &key);
 
 private:
@@ -77,6 +81,7 @@ private:
     QString m_message;
     QList<DialogAction> m_actions;
     bool m_presented = false;
+    bool m_wasPresented = false;
     bool m_confirmation = false;
 };
 

@@ -47,6 +47,14 @@ void PlayerPresenter::show(PlaybackRoute route)
     emit screenChanged();
 }
 
+void PlayerPresenter::setCovering(bool covering)
+{
+    if (covering == m_covering)
+        return;
+    m_covering = covering;
+    emit coveringChanged();
+}
+
 void PlayerPresenter::dismiss()
 {
     if (!m_screen)

@@ -24,6 +24,9 @@ class PlayerPresenter : public QObject
     Q_OBJECT
     Q_PROPERTY(bool presenting READ isPresenting NOTIFY screenChanged)
     Q_PROPERTY(orvane::PlayerScreenModel *screen READ screen NOTIFY screenChanged)
+    // Whether the opened player covers the whole window, its fade-in done: what is under it is then left out
+    // of each frame. Its cover says so.
+    Q_PROPERTY(bool covering READ isCovering WRITE setCovering NOTIFY coveringChanged)
 public:
     using PlayerFactory = std::function<std::unique_ptr<MediaPlayer>()>;
 
@@ -33,6 +36,8 @@ public:
     const std::optional<PlaybackRoute> &route() const { return m_route; }
     bool isPresenting() const { return m_screen != nullptr; }
     PlayerScreenModel *screen() const { return m_screen; }
+    bool isCovering() const { return m_covering; }
+    void setCovering(bool covering);
 
     // Takes the screen's own route: empties it first, then presents it. An empty one changes nothing.
     void present(std::optional<PlaybackRoute> &screenRoute);
@@ -46,6 +51,7 @@ public:
 
 signals:
     void screenChanged();
+    void coveringChanged();
 
 private:
     void retire();
@@ -55,6 +61,7 @@ private:
     std::optional<PlaybackRoute> m_route;
     // A child of the presenter: a retired one goes on a later turn of the event loop, or with it.
     QPointer<PlayerScreenModel> m_screen;
+    bool m_covering = false;
 };
 
 } // namespace orvane

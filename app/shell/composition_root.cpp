@@ -85,6 +85,7 @@
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QWindow>
@@ -143,7 +144,7 @@ QCoro::Task<> refreshAlertFeeds(AlertServices &alerts, bool force, std::stop_tok
 
 } // namespace
 
-CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments)
+CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine)
 {
     auto instance = std::make_unique<SingleInstance>(appIdentifier());
     switch (instance->claim(SingleInstance::linkArguments(arguments))) {
@@ -154,10 +155,11 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments)
     case SingleInstance::Role::Unreachable:
         return {nullptr, 1};
     }
-    return {std::unique_ptr<CompositionRoot>(new CompositionRoot(std::move(instance), arguments)), 0};
+    return {std::unique_ptr<CompositionRoot>(new CompositionRoot(std::move(instance), arguments, engine)), 0};
 }
 
-CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments)
+CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments,
+                                 QQmlApplicationEngine &engine)
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
@@ -165,6 +167,15 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
       m_queueSampleDownloads(arguments.contains(downloadsArgument)),
       m_openFirstTitle(arguments.contains(openFirstTitleArgument)), m_windowFile(windowFile(arguments))
 {
+    // The app's modules live in its resources. The window's file and the modules it imports compile on the
+    // engine's own thread while the services below are built; the window is made from them in start().
+    m_engine = &engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    if (m_windowWanted)
+        m_windowCompiling = std::make_unique<QQmlComponent>(&engine, m_windowFile, QQmlComponent::Asynchronous);
+    // The stored catalogue is read beside the services built before it.
+    const QString catalogSnapshot = Directories::caches() + u'/' + CatalogModel::snapshotFileName;
+    CatalogModel::PendingSnapshot snapshot = CatalogModel::readSnapshot(catalogSnapshot);
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
     m_settings = std::make_unique<Settings>(Directories::settingsFile());
@@ -188,8 +199,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
                 [animeId, episode](std::stop_token stop) { return reportAniListProgress(animeId, episode, stop); });
     });
     m_catalog = std::make_unique<CatalogModel>(
-        CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer},
-        Directories::caches() + u'/' + CatalogModel::snapshotFileName);
+        CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer}, catalogSnapshot,
+        std::move(snapshot));
     // The download engine resolves its sources through the catalogue and starts its queue at once; the
     // activity of the running batch follows every change of its items.
     m_downloads = std::make_unique<Downloads>(Downloads::Services{*m_mediaTransfer, clock, *m_connectivity},
@@ -304,8 +315,14 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     connect(&m_alerts->releases, &ReleaseFeed::changed, m_homeContext.get(), feedRows);
     connect(&m_alerts->subtitles, &SubtitleFeed::changed, m_homeContext.get(), feedRows);
     feedRows();
-    m_homeContext->setFeedRefresh([alerts = m_alerts.get()](bool force, std::stop_token stop) {
-        return refreshAlertFeeds(*alerts, force, std::move(stop));
+    // Their requests bring the network and its TLS up, so a refresh asked for before the window's first
+    // frame waits for that frame.
+    m_homeContext->setFeedRefresh([this](bool force, std::stop_token stop) -> QCoro::Task<> {
+        if (!m_windowDrawn) {
+            m_feedsWaiting = m_feedsWaiting.value_or(false) || force;
+            co_return;
+        }
+        co_await refreshAlertFeeds(*m_alerts, force, std::move(stop));
     });
     // Behind the player the home screens stop following the history it writes.
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
@@ -391,12 +408,10 @@ CompositionRoot::~CompositionRoot()
     setLanguageSettings(nullptr);
 }
 
-void CompositionRoot::start(QQmlApplicationEngine &engine)
+void CompositionRoot::start()
 {
-    m_engine = &engine;
+    QQmlApplicationEngine &engine = *m_engine;
     m_navigator->setEngine(&engine);
-    // The app's modules live in its resources.
-    engine.addImportPath(QStringLiteral("qrc:/"));
     loadAppFonts();
     // The engine owns the provider; the transfer it uses is ours and outlives the engine.
     engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), new RemoteImageProvider(*m_mediaTransfer));
@@ -413,7 +428,6 @@ void CompositionRoot::start(QQmlApplicationEngine &engine)
     AppearanceServices::model = m_appearanceScreen.get();
     PlayerOptionsServices::settings = m_playerSettings.get();
     PlayerOptionsServices::preview = m_optionsPreview.get();
-    m_icons->reconcile();
     m_alerts->alerts.configure();
     m_alerts->center.deliverWhileRunning(true);
     QmlServices::phoneRoot = m_phoneRoot.get();
@@ -517,7 +531,9 @@ void CompositionRoot::showWindow()
     if (m_windowLoaded || !m_engine)
         return;
     m_windowLoaded = true;
+    // The file compiling since the launch is taken from the engine's cache, once it is complete.
     m_engine->load(m_windowFile);
+    m_windowCompiling.reset();
     QQuickWindow *window = nullptr;
     for (QObject *object : m_engine->rootObjects()) {
         if (!window)
@@ -559,6 +575,13 @@ void CompositionRoot::windowDrawn()
         if (m_openFirstTitle && !m_catalog->titles().isEmpty())
             m_navigator->openTitle(m_catalog->titles().first(), 1);
     });
+    m_windowDrawn = true;
+    // The window's icon and the desktop's entry for it follow once the first frame is on screen.
+    m_icons->reconcile();
+    if (const std::optional<bool> force = std::exchange(m_feedsWaiting, std::nullopt))
+        m_tasks->start([this, force = *force](std::stop_token stop) -> QCoro::Task<> {
+            co_await refreshAlertFeeds(*m_alerts, force, std::move(stop));
+        });
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();
     answerDownloadsLink();

@@ -9,8 +9,10 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class QQmlApplicationEngine;
+class QQmlComponent;
 
 namespace orvane {
 
@@ -106,8 +108,10 @@ public:
     static inline const QString downloadsArgument = QStringLiteral("--downloads");
 
     // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
-    // the launch's links over to the running app.
-    static Launch launch(const QStringList &arguments);
+    // the launch's links over to the running app. The window's QML starts compiling on `engine`'s loader
+    // thread while the services are built; the engine must go before the root, since its singletons point
+    // into the root.
+    static Launch launch(const QStringList &arguments, QQmlApplicationEngine &engine);
 
     ~CompositionRoot() override;
 
@@ -131,10 +135,11 @@ public:
     StudioPresetStore8 &presets() { return *m_presets; }
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
-    void start(QQmlApplicationEngine &engine);
+    void start();
 
 private:
-    CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments);
+    CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments,
+                    QQmlApplicationEngine &engine);
     // Loads the window when it is not there yet and brings it to the front.
     void bringForward();
     void showWindow();
@@ -208,8 +213,13 @@ private:
     std::unique_ptr<BootAnimation> m_boot;
     QStringList m_launchLinks;
     QPointer<QQmlApplicationEngine> m_engine;
+    // The window's file, compiling since the launch; dropped once the window is made from it.
+    std::unique_ptr<QQmlComponent> m_windowCompiling;
     bool m_windowWanted = true;
     bool m_windowLoaded = false;
+    bool m_windowDrawn = false;
+    // A feed refresh asked for before the first frame, and whether it was forced.
+    std::optional<bool> m_feedsWaiting;
     bool m_exitAfterFirstFrame = false;
     bool m_playFirstTitle = false;
     bool m_queueSampleDownloads = false;

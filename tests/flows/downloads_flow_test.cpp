@@ -173,11 +173,11 @@ protected:
         standin->exportEnvironment();
         qputenv("ORVANE_SERVICE_URL", "https://127.0.0.1:9");
         qputenv("ORVANE_ANILIST_URL", "https://127.0.0.1:9/graphql");
-        auto launch = CompositionRoot::launch(launchArguments());
+        engine = std::make_unique<QQmlApplicationEngine>();
+        auto launch = CompositionRoot::launch(launchArguments(), *engine);
         ASSERT_TRUE(launch.root);
         root = std::move(launch.root);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        root->start(*engine);
+        root->start();
         ASSERT_FALSE(engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         ASSERT_TRUE(window);

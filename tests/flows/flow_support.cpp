@@ -106,11 +106,11 @@ void Flow::SetUp()
 
 void Flow::startApp()
 {
-    auto launch = CompositionRoot::launch(launchArguments());
+    engine = std::make_unique<QQmlApplicationEngine>();
+    auto launch = CompositionRoot::launch(launchArguments(), *engine);
     ASSERT_TRUE(launch.root);
     root = std::move(launch.root);
-    engine = std::make_unique<QQmlApplicationEngine>();
-    root->start(*engine);
+    root->start();
     ASSERT_FALSE(engine->rootObjects().isEmpty());
     window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
     ASSERT_TRUE(window);

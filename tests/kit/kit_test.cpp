@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include "app/kit/remote_images.h"
+#include "app/kit/rounded_svg.h"
 #include "app/kit/symbols.h"
 #include "platform/transfer.h"
 
@@ -103,4 +104,35 @@ TEST(RemotePictures, FetchesOnlySecureAddressesFromTheNetwork)
     missing.setPath(QStringLiteral("/pictures/missing.png"));
     standin.setFault({.host = QStringLiteral("media"), .path = missing.path(), .status = 404});
     EXPECT_TRUE(resolve(provider, missing, QSize(10, 10)).isNull());
+}
+
+TEST(RoundedPictures, AreCutToTheirCornersWithASmoothEdgeAtTheDevicesResolution)
+{
+    // Drawn on a surface of twice the resolution, as on a dense screen.
+    QImage surface(200, 120, QImage::Format_ARGB32_Premultiplied);
+    surface.fill(Qt::transparent);
+    {
+        QPainter painter(&surface);
+        painter.scale(2, 2);
+        paintRounded(painter, QRectF(0, 0, 100, 60), 20,
+                     [](QPainter &onPicture, const QRectF &box) { onPicture.fillRect(box, Qt::red); });
+    }
+    EXPECT_EQ(qAlpha(surface.pixel(1, 1)), 0);          // outside the corner's arc
+    EXPECT_EQ(surface.pixel(100, 60), qRgb(255, 0, 0)); // the middle, opaque
+    EXPECT_EQ(surface.pixel(100, 1), qRgb(255, 0, 0));  // the straight top edge, whole
+    // Somewhere on the arc the edge is partly covered rather than cut.
+    bool partial = false;
+    for (int d = 0; d < 40 && !partial; ++d)
+        partial = qAlpha(surface.pixel(d, d)) > 0 && qAlpha(surface.pixel(d, d)) < 255;
+    EXPECT_TRUE(partial);
+    // A radius larger than half the height makes the ends round, not the picture empty.
+    QImage pill(100, 40, QImage::Format_ARGB32_Premultiplied);
+    pill.fill(Qt::transparent);
+    {
+        QPainter painter(&pill);
+        paintRounded(painter, QRectF(0, 0, 100, 40), 500,
+                     [](QPainter &onPicture, const QRectF &box) { onPicture.fillRect(box, Qt::blue); });
+    }
+    EXPECT_EQ(pill.pixel(50, 20), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(pill.pixel(0, 0)), 0);
 }

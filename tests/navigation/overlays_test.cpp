@@ -169,10 +169,14 @@ TEST(Dialog, ButtonsAreOrderedByRoleAndOnlyAConfirmationClosesOnATapOutside)
     EXPECT_TRUE(confirmation.risesFromBottom(390));
     EXPECT_FALSE(confirmation.risesFromBottom(1280));
     QSignalSpy chosen(&confirmation, &DialogModel::chosen);
+    EXPECT_FALSE(confirmation.wasPresented());
     confirmation.present();
     EXPECT_TRUE(confirmation.tapOutside());
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.first().first().toString(), QStringLiteral("cancel"));
+    // Closed again, the dialog is kept for its next presentation.
+    EXPECT_FALSE(confirmation.isPresented());
+    EXPECT_TRUE(confirmation.wasPresented());
 }
 
 TEST(Menu, AnActionComesBackWithTheItemItWasOpenedFor)

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
-import Qt5Compat.GraphicalEffects
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.AlertShelves
@@ -21,7 +20,6 @@ Item {
     // Where the banner's top stands in the list's viewport: its place in the content less the scroll.
     readonly property real viewportTop: banner.view ? banner.mapToItem(banner.view.contentItem, 0, 0).y - banner.view.contentY : 0
     readonly property real phase: banner.view ? Cards.scrollPhase(banner.viewportTop, banner.height, banner.view.height) : 0
-    readonly property Item cornerMask: corners
     readonly property color tint: banner.shelves.hasDrop ? banner.shelves.dropTint : Theme.accent
 
     implicitHeight: Math.max(176, content.implicitHeight + 32)
@@ -30,74 +28,12 @@ Item {
 
     // The still mesh: the language's colour across the middle, the second colour glowing at the centre,
     // fading into the page's background towards the foot.
-    Item {
-        id: backdrop
-
-        anchors.fill: parent
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: banner.cornerMask
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.background
-        }
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-
-                GradientStop {
-                    position: 0
-                    color: Qt.alpha(banner.tint, 0.34)
-                }
-                GradientStop {
-                    position: 0.5
-                    color: Qt.alpha(banner.tint, 0.54)
-                }
-                GradientStop {
-                    position: 1
-                    color: Qt.alpha(banner.tint, 0.26)
-                }
-            }
-        }
-        RadialGradient {
-            anchors.fill: parent
-            verticalOffset: -0.0375 * height
-            horizontalRadius: 0.5 * width
-            verticalRadius: 0.7 * height
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: Qt.alpha(banner.shelves.backdropSecondary, 0.36)
-                }
-                GradientStop {
-                    position: 1
-                    color: "transparent"
-                }
-            }
-        }
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: "transparent"
-                }
-                GradientStop {
-                    position: 1
-                    color: Qt.alpha(Theme.background, 0.72)
-                }
-            }
-        }
-    }
-    Rectangle {
-        id: corners
-
+    RadarBackdrop {
         anchors.fill: parent
         radius: 26
-        visible: false
+        background: Theme.background
+        tint: banner.tint
+        secondary: banner.shelves.backdropSecondary
     }
     Rectangle {
         anchors.fill: parent

@@ -9,7 +9,8 @@ Loader {
     active: Boot.showing || cover.opacity > 0
     opacity: Boot.showing ? 1 : 0
     z: 1000
-    sourceComponent: OrvaneBootAnimation {}
+    // Named by its file, so that a launch without the splash never reads it.
+    source: "qrc:/Orvane/Kit/qml/OrvaneBootAnimation.qml"
 
     Behavior on opacity {
         NumberAnimation {

@@ -9,6 +9,8 @@ WindowLayer {
     id: cover
 
     shown: PlayerPresenter.presenting
+    onOpenedChanged: PlayerPresenter.covering = cover.opened
+    Component.onDestruction: PlayerPresenter.covering = false
 
     enter: Transition {
         enabled: !Motion.reduceMotion

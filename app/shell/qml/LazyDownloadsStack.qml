@@ -1,16 +1,12 @@
 import QtQuick
-import Orvane.DownloadScreens
 
-// The downloads library's stack, made only once it is wanted. Qt 6.4 refuses an inline component in a
-// Loader of a file under `ComponentBehavior: Bound`, so it lives in a file of its own.
+// The downloads library's stack, made only once it is wanted, and named by its file so that nothing of it
+// is read before then.
 Loader {
     id: lazy
 
     required property bool wanted
 
-    active: lazy.wanted
     focus: true
-    sourceComponent: DownloadsStack {
-        focus: true
-    }
+    source: lazy.wanted ? "qrc:/Orvane/DownloadScreens/qml/DownloadsStack.qml" : ""
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Navigation
+import Orvane.Player
 import Orvane.Shell
 
 // The sheet of a title opened by a link, over whichever root shows. Its stack is made with the first
@@ -10,6 +11,8 @@ Sheet {
 
     model: LinkedDetail.sheet
     accessibleName: "Anime"
+    // Under the opened player it is left out of each frame, as the root is.
+    opacity: PlayerPresenter.covering ? 0 : 1
 
     Loader {
         anchors.fill: parent

@@ -26,7 +26,7 @@ Window {
     OrvaneMesh {
         objectName: "backdrop"
         anchors.fill: parent
-        visible: !player.opened
+        visible: !PlayerPresenter.covering
         appearance: Theme
         motion: Motion
     }
@@ -34,23 +34,24 @@ Window {
     // are not read before the first frame.
     Loader {
         anchors.fill: parent
-        opacity: player.opened ? 0 : 1
+        opacity: PlayerPresenter.covering ? 0 : 1
         source: RootLayout.gallery ? "CardGallery.qml"
               : KitGallery.requested ? "qrc:/Orvane/Navigation/qml/KitGalleryView.qml"
               : RootLayout.mode === "pad" ? "SplitShell.qml" : RootLayout.mode === "widePhone" ? "WidePhoneShell.qml" : "NativeRoot.qml"
     }
-    // A title opened by a link, over whichever root is showing; under the player it is left out of each
-    // frame as the root is.
-    LinkedDetailView {
-        opacity: player.opened ? 0 : 1
+    // The layers over whichever root is showing are named by their files and made when first wanted, so
+    // that neither they nor what they use are read before the first frame.
+    // A title opened by a link; under the player it is left out of each frame as the root is.
+    Loader {
+        source: LinkedDetail.sheet.wasPresented ? "LinkedDetailView.qml" : ""
     }
-    // The full-screen player, over whichever root is showing.
-    PlayerCover {
-        id: player
+    // The full-screen player, made for each presentation: closing it tears it down.
+    Loader {
+        source: PlayerPresenter.presenting ? "qrc:/Orvane/Player/qml/PlayerCover.qml" : ""
     }
     // Whether the app may show notifications: asked over whatever shows, wherever the question comes from
     // (the alerts screens, the title page's bell).
-    AlertDialog {
-        model: AlertScreens.consent
+    Loader {
+        source: AlertScreens.consent.wasPresented ? "ConsentDialog.qml" : ""
     }
 }

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
 import Orvane.DownloadScreens
 import Orvane.Shell
 
@@ -65,25 +64,17 @@ Item {
         enabled: offlineDownloads.visible
         focus: offlineDownloads.visible
     }
-    DownloadTransferBanner {
+    // The transfer banner and the library's sheet are made when first needed.
+    Loader {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: tabBar.top
         anchors.margins: 10
-        visible: DownloadScreens.hasActiveItem && !(PhoneRoot.offlineMode && PhoneRoot.tab === 0)
-        item: DownloadScreens.activeItem
-        count: DownloadScreens.pendingCount
-        onClicked: DownloadScreens.librarySheet.present()
+        visible: !(PhoneRoot.offlineMode && PhoneRoot.tab === 0)
+        source: DownloadScreens.hasActiveItem ? "PhoneTransferBanner.qml" : ""
     }
-    Sheet {
-        model: DownloadScreens.librarySheet
-        accessibleName: "Downloads"
-
-        // Made when the sheet is first presented, then kept.
-        LazyDownloadsStack {
-            anchors.fill: parent
-            wanted: DownloadScreens.librarySheet.wasPresented
-        }
+    Loader {
+        source: DownloadScreens.librarySheet.wasPresented ? "DownloadsLibrarySheet.qml" : ""
     }
     PhoneTabBar {
         id: tabBar
