@@ -10,6 +10,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <memory>
 
+#include <malloc.h>
+
 // The app's QML modules are linked in statically.
 Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_NavigationPlugin)
@@ -28,6 +30,9 @@ Q_IMPORT_QML_PLUGIN(Orvane_AlertShelvesPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Two allocation arenas for all threads: one of its own for each thread kept what it had freed, which
+    // at launch (the QML loader, the render thread, the catalogue's reader) came to about 6 MiB.
+    mallopt(M_ARENA_MAX, 2);
     // The desktop's timer starts the same program without a window for the background check.
     if (orvane::isBackgroundCheckLaunch(argc, argv))
         return orvane::runBackgroundCheck(argc, argv);

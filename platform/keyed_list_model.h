@@ -60,14 +60,35 @@ public:
     void setItems(const QList<T> &incoming)
     {
         const int before = int(m_items.size());
-        QList<T> next;
-        next.reserve(incoming.size());
         QSet<Key> seen;
+        seen.reserve(incoming.size());
+        bool repeated = false;
         for (const T &item : incoming) {
-            if (!seen.contains(Traits::key(item))) {
-                seen.insert(Traits::key(item));
-                next.append(item);
+            const Key key = Traits::key(item);
+            repeated = repeated || seen.contains(key);
+            seen.insert(key);
+        }
+        // Without a repeated key the new order is `incoming` as it stands, shared rather than copied.
+        QList<T> next = incoming;
+        if (repeated) {
+            next.clear();
+            QSet<Key> kept;
+            for (const T &item : incoming) {
+                if (!kept.contains(Traits::key(item))) {
+                    kept.insert(Traits::key(item));
+                    next.append(item);
+                }
             }
+        }
+        // An empty model takes the whole list in one insert.
+        if (m_items.isEmpty()) {
+            if (next.isEmpty())
+                return;
+            beginInsertRows({}, 0, int(next.size()) - 1);
+            m_items = std::move(next);
+            endInsertRows();
+            emit countChanged();
+            return;
         }
 
         // 1. Remove the rows whose key is gone, in contiguous runs from the bottom.

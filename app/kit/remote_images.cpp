@@ -64,7 +64,7 @@ private:
     QString m_error;
 };
 
-RemoteImageProvider::RemoteImageProvider(Transfer &transfer) : m_transfer(transfer) {}
+RemoteImageProvider::RemoteImageProvider(Transfer &transfer, bool held) : m_transfer(transfer), m_held(held) {}
 
 RemoteImageProvider::~RemoteImageProvider()
 {
@@ -81,8 +81,20 @@ QQuickImageResponse *RemoteImageProvider::requestImageResponse(const QString &id
 {
     auto *response = new Response;
     const QUrl address(QUrl::fromPercentEncoding(id.toLatin1()), QUrl::StrictMode);
-    onMainThread([this, response, address, requestedSize] { start(response, address, requestedSize); });
+    onMainThread([this, response, address, requestedSize] {
+        if (m_held)
+            m_waiting.append([this, response, address, requestedSize] { start(response, address, requestedSize); });
+        else
+            start(response, address, requestedSize);
+    });
     return response;
+}
+
+void RemoteImageProvider::release()
+{
+    m_held = false;
+    for (const std::function<void()> &start : std::exchange(m_waiting, {}))
+        start();
 }
 
 void RemoteImageProvider::start(Response *response, QUrl address, QSize size)

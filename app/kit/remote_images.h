@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QUrl>
 
+#include <functional>
+
 #include <memory>
 
 namespace orvane {
@@ -25,11 +27,15 @@ public:
     static constexpr int maxDecodedMegabytes = 96;
     static constexpr int cacheKilobytes = 64 * 1024;
 
-    // `transfer` lives on the main thread and outlives the provider.
-    explicit RemoteImageProvider(Transfer &transfer);
+    // `transfer` lives on the main thread and outlives the provider. A provider made `held` keeps its
+    // requests until `release()`: a launch lets its first frame go on screen before the network and its TLS
+    // set-up start.
+    explicit RemoteImageProvider(Transfer &transfer, bool held = false);
     ~RemoteImageProvider() override;
 
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
+    // Starts the requests kept so far and every later one at once. On the main thread.
+    void release();
 
     // The image source for a remote address, for C++ that hands pictures to QML.
     static QString sourceFor(const QUrl &address);
@@ -42,6 +48,8 @@ private:
     void start(Response *response, QUrl address, QSize size);
 
     Transfer &m_transfer;
+    bool m_held = false;
+    QList<std::function<void()>> m_waiting;
     // Decoding finishes on a worker thread; its result is dropped once the provider is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     TaskScope m_tasks;

@@ -413,8 +413,10 @@ void CompositionRoot::start()
     QQmlApplicationEngine &engine = *m_engine;
     m_navigator->setEngine(&engine);
     loadAppFonts();
-    // The engine owns the provider; the transfer it uses is ours and outlives the engine.
-    engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), new RemoteImageProvider(*m_mediaTransfer));
+    // The engine owns the provider; the transfer it uses is ours and outlives the engine. Its pictures are
+    // asked for once the window's first frame is on screen.
+    m_images = new RemoteImageProvider(*m_mediaTransfer, true);
+    engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), m_images);
     KitServices::palette = m_palette.get();
     KitServices::motion = m_motion.get();
     KitServices::boot = m_boot.get();
@@ -576,8 +578,11 @@ void CompositionRoot::windowDrawn()
             m_navigator->openTitle(m_catalog->titles().first(), 1);
     });
     m_windowDrawn = true;
-    // The window's icon and the desktop's entry for it follow once the first frame is on screen.
+    // The window's icon and the desktop's entry for it, and the pictures, follow once the first frame is
+    // on screen.
     m_icons->reconcile();
+    if (m_images)
+        m_images->release();
     if (const std::optional<bool> force = std::exchange(m_feedsWaiting, std::nullopt))
         m_tasks->start([this, force = *force](std::stop_token stop) -> QCoro::Task<> {
             co_await refreshAlertFeeds(*m_alerts, force, std::move(stop));

@@ -59,6 +59,7 @@ class ScreenSaverInhibitor;
 class Reachability;
 class RecentSearches;
 class SearchProvider;
+class RemoteImageProvider;
 class Settings;
 class SingleInstance;
 class SpotlightIndexer;
@@ -218,6 +219,8 @@ private:
     bool m_windowWanted = true;
     bool m_windowLoaded = false;
     bool m_windowDrawn = false;
+    // The engine's picture provider, owned by the engine, which goes before the root.
+    RemoteImageProvider *m_images = nullptr;
     // A feed refresh asked for before the first frame, and whether it was forced.
     std::optional<bool> m_feedsWaiting;
     bool m_exitAfterFirstFrame = false;

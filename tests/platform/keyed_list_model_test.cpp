@@ -60,8 +60,11 @@ TEST(KeyedListModel, ReachesEachListByIdentityWithoutAReset)
     QSignalSpy moves(&model, &QAbstractItemModel::rowsMoved);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
 
+    // An empty model takes its first list in one insert.
     model.setItems(rows({1, 2, 3, 4, 5}));
-    EXPECT_EQ(inserts.size(), 5);
+    ASSERT_EQ(inserts.size(), 1);
+    EXPECT_EQ(inserts.first().at(1).toInt(), 0);
+    EXPECT_EQ(inserts.first().at(2).toInt(), 4);
 
     const struct
     {
