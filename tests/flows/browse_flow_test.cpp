@@ -148,7 +148,13 @@ TEST_F(BrowseFlow, TheHungarianTabFiltersAsTheViewerTypes)
     const Anime wanted = root->catalog().titles().at(2);
     click(QStringLiteral("tab.2"));
     ASSERT_TRUE(control(QStringLiteral("browse.hungarianNote")));
-    const qsizetype before = standin->requests(QStringLiteral("anilist"), graphql).size();
+    // The launch's own AniList queries (the alert feeds' covers, asked once the first frame is on screen)
+    // are over first.
+    for (qsizetype seen = -1; seen != queries();) {
+        seen = queries();
+        QTest::qWait(400);
+    }
+    const qsizetype before = queries();
     type(wanted.title);
     const QString card = QStringLiteral("anime.card.%1").arg(wanted.id);
     ASSERT_TRUE(control(card));
@@ -160,6 +166,6 @@ TEST_F(BrowseFlow, TheHungarianTabFiltersAsTheViewerTypes)
     EXPECT_LT(matching, root->catalog().titles().size());
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("browse.loadMore")));
     QTest::qWait(500); // past the pause: the term is remembered, and still nothing was asked of AniList
-    EXPECT_EQ(standin->requests(QStringLiteral("anilist"), graphql).size(), before);
+    EXPECT_EQ(queries(), before);
     EXPECT_EQ(BrowseServices::recents->terms().value(0), wanted.title);
 }
