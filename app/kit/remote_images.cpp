@@ -1,12 +1,18 @@
 #include "remote_images.h"
 
+#include "rounded_svg.h"
+
 #include "platform/failure.h"
 #include "platform/transfer.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QPainter>
 #include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
 
 namespace orvane {
 
@@ -18,10 +24,21 @@ bool isSecureAddress(const QUrl &address)
         && address.userInfo().isEmpty();
 }
 
-QString cacheKey(const QUrl &address, const QSize &size)
+QString cacheKey(const QUrl &address, const QSize &size, qreal corners)
 {
     return address.toString(QUrl::FullyEncoded) + u'#' + QString::number(size.width()) + u'x'
-        + QString::number(size.height());
+        + QString::number(size.height()) + u'r' + QString::number(corners);
+}
+
+// The corners asked for after the address: "corners/<share>"; none for anything else.
+qreal cornersOf(QStringView options)
+{
+    constexpr QStringView prefix = u"corners/";
+    if (!options.startsWith(prefix))
+        return 0;
+    bool ok = false;
+    const double share = options.mid(prefix.size()).toDouble(&ok);
+    return ok && std::isfinite(share) ? std::clamp(share, 0.0, 0.5) : 0;
 }
 
 // Runs `work` on the main thread.
@@ -80,12 +97,17 @@ QString RemoteImageProvider::sourceFor(const QUrl &address)
 QQuickImageResponse *RemoteImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
     auto *response = new Response;
-    const QUrl address(QUrl::fromPercentEncoding(id.toLatin1()), QUrl::StrictMode);
-    onMainThread([this, response, address, requestedSize] {
+    // The address is percent-encoded whole, so the first slash ends it.
+    const qsizetype end = id.indexOf(u'/');
+    const QUrl address(QUrl::fromPercentEncoding(id.left(end).toLatin1()), QUrl::StrictMode);
+    const qreal corners = end < 0 ? 0 : cornersOf(QStringView(id).mid(end + 1));
+    onMainThread([this, response, address, requestedSize, corners] {
         if (m_held)
-            m_waiting.append([this, response, address, requestedSize] { start(response, address, requestedSize); });
+            m_waiting.append([this, response, address, requestedSize, corners] {
+                start(response, address, requestedSize, corners);
+            });
         else
-            start(response, address, requestedSize);
+            start(response, address, requestedSize, corners);
     });
     return response;
 }
@@ -97,19 +119,19 @@ void RemoteImageProvider::release()
         start();
 }
 
-void RemoteImageProvider::start(Response *response, QUrl address, QSize size)
+void RemoteImageProvider::start(Response *response, QUrl address, QSize size, qreal corners)
 {
     if (!isSecureAddress(address)) {
         response->finish({}, QStringLiteral("only secure picture addresses are shown"));
         return;
     }
-    const QString key = cacheKey(address, size);
+    const QString key = cacheKey(address, size, corners);
     if (const QImage *cached = m_cache.object(key)) {
         response->finish(*cached);
         return;
     }
     const std::stop_token cancelled = response->m_stop.get_token();
-    m_tasks.start([this, response, address, size, key, cancelled](std::stop_token stop) -> QCoro::Task<> {
+    m_tasks.start([this, response, address, size, corners, key, cancelled](std::stop_token stop) -> QCoro::Task<> {
         TransferRequest request;
         request.url = address;
         request.cookies = false;
@@ -137,8 +159,10 @@ void RemoteImageProvider::start(Response *response, QUrl address, QSize size)
             co_return;
         }
         // Decoding a large picture takes longer than a frame: do it on a worker thread.
-        QThreadPool::globalInstance()->start([this, alive = m_alive, response, bytes = reply.body, size, key] {
+        QThreadPool::globalInstance()->start([this, alive = m_alive, response, bytes = reply.body, size, corners, key] {
             QImage image = decode(bytes, size);
+            if (corners > 0 && !image.isNull())
+                image = cutCorners(image, size, corners);
             onMainThread([this, alive, response, image = std::move(image), key]() mutable {
                 if (!*alive)
                     return;
@@ -169,6 +193,21 @@ QImage RemoteImageProvider::decode(const QByteArray &bytes, const QSize &size)
     if (size.isValid() && !size.isEmpty() && original.isValid() && !original.isEmpty())
         reader.setScaledSize(original.scaled(size, Qt::KeepAspectRatioByExpanding).boundedTo(original));
     return reader.read();
+}
+
+QImage RemoteImageProvider::cutCorners(const QImage &image, const QSize &size, qreal share)
+{
+    QRect shown = image.rect();
+    if (size.isValid() && !size.isEmpty()) {
+        const QSize cut = size.scaled(image.size(), Qt::KeepAspectRatio);
+        shown = QRect(QPoint((image.width() - cut.width()) / 2, (image.height() - cut.height()) / 2), cut);
+    }
+    QImage rounded(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    rounded.fill(Qt::transparent);
+    QPainter painter(&rounded);
+    paintRounded(painter, QRectF(rounded.rect()), share * rounded.width(),
+                 [&](QPainter &onPicture, const QRectF &box) { onPicture.drawImage(box, image, shown); });
+    return rounded;
 }
 
 } // namespace orvane

@@ -1,7 +1,9 @@
 #pragma once
 // The one way remote pictures reach the screen. QML asks for "image://remote/<address>" with the size it
 // shows; only https addresses without credentials are fetched, without cookies, within a size cap, and
-// decoded off the main thread at the size shown. Decoded pictures stay in a bounded cache.
+// decoded off the main thread at the size shown. "image://remote/<address>/corners/<share>" is the picture
+// cut to that size with rounded corners, of the radius `share` times its width, transparent outside, so
+// that a rounded cover needs no offscreen layer. Decoded pictures stay in a bounded cache.
 
 #include "platform/task_scope.h"
 
@@ -42,10 +44,13 @@ public:
     // Decodes `bytes` as a raster picture scaled to cover `size` (when valid); a null image when the data
     // is no picture, or would need more memory than the limit to decode.
     static QImage decode(const QByteArray &bytes, const QSize &size);
+    // `image` cut to the shape of `size` about its centre (when valid), with its corners rounded to
+    // `share` times its width (at most half its shorter side) and a smooth edge.
+    static QImage cutCorners(const QImage &image, const QSize &size, qreal share);
 
 private:
     class Response;
-    void start(Response *response, QUrl address, QSize size);
+    void start(Response *response, QUrl address, QSize size, qreal corners);
 
     Transfer &m_transfer;
     bool m_held = false;

@@ -37,6 +37,21 @@ void LayoutChooser::setWindowWidth(double width)
     decide();
 }
 
+QString LayoutChooser::rootFile() const
+{
+    if (gallery())
+        return QStringLiteral("CardGallery.qml");
+    switch (m_mode) {
+    case OrvaneLayoutMode::Pad:
+        return QStringLiteral("SplitShell.qml");
+    case OrvaneLayoutMode::WidePhone:
+        return QStringLiteral("WidePhoneShell.qml");
+    case OrvaneLayoutMode::Phone:
+        break;
+    }
+    return QStringLiteral("NativeRoot.qml");
+}
+
 void LayoutChooser::decide()
 {
     const OrvaneLayoutMode mode

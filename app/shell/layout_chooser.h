@@ -23,6 +23,8 @@ class LayoutChooser : public QObject
     Q_PROPERTY(int preferredHeight READ preferredHeight CONSTANT)
     // The window shows the gallery of the shared components instead of a root (for the screenshots).
     Q_PROPERTY(bool gallery READ gallery CONSTANT)
+    // The file of the root that suits the mode (the gallery's in its place), beside the window's file.
+    Q_PROPERTY(QString rootFile READ rootFile NOTIFY modeChanged)
 public:
     static inline const QString galleryArgument = QStringLiteral("--card-gallery");
 
@@ -39,6 +41,7 @@ public:
     int preferredWidth() const { return m_preferred.width(); }
     int preferredHeight() const { return m_preferred.height(); }
     bool gallery() const { return m_arguments.contains(galleryArgument); }
+    QString rootFile() const;
 
 signals:
     void modeChanged();

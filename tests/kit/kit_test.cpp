@@ -44,10 +44,11 @@ QByteArray encoded(const QImage &image, const char *format)
 }
 
 // Waits for a response of the provider and returns its picture (null on error).
-QImage resolve(RemoteImageProvider &provider, const QUrl &address, QSize size, QString *error = nullptr)
+QImage resolve(RemoteImageProvider &provider, const QUrl &address, QSize size, QString *error = nullptr,
+               const QString &options = {})
 {
     std::unique_ptr<QQuickImageResponse> response(
-        provider.requestImageResponse(RemoteImageProvider::sourceFor(address).mid(15), size));
+        provider.requestImageResponse(RemoteImageProvider::sourceFor(address).mid(15) + options, size));
     bool done = false;
     QObject::connect(response.get(), &QQuickImageResponse::finished, [&] { done = true; });
     EXPECT_TRUE(waitUntil([&] { return done; }));
@@ -94,6 +95,13 @@ TEST(RemotePictures, FetchesOnlySecureAddressesFromTheNetwork)
     EXPECT_FALSE(resolve(provider, cover, QSize(136, 200)).isNull()); // from the cache
     EXPECT_EQ(standin.requests(QStringLiteral("media"), cover.path()).size(), 1);
     EXPECT_FALSE(standin.requests(QStringLiteral("media"), cover.path()).first().value(u"hasCookie").toBool());
+    // With corners the picture comes cut to the frame's shape, its corners transparent; an unknown option
+    // after the address is ignored.
+    const QImage rounded = resolve(provider, cover, QSize(136, 200), nullptr, QStringLiteral("/corners/0.1"));
+    EXPECT_EQ(rounded.size(), QSize(136, 200));
+    EXPECT_EQ(qAlpha(rounded.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(rounded.pixel(68, 100)), 255);
+    EXPECT_EQ(resolve(provider, cover, QSize(136, 200), nullptr, QStringLiteral("/sepia")).size(), QSize(141, 200));
 
     QString error;
     QUrl plain = cover;
@@ -104,6 +112,26 @@ TEST(RemotePictures, FetchesOnlySecureAddressesFromTheNetwork)
     missing.setPath(QStringLiteral("/pictures/missing.png"));
     standin.setFault({.host = QStringLiteral("media"), .path = missing.path(), .status = 404});
     EXPECT_TRUE(resolve(provider, missing, QSize(10, 10)).isNull());
+}
+
+TEST(RemotePictures, CutCornersTakeTheMiddleOfTheCoverAndRoundIt)
+{
+    // A wide cover in a square frame: its left and right thirds in other colours, which the cut leaves out.
+    QImage cover(300, 100, QImage::Format_RGB32);
+    cover.fill(Qt::green);
+    QPainter(&cover).fillRect(0, 0, 100, 100, Qt::red);
+    QPainter(&cover).fillRect(200, 0, 100, 100, Qt::blue);
+    const QImage cut = RemoteImageProvider::cutCorners(cover, QSize(50, 50), 0.25);
+    ASSERT_EQ(cut.size(), QSize(100, 100));
+    EXPECT_EQ(qAlpha(cut.pixel(1, 1)), 0);
+    EXPECT_EQ(cut.pixel(50, 50), qRgb(0, 255, 0));
+    EXPECT_EQ(cut.pixel(1, 50), qRgb(0, 255, 0)); // the middle third only
+    EXPECT_EQ(cut.pixel(98, 50), qRgb(0, 255, 0));
+    // A share of one half makes the ends of a wide picture round.
+    const QImage circle = RemoteImageProvider::cutCorners(cover, QSize(), 0.5);
+    EXPECT_EQ(circle.size(), cover.size());
+    EXPECT_EQ(qAlpha(circle.pixel(2, 2)), 0);
+    EXPECT_EQ(qAlpha(circle.pixel(150, 50)), 255);
 }
 
 TEST(RoundedPictures, AreCutToTheirCornersWithASmoothEdgeAtTheDevicesResolution)

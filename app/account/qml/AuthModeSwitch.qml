@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
@@ -30,7 +29,7 @@ Rectangle {
         Repeater {
             model: ["Sign in", "Create account"]
 
-            delegate: Basic.AbstractButton {
+            delegate: ButtonBase {
                 id: segment
 
                 required property string modelData

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.Account
@@ -73,7 +72,7 @@ ColumnLayout {
             onTextEdited: rows.model.password = password.text
             onAccepted: rows.model.submit()
         }
-        Basic.AbstractButton {
+        ButtonBase {
             id: eye
 
             objectName: "auth.showPassword"

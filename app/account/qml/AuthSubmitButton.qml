@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.Account
 
 // The sheet's one big action in its mode, on a gradient from the accent to a light blue. While a request
 // runs it shows a spinner in place of the arrow; it is faded while it cannot be used.
-Basic.AbstractButton {
+ButtonBase {
     id: submit
 
     required property AuthenticationModel model

@@ -1,6 +1,6 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
@@ -33,7 +33,7 @@ Item {
         anchors.right: parent.right
         height: 48
 
-        Basic.AbstractButton {
+        ButtonBase {
             id: close
 
             objectName: "auth.close"
@@ -86,7 +86,7 @@ Item {
         contentWidth: width
         contentHeight: column.implicitHeight + 24
         boundsBehavior: Flickable.StopAtBounds
-        Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {}
+        T.ScrollIndicator.vertical: ScrollMark {}
 
         ColumnLayout {
             id: column
@@ -144,7 +144,7 @@ Item {
             Reveal {
                 shown: auth.model.showsResend
 
-                Basic.AbstractButton {
+                ButtonBase {
                     id: resend
 
                     objectName: "auth.resend"

@@ -1,11 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // A row that leads to another screen: a symbol, a title over a detail line, and a chevron, on a panel.
-Basic.AbstractButton {
+ButtonBase {
     id: row
 
     required property string symbol

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // A short accent word that leads to another screen ("Manage", "All").
-Basic.AbstractButton {
+ButtonBase {
     id: link
 
     implicitWidth: metrics.advanceWidth + 16

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // One card of the subtitle shelf: the cover with the subtitle's language over its top corner and the
 // episode over its bottom corner, the title and how long ago the subtitle came. One button.
-Basic.AbstractButton {
+ButtonBase {
     id: card
 
     required property string title

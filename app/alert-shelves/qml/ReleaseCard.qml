@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // One card of the releases shelf: the cover with the episode over its corner, the title and when its
 // Hungarian subtitle went live. The whole card is one button.
-Basic.AbstractButton {
+ButtonBase {
     id: card
 
     required property string title

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.AlertShelves
@@ -23,7 +22,7 @@ ColumnLayout {
             Layout.fillWidth: true
             title: shelf.shelves.releasesTitle
         }
-        Basic.AbstractButton {
+        ButtonBase {
             id: seeAll
 
             objectName: "home.releases.seeAll"

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.AlertShelves
@@ -121,21 +120,24 @@ Item {
             }
         }
         // The first of three forms that fits: counts with full buttons, counts with compact buttons, the
-        // compact buttons alone.
-        RowLayout {
+        // compact buttons alone. The buttons keep to the right; the counts take the rest of the line.
+        Item {
             id: actions
 
             readonly property real gaps: 8 * 2
             readonly property int form: banner.shelves.actionForm(actions.width, counts.implicitWidth + actions.gaps + open.fullWidth + alerts.fullWidth, counts.implicitWidth + actions.gaps + open.compactWidth + alerts.compactWidth)
 
             Layout.fillWidth: true
-            spacing: 8
+            implicitHeight: Math.max(counts.implicitHeight, buttons.implicitHeight)
 
             OText {
                 id: counts
 
                 objectName: "home.radar.counts"
-                Layout.fillWidth: true
+                anchors.left: parent.left
+                anchors.right: buttons.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
                 visible: actions.form < 2
                 text: banner.shelves.countsText
                 color: Qt.alpha(Theme.text, 0.6)
@@ -145,38 +147,42 @@ Item {
                 minimumPixelSize: 8
                 elide: Text.ElideRight
             }
-            Item {
-                Layout.fillWidth: true
-                visible: actions.form === 2
-            }
-            BannerButton {
-                id: open
+            Row {
+                id: buttons
 
-                objectName: "home.radar.open"
-                compact: actions.form > 0
-                text: banner.shelves.openText
-                symbol: "chevron.right.circle"
-                spokenName: banner.shelves.openLabel
-                fill: Qt.alpha(Theme.surfaceMark, 0.16)
-                ink: Theme.text
-                onClicked: banner.shelves.openRadar()
-            }
-            BannerButton {
-                id: alerts
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
 
-                objectName: "home.radar.alerts"
-                compact: actions.form > 0
-                text: banner.shelves.alertsSummary
-                symbol: banner.shelves.alertsSymbol
-                spokenName: banner.shelves.alertsSummary
-                fill: StandardColors.white
-                ink: StandardColors.black
-                onClicked: banner.shelves.openNotificationSettings()
+                BannerButton {
+                    id: open
+
+                    objectName: "home.radar.open"
+                    compact: actions.form > 0
+                    text: banner.shelves.openText
+                    symbol: "chevron.right.circle"
+                    spokenName: banner.shelves.openLabel
+                    fill: Qt.alpha(Theme.surfaceMark, 0.16)
+                    ink: Theme.text
+                    onClicked: banner.shelves.openRadar()
+                }
+                BannerButton {
+                    id: alerts
+
+                    objectName: "home.radar.alerts"
+                    compact: actions.form > 0
+                    text: banner.shelves.alertsSummary
+                    symbol: banner.shelves.alertsSymbol
+                    spokenName: banner.shelves.alertsSummary
+                    fill: StandardColors.white
+                    ink: StandardColors.black
+                    onClicked: banner.shelves.openNotificationSettings()
+                }
             }
         }
     }
 
-    component BannerButton: Basic.AbstractButton {
+    component BannerButton: ButtonBase {
         id: button
 
         property bool compact

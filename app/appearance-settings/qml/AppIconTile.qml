@@ -1,11 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // One app icon of the picker: its picture, outlined in the accent and checked when it is the one shown.
-Basic.AbstractButton {
+ButtonBase {
     id: tile
 
     required property string rawValue

@@ -1,6 +1,6 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.AppearanceSettings
@@ -20,7 +20,7 @@ Rectangle {
         contentWidth: width
         contentHeight: column.implicitHeight + 48
         boundsBehavior: Flickable.StopAtBounds
-        Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {}
+        T.ScrollIndicator.vertical: ScrollMark {}
 
         ColumnLayout {
             id: column

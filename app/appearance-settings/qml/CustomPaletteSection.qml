@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.AppearanceSettings
@@ -84,7 +83,7 @@ FormSection {
         }
     }
     FormRow {
-        Basic.AbstractButton {
+        ButtonBase {
             id: reset
 
             objectName: "appearance.custom.reset"

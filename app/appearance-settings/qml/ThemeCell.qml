@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // One theme of the grid: its three preset colours as a diagonal swatch over its name; the selected theme
 // carries a check mark and an accent outline.
-Basic.AbstractButton {
+ButtonBase {
     id: cell
 
     required property string rawValue

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.Browse
@@ -33,7 +32,7 @@ ColumnLayout {
         Item {
             Layout.fillWidth: true
         }
-        Basic.AbstractButton {
+        ButtonBase {
             id: clear
 
             objectName: "search.recent.clear"
@@ -73,7 +72,7 @@ ColumnLayout {
         boundsBehavior: Flickable.StopAtBounds
         model: chips.store.terms
 
-        delegate: Basic.AbstractButton {
+        delegate: ButtonBase {
             id: chip
 
             required property string modelData

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Browse
 
 // Offers a one-line summary of the viewer's statistics to copy or save.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     required property ProfileCards cards

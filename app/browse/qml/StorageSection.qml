@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.Browse
@@ -37,7 +36,7 @@ FormSection {
         }
     }
     FormRow {
-        Basic.AbstractButton {
+        ButtonBase {
             id: clear
 
             objectName: "storage.clearCaptions"

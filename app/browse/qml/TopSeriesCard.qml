@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Browse
@@ -30,7 +29,7 @@ ColumnLayout {
     Repeater {
         model: card.cards.topRows
 
-        delegate: Basic.AbstractButton {
+        delegate: ButtonBase {
             id: row
 
             required property topSeriesRow modelData

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // A colour as a round swatch; touch, click, Space or Enter opens the chooser, and every change made there
 // comes back through `picked`. The user binds `color`. The chooser is named "<objectName>.chooser".
-Basic.AbstractButton {
+ButtonBase {
     id: well
 
     required property color color

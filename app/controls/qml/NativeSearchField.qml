@@ -58,7 +58,7 @@ Rectangle {
             onTextEdited: field.edited(input.text)
             onAccepted: input.focus = false
         }
-        Basic.AbstractButton {
+        ButtonBase {
             id: clear
 
             objectName: "search.clear"

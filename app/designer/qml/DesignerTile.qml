@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
 import Orvane.Navigation
 
 // A choice tile of the designer: chosen by touch, click, Space or Enter, with the focus ring while the
 // keyboard is on it. Its content comes from the tile that uses it.
-Basic.AbstractButton {
+ButtonBase {
     id: tile
 
     property bool selected: false

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
 // "Sign in / Create account": the header's one action, filled in the accent.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     text: "Sign in / Create account"

@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // A text button of the title's blocks: accent text (red when it destroys something), an optional symbol
 // before it, and at least 44 pixels tall whatever its font.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     property string symbol: ""

@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Detail
 
 // The title page's way into the downloads sheet: one wide button under the actions, which opens the sheet
 // on the current episode.
-Basic.AbstractButton {
+ButtonBase {
     id: entry
 
     required property DetailScreen screen

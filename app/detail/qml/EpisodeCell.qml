@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
 // One released episode: the title's cover with the episode's badge, a check mark once watched, and its
 // name. Choosing it plays the episode.
-Basic.AbstractButton {
+ButtonBase {
     id: cell
 
     required property int number

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
 // A square action beside the title page's main button: one symbol on a panel.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     required property string symbol

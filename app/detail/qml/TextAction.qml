@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
 // A tappable text of the title page, in the accent, at least 44 tall whatever its font.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     implicitWidth: button.implicitContentWidth + 16

@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.DownloadScreens
 
 // The floating banner of the running transfer: the item in work, its progress and how many wait behind
 // it. A tap (or Space and Enter) runs `activated`, which the root answers by showing the library.
-Basic.AbstractButton {
+ButtonBase {
     id: banner
 
     required property downloadItem item

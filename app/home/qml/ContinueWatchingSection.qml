@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Home
 
@@ -23,7 +22,7 @@ ColumnLayout {
     Repeater {
         model: section.model
 
-        delegate: Basic.AbstractButton {
+        delegate: ButtonBase {
             id: row
 
             required property int animeId

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Home
 
@@ -60,7 +59,7 @@ ColumnLayout {
             width: 136
             height: row.height
 
-            Basic.AbstractButton {
+            ButtonBase {
                 id: button
 
                 objectName: "home.foryou." + card.animeId

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 
 // A row of genre shortcuts, each opening the search in that genre.
@@ -20,7 +19,7 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: "Genres"
 
-    delegate: Basic.AbstractButton {
+    delegate: ButtonBase {
         id: chip
 
         required property string modelData

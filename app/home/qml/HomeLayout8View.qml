@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
@@ -24,7 +24,7 @@ NavigationPage {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 40
         boundsBehavior: Flickable.StopAtBounds
-        Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {}
+        T.ScrollIndicator.vertical: ScrollMark {}
 
         ColumnLayout {
             id: column
@@ -84,7 +84,7 @@ NavigationPage {
                         Repeater {
                             model: ["chevron.up", "chevron.down"]
 
-                            delegate: Basic.AbstractButton {
+                            delegate: ButtonBase {
                                 id: arrow
 
                                 required property string modelData

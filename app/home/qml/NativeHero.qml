@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Home
@@ -142,7 +141,7 @@ Item {
         RowLayout {
             spacing: 10
 
-            Basic.AbstractButton {
+            ButtonBase {
                 id: watch
 
                 objectName: "home.watch"
@@ -181,7 +180,7 @@ Item {
                     }
                 }
             }
-            Basic.AbstractButton {
+            ButtonBase {
                 id: details
 
                 objectName: "home.details"
@@ -257,7 +256,7 @@ Item {
             Repeater {
                 model: ["chevron.left", "chevron.right"]
 
-                delegate: Basic.AbstractButton {
+                delegate: ButtonBase {
                     id: arrow
 
                     required property string modelData

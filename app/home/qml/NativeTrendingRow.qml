@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 
 // One row of the trending top ten: the rank, the artwork, the title with its score and format.
-Basic.AbstractButton {
+ButtonBase {
     id: row
 
     required property int rank

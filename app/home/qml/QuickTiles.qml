@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.AlertShelves
 
@@ -49,7 +48,7 @@ GridLayout {
         onClicked: tiles.shelves.openRadar()
     }
 
-    component Tile: Basic.AbstractButton {
+    component Tile: ButtonBase {
         id: tile
 
         required property string symbol

@@ -1,11 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 
 // One pick of the For You screen: the cover, the title, its score and first two genres, the reason and
 // whether Hungarian subtitles are there.
-Basic.AbstractButton {
+ButtonBase {
     id: card
 
     required property int animeId

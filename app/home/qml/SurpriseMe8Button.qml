@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 
 // The "Surprise me" card: a random series, one tap.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     padding: 12

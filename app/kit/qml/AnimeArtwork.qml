@@ -1,18 +1,16 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orvane.Kit
 
 // The cover of a title, filling its frame (cut, not letterboxed), with a placeholder while it loads, when
-// it has no address and when it fails. A radius cuts its corners round.
+// it has no address and when it fails. A radius cuts its corners round: the picture comes cut to them.
 Item {
     id: artwork
 
     // The picture's https address; empty for none.
     property string source
     property real radius: 0
-    readonly property Item cornerMask: corners
     // The picture is asked for at the frame's size once its layout has settled.
     readonly property SettledSize requestSize: SettledSize {
         inputWidth: artwork.width
@@ -21,20 +19,6 @@ Item {
 
     clip: true
     Accessible.ignored: true
-    // Only a picture needs the mask; the placeholder is a rectangle that rounds its own corners. A screen
-    // of covers that have not arrived yet (every cover on a first frame) draws no offscreen layers.
-    layer.enabled: artwork.radius > 0 && picture.status === Image.Ready
-    layer.effect: OpacityMask {
-        maskSource: artwork.cornerMask
-    }
-
-    Rectangle {
-        id: corners
-
-        anchors.fill: parent
-        radius: artwork.radius
-        visible: false
-    }
 
     Rectangle {
         anchors.fill: parent
@@ -63,7 +47,7 @@ Item {
         id: picture
 
         anchors.fill: parent
-        source: artwork.source === "" || artwork.requestSize.width <= 0 || artwork.requestSize.height <= 0 ? "" : "image://remote/" + encodeURIComponent(artwork.source)
+        source: artwork.source === "" || artwork.requestSize.width <= 0 || artwork.requestSize.height <= 0 ? "" : "image://remote/" + encodeURIComponent(artwork.source) + (artwork.radius > 0 ? "/corners/" + artwork.radius / artwork.requestSize.width : "")
         sourceSize: Qt.size(artwork.requestSize.width, artwork.requestSize.height) // qmllint disable
         fillMode: Image.PreserveAspectCrop
         asynchronous: true

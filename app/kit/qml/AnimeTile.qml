@@ -1,13 +1,11 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic as Basic
-import Qt5Compat.GraphicalEffects
 import Orvane.Kit
 
 // The cover card of one title: its artwork in a rounded frame with the score over the corner, the title
 // in up to three lines and the format below. The whole card is one button that opens the title.
-Basic.AbstractButton {
+ButtonBase {
     id: tile
 
     required property string title
@@ -42,17 +40,7 @@ Basic.AbstractButton {
             AnimeArtwork {
                 anchors.fill: parent
                 source: tile.cover
-                layer.enabled: true
-                layer.effect: OpacityMask {
-                    maskSource: corners
-                }
-            }
-            Rectangle {
-                id: corners
-
-                anchors.fill: parent
                 radius: 16
-                visible: false
             }
             // A dark backing under the score, so that it reads on light and busy covers alike.
             Rectangle {

@@ -1,11 +1,15 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
+import QtQuick.Templates as T
 import Orvane.Kit
 
 // The standard button of the kit: accent text on a tint of the accent, with a visible focus ring.
-Basic.Button {
+T.Button {
     id: button
 
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
+    padding: 6
+    horizontalPadding: 8
     Accessible.role: Accessible.Button
     Accessible.name: button.text
     font.family: "Inter"

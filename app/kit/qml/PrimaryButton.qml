@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 
 // The big action of a screen: a white, full-width button with a symbol and a title.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     // The name of the symbol before the title ("icon" is the button's own, final property).

@@ -1,11 +1,10 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orvane.Kit
 
-// A remote picture cut to rounded corners (half its size makes a circle), with a symbol in its place while
-// it loads, when it fails and when there is no address.
+// A remote picture cut to rounded corners (half its size makes a circle; the picture comes cut to them),
+// with a symbol in its place while it loads, when it fails and when there is no address.
 Item {
     id: round
 
@@ -27,22 +26,11 @@ Item {
 
         anchors.fill: parent
         visible: picture.status === Image.Ready
-        source: round.source === "" || round.requestSize.width <= 0 || round.requestSize.height <= 0 ? "" : "image://remote/" + encodeURIComponent(round.source)
+        source: round.source === "" || round.requestSize.width <= 0 || round.requestSize.height <= 0 ? "" : "image://remote/" + encodeURIComponent(round.source) + "/corners/" + round.radius / round.requestSize.width
         sourceSize: Qt.size(round.requestSize.width * 2, round.requestSize.height * 2) // qmllint disable
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: false
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: corners
-        }
-    }
-    Rectangle {
-        id: corners
-
-        anchors.fill: parent
-        radius: round.radius
-        visible: false
     }
     Symbol {
         anchors.centerIn: parent

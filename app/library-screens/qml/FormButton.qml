@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // A button that fills a form row: an optional spinner while its work runs, an optional symbol and its
 // label. The destructive kind is red.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     property string symbol: ""

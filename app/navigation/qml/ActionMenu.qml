@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
@@ -64,7 +63,7 @@ WindowLayer {
                 Repeater {
                     model: menu.model.actions
 
-                    delegate: Basic.AbstractButton {
+                    delegate: ButtonBase {
                         id: entry
 
                         required property menuAction modelData

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
@@ -111,7 +110,7 @@ WindowLayer {
                     Repeater {
                         model: dialog.model.actions
 
-                        delegate: Basic.AbstractButton {
+                        delegate: ButtonBase {
                             id: action
 
                             required property dialogAction modelData

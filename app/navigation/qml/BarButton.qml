@@ -1,11 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
 // A button of a title bar or toolbar: a symbol, a text or both, in the accent.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     property string symbol: ""

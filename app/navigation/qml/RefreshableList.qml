@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
+import QtQuick.Templates as T
 import Orvane.Kit
 import Orvane.Navigation
 
@@ -24,7 +24,7 @@ ListView {
             duration: 200
         }
     }
-    Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {}
+    T.ScrollIndicator.vertical: ScrollMark {}
 
     Item {
         objectName: "refresh.indicator"

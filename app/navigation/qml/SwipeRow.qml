@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
@@ -39,7 +38,7 @@ ContextMenuArea {
             Repeater {
                 model: row.menu.actions
 
-                delegate: Basic.AbstractButton {
+                delegate: ButtonBase {
                     id: button
 
                     required property menuAction modelData

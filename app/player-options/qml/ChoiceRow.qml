@@ -8,7 +8,7 @@ import Orvane.Controls
 // A row that opens a menu of choices: a symbol (or a plain title), a flexible space and the current value.
 // Touch, click, Space or Enter opens the menu; Up and Down move in it, Enter picks, Escape closes. Menu
 // rows are named "<objectName>.<index>".
-Basic.AbstractButton {
+ButtonBase {
     id: row
 
     property string title

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
@@ -21,7 +22,7 @@ Rectangle {
         contentWidth: width
         contentHeight: column.implicitHeight + 48
         boundsBehavior: Flickable.StopAtBounds
-        Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {}
+        T.ScrollIndicator.vertical: ScrollMark {}
 
         ColumnLayout {
             id: column
@@ -63,7 +64,7 @@ Rectangle {
                         Repeater {
                             model: PlayerSettings.colorLabels
 
-                            delegate: Basic.AbstractButton {
+                            delegate: ButtonBase {
                                 id: swatch
 
                                 required property string modelData

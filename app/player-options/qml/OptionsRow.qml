@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // A row of the options sheet: a symbol, a title with an optional detail line and a trailing view. With
 // `actionable` the whole row is a button (touch, click, Space or Enter); without, it only shows.
-Basic.AbstractButton {
+ButtonBase {
     id: row
 
     property string title

@@ -1,6 +1,6 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.Navigation as Navigation
@@ -74,7 +74,7 @@ Rectangle {
         contentHeight: column.implicitHeight + 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {}
+        T.ScrollIndicator.vertical: ScrollMark {}
 
         ColumnLayout {
             id: column

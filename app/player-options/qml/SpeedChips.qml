@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
@@ -25,7 +24,7 @@ RowLayout {
     Repeater {
         model: chips.labels
 
-        delegate: Basic.AbstractButton {
+        delegate: ButtonBase {
             id: chip
 
             required property string modelData

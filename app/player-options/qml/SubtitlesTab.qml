@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.Navigation as Navigation
@@ -178,7 +177,7 @@ ColumnLayout {
         }
     }
 
-    component OffsetButton: Basic.AbstractButton {
+    component OffsetButton: ButtonBase {
         id: button
 
         property string symbol

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.Player
@@ -77,7 +76,7 @@ ColumnLayout {
 
             model: cards.model.chapterRows
 
-            delegate: Basic.AbstractButton {
+            delegate: ButtonBase {
                 id: chapter
 
                 required property int chapterIndex

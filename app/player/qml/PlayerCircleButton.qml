@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
 // The player's round control: a symbol on a faint white disc with a thin rim, dimmed while disabled.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     required property string symbol

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
 // A button of the player's panels: "prominent" (accent fill), "bordered" (a white tint) or "plain" (text).
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     required property string label

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
 // The large play or pause button: a white disc over a soft accent glow.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     required property bool playing

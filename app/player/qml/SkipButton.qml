@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
 // "Skip intro" or "Skip outro": a capsule outlined in the accent. Skipping is offered, never done alone.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     required property string label

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 
 // The capsule that opens the player's options where the subtitles are chosen.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     implicitHeight: 30

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.DecorationScreens
@@ -99,7 +98,7 @@ FormSection {
         }
     }
     FormRow {
-        Basic.AbstractButton {
+        ButtonBase {
             id: decorationsRow
             Keys.onReturnPressed: decorationsRow.clicked()
             Keys.onEnterPressed: decorationsRow.clicked()

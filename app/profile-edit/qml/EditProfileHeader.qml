@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.DecorationScreens
@@ -36,7 +35,7 @@ ColumnLayout {
         font.weight: Font.Bold
         wrapMode: Text.Wrap
     }
-    Basic.AbstractButton {
+    ButtonBase {
         id: choose
         Keys.onReturnPressed: choose.clicked()
         Keys.onEnterPressed: choose.clicked()

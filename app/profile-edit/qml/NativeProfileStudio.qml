@@ -1,9 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import QtQuick.Dialogs
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
@@ -35,7 +35,7 @@ NavigationPage {
         contentWidth: width
         contentHeight: column.implicitHeight + 32
         boundsBehavior: Flickable.StopAtBounds
-        Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {}
+        T.ScrollIndicator.vertical: ScrollMark {}
 
         ColumnLayout {
             id: column
@@ -154,7 +154,7 @@ NavigationPage {
                     Repeater {
                         model: Accent.swatches
 
-                        Basic.AbstractButton {
+                        ButtonBase {
                             id: swatch
                             Keys.onReturnPressed: swatch.clicked()
                             Keys.onEnterPressed: swatch.clicked()
@@ -246,7 +246,7 @@ NavigationPage {
                     font.pixelSize: TextStyles.caption
                 }
             }
-            Basic.AbstractButton {
+            ButtonBase {
                 id: save
                 Keys.onReturnPressed: save.clicked()
                 Keys.onEnterPressed: save.clicked()

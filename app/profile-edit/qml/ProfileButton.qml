@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // A button that fills a form row: an optional spinner while its work runs, an optional symbol and its
 // label. The prominent kind is filled with the accent, for the form's main action.
-Basic.AbstractButton {
+ButtonBase {
     id: button
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()

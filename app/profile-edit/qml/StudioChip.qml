@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // A small capsule button in the accent colour: a quick status, a photo action.
-Basic.AbstractButton {
+ButtonBase {
     id: chip
     Keys.onReturnPressed: chip.clicked()
     Keys.onEnterPressed: chip.clicked()

@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.DecorationScreens
 import Orvane.ProfileEdit
 
 // The studio's way to the decoration picker: what is worn on a small avatar, and whether anything is.
-Basic.AbstractButton {
+ButtonBase {
     id: row
     Keys.onReturnPressed: row.clicked()
     Keys.onEnterPressed: row.clicked()

@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.Banners
 
 // One banner preset to choose in the studio: its look (moving for an animated one, marked "LIVE"), a
 // white outline when it is the chosen one, and its name.
-Basic.AbstractButton {
+ButtonBase {
     id: tile
     Keys.onReturnPressed: tile.clicked()
     Keys.onEnterPressed: tile.clicked()

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.Navigation
@@ -57,7 +56,7 @@ FormSection {
             width: 88
             height: 132 + 6 + 16
 
-            Basic.AbstractButton {
+            ButtonBase {
                 id: tile
 
                 objectName: "profile.showcase." + card.animeId

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.DecorationScreens
@@ -10,7 +9,7 @@ import Orvane.Profile
 
 // One row of the hub: its symbol and label, then the collection count, the avatar or a chevron. Sign out
 // is a red, centred button row.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     required property string rowId

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 
 // A text button in red for an action that deletes something; it asks before it does.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     implicitWidth: label.implicitWidth + 24

@@ -35,9 +35,7 @@ Window {
     Loader {
         anchors.fill: parent
         opacity: PlayerPresenter.covering ? 0 : 1
-        source: RootLayout.gallery ? "CardGallery.qml"
-              : KitGallery.requested ? "qrc:/Orvane/Navigation/qml/KitGalleryView.qml"
-              : RootLayout.mode === "pad" ? "SplitShell.qml" : RootLayout.mode === "widePhone" ? "WidePhoneShell.qml" : "NativeRoot.qml"
+        source: KitGallery.requested && !RootLayout.gallery ? "qrc:/Orvane/Navigation/qml/KitGalleryView.qml" : RootLayout.rootFile
     }
     // The layers over whichever root is showing are named by their files and made when first wanted, so
     // that neither they nor what they use are read before the first frame.

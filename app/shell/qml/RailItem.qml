@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 
 // One section of the wide-phone rail: its symbol over its label, on an accent plate when selected.
-Basic.AbstractButton {
+ButtonBase {
     id: item
 
     required property string rawValue

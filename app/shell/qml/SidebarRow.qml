@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 
 // One section of the pad sidebar.
-Basic.AbstractButton {
+ButtonBase {
     id: row
 
     required property string rawValue

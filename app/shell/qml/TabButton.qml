@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 
 // One button of the phone tab bar: a symbol over its title; the highlighted one in the accent with a glow.
-Basic.AbstractButton {
+ButtonBase {
     id: button
 
     required property string label
