@@ -36,6 +36,9 @@ int main(int argc, char *argv[])
     // The desktop's timer starts the same program without a window for the background check.
     if (orvane::isBackgroundCheckLaunch(argc, argv))
         return orvane::runBackgroundCheck(argc, argv);
+    // The stored catalogue is read and decoded on a thread of its own while the display and the engine are
+    // set up.
+    auto storedCatalogue = orvane::CompositionRoot::readStoredCatalogue();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("orvane"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
@@ -44,7 +47,7 @@ int main(int argc, char *argv[])
     // services its singletons point into.
     auto engine = std::make_unique<QQmlApplicationEngine>();
     // A second launch hands its links to the running app and ends here.
-    auto launch = orvane::CompositionRoot::launch(QGuiApplication::arguments(), *engine);
+    auto launch = orvane::CompositionRoot::launch(QGuiApplication::arguments(), *engine, std::move(storedCatalogue));
     if (!launch.root)
         return launch.exitCode;
     orvane::quitOnTerminationSignals();

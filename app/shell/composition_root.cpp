@@ -144,7 +144,13 @@ QCoro::Task<> refreshAlertFeeds(AlertServices &alerts, bool force, std::stop_tok
 
 } // namespace
 
-CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine)
+CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()
+{
+    return CatalogModel::readSnapshot(Directories::caches() + u'/' + CatalogModel::snapshotFileName);
+}
+
+CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine,
+                                                StoredCatalogue storedCatalogue)
 {
     auto instance = std::make_unique<SingleInstance>(appIdentifier());
     switch (instance->claim(SingleInstance::linkArguments(arguments))) {
@@ -155,11 +161,13 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQ
     case SingleInstance::Role::Unreachable:
         return {nullptr, 1};
     }
-    return {std::unique_ptr<CompositionRoot>(new CompositionRoot(std::move(instance), arguments, engine)), 0};
+    return {std::unique_ptr<CompositionRoot>(
+                new CompositionRoot(std::move(instance), arguments, engine, std::move(storedCatalogue))),
+            0};
 }
 
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments,
-                                 QQmlApplicationEngine &engine)
+                                 QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue)
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
@@ -175,7 +183,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
         m_windowCompiling = std::make_unique<QQmlComponent>(&engine, m_windowFile, QQmlComponent::Asynchronous);
     // The stored catalogue is read beside the services built before it.
     const QString catalogSnapshot = Directories::caches() + u'/' + CatalogModel::snapshotFileName;
-    CatalogModel::PendingSnapshot snapshot = CatalogModel::readSnapshot(catalogSnapshot);
+    CatalogModel::PendingSnapshot snapshot
+        = storedCatalogue.valid() ? std::move(storedCatalogue) : CatalogModel::readSnapshot(catalogSnapshot);
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
     m_settings = std::make_unique<Settings>(Directories::settingsFile());

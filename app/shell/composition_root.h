@@ -2,12 +2,15 @@
 // Builds the process-wide services once, in dependency order, and wires the signals that would otherwise
 // point upwards. Everything it owns lives as long as the process.
 
+#include "app/client/catalog_snapshot.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -108,11 +111,17 @@ public:
     static inline const QString downloadOptionsArgument = QStringLiteral("--download-options");
     static inline const QString downloadsArgument = QStringLiteral("--downloads");
 
+    // The stored catalogue as it is being read and decoded on a thread of its own.
+    using StoredCatalogue = std::future<std::optional<CatalogSnapshot>>;
+
     // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
     // the launch's links over to the running app. The window's QML starts compiling on `engine`'s loader
     // thread while the services are built; the engine must go before the root, since its singletons point
-    // into the root.
-    static Launch launch(const QStringList &arguments, QQmlApplicationEngine &engine);
+    // into the root. The stored catalogue is read here unless the process started reading it earlier.
+    static Launch launch(const QStringList &arguments, QQmlApplicationEngine &engine,
+                         StoredCatalogue storedCatalogue = {});
+    // Starts reading the stored catalogue, for a process that has other work to do before its launch.
+    static StoredCatalogue readStoredCatalogue();
 
     ~CompositionRoot() override;
 
@@ -140,7 +149,7 @@ public:
 
 private:
     CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments,
-                    QQmlApplicationEngine &engine);
+                    QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue);
     // Loads the window when it is not there yet and brings it to the front.
     void bringForward();
     void showWindow();
