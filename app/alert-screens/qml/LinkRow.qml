@@ -24,6 +24,7 @@ ButtonBase {
         id: titleMetrics
 
         text: row.title
+        font.family: "Inter"
         font.pixelSize: TextStyles.caption
         font.bold: true
     }
@@ -31,6 +32,7 @@ ButtonBase {
         id: detailMetrics
 
         text: row.detail
+        font.family: "Inter"
         font.pixelSize: 9
     }
     background: Rectangle {

@@ -18,6 +18,7 @@ ButtonBase {
         id: metrics
 
         text: link.text
+        font.family: "Inter"
         font.pixelSize: 11
         font.bold: true
     }

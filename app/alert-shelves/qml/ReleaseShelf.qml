@@ -39,6 +39,7 @@ ColumnLayout {
                 id: seeAllMetrics
 
                 text: shelf.shelves.seeAllText
+                font.family: "Inter"
                 font.pixelSize: TextStyles.caption
                 font.bold: true
             }

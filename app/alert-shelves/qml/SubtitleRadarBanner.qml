@@ -205,6 +205,7 @@ Item {
             id: fullText
 
             text: button.text
+            font.family: "Inter"
             font.pixelSize: 11
             font.weight: Font.Black
         }

@@ -23,6 +23,7 @@ ButtonBase {
         id: countMetrics
 
         text: row.badge
+        font.family: "Inter"
         font.pixelSize: 11
         font.bold: true
     }
