@@ -47,7 +47,9 @@ Item {
         id: picture
 
         anchors.fill: parent
-        source: artwork.source === "" || artwork.requestSize.width <= 0 || artwork.requestSize.height <= 0 ? "" : "image://remote/" + encodeURIComponent(artwork.source) + (artwork.radius > 0 ? "/corners/" + artwork.radius / artwork.requestSize.width : "")
+        // Asked for once the size it is asked at has settled, so that no request goes out at no size (the
+        // lint of this version does not know the size type).
+        source: artwork.source === "" || picture.sourceSize.width <= 0 || picture.sourceSize.height <= 0 ? "" : "image://remote/" + encodeURIComponent(artwork.source) + (artwork.radius > 0 ? "/corners/" + artwork.radius / artwork.requestSize.width : "") // qmllint disable
         sourceSize: Qt.size(artwork.requestSize.width, artwork.requestSize.height) // qmllint disable
         fillMode: Image.PreserveAspectCrop
         asynchronous: true

@@ -26,7 +26,9 @@ Item {
 
         anchors.fill: parent
         visible: picture.status === Image.Ready
-        source: round.source === "" || round.requestSize.width <= 0 || round.requestSize.height <= 0 ? "" : "image://remote/" + encodeURIComponent(round.source) + "/corners/" + round.radius / round.requestSize.width
+        // Asked for once the size it is asked at has settled, so that no request goes out at no size (the
+        // lint of this version does not know the size type).
+        source: round.source === "" || picture.sourceSize.width <= 0 || picture.sourceSize.height <= 0 ? "" : "image://remote/" + encodeURIComponent(round.source) + "/corners/" + round.radius / round.requestSize.width // qmllint disable
         sourceSize: Qt.size(round.requestSize.width * 2, round.requestSize.height * 2) // qmllint disable
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
