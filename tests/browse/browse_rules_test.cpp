@@ -1,11 +1,14 @@
 // The browse screen's rules: what a search sends in each mode, how pages join, the Hungarian filter and
 // the menus' choices.
 
+#include "anime_ids.h"
+
 #include "app/browse/browse_rules.h"
 
 #include <gtest/gtest.h>
 
 using namespace orvane;
+using orvane::test::idsOf;
 
 namespace {
 
@@ -16,14 +19,6 @@ Anime titled(qint64 id, const QString &title, QStringList genres = {})
     anime.title = title;
     anime.genres = std::move(genres);
     return anime;
-}
-
-QList<qint64> idsOf(const QList<Anime> &titles)
-{
-    QList<qint64> ids;
-    for (const Anime &anime : titles)
-        ids.append(anime.id);
-    return ids;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // How the replies of the comments, credits and extras calls are read: fields, nonsense, missing parts
 // and huge lists.
 
+#include "tests/support/anime_ids.h"
 #include "tests/support/test_support.h"
 
 #include "app/client/service_url.h"
@@ -35,14 +36,6 @@ QJsonObject media(const QJsonObject &fields)
 QJsonObject title(qint64 id)
 {
     return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("title"), QStringLiteral("T%1").arg(id)}};
-}
-
-QList<qint64> idsOf(const QList<Anime> &titles)
-{
-    QList<qint64> ids;
-    for (const Anime &anime : titles)
-        ids.append(anime.id);
-    return ids;
 }
 
 constexpr double now = 1.8e9;

@@ -2,6 +2,8 @@
 // showcase, the texts of the statistics and the footer, the draft as stored, and the rows of each section
 // by account and by which screens exist.
 
+#include "anime_ids.h"
+
 #include "app/profile/hub_rows.h"
 #include "app/profile/profile_rules.h"
 #include "platform/language.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace orvane;
+using orvane::test::idsOf;
 
 namespace {
 
@@ -18,14 +21,6 @@ Anime title(qint64 id)
     anime.id = id;
     anime.title = QStringLiteral("T%1").arg(id);
     return anime;
-}
-
-QList<qint64> idsOf(const QList<Anime> &titles)
-{
-    QList<qint64> ids;
-    for (const Anime &anime : titles)
-        ids.append(anime.id);
-    return ids;
 }
 
 QStringList rowIds(const QList<HubRow> &rows)
