@@ -6,14 +6,14 @@ namespace orvane {
 
 ClockFollower::ClockFollower(QQuickItem &item, Wants wantsToMove, DecorationClock::MotionRule rule,
                              std::function<void()> starting)
-    : m_item(item), m_wants(std::move(wantsToMove)), m_rule(rule), m_starting(std::move(starting))
+    : m_item(item), m_clock(&DecorationClock::shared()), m_wants(std::move(wantsToMove)), m_rule(rule),
+      m_starting(std::move(starting))
 {
-    DecorationClock &clock = DecorationClock::shared();
-    connect(&clock, &DecorationClock::frame, this, [this] {
+    connect(m_clock, &DecorationClock::frame, this, [this] {
         if (m_moving)
             m_item.update();
     });
-    connect(&clock, &DecorationClock::motionChanged, this, [this] {
+    connect(m_clock, &DecorationClock::motionChanged, this, [this] {
         follow();
         m_item.update();
     });
@@ -21,12 +21,15 @@ ClockFollower::ClockFollower(QQuickItem &item, Wants wantsToMove, DecorationCloc
 
 ClockFollower::~ClockFollower()
 {
-    DecorationClock::shared().unsubscribe(&m_item);
+    if (m_clock)
+        m_clock->unsubscribe(&m_item);
 }
 
 void ClockFollower::follow()
 {
-    DecorationClock &clock = DecorationClock::shared();
+    if (!m_clock)
+        return;
+    DecorationClock &clock = *m_clock;
     const bool follow = m_wants() && m_item.isVisible() && m_item.window() && clock.motionAllowed(m_rule);
     if (follow == m_moving)
         return;

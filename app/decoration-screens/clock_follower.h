@@ -7,6 +7,7 @@
 #include "decoration_clock.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -33,6 +34,9 @@ signals:
 
 private:
     QQuickItem &m_item;
+    // The clock it follows, the shared one when it was made; an item that outlives that clock (torn down
+    // after the app's services) follows none.
+    QPointer<DecorationClock> m_clock;
     Wants m_wants;
     DecorationClock::MotionRule m_rule;
     std::function<void()> m_starting;

@@ -8,6 +8,7 @@
 #include "app/decoration-screens/decoration_clock.h"
 #include "app/decoration-screens/decoration_painter.h"
 #include "app/decoration-screens/stats_model.h"
+#include "app/kit/kit_types.h"
 #include "app/theme/motion_settings.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
@@ -15,6 +16,8 @@
 #include <QBuffer>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -194,4 +197,30 @@ TEST(DecorationClock, ShownAnimatedItemsSubscribeAndHiddenOnesLeave)
     }
     EXPECT_EQ(clock.subscribers(), 0);
     DecorationClock::setShared(nullptr);
+}
+
+// The window's items go after the app's services: an animated item whose clock and motion settings are
+// gone leaves them alone (under the address sanitizer, touching them fails the test).
+TEST(DecorationClock, AnItemThatOutlivesItsClockLeavesItAlone)
+{
+    QTemporaryDir folder;
+    ManualClock time;
+    QQuickWindow window;
+    std::unique_ptr<DecorationArtItem> item;
+    {
+        Settings settings(folder.filePath(QStringLiteral("settings.json")));
+        auto motion = std::make_unique<MotionSettings>(settings, nullptr);
+        KitServices::motion = motion.get();
+        auto clock = std::make_unique<DecorationClock>(motion.get(), time);
+        DecorationClock::setShared(clock.get());
+        item = std::make_unique<DecorationArtItem>(window.contentItem());
+        item->setDecorationId(QStringLiteral("frame_cosmic"));
+        item->setAnimated(true);
+        EXPECT_TRUE(item->moving());
+        clock.reset();
+        motion.reset();
+    }
+    item->setVisible(false);
+    item.reset();
+    KitServices::motion = nullptr;
 }
