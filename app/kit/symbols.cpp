@@ -212,6 +212,10 @@ QString symbolFontPath()
 bool loadAppFonts()
 {
     bool complete = true;
+    // The desktop's fonts are read first: a family registered before that is outranked by a desktop font of
+    // the same name and style (the icon family is often installed in several packagings, some compressed),
+    // and the icons would then be drawn from that file, unpacked again on each thread that draws.
+    const bool interInstalled = QFontDatabase::families().contains(QStringLiteral("Inter"));
     const int icons = QFontDatabase::addApplicationFont(symbolFontPath());
     if (icons < 0) {
         qCWarning(lcSymbols) << "the icon font is missing:" << symbolFontPath();
@@ -220,7 +224,7 @@ bool loadAppFonts()
         g_symbolFamily = QFontDatabase::applicationFontFamilies(icons).value(0);
     }
     // The text face is picked up from the desktop's font configuration when installed.
-    if (!QFontDatabase::families().contains(QStringLiteral("Inter"))) {
+    if (!interInstalled) {
         qCWarning(lcSymbols) << "the Inter font is not installed; using the desktop's font";
         complete = false;
     }

@@ -64,6 +64,7 @@
 #include "platform/color_scheme.h"
 #include "platform/device_class.h"
 #include "platform/directories.h"
+#include "platform/graphics_driver.h"
 #include "platform/keychain.h"
 #include "platform/language.h"
 #include "platform/lifecycle.h"
@@ -179,8 +180,11 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     // engine's own thread while the services below are built; the window is made from them in start().
     m_engine = &engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    if (m_windowWanted)
+    // The GL driver loads on a thread of its own meanwhile, so that the window's render loop finds it ready.
+    if (m_windowWanted) {
         m_windowCompiling = std::make_unique<QQmlComponent>(&engine, m_windowFile, QQmlComponent::Asynchronous);
+        m_graphicsDriver = std::make_unique<GraphicsDriverPreload>();
+    }
     // The stored catalogue is read beside the services built before it.
     const QString catalogSnapshot = Directories::caches() + u'/' + CatalogModel::snapshotFileName;
     CatalogModel::PendingSnapshot snapshot
@@ -587,6 +591,7 @@ void CompositionRoot::windowDrawn()
             m_navigator->openTitle(m_catalog->titles().first(), 1);
     });
     m_windowDrawn = true;
+    m_graphicsDriver.reset();
     // The window's icon and the desktop's entry for it, and the pictures, follow once the first frame is
     // on screen.
     m_icons->reconcile();

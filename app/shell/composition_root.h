@@ -44,6 +44,7 @@ class CatalogModel;
 class Connectivity;
 class CreditStore;
 class DownloadLiveStatus;
+class GraphicsDriverPreload;
 class PresentationModel;
 class Downloads;
 class HomeContext;
@@ -225,6 +226,8 @@ private:
     QPointer<QQmlApplicationEngine> m_engine;
     // The window's file, compiling since the launch; dropped once the window is made from it.
     std::unique_ptr<QQmlComponent> m_windowCompiling;
+    // The GL driver, loading since the launch; dropped once the window has drawn.
+    std::unique_ptr<GraphicsDriverPreload> m_graphicsDriver;
     bool m_windowWanted = true;
     bool m_windowLoaded = false;
     bool m_windowDrawn = false;

@@ -1,0 +1,26 @@
+#pragma once
+// Loading the GL driver is the largest single step of a launch on a software renderer: the driver and its
+// code generator are mapped, relocated and set up before the window's render loop can make its context.
+// GraphicsDriverPreload does that on a thread of its own while the caller builds the rest of the app.
+
+#include <thread>
+
+namespace orvane {
+
+class GraphicsDriverPreload
+{
+public:
+    // Starts loading the driver when the scene graph will draw with OpenGL; does nothing otherwise. Make it
+    // after the application object, on the thread that owns it.
+    GraphicsDriverPreload();
+    // Waits for the load to end.
+    ~GraphicsDriverPreload();
+
+    GraphicsDriverPreload(const GraphicsDriverPreload &) = delete;
+    GraphicsDriverPreload &operator=(const GraphicsDriverPreload &) = delete;
+
+private:
+    std::jthread m_thread;
+};
+
+} // namespace orvane
