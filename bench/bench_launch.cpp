@@ -1,7 +1,7 @@
 // Launching the app to its first frame, with a stored catalogue of 2,000 titles, against the smallest Quick
 // app that shows one empty window: wall time from the start of the process to its first frame (budget 2
-// times) and the memory it holds then (budget 1.6 times). Each launch is a new process on the display that
-// scripts/bench provides.
+// times) and the memory it holds then (budget 1.6 times), and on its own the first launch on a fresh profile.
+// Each launch is a new process on the display that scripts/bench provides.
 
 #include "sample_catalog.h"
 
@@ -46,6 +46,48 @@ QProcessEnvironment launchEnvironment(const QString &profile)
     return environment;
 }
 
+struct Launched
+{
+    double seconds = 0;
+    double residentMiB = 0;
+    QString error;
+};
+
+// Starts `program` once and waits for the report of its first frame.
+Launched launchOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    static const QRegularExpression report(QStringLiteral("first-frame rss-kib=(\\d+)"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    process.start(program, arguments);
+    // The figure ends with the report of the first frame, not with the end of the process.
+    QByteArray output;
+    QRegularExpressionMatch match;
+    while (!match.hasMatch() && elapsed.elapsed() < launchTimeoutMs
+           && process.waitForReadyRead(int(launchTimeoutMs - elapsed.elapsed()))) {
+        output += process.readAllStandardOutput();
+        match = report.match(QString::fromUtf8(output));
+    }
+    Launched launched;
+    launched.seconds = double(elapsed.nsecsElapsed()) / 1e9;
+    if (!process.waitForFinished(launchTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    if (!match.hasMatch())
+        launched.error = QStringLiteral("no first frame reported: ")
+            + QString::fromUtf8(process.readAllStandardError().right(400));
+    else
+        launched.residentMiB = match.captured(1).toDouble() / 1024.0;
+    return launched;
+}
+
+// The first launch on a fresh profile also fills the shader caches of the GL driver and of Qt, which every
+// later launch reads. It is measured on its own (first_launch_ms) and the timed launches follow it, each
+// starting as every launch after the first does.
 void launch(benchmark::State &state, const QString &program, const QStringList &arguments)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -55,36 +97,24 @@ void launch(benchmark::State &state, const QString &program, const QStringList &
     const QString profile
         = QDir::currentPath() + QStringLiteral("/launch-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
     const QProcessEnvironment environment = launchEnvironment(profile);
-    static const QRegularExpression report(QStringLiteral("first-frame rss-kib=(\\d+)"));
+    const Launched first = launchOnce(program, arguments, environment);
+    if (!first.error.isEmpty()) {
+        state.SkipWithError(first.error.toUtf8().constData());
+        QDir(profile).removeRecursively();
+        return;
+    }
     double residentMiB = 0;
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        QElapsedTimer elapsed;
-        elapsed.start();
-        process.start(program, arguments);
-        // The figure ends with the report of the first frame, not with the end of the process.
-        QByteArray output;
-        QRegularExpressionMatch match;
-        while (!match.hasMatch() && elapsed.elapsed() < launchTimeoutMs
-               && process.waitForReadyRead(int(launchTimeoutMs - elapsed.elapsed()))) {
-            output += process.readAllStandardOutput();
-            match = report.match(QString::fromUtf8(output));
-        }
-        const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
-        if (!process.waitForFinished(launchTimeoutMs)) {
-            process.kill();
-            process.waitForFinished();
-        }
-        if (!match.hasMatch()) {
-            state.SkipWithError(("no first frame reported: " + process.readAllStandardError().right(400)).constData());
+        const Launched launched = launchOnce(program, arguments, environment);
+        if (!launched.error.isEmpty()) {
+            state.SkipWithError(launched.error.toUtf8().constData());
             break;
         }
-        state.SetIterationTime(seconds);
-        residentMiB = match.captured(1).toDouble() / 1024.0;
+        state.SetIterationTime(launched.seconds);
+        residentMiB = launched.residentMiB;
     }
     state.counters[QStringLiteral("rss_mib").toStdString()] = residentMiB;
+    state.counters[QStringLiteral("first_launch_ms").toStdString()] = first.seconds * 1000.0;
     QDir(profile).removeRecursively();
 }
 

@@ -70,9 +70,18 @@ protected:
         }
         ASSERT_TRUE(item) << name.toStdString();
         auto *content = grid->property("contentItem").value<QQuickItem *>();
-        const qreal at = item->mapToItem(content, QPointF(0, 0)).y();
-        grid->setProperty("contentY", std::clamp(at - grid->height() / 3, top, std::max(top, bottom)));
-        QTest::qWait(30);
+        // The page may still grow above the item as its sections arrive: it is placed again until it rests
+        // inside the window.
+        ASSERT_TRUE(waitUntil([&] {
+            if (!(item = findShownItem(window->contentItem(), name)))
+                return false;
+            const qreal end = top + grid->property("contentHeight").toReal() - grid->height();
+            const qreal at = item->mapToItem(content, QPointF(0, 0)).y();
+            grid->setProperty("contentY", std::clamp(at - grid->height() / 3, top, std::max(top, end)));
+            QTest::qWait(30);
+            const qreal middle = item->mapToScene(QPointF(0, item->height() / 2)).y();
+            return middle >= 0 && middle < window->height();
+        })) << name.toStdString();
     }
 
     // Opens the title and waits until its page has slid into place.
