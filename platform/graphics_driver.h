@@ -11,7 +11,8 @@ class GraphicsDriverPreload
 {
 public:
     // Starts loading the driver when the scene graph will draw with OpenGL; does nothing otherwise. Make it
-    // after the application object, on the thread that owns it.
+    // after the application object, on the thread that owns it, and end it before that thread makes its
+    // first window: the platform's display set-up is not made to run on two threads at once.
     GraphicsDriverPreload();
     // Waits for the load to end.
     ~GraphicsDriverPreload();

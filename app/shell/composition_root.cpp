@@ -546,6 +546,9 @@ void CompositionRoot::showWindow()
     if (m_windowLoaded || !m_engine)
         return;
     m_windowLoaded = true;
+    // The window's render loop asks the driver for its configurations at once: it waits for the load on the
+    // other thread to end rather than setting the display up a second time beside it.
+    m_graphicsDriver.reset();
     // The file compiling since the launch is taken from the engine's cache, once it is complete.
     m_engine->load(m_windowFile);
     m_windowCompiling.reset();
@@ -591,7 +594,6 @@ void CompositionRoot::windowDrawn()
             m_navigator->openTitle(m_catalog->titles().first(), 1);
     });
     m_windowDrawn = true;
-    m_graphicsDriver.reset();
     // The window's icon and the desktop's entry for it, and the pictures, follow once the first frame is
     // on screen.
     m_icons->reconcile();

@@ -226,7 +226,7 @@ private:
     QPointer<QQmlApplicationEngine> m_engine;
     // The window's file, compiling since the launch; dropped once the window is made from it.
     std::unique_ptr<QQmlComponent> m_windowCompiling;
-    // The GL driver, loading since the launch; dropped once the window has drawn.
+    // The GL driver, loading since the launch; waited for before the window is made.
     std::unique_ptr<GraphicsDriverPreload> m_graphicsDriver;
     bool m_windowWanted = true;
     bool m_windowLoaded = false;
