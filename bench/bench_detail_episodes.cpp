@@ -8,7 +8,10 @@
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
 #include "app/credits/credit_store.h"
+#include "app/detail-extras/extras_services.h"
 #include "app/detail/detail_screen.h"
+#include "app/download-screens/download_screens.h"
+#include "app/downloads/downloads.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/symbols.h"
 #include "app/navigation/navigation_stack.h"
@@ -18,6 +21,7 @@
 #include "platform/keychain.h"
 #include "platform/reachability.h"
 #include "platform/settings.h"
+#include "platform/task_scope.h"
 #include "platform/transfer.h"
 
 #include <QCoreApplication>
@@ -26,6 +30,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -37,6 +42,8 @@ Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DetailPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DetailExtrasPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DownloadScreensPlugin)
 
 using namespace orvane;
 
@@ -89,6 +96,13 @@ public:
     {
         KitServices::palette = &m_palette;
         KitServices::motion = &m_motion;
+        // The blocks under the title (comments, trailer, cast) read the app's services when they are made.
+        DetailExtrasServices::api = &m_api;
+        DetailExtrasServices::catalog = &m_catalog;
+        DetailExtrasServices::clock = &SystemClock::instance();
+        DetailExtrasServices::tasks = &m_tasks;
+        // The page's download sheet reads the download engine.
+        DownloadScreenServices::downloads = &m_downloads;
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         m_component.setData("import Orvane.Detail\nNativeDetail {}\n", QUrl::fromLocalFile(QStringLiteral("page.qml")));
         if (!m_component.isReady())
@@ -98,6 +112,17 @@ public:
         m_window.show();
         frame();
     }
+
+    ~DetailScene()
+    {
+        DetailExtrasServices::api = nullptr;
+        DetailExtrasServices::catalog = nullptr;
+        DetailExtrasServices::clock = nullptr;
+        DetailExtrasServices::tasks = nullptr;
+        DownloadScreenServices::downloads = nullptr;
+    }
+    DetailScene(const DetailScene &) = delete;
+    DetailScene &operator=(const DetailScene &) = delete;
 
     const std::string &error() const { return m_error; }
 
@@ -156,6 +181,10 @@ private:
     CatalogModel m_catalog{
         CatalogModel::Services{m_api, m_connectivity, SystemClock::instance(), m_settings, m_transfer}, QString()};
     CreditStore m_credits{m_settings, SystemClock::instance(), m_library};
+    TaskScope m_tasks;
+    QTemporaryDir m_support;
+    Downloads m_downloads{Downloads::Services{m_transfer, SystemClock::instance(), m_connectivity},
+                          OfflineStore(m_support.path())};
     QQmlEngine m_engine;
     QQmlComponent m_component{&m_engine};
     NavigationStackModel m_stack;
@@ -172,6 +201,10 @@ void openTitle(benchmark::State &state, qint64 released)
     }
     loadAppFonts();
     DetailScene scene;
+    if (!scene.error().empty()) {
+        state.SkipWithError(scene.error().c_str());
+        return;
+    }
     const Anime anime = titleOf(released);
     for (auto _ : state) {
         QElapsedTimer elapsed;
