@@ -335,13 +335,14 @@ TEST_F(DetailScreenTest, SignedInTheFavouriteBecomesWhatTheServiceWasAsked)
     EXPECT_EQ(watchlistCalls().last().value(u"method").toString(), u"POST");
 
     // The favourite changes elsewhere while the removal is under way: the reply still leaves it absent,
-    // where flipping would have put it back.
-    standin->setFault({.path = QStringLiteral("/api/watchlist"), .delayMs = 400, .times = 1});
+    // where flipping would have put it back. The reply is held long enough for a loaded machine to see the
+    // request and change the favourite before it arrives.
+    standin->setFault({.path = QStringLiteral("/api/watchlist"), .delayMs = 2000, .times = 1});
     page.toggleWatchlist();
     ASSERT_TRUE(waitUntil([&] { return int(watchlistCalls().size()) == before + 2; }));
     library->toggleFavorite(seed.id);
     EXPECT_FALSE(library->isFavorite(seed.id));
-    QTest::qWait(700);
+    QTest::qWait(2300);
     EXPECT_EQ(watchlistCalls().last().value(u"method").toString(), u"DELETE");
     EXPECT_FALSE(library->isFavorite(seed.id));
 
