@@ -3,15 +3,14 @@
 // the windowless background run against the peak of the app launched to its first frame (budget a third).
 // Each launch is a new process on the display that scripts/bench provides; services refuse at once.
 
+#include "first_frame.h"
+
 #include "app/alerts/alert_records.h"
 #include "app/alerts/release_feed.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
@@ -26,7 +25,6 @@ using namespace orvane;
 
 namespace {
 
-constexpr int launchTimeoutMs = 60000;
 constexpr double screenBudget = 1.3;
 constexpr double windowlessShare = 1.0 / 3.0;
 
@@ -61,42 +59,15 @@ QString newProfile(int releases)
     return profile;
 }
 
-QProcessEnvironment environmentOf(const QString &profile)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), profile + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), profile + QStringLiteral("/cache"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), profile + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("ORVANE_IDIOM"), QStringLiteral("phone"));
-    environment.insert(QStringLiteral("ORVANE_SERVICE_URL"), QStringLiteral("https://127.0.0.1:9/"));
-    environment.insert(QStringLiteral("ORVANE_ANILIST_URL"), QStringLiteral("https://127.0.0.1:9/graphql"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return environment;
-}
-
 // Runs the app to the first frame of the releases screen; false when it reported none.
 bool openReleases(const QString &profile, Measured &measured)
 {
-    QProcess process;
-    process.setProcessEnvironment(environmentOf(profile));
-    QElapsedTimer elapsed;
-    elapsed.start();
-    process.start(QStringLiteral(ORVANE_APP_PROGRAM),
-                  {QStringLiteral("--releases"), QStringLiteral("--exit-after-first-frame")});
-    static const QRegularExpression report(QStringLiteral("first-frame rss-kib=(\\d+)"));
-    QByteArray output;
-    QRegularExpressionMatch match;
-    while (!match.hasMatch() && elapsed.elapsed() < launchTimeoutMs
-           && process.waitForReadyRead(int(launchTimeoutMs - elapsed.elapsed()))) {
-        output += process.readAllStandardOutput();
-        match = report.match(QString::fromUtf8(output));
-    }
-    measured.seconds = double(elapsed.nsecsElapsed()) / 1e9;
-    if (!process.waitForFinished(launchTimeoutMs))
-        process.kill();
-    if (!match.hasMatch())
+    const bench::FirstFrame frame = bench::launchToFirstFrame(
+        QStringLiteral(ORVANE_APP_PROGRAM), {QStringLiteral("--releases"), QStringLiteral("--exit-after-first-frame")},
+        bench::profileEnvironment(profile));
+    if (!frame.error.isEmpty())
         return false;
-    measured.residentMiB = match.captured(1).toDouble() / 1024.0;
+    measured = {frame.seconds, frame.residentMiB};
     return true;
 }
 
@@ -157,7 +128,7 @@ double peakMiB(const QString &profile, const QStringList &arguments)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
     QList<QByteArray> envs;
-    const QProcessEnvironment environment = environmentOf(profile);
+    const QProcessEnvironment environment = bench::profileEnvironment(profile);
     for (const QString &key : environment.keys())
         envs.append((key + u'=' + environment.value(key)).toUtf8());
     std::vector<char *> envp;
