@@ -87,6 +87,7 @@
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QWindow>
@@ -94,6 +95,19 @@
 namespace orvane {
 
 namespace {
+
+// What the app's one window shows, and the window around it, made after it.
+const QUrl appContentFile(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml"));
+const QUrl appWindowFile(QStringLiteral("qrc:/Orvane/Shell/qml/AppWindow.qml"));
+
+QQuickWindow *firstWindow(const QQmlApplicationEngine &engine)
+{
+    for (QObject *object : engine.rootObjects()) {
+        if (auto *window = qobject_cast<QQuickWindow *>(object))
+            return window;
+    }
+    return nullptr;
+}
 
 // The window a launch shows: the app, or one settings screen alone for screenshots and flows.
 QUrl windowFile(const QStringList &arguments)
@@ -133,7 +147,7 @@ QUrl windowFile(const QStringList &arguments)
         return QStringLiteral("qrc:/Orvane/Account/qml/AccountWindow.qml");
     if (arguments.contains(SettingsScreens::launchSwitch))
         return QStringLiteral("qrc:/Orvane/Settings/qml/SettingsWindow.qml");
-    return QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml");
+    return appContentFile;
 }
 
 // The home screen's refresh of both feeds; the subtitle feed over the two weeks that its shelf shows.
@@ -546,17 +560,27 @@ void CompositionRoot::showWindow()
     if (m_windowLoaded || !m_engine)
         return;
     m_windowLoaded = true;
-    // The window's render loop asks the driver for its configurations at once: it waits for the load on the
-    // other thread to end rather than setting the display up a second time beside it.
-    m_graphicsDriver.reset();
+    // A window's render loop asks the driver for its configurations at once: it waits for the load on the
+    // other thread to end rather than setting the display up a second time beside it. The app's content is
+    // made before its window, while that load still runs, and for the width the window opens at.
+    const bool content = m_windowFile == appContentFile;
+    if (content)
+        m_layoutChooser->setWindowWidth(m_layoutChooser->preferredWidth());
+    else
+        m_graphicsDriver.reset();
     // The file compiling since the launch is taken from the engine's cache, once it is complete.
     m_engine->load(m_windowFile);
     m_windowCompiling.reset();
-    QQuickWindow *window = nullptr;
-    for (QObject *object : m_engine->rootObjects()) {
-        if (!window)
-            window = qobject_cast<QQuickWindow *>(object);
+    m_graphicsDriver.reset();
+    auto *made = content && !m_engine->rootObjects().isEmpty()
+        ? qobject_cast<QQuickItem *>(m_engine->rootObjects().constLast())
+        : nullptr;
+    if (made) {
+        m_engine->setInitialProperties({{QStringLiteral("content"), QVariant::fromValue(made)}});
+        m_engine->load(appWindowFile);
+        m_engine->setInitialProperties({});
     }
+    QQuickWindow *window = firstWindow(*m_engine);
     if (window && m_exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
     if (window && m_playerBench)

@@ -178,8 +178,7 @@ protected:
         ASSERT_TRUE(launch.root);
         root = std::move(launch.root);
         root->start();
-        ASSERT_FALSE(engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        window = windowOf(*engine);
         ASSERT_TRUE(window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }

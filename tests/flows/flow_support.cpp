@@ -104,6 +104,15 @@ void Flow::SetUp()
     startApp();
 }
 
+QQuickWindow *windowOf(const QQmlApplicationEngine &engine)
+{
+    for (QObject *object : engine.rootObjects()) {
+        if (auto *window = qobject_cast<QQuickWindow *>(object))
+            return window;
+    }
+    return nullptr;
+}
+
 void Flow::startApp()
 {
     engine = std::make_unique<QQmlApplicationEngine>();
@@ -111,8 +120,7 @@ void Flow::startApp()
     ASSERT_TRUE(launch.root);
     root = std::move(launch.root);
     root->start();
-    ASSERT_FALSE(engine->rootObjects().isEmpty());
-    window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+    window = windowOf(*engine);
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 }

@@ -1,24 +1,19 @@
 import QtQuick
-import QtQuick.Window
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Player
 import Orvane.AlertScreens
 import Orvane.Shell
 
-// The app's one window: the root that suits the device and the window's width.
-Window {
-    id: window
+// What the app's one window shows: the backdrop, the root that suits the device and the window's width,
+// and the layers over it. It is made before the window (AppWindow.qml), at the window's first size, so that
+// making the root does not wait for the graphics driver that the window needs.
+Item {
+    id: content
 
+    // Its first size, until the window's anchors take over.
     width: RootLayout.preferredWidth
     height: RootLayout.preferredHeight
-    visible: true
-    color: Theme.background
-    title: "Orvane"
-
-    // The chooser decides on the window's width; it is told every change.
-    onWidthChanged: RootLayout.windowWidth = window.width
-    Component.onCompleted: RootLayout.windowWidth = window.width
 
     // The backdrop of every screen.
     // Under the opened player nothing of the roots is drawn: the backdrop stops and the root is left out of
