@@ -225,6 +225,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
             m_tasks->start(
                 [animeId, episode](std::stop_token stop) { return reportAniListProgress(animeId, episode, stop); });
     });
+    // The fonts are read while the stored catalogue's decoding, which the catalogue below waits for, ends.
+    loadAppFonts();
     m_catalog = std::make_unique<CatalogModel>(
         CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer}, catalogSnapshot,
         std::move(snapshot));
@@ -439,7 +441,6 @@ void CompositionRoot::start()
 {
     QQmlApplicationEngine &engine = *m_engine;
     m_navigator->setEngine(&engine);
-    loadAppFonts();
     // The engine owns the provider; the transfer it uses is ours and outlives the engine. Its pictures are
     // asked for once the window's first frame is on screen.
     m_images = new RemoteImageProvider(*m_mediaTransfer, true);
