@@ -12,10 +12,14 @@ GraphicsDriverPreload::GraphicsDriverPreload()
     if (!qGuiApp || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
         return;
     // Making a context is enough: the platform loads the driver for the display's configurations, once per
-    // process. The context itself is dropped at once; the render loop makes its own.
+    // process. The context itself is dropped at once; the render loop makes its own. The scene graph's
+    // first window also asks the platform whether GL may draw on a thread of its own, which some platforms
+    // answer by making and probing a context of their own; that question is asked here too, and its answer
+    // is kept for the window.
     m_thread = std::jthread([] {
         QOpenGLContext context;
         context.create();
+        QOpenGLContext::supportsThreadedOpenGL();
     });
 }
 
