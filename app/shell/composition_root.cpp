@@ -100,15 +100,6 @@ namespace {
 const QUrl appContentFile(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml"));
 const QUrl appWindowFile(QStringLiteral("qrc:/Orvane/Shell/qml/AppWindow.qml"));
 
-QQuickWindow *firstWindow(const QQmlApplicationEngine &engine)
-{
-    for (QObject *object : engine.rootObjects()) {
-        if (auto *window = qobject_cast<QQuickWindow *>(object))
-            return window;
-    }
-    return nullptr;
-}
-
 // The window a launch shows: the app, or one settings screen alone for screenshots and flows.
 QUrl windowFile(const QStringList &arguments)
 {
@@ -556,6 +547,15 @@ void CompositionRoot::bringForward()
     }
 }
 
+QQuickWindow *CompositionRoot::window() const
+{
+    for (QObject *object : m_engine ? m_engine->rootObjects() : QList<QObject *>{}) {
+        if (auto *window = qobject_cast<QQuickWindow *>(object))
+            return window;
+    }
+    return nullptr;
+}
+
 void CompositionRoot::showWindow()
 {
     if (m_windowLoaded || !m_engine)
@@ -581,7 +581,7 @@ void CompositionRoot::showWindow()
         m_engine->load(appWindowFile);
         m_engine->setInitialProperties({});
     }
-    QQuickWindow *window = firstWindow(*m_engine);
+    QQuickWindow *window = this->window();
     if (window && m_exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
     if (window && m_playerBench)

@@ -16,6 +16,7 @@
 
 class QQmlApplicationEngine;
 class QQmlComponent;
+class QQuickWindow;
 
 namespace orvane {
 
@@ -147,6 +148,9 @@ public:
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start();
+    // The window the launch shows, once it is made: the app's window around its content, or the window of
+    // the screen a launch switch opened alone.
+    QQuickWindow *window() const;
 
 private:
     CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments,

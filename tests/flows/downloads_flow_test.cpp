@@ -178,7 +178,7 @@ protected:
         ASSERT_TRUE(launch.root);
         root = std::move(launch.root);
         root->start();
-        window = windowOf(*engine);
+        window = root->window();
         ASSERT_TRUE(window);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }

@@ -104,15 +104,6 @@ void Flow::SetUp()
     startApp();
 }
 
-QQuickWindow *windowOf(const QQmlApplicationEngine &engine)
-{
-    for (QObject *object : engine.rootObjects()) {
-        if (auto *window = qobject_cast<QQuickWindow *>(object))
-            return window;
-    }
-    return nullptr;
-}
-
 void Flow::startApp()
 {
     engine = std::make_unique<QQmlApplicationEngine>();
@@ -120,7 +111,7 @@ void Flow::startApp()
     ASSERT_TRUE(launch.root);
     root = std::move(launch.root);
     root->start();
-    window = windowOf(*engine);
+    window = root->window();
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 }

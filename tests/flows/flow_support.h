@@ -36,9 +36,6 @@ QQuickItem *findItem(QQuickItem *item, const QString &name);
 // The same, passing over hidden items: a stack keeps hidden pages whose controls share their names.
 QQuickItem *findShownItem(QQuickItem *item, const QString &name);
 
-// The app's window: the engine's first root object that is one (the app's content is made before it).
-QQuickWindow *windowOf(const QQmlApplicationEngine &engine);
-
 class Flow : public testing::Test
 {
 protected:
