@@ -1,5 +1,7 @@
 #include "card_rules.h"
 
+#include "remote_images.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +45,12 @@ PressTilt pressTilt(bool pressed, double strength, bool enabled)
     if (!pressed || !enabled)
         return {};
     return {strength, pressedScale};
+}
+
+QString Cards::picture(const QString &address, int requestedWidth, int requestedHeight, double radius,
+                       double width) const
+{
+    return RemoteImageProvider::coverSource(address, QSize(requestedWidth, requestedHeight), radius, width);
 }
 
 } // namespace orvane

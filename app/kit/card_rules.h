@@ -1,9 +1,11 @@
 #pragma once
 // The rules of the cover cards: how many columns a grid of them has, the tilt, shrink and fade of a card
 // as it scrolls out of a row, and the tip and shrink of a pressed button. The motions stay still while
-// they are off (reduced motion, or card tilt switched off).
+// they are off (reduced motion, or card tilt switched off); and the address a cover asks its picture at.
 
 #include <QObject>
+#include <QSize>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace orvane {
@@ -65,6 +67,9 @@ public:
         return pressTilt(pressed, strength, enabled).rotation;
     }
     Q_INVOKABLE double pressScale(bool pressed, bool enabled) const { return pressTilt(pressed, 0, enabled).scale; }
+    // A cover's picture (see RemoteImageProvider::coverSource).
+    Q_INVOKABLE QString picture(const QString &address, int requestedWidth, int requestedHeight, double radius,
+                                double width) const;
 };
 
 } // namespace orvane

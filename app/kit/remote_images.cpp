@@ -94,6 +94,16 @@ QString RemoteImageProvider::sourceFor(const QUrl &address)
         + QString::fromLatin1(QUrl::toPercentEncoding(address.toString(QUrl::FullyEncoded)));
 }
 
+QString RemoteImageProvider::coverSource(const QString &address, const QSize &requested, qreal radius, qreal width)
+{
+    if (address.isEmpty() || requested.width() <= 0 || requested.height() <= 0)
+        return {};
+    QString source = QStringLiteral("image://remote/") + QString::fromLatin1(QUrl::toPercentEncoding(address));
+    if (radius > 0 && width > 0)
+        source += QStringLiteral("/corners/") + QString::number(radius / width);
+    return source;
+}
+
 QQuickImageResponse *RemoteImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
     auto *response = new Response;

@@ -41,6 +41,10 @@ public:
 
     // The image source for a remote address, for C++ that hands pictures to QML.
     static QString sourceFor(const QUrl &address);
+    // The image source of a cover: `address` asked at `requested` pixels, its corners rounded to `radius`
+    // of a frame `width` wide (none at 0). Empty for no address, or while the size asked at is not set yet,
+    // so that nothing is asked for at no size.
+    static QString coverSource(const QString &address, const QSize &requested, qreal radius, qreal width);
     // Decodes `bytes` as a raster picture scaled to cover `size` (when valid); a null image when the data
     // is no picture, or would need more memory than the limit to decode.
     static QImage decode(const QByteArray &bytes, const QSize &size);

@@ -114,6 +114,36 @@ TEST(RemotePictures, FetchesOnlySecureAddressesFromTheNetwork)
     EXPECT_TRUE(resolve(provider, missing, QSize(10, 10)).isNull());
 }
 
+TEST(RemotePictures, ACoverAsksOnlyOnceItHasAnAddressAndASize)
+{
+    const QString address = QStringLiteral("https://media.example/a b/cover.png?w=1&h=2");
+    const QString encoded = QStringLiteral("image://remote/") + QString::fromLatin1(QUrl::toPercentEncoding(address));
+    struct Case
+    {
+        QString address;
+        QSize requested;
+        qreal radius;
+        qreal width;
+        QString source;
+    };
+    const Case cases[] = {
+        {{}, QSize(136, 200), 10, 136, {}},
+        {address, QSize(0, 200), 10, 136, {}},
+        {address, QSize(136, -1), 10, 136, {}},
+        {address, QSize(136, 200), 0, 136, encoded},
+        {address, QSize(136, 200), 13.6, 136, encoded + QStringLiteral("/corners/0.1")},
+        // A round picture asked at twice its frame keeps the share of its frame.
+        {address, QSize(88, 88), 22, 44, encoded + QStringLiteral("/corners/0.5")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RemoteImageProvider::coverSource(c.address, c.requested, c.radius, c.width), c.source)
+            << c.requested.width() << " " << c.radius;
+    // The whole address is one part of the source: the provider reads it back up to the first slash.
+    const QString id = RemoteImageProvider::coverSource(address, QSize(10, 10), 0, 10).mid(15);
+    EXPECT_EQ(id.indexOf(u'/'), -1);
+    EXPECT_EQ(QUrl::fromPercentEncoding(id.toLatin1()), address);
+}
+
 TEST(RemotePictures, CutCornersTakeTheMiddleOfTheCoverAndRoundIt)
 {
     // A wide cover in a square frame: its left and right thirds in other colours, which the cut leaves out.

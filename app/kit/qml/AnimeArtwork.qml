@@ -48,8 +48,9 @@ Item {
 
         anchors.fill: parent
         // Asked for once the size it is asked at has settled, so that no request goes out at no size (the
-        // lint of this version does not know the size type).
-        source: artwork.source === "" || picture.sourceSize.width <= 0 || picture.sourceSize.height <= 0 ? "" : "image://remote/" + encodeURIComponent(artwork.source) + (artwork.radius > 0 ? "/corners/" + artwork.radius / artwork.requestSize.width : "") // qmllint disable
+        // lint of this version does not know the size type). Without an address the size is not read: the
+        // image clears itself and tells of its size while the binding is still writing.
+        source: artwork.source === "" ? "" : Cards.picture(artwork.source, picture.sourceSize.width, picture.sourceSize.height, artwork.radius, artwork.requestSize.width) // qmllint disable
         sourceSize: Qt.size(artwork.requestSize.width, artwork.requestSize.height) // qmllint disable
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
