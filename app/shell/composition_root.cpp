@@ -185,11 +185,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     // engine's own thread while the services below are built; the window is made from them in start().
     m_engine = &engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    // The GL driver loads on a thread of its own meanwhile, so that the window's render loop finds it ready.
-    if (m_windowWanted) {
-        m_windowCompiling = std::make_unique<QQmlComponent>(&engine, m_windowFile, QQmlComponent::Asynchronous);
-        m_graphicsDriver = std::make_unique<GraphicsDriverPreload>();
-    }
+    if (m_windowWanted)
+        compileAhead(m_windowFile);
     // The stored catalogue is read beside the services built before it.
     const QString catalogSnapshot = Directories::caches() + u'/' + CatalogModel::snapshotFileName;
     CatalogModel::PendingSnapshot snapshot
@@ -198,6 +195,18 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     Clock &clock = SystemClock::instance();
     m_settings = std::make_unique<Settings>(Directories::settingsFile());
     setLanguageSettings(m_settings.get());
+    // The root that suits the window's first width compiles next, and the window that takes the content in
+    // after it: the content's loader and the window would otherwise each wait for the engine's thread to
+    // read their files and the modules they import.
+    m_layout = std::make_unique<LayoutPreferences>(*m_settings);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, arguments, deviceIdiom(screen),
+                                                      screen ? screen->availableSize() : QSize());
+    if (m_windowWanted && m_windowFile == appContentFile) {
+        m_layoutChooser->setWindowWidth(m_layoutChooser->preferredWidth());
+        compileAhead(appContentFile.resolved(m_layoutChooser->rootFile()));
+        compileAhead(appWindowFile);
+    }
     m_serviceTransfer = std::make_unique<Transfer>();
     m_mediaTransfer = std::make_unique<Transfer>();
     m_keychain = std::make_unique<SecretServiceKeychain>(appIdentifier());
@@ -282,7 +291,6 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_desktop = std::make_unique<DesktopAppearance>();
     m_palette = std::make_unique<OrvanePaletteStore>(*m_settings, m_desktop.get());
     m_motion = std::make_unique<MotionSettings>(*m_settings, m_desktop.get());
-    m_layout = std::make_unique<LayoutPreferences>(*m_settings);
     m_userIcon = std::make_unique<UserAppIcon>(appIdentifier());
     m_icons = std::make_unique<AppIconStore>(*m_settings, *m_userIcon);
     m_appearanceScreen = std::make_unique<AppearanceScreenModel>(*m_palette, *m_motion, *m_icons);
@@ -314,9 +322,6 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
                 m_phoneRoot->select(tab.index);
         m_shell->select(QStringLiteral("Profile"));
     }
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, arguments, deviceIdiom(screen),
-                                                      screen ? screen->availableSize() : QSize());
     // The home layout lives as long as the app; the home and For You screens read it, the editor changes it.
     m_homeLayout = std::make_unique<HomeLayout8>(*m_settings);
     m_homeContext = std::make_unique<HomeContext>(HomeContext::Services{*m_catalog, *m_library, *m_homeLayout, clock});
@@ -399,6 +404,11 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
             QCoreApplication::quit();
     });
     connect(m_searchProvider.get(), &SearchProvider::queried, &m_idleQuit, qOverload<>(&QTimer::start));
+    // The GL driver loads on a thread of its own while the window's content is made, so that the window's
+    // render loop finds it ready. Its load holds the dynamic loader's lock throughout: started before the
+    // services, it kept their plugins, and those of the engine's thread, from loading.
+    if (m_windowWanted)
+        m_graphicsDriver = std::make_unique<GraphicsDriverPreload>();
 }
 
 CompositionRoot::~CompositionRoot()
@@ -556,6 +566,11 @@ QQuickWindow *CompositionRoot::window() const
     return nullptr;
 }
 
+void CompositionRoot::compileAhead(const QUrl &file)
+{
+    m_compiling.push_back(std::make_unique<QQmlComponent>(m_engine, file, QQmlComponent::Asynchronous));
+}
+
 void CompositionRoot::showWindow()
 {
     if (m_windowLoaded || !m_engine)
@@ -565,13 +580,10 @@ void CompositionRoot::showWindow()
     // other thread to end rather than setting the display up a second time beside it. The app's content is
     // made before its window, while that load still runs, and for the width the window opens at.
     const bool content = m_windowFile == appContentFile;
-    if (content)
-        m_layoutChooser->setWindowWidth(m_layoutChooser->preferredWidth());
-    else
+    if (!content)
         m_graphicsDriver.reset();
-    // The file compiling since the launch is taken from the engine's cache, once it is complete.
+    // The files compiling since the launch are taken from the engine's cache, once they are complete.
     m_engine->load(m_windowFile);
-    m_windowCompiling.reset();
     m_graphicsDriver.reset();
     auto *made = content && !m_engine->rootObjects().isEmpty()
         ? qobject_cast<QQuickItem *>(m_engine->rootObjects().constLast())
@@ -581,6 +593,7 @@ void CompositionRoot::showWindow()
         m_engine->load(appWindowFile);
         m_engine->setInitialProperties({});
     }
+    m_compiling.clear();
     QQuickWindow *window = this->window();
     if (window && m_exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);

@@ -13,6 +13,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QQmlApplicationEngine;
 class QQmlComponent;
@@ -157,6 +158,8 @@ private:
                     QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue);
     // Loads the window when it is not there yet and brings it to the front.
     void bringForward();
+    // Starts compiling a file of the window on the engine's thread; the window is later made from the cache.
+    void compileAhead(const QUrl &file);
     void showWindow();
     void windowDrawn();
     // A "downloads" link: the phone root shows the library in its sheet, the shells select its section.
@@ -228,8 +231,9 @@ private:
     std::unique_ptr<BootAnimation> m_boot;
     QStringList m_launchLinks;
     QPointer<QQmlApplicationEngine> m_engine;
-    // The window's file, compiling since the launch; dropped once the window is made from it.
-    std::unique_ptr<QQmlComponent> m_windowCompiling;
+    // The files the window is made of, compiling on the engine's thread since the launch, in the order they
+    // are wanted; dropped once the window is made from them.
+    std::vector<std::unique_ptr<QQmlComponent>> m_compiling;
     // The GL driver, loading since the launch; waited for before the window is made.
     std::unique_ptr<GraphicsDriverPreload> m_graphicsDriver;
     bool m_windowWanted = true;
