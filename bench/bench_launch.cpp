@@ -1,6 +1,7 @@
 // Launching the app to its first frame, with a stored catalogue of 2,000 titles, against the smallest Quick
 // app that shows one empty window: wall time from the start of the process to its first frame (budget 2
-// times) and the memory it holds then (budget 1.6 times), and on its own the first launch on a fresh profile.
+// times) and the memory it holds then (budget 1.6 times), and on their own the first two launches on a fresh
+// profile.
 // Each launch is a new process on the display that scripts/bench provides.
 
 #include "first_frame.h"
@@ -34,9 +35,12 @@ QProcessEnvironment launchEnvironment(const QString &profile)
     return bench::profileEnvironment(profile);
 }
 
-// The first launch on a fresh profile also fills the shader caches of the GL driver and of Qt, which every
-// later launch reads. It is measured on its own (first_launch_ms) and the timed launches follow it, each
-// starting as every launch after the first does.
+// The first launch on a fresh profile fills the shader caches of the GL driver and of Qt, which every later
+// launch reads. The software driver's cache is complete only after the second launch: that launch looks up
+// and compiles a few drawing variants that the first did not ask for (two of them, for the home screen,
+// whatever the app's own files hold), and no later launch adds any. Those two launches are measured on
+// their own (first_launch_ms, second_launch_ms) and the timed launches follow them, each starting as every
+// later launch does.
 void launch(benchmark::State &state, const QString &program, const QStringList &arguments)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -47,8 +51,10 @@ void launch(benchmark::State &state, const QString &program, const QStringList &
         = QDir::currentPath() + QStringLiteral("/launch-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
     const QProcessEnvironment environment = launchEnvironment(profile);
     const bench::FirstFrame first = bench::launchToFirstFrame(program, arguments, environment);
-    if (!first.error.isEmpty()) {
-        state.SkipWithError(first.error.toUtf8().constData());
+    const bench::FirstFrame second
+        = first.error.isEmpty() ? bench::launchToFirstFrame(program, arguments, environment) : first;
+    if (!second.error.isEmpty()) {
+        state.SkipWithError(second.error.toUtf8().constData());
         QDir(profile).removeRecursively();
         return;
     }
@@ -64,6 +70,7 @@ void launch(benchmark::State &state, const QString &program, const QStringList &
     }
     state.counters[QStringLiteral("rss_mib").toStdString()] = residentMiB;
     state.counters[QStringLiteral("first_launch_ms").toStdString()] = first.seconds * 1000.0;
+    state.counters[QStringLiteral("second_launch_ms").toStdString()] = second.seconds * 1000.0;
     QDir(profile).removeRecursively();
 }
 
