@@ -4,6 +4,7 @@
 #include "app/shell/composition_root.h"
 #include "platform/app_info.h"
 #include "platform/lifecycle.h"
+#include "platform/system_fonts.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -30,14 +31,18 @@ Q_IMPORT_QML_PLUGIN(Orvane_AlertShelvesPlugin)
 
 int main(int argc, char *argv[])
 {
-    // Two allocation arenas for all threads: one of its own for each thread kept what it had freed, which
-    // at launch (the QML loader, the render thread, the catalogue's reader) came to about 6 MiB.
-    mallopt(M_ARENA_MAX, 2);
+    // Three allocation arenas for all threads: one of its own for each thread kept what it had freed, which
+    // at launch (the QML loader, the render thread, the catalogue's reader) came to about 6 MiB; with two,
+    // the threads that start the app (the catalogue's reader, the font configuration's, the QML loader's)
+    // queued for the one arena beside the main thread's, and the catalogue's decoding took about a third
+    // longer.
+    mallopt(M_ARENA_MAX, 3);
     // The desktop's timer starts the same program without a window for the background check.
     if (orvane::isBackgroundCheckLaunch(argc, argv))
         return orvane::runBackgroundCheck(argc, argv);
-    // The stored catalogue is read and decoded on a thread of its own while the display and the engine are
-    // set up.
+    // The desktop's font configuration is read, and the stored catalogue read and decoded, on threads of
+    // their own while the display and the engine are set up.
+    const orvane::SystemFontsPreload systemFonts;
     auto storedCatalogue = orvane::CompositionRoot::readStoredCatalogue();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("orvane"));

@@ -4,8 +4,12 @@
 
 namespace orvane {
 
-Reachability::Reachability(QObject *parent) : QObject(parent)
+Reachability::Reachability(QObject *parent) : QObject(parent) {}
+
+void Reachability::follow()
 {
+    if (m_backend)
+        return;
     if (QNetworkInformation::instance()
         || QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         m_backend = true;

@@ -13,7 +13,12 @@ class Reachability : public QObject
     Q_OBJECT
     Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
 public:
+    // Counts as online until it follows the backend.
     explicit Reachability(QObject *parent = nullptr);
+    // Loads the platform's reachability backend and follows it from now on. Loading it costs a plugin load
+    // and the backend's first reading of the network (about 5 ms), which a launch spends after its first
+    // frame, before its first request.
+    void follow();
     bool online() const { return m_online; }
     bool hasBackend() const { return m_backend; }
 

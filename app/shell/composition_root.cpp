@@ -225,7 +225,30 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
             m_tasks->start(
                 [animeId, episode](std::stop_token stop) { return reportAniListProgress(animeId, episode, stop); });
     });
-    // The fonts are read while the stored catalogue's decoding, which the catalogue below waits for, ends.
+    // What does not need the catalogue is made, and the fonts are read, while the stored catalogue's decoding,
+    // which the catalogue below waits for, ends.
+    // Alerts: the notification centre delivers queued reminders while the app runs; a tapped notification
+    // opens its title through the router; the windowless run asks a running app to check for itself.
+    m_alerts = std::make_unique<AlertServices>(
+        *m_settings, clock, QUrl(serviceBaseUrl()), QUrl(anilistUrl()), AlertPaths::standard(),
+        QProcessEnvironment::systemEnvironment().contains(QStringLiteral("ORVANE_TEST_RUNNER")));
+    connect(&m_alerts->alerts, &AlertCenter::pendingLinkChanged, this, [this] {
+        if (const auto link = m_alerts->alerts.pendingLink()) {
+            m_alerts->alerts.clearPendingLink();
+            m_links->open(*link);
+            bringForward();
+        }
+    });
+    m_desktop = std::make_unique<DesktopAppearance>();
+    m_palette = std::make_unique<OrvanePaletteStore>(*m_settings, m_desktop.get());
+    m_motion = std::make_unique<MotionSettings>(*m_settings, m_desktop.get());
+    m_userIcon = std::make_unique<UserAppIcon>(appIdentifier());
+    m_icons = std::make_unique<AppIconStore>(*m_settings, *m_userIcon);
+    m_appearanceScreen = std::make_unique<AppearanceScreenModel>(*m_palette, *m_motion, *m_icons);
+    m_studio = std::make_unique<Studio8>(*m_settings, m_palette.get());
+    m_presets = std::make_unique<StudioPresetStore8>(*m_settings, *m_studio);
+    DesignerServices::launchScreen = Designer::launchScreenOf(arguments);
+    m_playerSettings = std::make_unique<PlayerSettings>(*m_settings);
     loadAppFonts();
     m_catalog = std::make_unique<CatalogModel>(
         CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer}, catalogSnapshot,
@@ -249,18 +272,6 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     });
     m_downloads->pumpQueue();
     m_downloadsSheet = std::make_unique<PresentationModel>();
-    // Alerts: the notification centre delivers queued reminders while the app runs; a tapped notification
-    // opens its title through the router; the windowless run asks a running app to check for itself.
-    m_alerts = std::make_unique<AlertServices>(
-        *m_settings, clock, QUrl(serviceBaseUrl()), QUrl(anilistUrl()), AlertPaths::standard(),
-        QProcessEnvironment::systemEnvironment().contains(QStringLiteral("ORVANE_TEST_RUNNER")));
-    connect(&m_alerts->alerts, &AlertCenter::pendingLinkChanged, this, [this] {
-        if (const auto link = m_alerts->alerts.pendingLink()) {
-            m_alerts->alerts.clearPendingLink();
-            m_links->open(*link);
-            bringForward();
-        }
-    });
     m_alertScreens = std::make_unique<AlertScreensInstall>(*m_alerts, *m_catalog, *m_api, clock);
     AlertScreenServices::launchScreen = AlertScreens::launchScreenOf(arguments);
     connect(m_instance.get(), &SingleInstance::actionActivated, this, [this](const QString &name) {
@@ -288,16 +299,6 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_navigator = std::make_unique<Navigator>(nullptr);
     Navigator::setInstance(m_navigator.get());
     defineDestinations();
-    m_desktop = std::make_unique<DesktopAppearance>();
-    m_palette = std::make_unique<OrvanePaletteStore>(*m_settings, m_desktop.get());
-    m_motion = std::make_unique<MotionSettings>(*m_settings, m_desktop.get());
-    m_userIcon = std::make_unique<UserAppIcon>(appIdentifier());
-    m_icons = std::make_unique<AppIconStore>(*m_settings, *m_userIcon);
-    m_appearanceScreen = std::make_unique<AppearanceScreenModel>(*m_palette, *m_motion, *m_icons);
-    m_studio = std::make_unique<Studio8>(*m_settings, m_palette.get());
-    m_presets = std::make_unique<StudioPresetStore8>(*m_settings, *m_studio);
-    DesignerServices::launchScreen = Designer::launchScreenOf(arguments);
-    m_playerSettings = std::make_unique<PlayerSettings>(*m_settings);
     if (arguments.contains(playerOptionsArgument)) {
         int tab = 0;
         for (const QString &argument : arguments) {
@@ -613,6 +614,8 @@ void CompositionRoot::windowDrawn()
     // The frame's queued call may still arrive while the root is going and has dropped its models.
     if (!m_phoneRoot || !m_shell)
         return;
+    // The network's state is read before the first request; until now the machine counted as online.
+    m_reachability->follow();
     // The daily search refresh follows the first load that reached the service.
     m_indexAfterLoad = connect(m_catalog.get(), &CatalogModel::loadingChanged, this, [this] {
         if (m_catalog->loading())
