@@ -10,6 +10,7 @@
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <memory>
+#include <thread>
 
 #include <malloc.h>
 
@@ -42,7 +43,7 @@ int main(int argc, char *argv[])
         return orvane::runBackgroundCheck(argc, argv);
     // The desktop's font configuration is read, and the stored catalogue read and decoded, on threads of
     // their own while the display and the engine are set up.
-    const orvane::SystemFontsPreload systemFonts;
+    const std::jthread systemFonts(orvane::readSystemFontConfiguration);
     auto storedCatalogue = orvane::CompositionRoot::readStoredCatalogue();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("orvane"));

@@ -4,8 +4,9 @@
 
 namespace orvane {
 
-SystemFontsPreload::SystemFontsPreload() : m_thread([] { FcInit(); }) {}
-
-SystemFontsPreload::~SystemFontsPreload() = default;
+void readSystemFontConfiguration()
+{
+    FcInit();
+}
 
 } // namespace orvane
