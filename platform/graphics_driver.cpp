@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <malloc.h>
+
 namespace orvane {
 
 GraphicsDriverPreload::GraphicsDriverPreload()
@@ -23,6 +25,15 @@ GraphicsDriverPreload::GraphicsDriverPreload()
     });
 }
 
-GraphicsDriverPreload::~GraphicsDriverPreload() = default;
+GraphicsDriverPreload::~GraphicsDriverPreload()
+{
+    if (!m_thread.joinable())
+        return;
+    m_thread.join();
+    // The dropped context's memory is left free in that thread's allocation arena, where the render thread
+    // need not allocate again: its pages, and those of whatever else the launch has freed so far, go back to
+    // the system (about 2 MiB at the first frame).
+    malloc_trim(0);
+}
 
 } // namespace orvane

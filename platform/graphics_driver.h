@@ -14,7 +14,7 @@ public:
     // after the application object, on the thread that owns it, and end it before that thread makes its
     // first window: the platform's display set-up is not made to run on two threads at once.
     GraphicsDriverPreload();
-    // Waits for the load to end.
+    // Waits for the load to end, then gives the memory freed meanwhile back to the system.
     ~GraphicsDriverPreload();
 
     GraphicsDriverPreload(const GraphicsDriverPreload &) = delete;
