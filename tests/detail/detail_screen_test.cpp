@@ -336,13 +336,14 @@ TEST_F(DetailScreenTest, SignedInTheFavouriteBecomesWhatTheServiceWasAsked)
 
     // The favourite changes elsewhere while the removal is under way: the reply still leaves it absent,
     // where flipping would have put it back. The reply is held long enough for a loaded machine to see the
-    // request and change the favourite before it arrives.
-    standin->setFault({.path = QStringLiteral("/api/watchlist"), .delayMs = 2000, .times = 1});
+    // request and change the favourite before it arrives (2 s were not, once, in a sanitised run of the
+    // whole suite).
+    standin->setFault({.path = QStringLiteral("/api/watchlist"), .delayMs = 6000, .times = 1});
     page.toggleWatchlist();
     ASSERT_TRUE(waitUntil([&] { return int(watchlistCalls().size()) == before + 2; }));
     library->toggleFavorite(seed.id);
     EXPECT_FALSE(library->isFavorite(seed.id));
-    QTest::qWait(2300);
+    QTest::qWait(6300);
     EXPECT_EQ(watchlistCalls().last().value(u"method").toString(), u"DELETE");
     EXPECT_FALSE(library->isFavorite(seed.id));
 
