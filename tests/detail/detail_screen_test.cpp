@@ -335,16 +335,15 @@ TEST_F(DetailScreenTest, SignedInTheFavouriteBecomesWhatTheServiceWasAsked)
     EXPECT_EQ(watchlistCalls().last().value(u"method").toString(), u"POST");
 
     // The favourite changes elsewhere while the removal is under way: the reply still leaves it absent,
-    // where flipping would have put it back. The reply is held long enough for a loaded machine to see the
-    // request and change the favourite before it arrives (2 s were not, once, in a sanitised run of the
-    // whole suite).
-    standin->setFault({.path = QStringLiteral("/api/watchlist"), .delayMs = 6000, .times = 1});
+    // where flipping would have put it back. The change comes before the event loop runs again, so before
+    // any reply can arrive. The stand-in logs a request as it answers it; the app has read that answer well
+    // within the second that follows.
     page.toggleWatchlist();
-    ASSERT_TRUE(waitUntil([&] { return int(watchlistCalls().size()) == before + 2; }));
     library->toggleFavorite(seed.id);
     EXPECT_FALSE(library->isFavorite(seed.id));
-    QTest::qWait(6300);
+    ASSERT_TRUE(waitUntil([&] { return int(watchlistCalls().size()) == before + 2; }));
     EXPECT_EQ(watchlistCalls().last().value(u"method").toString(), u"DELETE");
+    QTest::qWait(1000);
     EXPECT_FALSE(library->isFavorite(seed.id));
 
     // A reply of the wrong shape leaves the favourite as it was, with the notice and a Retry.
