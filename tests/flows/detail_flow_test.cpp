@@ -53,36 +53,7 @@ protected:
 
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
 
-    // Scrolls the page until the item is made and in the middle third of the view, as the wheel would.
-    // The page is one grid whose blocks above the cells lie above its origin, and whose cells are made
-    // only near the view.
-    void bringIntoView(const QString &name)
-    {
-        QQuickItem *grid = control(QStringLiteral("detail.page"));
-        ASSERT_TRUE(grid);
-        const qreal top = grid->property("originY").toReal();
-        const qreal bottom = top + grid->property("contentHeight").toReal() - grid->height();
-        QQuickItem *item = findShownItem(window->contentItem(), name);
-        for (qreal y = top; !item && y <= bottom; y += grid->height() / 2) {
-            grid->setProperty("contentY", y);
-            QTest::qWait(30);
-            item = findShownItem(window->contentItem(), name);
-        }
-        ASSERT_TRUE(item) << name.toStdString();
-        auto *content = grid->property("contentItem").value<QQuickItem *>();
-        // The page may still grow above the item as its sections arrive: it is placed again until it rests
-        // inside the window.
-        ASSERT_TRUE(waitUntil([&] {
-            if (!(item = findShownItem(window->contentItem(), name)))
-                return false;
-            const qreal end = top + grid->property("contentHeight").toReal() - grid->height();
-            const qreal at = item->mapToItem(content, QPointF(0, 0)).y();
-            grid->setProperty("contentY", std::clamp(at - grid->height() / 3, top, std::max(top, end)));
-            QTest::qWait(30);
-            const qreal middle = item->mapToScene(QPointF(0, item->height() / 2)).y();
-            return middle >= 0 && middle < window->height();
-        })) << name.toStdString();
-    }
+    void bringIntoView(const QString &name) { reveal(QStringLiteral("detail.page"), name); }
 
     // Opens the title and waits until its page has slid into place.
     void openTitle(const Anime &anime)

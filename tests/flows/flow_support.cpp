@@ -6,12 +6,14 @@
 #include "test_support.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QUuid>
 
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <cmath>
 
 // The app's QML modules are linked in statically.
 Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
@@ -160,13 +162,46 @@ QPoint Flow::centreOf(const QString &name)
 void Flow::reveal(const QString &pageName, const QString &name)
 {
     QQuickItem *page = control(pageName);
-    QQuickItem *item = control(name);
-    ASSERT_TRUE(page && item) << name.toStdString();
-    auto *content = page->property("contentItem").value<QQuickItem *>();
-    const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-    const qreal most = page->property("contentHeight").toReal() - page->height();
-    page->setProperty("contentY", std::clamp(y - page->height() / 3, 0.0, std::max(0.0, most)));
-    QTest::qWait(30);
+    ASSERT_TRUE(page) << pageName.toStdString();
+    // A view's header lies above its origin, and the origin moves as rows are made.
+    const auto top = [&] { return page->property("originY").toReal() - page->property("topMargin").toReal(); };
+    const auto bottom = [&] {
+        return std::max(top(),
+                        page->property("originY").toReal() + page->property("contentHeight").toReal()
+                            + page->property("bottomMargin").toReal() - page->height());
+    };
+    // Rows are made as they come into view, slowly on a loaded machine, and a row being made can show for a
+    // moment where it does not stand yet: the view steps on only after a pause, goes round from the top
+    // after its end, and places the item until it rests where it was placed.
+    QElapsedTimer sinceStep;
+    sinceStep.start();
+    int restingChecks = 0;
+    const bool placed = waitUntil(
+        [&] {
+            if (sinceStep.elapsed() < 40)
+                return false;
+            sinceStep.restart();
+            const qreal y = page->property("contentY").toReal();
+            QQuickItem *item = findShownItem(page, name);
+            if (!item || item->width() <= 0) {
+                restingChecks = 0;
+                page->setProperty("contentY", y >= bottom() - 0.5 ? top() : std::min(y + page->height() / 2, bottom()));
+                return false;
+            }
+            // A press on a view that still moves stops it instead of clicking.
+            if (page->property("moving").toBool())
+                return false;
+            const qreal wanted
+                = std::clamp(y + item->mapToItem(page, QPointF(0, 0)).y() - page->height() / 3, top(), bottom());
+            if (std::abs(wanted - y) > 0.5) {
+                restingChecks = 0;
+                page->setProperty("contentY", wanted);
+                return false;
+            }
+            return ++restingChecks >= 2;
+        },
+        std::chrono::seconds(30));
+    ASSERT_TRUE(placed) << name.toStdString();
 }
 
 bool Flow::tabTo(const QString &name)

@@ -52,7 +52,8 @@ protected:
     // The visible item of that name, once it is there (null after a wait in vain).
     QQuickItem *control(const QString &name);
     QPoint centreOf(const QString &name);
-    // Scrolls the flickable page `pageName` so that the item is in view, as the viewer would with the wheel.
+    // Scrolls the flickable `pageName` as the viewer would with the wheel until the item is made, and on
+    // until it rests in the upper middle of the view (or as near as the view's ends allow).
     void reveal(const QString &pageName, const QString &name);
     // Tabs until the item has the focus; false when it never gets it.
     bool tabTo(const QString &name);

@@ -15,8 +15,9 @@
 #include "app/navigation/navigator.h"
 #include "app/navigation/page_lifecycle.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -94,50 +95,6 @@ protected:
         requests.clear();
     }
 
-    // Scrolls the list down, as the wheel would, until the row that holds `name` is made, then into view.
-    void scrollTo(const QString &list, const QString &name)
-    {
-        QQuickItem *view = control(list);
-        ASSERT_TRUE(view);
-        // Rows are made as they come into view, slowly on a loaded machine: scroll a step at a time until the
-        // row is made, and from the top once more after reaching the end (the row may lie above).
-        QElapsedTimer sinceStep;
-        sinceStep.start();
-        bool fromTop = false;
-        const bool made = waitUntil(
-            [&] {
-                if (findShownItem(window->contentItem(), name))
-                    return true;
-                if (sinceStep.elapsed() < 40)
-                    return false;
-                sinceStep.restart();
-                const qreal origin = view->property("originY").toReal();
-                const qreal end = origin + view->property("contentHeight").toReal() - view->height();
-                const qreal y = view->property("contentY").toReal();
-                if (y >= end - 0.5 && !fromTop) {
-                    fromTop = true;
-                    view->setProperty("contentY", origin);
-                } else {
-                    view->setProperty("contentY", std::min(y + 300, end));
-                }
-                return false;
-            },
-            std::chrono::seconds(30));
-        ASSERT_TRUE(made) << name.toStdString();
-        // A list's content starts at its origin, which moves as rows are made: place the row by its offset
-        // from the top of the view.
-        QQuickItem *item = control(name);
-        ASSERT_TRUE(item) << name.toStdString();
-        const qreal offset = item->mapToItem(view, QPointF(0, 0)).y() - view->height() / 3;
-        const qreal origin = view->property("originY").toReal();
-        const qreal end = origin + view->property("contentHeight").toReal() - view->height();
-        view->setProperty("contentY",
-                          std::clamp(view->property("contentY").toReal() + offset, origin, std::max(origin, end)));
-        QTest::qWait(30);
-        // A press on a list that still moves stops it instead of clicking.
-        ASSERT_TRUE(waitUntil([&] { return !view->property("moving").toBool(); }));
-    }
-
     HeroCarousel *hero()
     {
         QQuickItem *item = control(QStringLiteral("home.hero"));
@@ -180,7 +137,7 @@ TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
     back();
 
     // A trending row opens its own title: scroll down to it, as the wheel would.
-    scrollTo(QStringLiteral("home.list"), QStringLiteral("home.trending.2"));
+    reveal(QStringLiteral("home.list"), QStringLiteral("home.trending.2"));
     EXPECT_TRUE(control(QStringLiteral("home.section.trending")));
     click(QStringLiteral("home.trending.2"));
     ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
@@ -188,10 +145,11 @@ TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
     back();
 
     // A genre chip asks for the search in that genre.
-    scrollTo(QStringLiteral("home.list"), QStringLiteral("home.section.seasonal"));
-    scrollTo(QStringLiteral("home.list"), QStringLiteral("home.metadataSource"));
-    EXPECT_TRUE(textOf(QStringLiteral("home.metadataSource")).startsWith(QStringLiteral("Source: ")));
-    scrollTo(QStringLiteral("home.list"), QStringLiteral("home.genre.Romance"));
+    reveal(QStringLiteral("home.list"), QStringLiteral("home.section.seasonal"));
+    reveal(QStringLiteral("home.list"), QStringLiteral("home.metadataSource"));
+    const QString source = textOf(QStringLiteral("home.metadataSource"));
+    EXPECT_TRUE(source.startsWith(QStringLiteral("Source: "))) << source.toStdString();
+    reveal(QStringLiteral("home.list"), QStringLiteral("home.genre.Romance"));
     click(QStringLiteral("home.genre.Romance"));
     ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
     EXPECT_EQ(requests[0].kind, Navigator::Kind::Browse);
@@ -200,7 +158,7 @@ TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
     back();
 
     // "Surprise me" opens one of the catalogue's Hungarian titles.
-    scrollTo(QStringLiteral("home.list"), QStringLiteral("home8.surprise"));
+    reveal(QStringLiteral("home.list"), QStringLiteral("home8.surprise"));
     click(QStringLiteral("home8.surprise"));
     ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
     EXPECT_TRUE(std::any_of(catalog.titles().cbegin(), catalog.titles().cend(),
@@ -219,14 +177,14 @@ TEST_F(HomeFlow, ContinueWatchingOpensAtTheRecordsEpisodeAndTheQuickTileOpensFor
     root->library().recordWatch(watched, 7, QStringLiteral("hu"), 754, 1400, false);
     const QString row = QStringLiteral("home.continue.%1").arg(watched.id);
     ASSERT_TRUE(control(row));
-    scrollTo(QStringLiteral("home.list"), row);
+    reveal(QStringLiteral("home.list"), row);
     click(row);
     ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));
     EXPECT_EQ(requests[0].anime.id, watched.id);
     EXPECT_EQ(requests[0].episode, 7);
     back();
 
-    scrollTo(QStringLiteral("home.list"), QStringLiteral("home.radar"));
+    reveal(QStringLiteral("home.list"), QStringLiteral("home.radar"));
     click(QStringLiteral("home.radar"));
     ASSERT_TRUE(waitUntil([&] { return homeStack()->depth() == 2; }));
     EXPECT_EQ(textOf(QStringLiteral("radar.watched")), QStringLiteral("1 watched"));
@@ -235,7 +193,7 @@ TEST_F(HomeFlow, ContinueWatchingOpensAtTheRecordsEpisodeAndTheQuickTileOpensFor
     auto *picks = control(QStringLiteral("radar.list"))->property("model").value<SuggestionListModel *>();
     ASSERT_TRUE(picks && picks->count() > 0);
     const QString card = QStringLiteral("radar.card.%1").arg(picks->at(std::min(picks->count() - 1, 5)).anime.id);
-    scrollTo(QStringLiteral("radar.list"), card);
+    reveal(QStringLiteral("radar.list"), card);
     const qint64 chosen = control(card)->property("animeId").toLongLong();
     click(card);
     ASSERT_TRUE(waitUntil([&] { return requests.size() == 1; }));

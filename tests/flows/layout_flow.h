@@ -12,8 +12,6 @@
 #include <QSize>
 #include <QTest>
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -89,29 +87,6 @@ protected:
         ASSERT_FALSE(name.isEmpty()) << rawValue.toStdString();
         click(name);
         ASSERT_TRUE(control(QStringLiteral("section.") + rawValue)) << rawValue.toStdString();
-    }
-
-    // Scrolls the flickable `view` until the item is made and in the middle third of it, as the wheel
-    // would; a short window (the wide phone on its side) shows little at once. A view's header lies above
-    // its origin, and a view makes its cells only near what it shows.
-    void bringIntoView(const QString &view, const QString &name)
-    {
-        QQuickItem *flickable = control(view);
-        ASSERT_TRUE(flickable) << view.toStdString();
-        const qreal top = flickable->property("originY").toReal();
-        const qreal bottom = top + flickable->property("contentHeight").toReal() - flickable->height();
-        QQuickItem *item = findShownItem(flickable, name);
-        for (qreal y = top; !item && y <= bottom; y += flickable->height() / 2) {
-            flickable->setProperty("contentY", y);
-            QTest::qWait(30);
-            item = findShownItem(flickable, name);
-        }
-        ASSERT_TRUE(item) << name.toStdString();
-        auto *content = flickable->property("contentItem").value<QQuickItem *>();
-        const qreal at = item->mapToItem(content, QPointF(0, 0)).y();
-        flickable->setProperty("contentY", std::clamp(at - flickable->height() / 3, top, std::max(top, bottom)));
-        // A press on a view that still moves stops it instead of clicking.
-        ASSERT_TRUE(waitUntil([&] { return !flickable->property("moving").toBool(); }));
     }
 
     // Waits until the item stands still, so that a click meets it where it rests after sliding in.

@@ -98,7 +98,7 @@ TEST_P(LinkedDetailFlow, ALinkWhileThePlayerIsOpenWaitsUnderItUntilItCloses)
     const Anime linked = root->catalog().titles().last();
     ASSERT_TRUE(root->navigator().openTitle(playing, 1));
     waitForRest(QStringLiteral("detail.watch"));
-    bringIntoView(QStringLiteral("detail.page"), QStringLiteral("detail.watch"));
+    reveal(QStringLiteral("detail.page"), QStringLiteral("detail.watch"));
     ASSERT_FALSE(HasFatalFailure());
     click(QStringLiteral("detail.watch"));
     ASSERT_TRUE(waitUntil([&] { return root->player().isPresenting(); }, 20s));

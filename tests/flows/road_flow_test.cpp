@@ -48,7 +48,7 @@ protected:
     void watchFromTitlePage()
     {
         waitForRest(QStringLiteral("detail.watch"));
-        bringIntoView(QStringLiteral("detail.page"), QStringLiteral("detail.watch"));
+        reveal(QStringLiteral("detail.page"), QStringLiteral("detail.watch"));
         ASSERT_FALSE(HasFatalFailure());
         click(QStringLiteral("detail.watch"));
         ASSERT_TRUE(reaches(PlaybackPhase::Playing));
@@ -73,7 +73,7 @@ TEST_P(RoadFlow, SearchOpenPlayCloseContinueRestartAndResume)
         QTest::keyClick(window, character.toLatin1());
     const QString card = QStringLiteral("anime.card.%1").arg(wanted.id);
     ASSERT_TRUE(control(card));
-    bringIntoView(QStringLiteral("browse.grid"), card);
+    reveal(QStringLiteral("browse.grid"), card);
     ASSERT_FALSE(HasFatalFailure());
     click(card);
 
@@ -106,7 +106,7 @@ TEST_P(RoadFlow, SearchOpenPlayCloseContinueRestartAndResume)
     openSection(QStringLiteral("Home"));
     ASSERT_FALSE(HasFatalFailure());
     const QString row = QStringLiteral("home.continue.%1").arg(wanted.id);
-    bringIntoView(QStringLiteral("home.list"), row);
+    reveal(QStringLiteral("home.list"), row);
     ASSERT_FALSE(HasFatalFailure());
 
     // A new start on the same profile: Home still lists it, and it resumes where it stopped.
@@ -121,7 +121,7 @@ TEST_P(RoadFlow, SearchOpenPlayCloseContinueRestartAndResume)
         return standin->requests(QStringLiteral("service"), QStringLiteral("/api/hu-catalog")).size() > catalogueLoads
             && !root->catalog().loading();
     }));
-    bringIntoView(QStringLiteral("home.list"), row);
+    reveal(QStringLiteral("home.list"), row);
     ASSERT_FALSE(HasFatalFailure());
     waitForRest(row);
     click(row);
