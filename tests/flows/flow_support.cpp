@@ -163,6 +163,12 @@ void Flow::reveal(const QString &pageName, const QString &name)
 {
     QQuickItem *page = control(pageName);
     ASSERT_TRUE(page) << pageName.toStdString();
+    reveal(page, name);
+}
+
+void Flow::reveal(QQuickItem *page, const QString &name)
+{
+    ASSERT_TRUE(page) << name.toStdString();
     // A view's header lies above its origin, and the origin moves as rows are made.
     const auto top = [&] { return page->property("originY").toReal() - page->property("topMargin").toReal(); };
     const auto bottom = [&] {

@@ -55,6 +55,8 @@ protected:
     // Scrolls the flickable `pageName` as the viewer would with the wheel until the item is made, and on
     // until it rests in the upper middle of the view (or as near as the view's ends allow).
     void reveal(const QString &pageName, const QString &name);
+    // The same in a flickable found by the caller, such as the one on the page on top.
+    void reveal(QQuickItem *page, const QString &name);
     // Tabs until the item has the focus; false when it never gets it.
     bool tabTo(const QString &name);
 

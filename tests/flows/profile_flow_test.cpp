@@ -46,12 +46,7 @@ protected:
         });
         if (!found)
             return nullptr;
-        QQuickItem *form = findShownItem(top(), QStringLiteral("profile.edit.form"));
-        auto *content = form->property("contentItem").value<QQuickItem *>();
-        const qreal y = found->mapToItem(content, QPointF(0, 0)).y();
-        const qreal most = form->property("contentHeight").toReal() - form->height();
-        form->setProperty("contentY", std::clamp(y - form->height() / 3, 0.0, std::max(0.0, most)));
-        QTest::qWait(30);
+        reveal(findShownItem(top(), QStringLiteral("profile.edit.form")), name);
         return found;
     }
 
@@ -189,12 +184,7 @@ TEST_F(ProfileStudioFlow, AChosenPresetAndAccentAreSavedAndTheScreenGoesBack)
         QQuickItem *target = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (target = findShownItem(top(), name)) && target->width() > 0; }))
             << name.toStdString();
-        QQuickItem *form = findShownItem(top(), QStringLiteral("studio.form"));
-        auto *content = form->property("contentItem").value<QQuickItem *>();
-        const qreal y = target->mapToItem(content, QPointF(0, 0)).y();
-        const qreal most = form->property("contentHeight").toReal() - form->height();
-        form->setProperty("contentY", std::clamp(y - form->height() / 3, 0.0, std::max(0.0, most)));
-        QTest::qWait(30);
+        reveal(findShownItem(top(), QStringLiteral("studio.form")), name);
         QTest::mouseClick(window, Qt::LeftButton, {},
                           target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     };
