@@ -14,6 +14,14 @@ option(ORVANE_BUILD_FUZZERS "Build the libFuzzer targets" OFF)
 option(ORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(ORVANE_WERROR "Treat warnings as errors" OFF)
 
+# The fuzz targets' libraries are built with the fuzzer's coverage, so that it steers into the parsers, and
+# with the sanitizers, so that a fault shows where it happens.
+if(ORVANE_BUILD_FUZZERS)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(ORVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
