@@ -29,8 +29,10 @@ bool peerGone(const httplib::Request &request)
 QJsonObject queryObject(const httplib::Request &request)
 {
     QJsonObject query;
-    for (const auto &[name, value] : request.params)
-        query.insert(QString::fromStdString(name), QString::fromStdString(value));
+    for (const auto &[name, value] : request.params) {
+        const QString key = QString::fromStdString(name);
+        query.insert(key, key.contains(u"password", Qt::CaseInsensitive) ? maskedValue : QString::fromStdString(value));
+    }
     return query;
 }
 
@@ -114,6 +116,9 @@ void Host::handle(const httplib::Request &request, httplib::Response &response)
                         queryObject(request),
                         request.has_header("Cookie"),
                         static_cast<qint64>(request.body.size()),
+                        loggedHeaders({request.headers.begin(), request.headers.end()}),
+                        loggedBody(QByteArray::fromStdString(request.body),
+                                   QString::fromStdString(request.get_header_value("Content-Type"))),
                         0,
                         {}};
 
