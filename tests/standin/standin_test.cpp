@@ -1,7 +1,7 @@
 // Checks the stand-in service over real TLS, through the app's own transfer layer: that it comes up and
 // says where, keeps cookie sessions, really filters and pages search, keeps comments with their authors,
 // answers a title's credits and extras, bends paths on request, logs each request's headers and body but
-// no secret, and offers the titles of a fixture file.
+// no secret, offers the titles of a fixture file, and compresses a large catalogue as fast as it sends it.
 
 #include "standin_process.h"
 #include "test_support.h"
@@ -20,6 +20,8 @@
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace orvane::test {
 namespace {
@@ -597,6 +599,41 @@ TEST_F(StandinTest, RequestLogKeepsHeadersAndBodiesWithSecretsMasked)
         EXPECT_FALSE(cookies.contains(QString::fromUtf8(cookie.value())));
     }
     EXPECT_FALSE(catalogue.contains(u"body")); // a GET sends none
+}
+
+TEST_F(StandinTest, ACompressedCatalogueComesAsFastAsAPlainOne)
+{
+    // About 6 MB of catalogue, as a large service sends.
+    StandinProcess large(20000);
+    QUrl url = large.serviceUrl();
+    url.setPath(QStringLiteral("/api/hu-catalog"));
+    const auto fetch = [&](const QByteArray &encodings) {
+        TransferRequest request;
+        request.url = url;
+        request.maxBytes = 64 * 1024 * 1024;
+        request.idleTimeout = std::chrono::seconds(60);
+        request.totalTimeout = std::chrono::seconds(60);
+        // Given by hand, the header is sent as it stands and the body comes back as the host sent it.
+        if (!encodings.isEmpty())
+            request.headers = {{"Accept-Encoding", encodings}};
+        QElapsedTimer timer;
+        timer.start();
+        TransferReply reply = await(transfer.send(request, {}));
+        return std::pair{std::move(reply), timer.elapsed()};
+    };
+    const auto [plain, plainMs] = fetch("identity");
+    const auto [compressed, compressedMs] = fetch("gzip, deflate, br");
+    ASSERT_EQ(plain.status, 200);
+    ASSERT_EQ(compressed.status, 200);
+    EXPECT_GT(plain.body.size(), 5 * 1024 * 1024);
+    EXPECT_EQ(compressed.header("Content-Encoding"), QByteArray("gzip"));
+    EXPECT_TRUE(compressed.body.startsWith("\x1f\x8b")); // the gzip magic
+    EXPECT_LT(compressed.body.size(), plain.body.size() / 3);
+    std::cout << "catalogue of " << plain.body.size() << " bytes: plain " << plainMs << " ms, gzip "
+              << compressed.body.size() << " bytes in " << compressedMs << " ms\n";
+    // Left to the HTTP library, the brotli it picked took half a minute; gzip at its fastest level takes
+    // a small part of the time the plain reply takes to build and send.
+    EXPECT_LT(compressedMs, 2 * plainMs + 1000);
 }
 
 TEST(StandinFixture, OffersTheTitlesEpisodesAndIdsOfItsFixture)
