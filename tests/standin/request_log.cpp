@@ -50,8 +50,11 @@ QJsonObject loggedHeaders(const std::vector<std::pair<std::string, std::string>>
         QString value = QString::fromStdString(rawValue);
         if (name == u"cookie")
             value = maskedCookies(value);
-        else if (name == u"authorization" || name == u"proxy-authorization")
-            value = value.section(u' ', 0, 0) + u' ' + maskedValue;
+        else if (name == u"authorization" || name == u"proxy-authorization") {
+            // The scheme ("Bearer") stays readable; a value without one is masked whole.
+            const qsizetype space = value.indexOf(u' ');
+            value = space > 0 ? value.left(space) + u' ' + maskedValue : maskedValue;
+        }
         const QString before = logged.value(name).toString();
         logged.insert(name, before.isEmpty() ? value : before + QStringLiteral(", ") + value);
     }

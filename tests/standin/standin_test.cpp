@@ -572,7 +572,10 @@ TEST_F(StandinTest, RequestLogKeepsHeadersAndBodiesWithSecretsMasked)
     TransferRequest request;
     request.url = standin.anilistUrl();
     request.method = "POST";
-    request.headers = {{"Content-Type", "application/json"}, {"User-Agent", "Orvane-test/1 (logged)"}};
+    request.headers = {{"Content-Type", "application/json"},
+                       {"User-Agent", "Orvane-test/1 (logged)"},
+                       {"Authorization", "Bearer token-of-the-test-77"},
+                       {"Proxy-Authorization", "bare-secret-88"}};
     request.body = QJsonDocument(QJsonObject{{QStringLiteral("query"), query},
                                              {QStringLiteral("variables"), QJsonObject{{QStringLiteral("id"), 4000}}}})
                        .toJson(QJsonDocument::Compact);
@@ -588,6 +591,13 @@ TEST_F(StandinTest, RequestLogKeepsHeadersAndBodiesWithSecretsMasked)
     EXPECT_EQ(graphql[u"headers"][u"user-agent"].toString(), QStringLiteral("Orvane-test/1 (logged)"));
     EXPECT_EQ(graphql[u"body"][u"query"].toString(), query);
     EXPECT_EQ(graphql[u"body"][u"variables"][u"id"].toInt(), 4000);
+    EXPECT_EQ(graphql[u"headers"][u"authorization"].toString(), QStringLiteral("Bearer ***"));
+    EXPECT_EQ(graphql[u"headers"][u"proxy-authorization"].toString(), QStringLiteral("***"));
+    QFile file(standin.dir() + QStringLiteral("/requests.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray log = file.readAll();
+    for (const char *secret : {"token-of-the-test-77", "bare-secret-88"})
+        EXPECT_FALSE(log.contains(secret)) << secret;
 
     // Signed in by then: the cookie's name shows, its value does not.
     const QJsonObject catalogue
