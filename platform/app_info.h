@@ -8,7 +8,7 @@ namespace orvane {
 // The marketing version ("2.2.4") and the build number.
 QString appVersion();
 QString appBuild();
-// The reverse-domain identifier of the app, and one of its sub-identifiers ("app.orvane.refresh").
+// The reverse-domain identifier of the app, and one of its sub-identifiers ("app.orvane.orvane.refresh").
 QString appIdentifier();
 QString appIdentifier(const QString &suffix);
 // The addresses of this build, each overridable through its ORVANE_* variable for development.

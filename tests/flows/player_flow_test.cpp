@@ -3,12 +3,15 @@
 // presentation of the same episode resumes where the first one stopped.
 
 #include "flow_support.h"
+#include "private_entries.h"
 #include "test_support.h"
 
 #include "app/playback/playback.h"
 #include "app/player/player_presenter.h"
+#include "platform/directories.h"
 #include "platform/video_surface.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -106,6 +109,11 @@ TEST_F(PlayerFlow, PlaysPausesSeeksClosesAndResumes)
     ASSERT_TRUE(reaches(PlaybackPhase::Paused));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.close")));
     EXPECT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+
+    // The caption file it kept, and everything else the run wrote, is the user's alone.
+    EXPECT_TRUE(QFileInfo::exists(Directories::support() + QStringLiteral("/NativeCaptions")));
+    for (const QString &folder : {Directories::support(), Directories::caches(), Directories::config()})
+        EXPECT_EQ(entriesNotPrivate(folder), QStringList()) << folder.toStdString();
 }
 
 // The options button opens the sheet on its Episode tab: the now-playing card names the episode, and a
