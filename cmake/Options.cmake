@@ -11,6 +11,8 @@ set(ORVANE_ID_PREFIX "app.orvane.orvane" CACHE STRING
 if(ORVANE_ID_PREFIX STREQUAL "app.orvane")
     set_property(CACHE ORVANE_ID_PREFIX PROPERTY VALUE "app.orvane.orvane")
 endif()
+set(ORVANE_FORMER_KEYCHAIN_SERVICE "app.orvane" CACHE STRING
+    "Secret Service name under which earlier builds kept the session; its items move to the app's identifier")
 set(ORVANE_SCREENSHOTS_URL "${ORVANE_SERVICE_URL}/app/screenshots" CACHE STRING
     "Address of the folder that serves docs/screenshots, for the screenshots software centres show")
 set(ORVANE_URL_SCHEME "zodozurovov-irizod-adav" CACHE STRING "URL scheme of the app's links")
