@@ -31,6 +31,7 @@ constexpr SymbolEntry table[] = {
     {"bag.fill", u'\ue54c'},
     {"bell", u'\ue7f4'},
     {"bell.and.waves.left.and.right", u'\ue7f7'},
+    {"bell.and.waves.left.and.right.fill", u'\ue7f7'},
     {"bell.badge", u'\ue7f5'},
     {"bell.badge.fill", u'\ue7f7'},
     {"bell.fill", u'\ue7f4'},

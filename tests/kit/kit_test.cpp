@@ -9,9 +9,12 @@
 #include "platform/transfer.h"
 
 #include <QBuffer>
+#include <QDirIterator>
+#include <QFile>
 #include <QPainter>
 #include <QQuickTextureFactory>
 #include <QRawFont>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,56 @@ TEST(Symbols, EveryNameHasAGlyphInTheIconFont)
 }
 
 namespace {
+
+// The symbol names that the app's QML and C++ sources ask for: every dotted literal that begins like a
+// symbol of the table, wherever it stands, and in QML every word in a symbol's place (a property or line
+// that speaks of a symbol, icon or glyph, a Symbol's name); in C++ a word only when it begins like a symbol
+// too. Identifiers (objectName) are passed over.
+QMap<QString, QStringList> symbolNamesInSources()
+{
+    QSet<QString> prefixes;
+    for (const SymbolEntry &entry : symbolTable())
+        prefixes.insert(QString::fromLatin1(entry.name).section(u'.', 0, 0));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    static const QRegularExpression shape(QStringLiteral("^[a-z0-9]+(\\.[a-z0-9]+)*$"));
+    static const QRegularExpression place(QStringLiteral("symbol|icon|glyph"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression symbolName(QStringLiteral("^\\s*name\\s*:"));
+    QMap<QString, QStringList> names;
+    QDirIterator files(QStringLiteral(ORVANE_SOURCE_DIR "/app"),
+                       {QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.endsWith(QStringLiteral("/app/kit/symbols.cpp")))
+            continue;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const bool qml = path.endsWith(QStringLiteral(".qml"));
+        int line = 0;
+        int inSymbol = 0; // lines left of a Symbol block's head
+        for (const QString &text : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            ++line;
+            const QString code = text.section(QStringLiteral("//"), 0, 0);
+            inSymbol = code.contains(QStringLiteral("Symbol {")) ? 6 : std::max(0, inSymbol - 1);
+            if (code.contains(QStringLiteral("objectName")))
+                continue;
+            const bool symbolPlace
+                = place.match(code).hasMatch() || (inSymbol > 0 && symbolName.match(code).hasMatch());
+            for (auto it = literal.globalMatch(code); it.hasNext();) {
+                const QString value = it.next().captured(1);
+                if (!shape.match(value).hasMatch())
+                    continue;
+                const bool known = prefixes.contains(value.section(u'.', 0, 0));
+                // A C++ line that speaks of symbols also names the roles and keys that carry them.
+                const bool word = !value.contains(u'.') && symbolPlace && (qml || known);
+                if ((value.contains(u'.') && known) || word)
+                    names[value].append(path.mid(int(qstrlen(ORVANE_SOURCE_DIR)) + 1) + u':' + QString::number(line));
+            }
+        }
+    }
+    return names;
+}
 
 QByteArray encoded(const QImage &image, const char *format)
 {
@@ -59,6 +112,22 @@ QImage resolve(RemoteImageProvider &provider, const QUrl &address, QSize size, Q
 }
 
 } // namespace
+
+TEST(Symbols, EveryNameTheScreensAskForHasAGlyph)
+{
+    const QMap<QString, QStringList> names = symbolNamesInSources();
+    // The search sees the names a screen draws, from QML and from the C++ that hands them over.
+    for (const char *known : {"chevron.right", "bell.badge.fill", "sparkles", "trash", "heart.text.square"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(known))) << known;
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        QtMessageHandler previous
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        const bool drawn = !symbolGlyph(it.key()).isEmpty();
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(drawn) << "no glyph for \"" << it.key().toStdString() << "\", asked for at "
+                           << it.value().join(QStringLiteral(", ")).toStdString();
+    }
+}
 
 TEST(RemotePictures, DecodeAtTheSizeShownAndOnlyRasterFormats)
 {
