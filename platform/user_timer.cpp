@@ -64,7 +64,9 @@ QCoro::Task<bool> UserTimer::call(QString method, QVariantList arguments, std::s
 QCoro::Task<bool> UserTimer::book(std::optional<QDateTime> at, std::stop_token stop)
 {
     if (!at) {
-        QFile::remove(unitPath());
+        // Without its file the timer was never booked, or was stopped already.
+        if (!QFile::remove(unitPath()))
+            co_return true;
         co_return co_await call(QStringLiteral("StopUnit"), {m_timerUnit, QStringLiteral("replace")}, stop);
     }
     // AccuracySec: systemd otherwise lets a timer elapse up to a minute late, to wake the machine less often.
