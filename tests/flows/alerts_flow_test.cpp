@@ -17,6 +17,7 @@
 #include "app/shell/qml_services.h"
 #include "app/shell/shell_model.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -204,6 +205,44 @@ TEST_F(AlertsFlow, TheHomeBannerAndShelvesLeadToTheirScreens)
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->currentAnime().id, drop.animeID);
     EXPECT_EQ(detail->episode(), 1);
+}
+
+TEST_F(AlertsFlow, TheNotificationSettingsShowEveryBlockInItsOwnPlace)
+{
+    ASSERT_TRUE(waitUntil([&] { return stack() != nullptr; }));
+    ASSERT_TRUE(root->navigator().openScreen(QStringLiteral("NotificationSettings")));
+    ASSERT_TRUE(control(QStringLiteral("notify.reset")));
+    // The header names both languages.
+    QQuickItem *badges = control(QStringLiteral("notify.badges"));
+    ASSERT_TRUE(badges);
+    const auto badgeNames = [&] {
+        QStringList names;
+        for (QQuickItem *badge : badges->childItems()) {
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(badge);
+            names.append(spoken ? spoken->text(QAccessible::Name) : QString());
+        }
+        return names;
+    };
+    EXPECT_EQ(badgeNames(), (QStringList{QStringLiteral("Hungarian subtitle"), QStringLiteral("English subtitle")}));
+    // The languages and the followed-series switch are cards of their own.
+    QQuickItem *languages = control(QStringLiteral("notify.languages"));
+    QQuickItem *followed = control(QStringLiteral("notify.followedCard"));
+    ASSERT_TRUE(languages && followed);
+    EXPECT_TRUE(findItem(languages, QStringLiteral("notify.lang.hu")));
+    EXPECT_TRUE(findItem(languages, QStringLiteral("notify.lang.en")));
+    EXPECT_FALSE(findItem(languages, QStringLiteral("notify.followedOnly")));
+    EXPECT_TRUE(findItem(followed, QStringLiteral("notify.followedOnly")));
+    EXPECT_TRUE(findItem(followed, QStringLiteral("notify.manage")));
+    // Last, how the check works, naming the feed on the service's host.
+    QQuickItem *how = control(QStringLiteral("notify.how"));
+    ASSERT_TRUE(how);
+    QStringList texts;
+    for (QQuickItem *line : how->childItems())
+        texts.append(line->property("text").toString());
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], QStringLiteral("How the check works"));
+    EXPECT_TRUE(texts[1].contains(standin->serviceUrl().host() + QStringLiteral("/api/app/subfeed")))
+        << texts[1].toStdString();
 }
 
 TEST_F(AlertsFlow, AScheduleRowOpensItsTitleAtTheFirstEpisode)
