@@ -236,6 +236,9 @@ bool loadAppFonts()
 
 QString SymbolCatalog::glyph(const QString &name) const
 {
+    // An empty name is a control without a symbol, which draws nothing; only a name without a glyph is a fault.
+    if (name.isEmpty())
+        return {};
     return symbolGlyph(name);
 }
 

@@ -12,6 +12,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickTextureFactory>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -129,6 +131,36 @@ TEST(Symbols, EveryNameTheScreensAskForHasAGlyph)
     }
 }
 
+namespace {
+
+QStringList g_logged;
+QStringList g_infos;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        g_logged.append(message);
+    else if (type == QtInfoMsg && qstrcmp(context.category, "orvane.pictures") == 0)
+        g_infos.append(message);
+}
+
+} // namespace
+
+TEST(Symbols, AControlWithoutASymbolDrawsNothingAndWarnsOfNothing)
+{
+    const SymbolCatalog catalog;
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    const QString none = catalog.glyph(QString());
+    const QString unknown = catalog.glyph(QStringLiteral("no.such.symbol.here"));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_TRUE(unknown.isEmpty());
+    // Only the unknown name is reported.
+    ASSERT_EQ(g_logged.size(), 1);
+    EXPECT_TRUE(g_logged[0].contains(QStringLiteral("no.such.symbol.here")));
+}
+
 TEST(RemotePictures, DecodeAtTheSizeShownAndOnlyRasterFormats)
 {
     QImage wide(800, 400, QImage::Format_RGB32);
@@ -176,11 +208,49 @@ TEST(RemotePictures, FetchesOnlySecureAddressesFromTheNetwork)
     QUrl plain = cover;
     plain.setScheme(QStringLiteral("http"));
     EXPECT_TRUE(resolve(provider, plain, QSize(10, 10), &error).isNull());
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(error.isEmpty()); // an empty picture, reported by the provider rather than by each image
     QUrl missing = cover;
     missing.setPath(QStringLiteral("/pictures/missing.png"));
     standin.setFault({.host = QStringLiteral("media"), .path = missing.path(), .status = 404});
     EXPECT_TRUE(resolve(provider, missing, QSize(10, 10)).isNull());
+}
+
+TEST(RemotePictures, APictureThatFailsIsReportedOnceAndNoImageWarns)
+{
+    StandinProcess standin;
+    Transfer transfer;
+    QUrl missing = standin.mediaUrl();
+    missing.setPath(QStringLiteral("/pictures/gone.png"));
+    standin.setFault({.host = QStringLiteral("media"), .path = missing.path(), .status = 404});
+    QQmlEngine engine;
+    engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), new RemoteImageProvider(transfer));
+    QQmlComponent component(&engine);
+    const QString source = RemoteImageProvider::sourceFor(missing);
+    component.setData(QStringLiteral("import QtQuick\nItem {\n"
+                                     "    Image { objectName: \"first\"; asynchronous: true; source: \"%1\" }\n"
+                                     "    Image { objectName: \"second\"; asynchronous: true; source: \"%1\" }\n}\n")
+                          .arg(source)
+                          .toUtf8(),
+                      QUrl());
+    g_logged.clear();
+    g_infos.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    const QList<QObject *> images{root->findChild<QObject *>(QStringLiteral("first")),
+                                  root->findChild<QObject *>(QStringLiteral("second"))};
+    ASSERT_TRUE(images[0] && images[1]);
+    const bool settled = waitUntil([&] {
+        return std::all_of(images.begin(), images.end(), [](QObject *image) {
+            return image->property("status").toInt() != 2; // Image.Loading
+        });
+    });
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(settled);
+    EXPECT_TRUE(g_logged.isEmpty()) << g_logged.join(u'\n').toStdString();
+    EXPECT_EQ(g_infos.size(), 1) << g_infos.join(u'\n').toStdString();
+    for (QObject *image : images)
+        EXPECT_EQ(image->property("implicitWidth").toReal(), 0.0);
 }
 
 TEST(RemotePictures, ACoverAsksOnlyOnceItHasAnAddressAndASize)
