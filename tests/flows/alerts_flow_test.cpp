@@ -207,6 +207,27 @@ TEST_F(AlertsFlow, TheHomeBannerAndShelvesLeadToTheirScreens)
     EXPECT_EQ(detail->episode(), 1);
 }
 
+TEST_F(AlertsFlow, WithNothingFollowedTheSuggestionsStandInOneRowAndOneIsFollowed)
+{
+    // A phone's width, where three cards fill the row and the fourth stands at its edge.
+    window->resize(390, 844);
+    ASSERT_TRUE(waitUntil([&] { return stack() != nullptr && !root->catalog().titles().isEmpty(); }));
+    ASSERT_TRUE(root->navigator().openScreen(QStringLiteral("Alerts")));
+    QQuickItem *first = control(QStringLiteral("alerts.suggestion.follow.0"));
+    QQuickItem *second = control(QStringLiteral("alerts.suggestion.follow.3"));
+    ASSERT_TRUE(first && second);
+    settle(QStringLiteral("alerts.suggestion.follow.3"));
+    // Side by side in one row that scrolls sideways, however narrow the window: no second row.
+    const QPointF a = first->mapToScene(QPointF(0, 0));
+    const QPointF b = second->mapToScene(QPointF(0, 0));
+    EXPECT_NEAR(a.y(), b.y(), 20.0); // the cards tilt a little by where they stand
+    EXPECT_GT(b.x(), a.x() + first->width());
+    click(QStringLiteral("alerts.suggestion.follow.0"));
+    declineNotifications();
+    ASSERT_TRUE(waitUntil([&] { return center().follows().size() == 1; }));
+    ASSERT_TRUE(control(QStringLiteral("alerts.follow.switch.0")));
+}
+
 TEST_F(AlertsFlow, TheNotificationSettingsShowEveryBlockInItsOwnPlace)
 {
     ASSERT_TRUE(waitUntil([&] { return stack() != nullptr; }));
