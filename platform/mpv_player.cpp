@@ -99,8 +99,10 @@ QString MpvPlayer::authorityFile()
     bundle += added.readAll();
     const QString target = Directories::ensure(Directories::caches()) + QStringLiteral("/media-authorities.pem");
     QSaveFile file(target);
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bundle) != bundle.size() || !file.commit()) {
+    // Once open: the permissions go to the file being written, which becomes the target; before that the
+    // save file has no file to give them to.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(bundle) != bundle.size() || !file.commit()) {
         qCWarning(lcMpv) << "could not write the media authorities to" << target;
         return {};
     }

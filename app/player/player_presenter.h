@@ -48,6 +48,9 @@ public:
 
     // Presents episode 1 of the catalogue's first title, once the catalogue has titles.
     QCoro::Task<> presentFirstTitle(CatalogModel &catalog, std::stop_token stop);
+    // Resolves `episode` of `anime` and plays it; a failure to resolve is logged and shows nothing.
+    QCoro::Task<> presentEpisode(CatalogModel &catalog, Anime anime, int episode, QString language,
+                                 std::stop_token stop);
 
 signals:
     void screenChanged();

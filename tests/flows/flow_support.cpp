@@ -42,10 +42,11 @@ QtMessageHandler g_previous = nullptr;
 
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    const QByteArray category(context.category ? context.category : "");
-    const bool fromQml = category.startsWith("qml") || category == "js" || message.contains(u"qrc:/");
-    if (type >= QtWarningMsg && fromQml)
-        g_warnings.append(message);
+    // Every warning counts, whoever logs it: QML's own, Qt's (qt.qml.*, qt.quick.*) and the app's; what
+    // reaches a flow's log would reach a viewer's terminal too.
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        g_warnings.append(QString::fromLatin1(context.category ? context.category : "default") + QStringLiteral(": ")
+                          + message);
     if (g_previous)
         g_previous(type, context, message);
 }
