@@ -292,7 +292,7 @@ void Playback::startTimeout()
     const quint64 generation = m_generation;
     m_scope.start([this, generation, own = m_timeoutStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
         const EitherStop stop(scope, own);
-        co_await m_clock.sleep(watchdogTime, stop.token());
+        co_await m_clock.sleepAtLeast(watchdogTime, stop.token());
         if (generation == m_generation && isLoading())
             fail(Texts::timedOut, true);
     });
@@ -320,7 +320,7 @@ void Playback::fail(const QString &message, bool retryable)
         setError(std::nullopt);
         const quint64 generation = m_generation;
         m_scope.start([this, generation, delay = recoveryDelay(m_autoRetries)](std::stop_token stop) -> QCoro::Task<> {
-            co_await m_clock.sleep(delay, stop);
+            co_await m_clock.sleepAtLeast(delay, stop);
             if (generation == m_generation && m_phase == PlaybackPhase::Loading && !m_error)
                 refresh(false);
         });
@@ -447,7 +447,7 @@ void Playback::setSleepTimer(std::optional<double> seconds)
     const auto duration = std::chrono::milliseconds(qint64(*seconds * 1000));
     m_scope.start([this, duration, own = m_sleepStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
         const EitherStop stop(scope, own);
-        co_await m_clock.sleep(duration, stop.token());
+        co_await m_clock.sleepAtLeast(duration, stop.token());
         m_player.pause();
         m_sleepDeadline.reset();
         emit sleepDeadlineChanged();
