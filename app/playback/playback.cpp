@@ -8,6 +8,7 @@
 #include "app/client/anime_library.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
+#include "platform/language.h"
 #include "platform/settings.h"
 
 #include <QFileInfo>
@@ -47,6 +48,7 @@ Playback::Playback(PlaybackRoute route, Services services, QObject *parent)
     connect(&m_player, &MediaPlayer::itemFailed, this, &Playback::handleItemFailed);
     connect(&m_player, &MediaPlayer::itemEnded, this, &Playback::handleEnded);
     connect(&m_player, &MediaPlayer::itemInterrupted, this, &Playback::handleInterrupted);
+    connect(&m_player, &MediaPlayer::itemRefused, this, &Playback::handleRefused);
     connect(&m_player, &MediaPlayer::timeControlChanged, this, &Playback::handleTimeControl);
     connect(&m_player, &MediaPlayer::positionChanged, this, &Playback::handleTick);
     connect(&m_player, &MediaPlayer::seekFinished, this, &Playback::handleSeekFinished);
@@ -233,6 +235,28 @@ void Playback::handleInterrupted(MediaPlayer::Item item)
 {
     if (owns(item))
         fail(Texts::interrupted, true);
+}
+
+void Playback::handleRefused(MediaPlayer::Item item, const QString &message)
+{
+    if (!owns(item))
+        return;
+    // A saved copy takes the offline road, with its fallback to the online source.
+    if (m_route.url.isLocalFile()) {
+        handleItemFailed(item, message);
+        return;
+    }
+    // A fresh source of the same stream would be refused alike: no automatic recovery, Retry still asks.
+    fail(Texts::insecureSource(), false);
+}
+
+QString Playback::Texts::insecureSource()
+{
+    return bilingualText(
+        QStringLiteral("This episode's source includes an address that is not secure (http:), so it was not "
+                       "played. Retrying asks the service for a fresh source."),
+        QStringLiteral("Az epizód forrása nem biztonságos (http:) címet is tartalmaz, ezért nem indult el. "
+                       "Újrapróbálkozáskor friss forrást kérünk a szolgáltatástól."));
 }
 
 void Playback::handleTimeControl(MediaPlayer::Item item)

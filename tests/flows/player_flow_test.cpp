@@ -1,6 +1,7 @@
 // The full-screen player in the real window against the stand-in: the first title's episode plays with
 // its caption, pauses and jumps by keyboard, seeks and plays by mouse, closes by Escape, and a second
-// presentation of the same episode resumes where the first one stopped.
+// presentation of the same episode resumes where the first one stopped; a stream whose playlist names
+// http: addresses ends at once on the failure panel with its own text.
 
 #include "flow_support.h"
 #include "test_support.h"
@@ -9,6 +10,7 @@
 #include "app/player/player_presenter.h"
 #include "platform/video_surface.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -125,6 +127,46 @@ TEST_F(PlayerFlow, TheEpisodeTabJumpsToAChapter)
     ASSERT_FALSE(HasFatalFailure());
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(intro));
     EXPECT_TRUE(waitUntil([&] { return std::abs(playback()->position() - markers[2].start) < 1; }));
+}
+
+TEST_F(PlayerFlow, AStreamWithHttpSegmentsEndsAtOnceOnTheFailurePanel)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    PlaybackRoute route = *root->player().route();
+    const QUrl mixed = QUrl(route.url.toString().section(u'/', 0, -2) + QStringLiteral("/mixed.m3u8"));
+    const QString playlist
+        = QStringLiteral("#EXTM3U\n#EXT-X-VERSION:6\n#EXT-X-TARGETDURATION:3\n#EXT-X-PLAYLIST-TYPE:VOD\n"
+                         "#EXTINF:3.0,\nhttp://127.0.0.1:9/segment-000.ts\n#EXT-X-ENDLIST\n");
+    standin->setFault({.host = QStringLiteral("media"),
+                       .path = mixed.path(),
+                       .status = 200,
+                       .body = playlist.toUtf8(),
+                       .contentType = QStringLiteral("application/vnd.apple.mpegurl")});
+    route.id = QUuid::createUuid();
+    route.url = mixed;
+    route.reload = {};
+    root->player().show(route);
+
+    // Well inside the load watchdog's 15 seconds, and with no automatic recovery in between.
+    QElapsedTimer took;
+    took.start();
+    ASSERT_TRUE(reaches(PlaybackPhase::Failed));
+    EXPECT_LT(took.elapsed(), 8000);
+    EXPECT_EQ(playback()->autoRetries(), 0);
+    EXPECT_TRUE(control(QStringLiteral("player.panel")));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("player.loading")));
+    QQuickItem *panel = control(QStringLiteral("player.panel"));
+    ASSERT_TRUE(panel);
+    const auto shows = [&](QQuickItem *item, const QString &text, const auto &self) -> bool {
+        if (item->isVisible() && item->property("text").toString() == text)
+            return true;
+        for (QQuickItem *child : item->childItems()) {
+            if (self(child, text, self))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(shows(panel, Playback::Texts::insecureSource(), shows));
 }
 
 } // namespace

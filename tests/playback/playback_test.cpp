@@ -11,6 +11,7 @@
 #include "app/playback/quality_limit.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
+#include "platform/language.h"
 #include "platform/settings.h"
 #include "platform/transfer.h"
 
@@ -311,6 +312,30 @@ TEST_F(PlaybackTest, TheWatchdogRecoversFiveTimesWithGrowingPausesThenFails)
     EXPECT_EQ(player.opened.size(), 7);
     EXPECT_EQ(model.phase(), PlaybackPhase::Loading);
     EXPECT_EQ(model.autoRetries(), 0);
+}
+
+// A source the player refuses (http: inside https) fails at once with its own text: a fresh source of the
+// same stream would be refused alike, so no automatic recovery waits on it; Retry still asks for one.
+TEST_F(PlaybackTest, ARefusedSourceFailsAtOnceWithoutRecoveries)
+{
+    Playback &model = make(route());
+    model.start();
+    player.refuse(QStringLiteral("Protocol 'http' not on whitelist"));
+    EXPECT_EQ(model.phase(), PlaybackPhase::Failed);
+    EXPECT_EQ(model.error(), Playback::Texts::insecureSource());
+    advance(60s);
+    EXPECT_EQ(player.opened.size(), 1);
+    model.refresh(true);
+    EXPECT_EQ(player.opened.size(), 2);
+    EXPECT_EQ(model.phase(), PlaybackPhase::Loading);
+
+    // The text follows the interface language.
+    setLanguageSettings(&settings);
+    setAppLanguage(AppLanguage::English);
+    const QString english = Playback::Texts::insecureSource();
+    setAppLanguage(AppLanguage::Hungarian);
+    EXPECT_NE(Playback::Texts::insecureSource(), english);
+    setLanguageSettings(nullptr);
 }
 
 TEST_F(PlaybackTest, BufferingRestartsTheWatchdogAndProgressRestoresTheBudget)
