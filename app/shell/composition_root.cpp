@@ -209,7 +209,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     }
     m_serviceTransfer = std::make_unique<Transfer>();
     m_mediaTransfer = std::make_unique<Transfer>();
-    m_keychain = std::make_unique<SecretServiceKeychain>(appIdentifier());
+    m_keychain = std::make_unique<SecretServiceKeychain>(appIdentifier(), formerKeychainService());
     m_reachability = std::make_unique<Reachability>();
     m_connectivity = std::make_unique<Connectivity>(*m_reachability);
     m_library = std::make_unique<AnimeLibrary>(*m_settings, clock);

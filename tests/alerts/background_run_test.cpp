@@ -2,6 +2,7 @@
 // the desktop's timer starts, run as its own process against the stand-in and a real notification server.
 
 #include "private_desktop.h"
+#include "private_entries.h"
 #include "standin_process.h"
 
 #include "app/alerts/alert_services.h"
@@ -189,6 +190,31 @@ TEST_F(WindowlessFixture, DeliversWhatIsDueRunsTheCheckAndStoresItsResults)
     EXPECT_NEAR(double(system.now().secsTo(*due)), 2700.0, 90.0);
     for (const NotificationRequest &request : services->center.pending())
         EXPECT_TRUE(request.identifier.startsWith(QStringLiteral("airing-"))) << request.identifier.toStdString();
+}
+
+TEST_F(WindowlessFixture, WhatTheRunWritesIsItsUsersAlone)
+{
+    {
+        Settings stored(settingsPath());
+        stored.setText(NotificationCenter::consentKey, QStringLiteral("granted"));
+        build(stored, clock, home);
+        stored.setData(AlertCenter::followsKey, encodeFollows({behindNewest(clock)}));
+        services.reset();
+        stored.flush();
+    }
+    // The feeds are fetched again by the run, which makes their files anew.
+    for (const QString &name : {ReleaseFeed::cacheFileName, SubtitleFeed::cacheFileName})
+        QFile::remove(home + QStringLiteral("/data/orvane/") + name);
+    const int exitCode = runWindowless([&] {
+        EXPECT_TRUE(waitUntil([&] { return desktop.displayed() == 1; }, std::chrono::seconds(30)));
+        desktop.control({QStringLiteral("close-all")});
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/data/orvane/") + ReleaseFeed::cacheFileName));
+    for (const char *folder : {"config/orvane", "data/orvane", "cache/orvane", "run/orvane"}) {
+        if (QFileInfo::exists(home + u'/' + QLatin1String(folder)))
+            EXPECT_EQ(entriesNotPrivate(home + u'/' + QLatin1String(folder)), QStringList()) << folder;
+    }
 }
 
 TEST_F(WindowlessFixture, BesideARunningAppItAsksTheAppAndWritesNothing)

@@ -95,6 +95,8 @@ QQuickItem *findShownItem(QQuickItem *item, const QString &name)
 
 void Flow::SetUp()
 {
+    // As the program's main does before anything is written.
+    Directories::keepNewFilesPrivate();
     warnings = std::make_unique<QmlWarnings>();
     qputenv("ORVANE_ID_PREFIX", "app.orvane.flow" + QUuid::createUuid().toString(QUuid::Id128).left(12).toLatin1());
     qputenv("ORVANE_IDIOM", idiom());

@@ -7,15 +7,18 @@
 // scrolls with the wheel, keeps its track menu inside the window and closes with Done.
 
 #include "flow_support.h"
+#include "private_entries.h"
 #include "test_support.h"
 
 #include "app/client/api_client.h"
 #include "app/playback/playback.h"
 #include "app/player-options/progress_sync.h"
 #include "app/player/player_presenter.h"
+#include "platform/directories.h"
 #include "platform/video_surface.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTest>
@@ -144,6 +147,11 @@ TEST_F(PlayerFlow, PlaysPausesSeeksClosesAndResumes)
     ASSERT_TRUE(reaches(PlaybackPhase::Paused));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.close")));
     EXPECT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+
+    // The caption file it kept, and everything else the run wrote, is the user's alone.
+    EXPECT_TRUE(QFileInfo::exists(Directories::support() + QStringLiteral("/NativeCaptions")));
+    for (const QString &folder : {Directories::support(), Directories::caches(), Directories::config()})
+        EXPECT_EQ(entriesNotPrivate(folder), QStringList()) << folder.toStdString();
 }
 
 // The options button opens the sheet on its Episode tab: the now-playing card names the episode, and a
