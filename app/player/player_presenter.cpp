@@ -14,6 +14,7 @@ Q_LOGGING_CATEGORY(lcPresenter, "orvane.player")
 PlayerPresenter::PlayerPresenter(PlayerScreenModel::Services services, PlayerFactory makePlayer, QObject *parent)
     : QObject(parent), m_services(services), m_makePlayer(std::move(makePlayer))
 {
+    m_services.posts = &m_posts;
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (m_screen)

@@ -60,6 +60,8 @@ private:
     void retire();
 
     PlayerScreenModel::Services m_services;
+    // The account's progress posts of every screen, which may still be under way when their screen goes.
+    TaskScope m_posts;
     PlayerFactory m_makePlayer;
     std::optional<PlaybackRoute> m_route;
     // A child of the presenter: a retired one goes on a later turn of the event loop, or with it.

@@ -303,9 +303,10 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_mpris = std::make_unique<MprisService>(QStringLiteral("Orvane"), appIdentifier());
     m_screenSaver = std::make_unique<ScreenSaverInhibitor>(QStringLiteral("Orvane"));
     m_nowPlaying = std::make_unique<NowPlaying>(clock, m_mpris.get(), m_screenSaver.get());
-    m_player = std::make_unique<PlayerPresenter>(
-        PlayerScreenModel::Services{*m_settings, clock, *m_library, *m_mediaTransfer, *m_nowPlaying, m_downloads.get()},
-        [] { return std::make_unique<MpvPlayer>(); });
+    m_player = std::make_unique<PlayerPresenter>(PlayerScreenModel::Services{*m_settings, clock, *m_library,
+                                                                             *m_mediaTransfer, *m_nowPlaying,
+                                                                             m_downloads.get(), m_api.get()},
+                                                 [] { return std::make_unique<MpvPlayer>(); });
     connect(m_player.get(), &PlayerPresenter::screenChanged, this, [this] {
         if (PlayerScreenModel *screen = m_player->screen())
             connect(screen->playback(), &Playback::watchReported, m_credits.get(), &CreditStore::recordWatch);
