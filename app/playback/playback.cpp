@@ -8,7 +8,6 @@
 #include "app/client/anime_library.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
-#include "platform/language.h"
 #include "platform/settings.h"
 
 #include <QFileInfo>
@@ -252,11 +251,9 @@ void Playback::handleRefused(MediaPlayer::Item item, const QString &message)
 
 QString Playback::Texts::insecureSource()
 {
-    return bilingualText(
-        QStringLiteral("This episode's source includes an address that is not secure (http:), so it was not "
-                       "played. Retrying asks the service for a fresh source."),
-        QStringLiteral("Az epizód forrása nem biztonságos (http:) címet is tartalmaz, ezért nem indult el. "
-                       "Újrapróbálkozáskor friss forrást kérünk a szolgáltatástól."));
+    // English only, like every other text of the player.
+    return QStringLiteral("This episode's source includes an address that is not secure (http:), so it was not "
+                          "played. Retrying asks the service for a fresh source.");
 }
 
 void Playback::handleTimeControl(MediaPlayer::Item item)

@@ -11,7 +11,6 @@
 #include "app/playback/quality_limit.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
-#include "platform/language.h"
 #include "platform/settings.h"
 #include "platform/transfer.h"
 
@@ -328,14 +327,6 @@ TEST_F(PlaybackTest, ARefusedSourceFailsAtOnceWithoutRecoveries)
     model.refresh(true);
     EXPECT_EQ(player.opened.size(), 2);
     EXPECT_EQ(model.phase(), PlaybackPhase::Loading);
-
-    // The text follows the interface language.
-    setLanguageSettings(&settings);
-    setAppLanguage(AppLanguage::English);
-    const QString english = Playback::Texts::insecureSource();
-    setAppLanguage(AppLanguage::Hungarian);
-    EXPECT_NE(Playback::Texts::insecureSource(), english);
-    setLanguageSettings(nullptr);
 }
 
 TEST_F(PlaybackTest, BufferingRestartsTheWatchdogAndProgressRestoresTheBudget)
