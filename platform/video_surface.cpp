@@ -87,6 +87,8 @@ public:
             return;
         QOpenGLFramebufferObject *target = framebufferObject();
         mpv_opengl_fbo fbo{int(target->handle()), target->width(), target->height(), 0};
+        // Into a framebuffer object libmpv draws the picture's top row first, and the scene shows this
+        // object's texture that way up: neither side flips. (Flipping is for the window's own framebuffer.)
         int flip = 0;
         mpv_render_param params[] = {
             {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
@@ -127,8 +129,6 @@ private:
 VideoSurface::VideoSurface(QQuickItem *parent) : QQuickFramebufferObject(parent), m_link(std::make_shared<Link>())
 {
     m_link->item = this;
-    // libmpv draws with the origin at the top; the item's texture has it at the bottom.
-    setMirrorVertically(true);
 }
 
 VideoSurface::~VideoSurface()
