@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace orvane {
 
@@ -76,6 +77,7 @@ public:
             return;
         }
         m_attempts = 0;
+        m_freshTarget = true;
         m_handle = std::move(handle);
         mpv_render_context_set_update_callback(m_context, &VideoSurface::Link::frameDue, m_link.get());
         QMetaObject::invokeMethod(player, &MpvPlayer::surfaceAttached, Qt::QueuedConnection);
@@ -84,6 +86,11 @@ public:
     void render() override
     {
         if (!m_context)
+            return;
+        // Only a new video frame is drawn, or the last one again into a new framebuffer object: libmpv also
+        // wakes the surface for changes that leave the picture as it is.
+        const bool newFrame = (mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME) != 0;
+        if (!newFrame && !std::exchange(m_freshTarget, false))
             return;
         QOpenGLFramebufferObject *target = framebufferObject();
         mpv_opengl_fbo fbo{int(target->handle()), target->width(), target->height(), 0};
@@ -96,13 +103,16 @@ public:
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
         mpv_render_context_render(m_context, params);
-        ++m_link->frames;
+        if (newFrame) {
+            ++m_link->frames;
+        }
     }
 
     QOpenGLFramebufferObject *createFramebufferObject(const QSize &size) override
     {
         QOpenGLFramebufferObjectFormat format;
         format.setAttachment(QOpenGLFramebufferObject::NoAttachment);
+        m_freshTarget = true;
         return new QOpenGLFramebufferObject(size, format);
     }
 
@@ -121,6 +131,7 @@ private:
     std::shared_ptr<VideoSurface::Link> m_link;
     std::shared_ptr<mpv_handle> m_handle;
     int m_attempts = 0;
+    bool m_freshTarget = false; // the framebuffer object is new: it holds no picture yet
     mpv_render_context *m_context = nullptr;
 };
 
