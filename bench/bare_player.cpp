@@ -1,6 +1,7 @@
 // The player benchmark's baseline: the platform's libmpv player drawing one stream into a bare Quick window
-// with nothing else in it, measured the way the app measures itself under --bench-player=MODE, and printing
-// the same line. Usage: bench-bare-player MODE URL.
+// with nothing else in it, measured the way the app measures itself under --bench-player=MODE (the first
+// frame from a route handed to a window already drawn), and printing the same line.
+// Usage: bench-bare-player MODE URL.
 
 #include "platform/lifecycle.h"
 #include "platform/mpv_player.h"
@@ -112,8 +113,16 @@ int main(int argc, char **argv)
     };
 
     if (mode == u"first-frame") {
-        picture = std::make_unique<Picture>(
-            window, url, [](double ms) { finish(QStringLiteral("player-first-frame ms=%1").arg(ms, 0, 'f', 1)); });
+        // The app's route reaches a window that has long been drawn: the clock starts once this one has
+        // drawn its first frame, so that setting up the window and its graphics is paid by neither.
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [&] {
+                picture = std::make_unique<Picture>(window, url, [](double ms) {
+                    finish(QStringLiteral("player-first-frame ms=%1").arg(ms, 0, 'f', 1));
+                });
+            },
+            Qt::SingleShotConnection);
     } else if (mode == u"cpu") {
         static int frames = 0;
         QObject::connect(&window, &QQuickWindow::frameSwapped, [] { ++frames; });

@@ -1,12 +1,14 @@
-// The player against the bare libmpv player of the platform layer drawing the same stream in an empty
-// window, both served by a stand-in of their own: the time from the route to the first drawn video frame
-// (budget 1.3 times), the processor time over ten seconds of play with the caption shown and the controls
-// hidden (budget 1.25 times), and the memory after opening and closing the player 30 times against 3 times
-// (budget 1.1 times). Every run is a new process on the display that scripts/bench provides.
+// The player against a bare player of the same stream, both served by a stand-in of their own: the time
+// from the route handed to a window already drawn to the first drawn video frame, against the platform's
+// libmpv player in an empty window (budget 1.3 times); the processor time over ten seconds of play with the
+// caption shown and the controls hidden, against the system's own mpv with no configuration in a window of
+// the same size (budget 1.5 times); and the memory after opening and closing the player 30 times against 3
+// times (budget 1.1 times). Every run is a new process on the display that scripts/bench provides.
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -14,9 +16,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int runTimeoutMs = 120000;
+// The app's window, which the processor baseline's window matches, and the app's measuring: from three
+// seconds after the picture starts (when its controls hide) for ten seconds.
+constexpr int windowWidth = 390;
+constexpr int windowHeight = 844;
+constexpr int settleMs = 3000;
+constexpr int cpuWindowMs = 10000;
 
 // One stand-in for the whole program, and the address of the stream the app played, for the baseline.
 struct Service
@@ -104,6 +114,95 @@ Outcome run(const QString &program, const QStringList &arguments)
     return {QString::fromUtf8(output).trimmed(), wallMs};
 }
 
+// Processor time of a process so far, every thread, in ms.
+std::optional<double> processorMsOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = stat.readAll();
+    // The fields after the command's name, which is in brackets and may hold spaces; utime and stime are
+    // the 14th and 15th of the whole line.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return std::nullopt;
+    const double ticks = fields[11].toDouble() + fields[12].toDouble();
+    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// One request over mpv's JSON socket, answered with the reply's "data" (events in between are passed over).
+std::optional<double> askMpv(QLocalSocket &socket, const QByteArray &property)
+{
+    socket.write(R"({"command":["get_property",")" + property + R"("],"request_id":7})" + '\n');
+    QElapsedTimer waited;
+    waited.start();
+    QByteArray buffered;
+    while (waited.elapsed() < 5000 && socket.waitForReadyRead(5000)) {
+        buffered += socket.readAll();
+        for (const QByteArray &line : buffered.split('\n')) {
+            if (!line.contains(R"("request_id":7)"))
+                continue;
+            const auto match
+                = QRegularExpression(QStringLiteral(R"("data":(-?[0-9.]+))")).match(QString::fromUtf8(line));
+            return match.hasMatch() ? std::optional(match.captured(1).toDouble()) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The processor baseline: mpv playing `url` in a window of the app's size, measured as the app measures
+// itself, and reported in the app's own line.
+Outcome runMpv(const QString &url)
+{
+    const QString socketPath
+        = service().dir + QStringLiteral("/mpv-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    QProcess process;
+    process.setProcessEnvironment(freshProfile());
+    process.start(QStringLiteral("mpv"),
+                  {QStringLiteral("--no-config"), QStringLiteral("--geometry=%1x%2").arg(windowWidth).arg(windowHeight),
+                   // What the app asks of libmpv too: verified TLS against the stand-in's authority, and a
+                   // null sound output where the machine has no sound device.
+                   QStringLiteral("--tls-verify=yes"),
+                   QStringLiteral("--tls-ca-file=") + service().environment.value(QStringLiteral("ORVANE_CA_FILE")),
+                   QStringLiteral("--audio-fallback-to-null=yes"), QStringLiteral("--input-ipc-server=") + socketPath,
+                   url});
+    const auto end = [&](QString line) {
+        process.terminate();
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        return Outcome{std::move(line), 0};
+    };
+    if (!process.waitForStarted())
+        return end(QStringLiteral("mpv did not start"));
+    QLocalSocket socket;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (socket.state() != QLocalSocket::ConnectedState && elapsed.elapsed() < runTimeoutMs) {
+        socket.connectToServer(socketPath);
+        if (!socket.waitForConnected(100))
+            QThread::msleep(20);
+    }
+    // Playing once the position moves past the start, which it does only once a frame is shown.
+    while (askMpv(socket, "time-pos").value_or(0) <= 0) {
+        if (elapsed.elapsed() > runTimeoutMs || process.state() != QProcess::Running)
+            return end(QStringLiteral("mpv never played: ") + QString::fromUtf8(process.readAllStandardError()));
+        QThread::msleep(20);
+    }
+    QThread::msleep(settleMs);
+    const auto before = processorMsOf(process.processId());
+    const auto framesBefore = askMpv(socket, "estimated-frame-number");
+    QThread::msleep(cpuWindowMs);
+    const auto after = processorMsOf(process.processId());
+    const auto framesAfter = askMpv(socket, "estimated-frame-number");
+    if (!before || !after || !framesBefore || !framesAfter)
+        return end(QStringLiteral("mpv could not be measured"));
+    return end(QStringLiteral("player-cpu ms=%1 frames=%2")
+                   .arg(*after - *before, 0, 'f', 1)
+                   .arg(*framesAfter - *framesBefore, 0, 'f', 0));
+}
+
 std::optional<double> figure(const QString &line, const QString &name)
 {
     const auto match = QRegularExpression(name + QStringLiteral("=([0-9.]+)")).match(line);
@@ -150,6 +249,7 @@ void measure(benchmark::State &state, bool app, const QString &mode, const QStri
     double last = 0;
     for (auto _ : state) {
         const Outcome outcome = app ? run(appProgram(), {QStringLiteral("--bench-player=") + mode})
+            : mode == u"cpu"        ? runMpv(service().streamUrl)
                                     : run(bareProgram(), {mode, service().streamUrl});
         const auto value = figure(outcome.line, name);
         if (!value) {
@@ -177,7 +277,7 @@ void BM_PlayerRouteToFirstFrame(benchmark::State &state)
 {
     measure(state, true, QStringLiteral("first-frame"), QStringLiteral("ms"), 1e-3);
 }
-// Processor milliseconds spent over the ten seconds, reported as the iteration's time.
+// Processor milliseconds spent over the ten seconds, reported as the iteration's time; the baseline is mpv.
 void BM_PlayerProcessorWhilePlaying_baseline(benchmark::State &state)
 {
     measure(state, false, QStringLiteral("cpu"), QStringLiteral("ms"), 1e-3);

@@ -36,6 +36,7 @@ struct Library
     decltype(&::mpv_render_context_create) renderContextCreate = nullptr;
     decltype(&::mpv_render_context_free) renderContextFree = nullptr;
     decltype(&::mpv_render_context_render) renderContextRender = nullptr;
+    decltype(&::mpv_render_context_update) renderContextUpdate = nullptr;
     decltype(&::mpv_render_context_set_update_callback) renderContextSetUpdateCallback = nullptr;
     bool complete = false;
 };
@@ -79,6 +80,7 @@ Library load()
     complete = resolve(handle, "mpv_render_context_create", library.renderContextCreate) && complete;
     complete = resolve(handle, "mpv_render_context_free", library.renderContextFree) && complete;
     complete = resolve(handle, "mpv_render_context_render", library.renderContextRender) && complete;
+    complete = resolve(handle, "mpv_render_context_update", library.renderContextUpdate) && complete;
     complete
         = resolve(handle, "mpv_render_context_set_update_callback", library.renderContextSetUpdateCallback) && complete;
     library.complete = complete;
@@ -195,6 +197,11 @@ void mpv_render_context_free(mpv_render_context *ctx)
 int mpv_render_context_render(mpv_render_context *ctx, mpv_render_param *params)
 {
     return created().renderContextRender(ctx, params);
+}
+
+uint64_t mpv_render_context_update(mpv_render_context *ctx)
+{
+    return created().renderContextUpdate(ctx);
 }
 
 void mpv_render_context_set_update_callback(mpv_render_context *ctx, mpv_render_update_fn callback, void *callback_ctx)

@@ -192,6 +192,7 @@ MediaPlayer::Item MpvPlayer::open(const QUrl &url)
     m_position = 0;
     m_lastReported = -1;
     m_duration = 0;
+    m_shownTrack = 0;
     m_seeks.clear();
     m_lastError.clear();
     if (!m_videoSize.isEmpty()) {
@@ -237,7 +238,12 @@ void MpvPlayer::loadNow(const QUrl &url)
 
 void MpvPlayer::surfaceAttached()
 {
-    m_surfaceReady = true;
+    // Back in a surface, the picture returns with the track it showed; asking for "auto" again would not
+    // bring it back.
+    if (std::exchange(m_surfaceReady, true) && m_current != 0 && m_shownTrack > 0) {
+        int64_t track = m_shownTrack;
+        mpv_set_property(m_handle.get(), "vid", MPV_FORMAT_INT64, &track);
+    }
     if (auto url = std::exchange(m_waitingForSurface, std::nullopt))
         loadNow(*url);
 }
@@ -567,6 +573,10 @@ void MpvPlayer::readTracks(const mpv_node &list)
                            int(integerMember(entry, "demux-h")), integerMember(entry, "hls-bitrate"),
                            flagMember(entry, "selected")});
         }
+    }
+    for (const VideoTrack &track : tracks) {
+        if (track.selected)
+            m_shownTrack = track.id;
     }
     if (tracks != m_tracks) {
         m_tracks = tracks;

@@ -61,7 +61,9 @@ public:
     void selectVideoTrack(qint64 id) override;
 
     // For VideoSurface: the handle its render context is made from, kept alive by the surface until its
-    // context is gone, and the report that a context exists.
+    // context is gone, and the report that a context exists. libmpv takes one context at a time, and
+    // when a surface lets its context go (the picture moving into or out of its own window) it drops the
+    // video track too: the next surface to attach brings the chosen track back.
     std::shared_ptr<mpv_handle> handle() const { return m_handle; }
     void surfaceAttached();
 
@@ -106,6 +108,7 @@ private:
     double m_rate = 1;
     QSize m_videoSize;
     QList<VideoTrack> m_tracks;
+    qint64 m_shownTrack = 0; // the video track of the current item shown last
     QList<AudioOutput> m_audioOutputs;
     QString m_audioOutput;
     std::deque<quint64> m_seeks; // tickets of seeks that have not landed yet

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace orvane {
 
@@ -76,6 +77,7 @@ public:
             return;
         }
         m_attempts = 0;
+        m_freshTarget = true;
         m_handle = std::move(handle);
         mpv_render_context_set_update_callback(m_context, &VideoSurface::Link::frameDue, m_link.get());
         QMetaObject::invokeMethod(player, &MpvPlayer::surfaceAttached, Qt::QueuedConnection);
@@ -85,8 +87,15 @@ public:
     {
         if (!m_context)
             return;
+        // Only a new video frame is drawn, or the last one again into a new framebuffer object: libmpv also
+        // wakes the surface for changes that leave the picture as it is.
+        const bool newFrame = (mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME) != 0;
+        if (!newFrame && !std::exchange(m_freshTarget, false))
+            return;
         QOpenGLFramebufferObject *target = framebufferObject();
         mpv_opengl_fbo fbo{int(target->handle()), target->width(), target->height(), 0};
+        // Into a framebuffer object libmpv draws the picture's top row first, and the scene shows this
+        // object's texture that way up: neither side flips. (Flipping is for the window's own framebuffer.)
         int flip = 0;
         mpv_render_param params[] = {
             {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
@@ -94,13 +103,16 @@ public:
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
         mpv_render_context_render(m_context, params);
-        ++m_link->frames;
+        if (newFrame) {
+            ++m_link->frames;
+        }
     }
 
     QOpenGLFramebufferObject *createFramebufferObject(const QSize &size) override
     {
         QOpenGLFramebufferObjectFormat format;
         format.setAttachment(QOpenGLFramebufferObject::NoAttachment);
+        m_freshTarget = true;
         return new QOpenGLFramebufferObject(size, format);
     }
 
@@ -119,6 +131,7 @@ private:
     std::shared_ptr<VideoSurface::Link> m_link;
     std::shared_ptr<mpv_handle> m_handle;
     int m_attempts = 0;
+    bool m_freshTarget = false; // the framebuffer object is new: it holds no picture yet
     mpv_render_context *m_context = nullptr;
 };
 
@@ -127,8 +140,6 @@ private:
 VideoSurface::VideoSurface(QQuickItem *parent) : QQuickFramebufferObject(parent), m_link(std::make_shared<Link>())
 {
     m_link->item = this;
-    // libmpv draws with the origin at the top; the item's texture has it at the bottom.
-    setMirrorVertically(true);
 }
 
 VideoSurface::~VideoSurface()

@@ -26,7 +26,7 @@ public:
     // Any MediaPlayer may be set; only a libmpv player has pictures to show.
     void setPlayer(MediaPlayer *player);
 
-    // How many frames have been drawn; tests read it.
+    // How many video frames have been drawn; tests and the benchmark read it.
     int framesDrawn() const;
 
     Renderer *createRenderer() const override;

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes the stand-in's video: a short test pattern with a tone, as an HLS stream in three variants under
-# one master playlist and as one plain MP4. Every title and episode of the stand-in plays these files.
+# one master playlist and as one plain MP4, with one still of the pattern. Every title and episode of the
+# stand-in plays these files.
 # Usage: make-media.sh OUTPUT_DIR SECONDS
 set -eu
 out="$1"
@@ -29,6 +30,11 @@ ffmpeg -hide_banner -loglevel error -threads 3 -y $source \
 # shellcheck disable=SC2086
 ffmpeg -hide_banner -loglevel error -threads 3 -y $source -map 0:v -map 1:a $video -b:v 1500k $audio \
     -movflags +faststart "$out/video.mp4"
+
+# One picture of the pattern as it stands 12 s in, straight from the source: the flows compare what the
+# player draws at that moment with it.
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i "testsrc2=size=1280x720:rate=24:duration=$seconds" \
+    -vf "select=eq(n\\,288)" -frames:v 1 "$out/still-12s.png"
 
 # The offline package: fragmented MP4 with an initialization section per rendition, the audio as a
 # rendition of its own, and every segment encrypted with AES-128 under one key. The encoder cannot encrypt

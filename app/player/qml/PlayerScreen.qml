@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQml.Models
 import QtQuick.Layouts
 import QtQuick.Window
 import Orvane.Kit
@@ -308,36 +309,17 @@ FocusScope {
         model: screen.model.audioRoutes
     }
 
-    // Picture in picture: the same picture in a small window that stays over the others; closing that
-    // window brings the picture back here.
-    Window {
-        id: pictureWindow
+    // Picture in picture. Its window exists only while it is shown: libmpv draws into one window at a
+    // time, and a window that goes lets go of the player as it goes.
+    Instantiator {
+        id: pictureInPicture
 
-        objectName: "player.pictureWindow"
-        visible: screen.model.pictureInPictureActive
-        width: 400
-        height: 225
-        minimumWidth: 240
-        minimumHeight: 135
-        flags: Qt.Window | Qt.WindowStaysOnTopHint // qmllint disable
-        title: screen.model.playback.title
-        color: "black"
-        onClosing: screen.model.leavePictureInPicture()
+        // Inside a window, `screen` names the window's own screen: the model is handed over from here.
+        readonly property PlayerScreenModel screenModel: screen.model
 
-        VideoSurface {
-            anchors.fill: parent
-            player: screen.model.pictureInPictureActive ? screen.model.player : null
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "Picture in Picture"
-        }
-        CaptionOverlay {
-            anchors.fill: parent
-            text: screen.model.playback.subtitle
-            presentationWidth: screen.model.videoWidth
-            presentationHeight: screen.model.videoHeight
-            fontSize: 14
-            background: screen.model.captionBackground
-            position: screen.model.captionPosition
+        active: screen.model.pictureInPictureActive
+        delegate: PictureWindow {
+            model: pictureInPicture.screenModel
         }
     }
 
