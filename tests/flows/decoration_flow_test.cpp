@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -81,6 +83,43 @@ TEST_F(PickerFlow, AFreeTileIsWornAndADearOneOffered)
     click(QStringLiteral("decoration.takeOff"));
     EXPECT_TRUE(
         waitUntil([&] { return textOf(QStringLiteral("decoration.status")) == QStringLiteral("Nothing worn"); }));
+}
+
+TEST_F(PickerFlow, EveryRouteToATilesMenuStarsAndUnstarsIt)
+{
+    const QString name = QStringLiteral("decoration.frame_ocean");
+    ASSERT_TRUE(control(name));
+    const auto favourite = [&] { return control(name)->property("favourite").toBool(); };
+    const auto keys = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        control(name)->forceActiveFocus();
+        QTest::keyClick(window, key, modifiers);
+    };
+    struct Route
+    {
+        const char *name;
+        std::function<void()> open;
+    };
+    const Route routes[] = {
+        {"right click", [&] { QTest::mouseClick(window, Qt::RightButton, {}, centreOf(name)); }},
+        {"long press",
+         [&] {
+             QTest::mousePress(window, Qt::LeftButton, {}, centreOf(name));
+             waitUntil([&] { return findShownItem(window->contentItem(), QStringLiteral("menu.panel")) != nullptr; });
+             QTest::mouseRelease(window, Qt::LeftButton, {}, centreOf(name));
+         }},
+        {"Menu key", [&] { keys(Qt::Key_Menu, {}); }},
+        {"Shift+F10", [&] { keys(Qt::Key_F10, Qt::ShiftModifier); }},
+    };
+    for (const Route &route : routes) {
+        SCOPED_TRACE(route.name);
+        const bool before = favourite();
+        route.open();
+        ASSERT_TRUE(control(QStringLiteral("menu.favourite")));
+        EXPECT_EQ(textOf(QStringLiteral("menu.favourite")), before ? u"Remove favourite" : u"Favourite");
+        click(QStringLiteral("menu.favourite"));
+        EXPECT_TRUE(waitUntil([&] { return favourite() != before; }));
+        EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("menu.panel")); }));
+    }
 }
 
 TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)

@@ -214,6 +214,28 @@ TEST(Menu, AnActionComesBackWithTheItemItWasOpenedFor)
     EXPECT_EQ(triggered.last(), (QVariantList{QStringLiteral("remove"), QStringLiteral("row 3")}));
 }
 
+TEST(Menu, AnOwnerSetsTheActionsOfTheSubjectAsTheMenuIsAskedFor)
+{
+    // Actions that depend on the subject (a tile's "Favourite" or "Remove favourite") exist only once the
+    // menu is asked for, by a click or by the keys.
+    MenuModel menu;
+    QObject::connect(&menu, &MenuModel::aboutToOpen, &menu, [&](const QString &subject) {
+        menu.setActions(subject.isEmpty()
+                            ? QList<MenuAction>{}
+                            : QList<MenuAction>{{QStringLiteral("star"), QStringLiteral("Star ") + subject, {}}});
+    });
+    menu.openAt(5, 6, QStringLiteral("tile 1"));
+    ASSERT_TRUE(menu.isOpen());
+    EXPECT_EQ(menu.actions().value(0).text, QStringLiteral("Star tile 1"));
+    menu.close();
+    EXPECT_TRUE(menu.handleKey(Qt::Key_Menu, 0, QPointF(1, 2), QStringLiteral("tile 2")));
+    EXPECT_EQ(menu.actions().value(0).text, QStringLiteral("Star tile 2"));
+    menu.close();
+    // Left without actions, it stays closed and the key is not taken.
+    EXPECT_FALSE(menu.handleKey(Qt::Key_F10, Qt::ShiftModifier, QPointF(1, 2), {}));
+    EXPECT_FALSE(menu.isOpen());
+}
+
 TEST(Menu, AReleasedSwipeClosesRevealsOrPerforms)
 {
     struct Case
