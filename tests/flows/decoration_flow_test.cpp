@@ -7,6 +7,7 @@
 
 #include "app/client/api_client.h"
 #include "app/credits/credit_store.h"
+#include "app/decoration-screens/shop_model.h"
 
 #include <QTest>
 
@@ -55,6 +56,14 @@ class ShopFlow : public DecorationFlow
 {
 protected:
     QString screenSwitch() const override { return QStringLiteral("--credit-shop"); }
+    void redeemByMouse();
+};
+
+// The same shop in a wide window, where its sheets are centred cards.
+class PadShopFlow : public ShopFlow
+{
+protected:
+    QByteArray idiom() const override { return QByteArrayLiteral("pad"); }
 };
 
 class StatisticsFlow : public DecorationFlow
@@ -151,6 +160,69 @@ TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)
     })) << textOf(QStringLiteral("shop.redeem.message")).toStdString();
     EXPECT_EQ(root->credits().balance(), before + 100);
     EXPECT_EQ(textOf(QStringLiteral("shop.redeem.code")), QStringLiteral("WELCOME100"));
+}
+
+// The redeem sheet by the mouse: clicks inside it keep it open, a failed code stays in the field, and the
+// field, "Close", the button and the result stay inside the sheet after every result.
+void ShopFlow::redeemByMouse()
+{
+    await(root->api().signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    click(QStringLiteral("shop.redeem"));
+    QQuickItem *panel = control(QStringLiteral("sheet.panel"));
+    ASSERT_TRUE(panel);
+    CreditShopModel *shop = nullptr;
+    for (QQuickItem *item = control(QStringLiteral("shop.list")); item && !shop; item = item->parentItem())
+        shop = item->property("shop").value<CreditShopModel *>();
+    ASSERT_TRUE(shop);
+    // Clicks land where they aim once the sheet has risen.
+    ASSERT_TRUE(waitUntil([&] { return panel->property("slide").toReal() == 0; }));
+    const auto inside = [&](const QString &name) {
+        QQuickItem *item = control(name);
+        const QRectF box = item->mapRectToItem(panel, QRectF(0, 0, item->width(), item->height()));
+        return box.left() >= 0 && box.right() <= panel->width();
+    };
+    const auto clickBelowTheButton = [&] {
+        QQuickItem *button = control(QStringLiteral("shop.redeem.button"));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() + 24)).toPoint());
+    };
+    clickBelowTheButton();
+    EXPECT_TRUE(shop->redeemOpen());
+
+    struct Attempt
+    {
+        const char *code;
+        const char *message; // how the result begins
+        const char *kept;    // what the field holds after it
+    };
+    for (const Attempt &attempt : {Attempt{"nosuchcode", "This code is not valid.", "nosuchcode"},
+                                   Attempt{"welcome100", "+100 credits added", ""}}) {
+        SCOPED_TRACE(attempt.code);
+        click(QStringLiteral("shop.redeem.code"));
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        type(attempt.code);
+        EXPECT_TRUE(waitUntil([&] { return shop->canRedeem(); }));
+        click(QStringLiteral("shop.redeem.button"));
+        ASSERT_TRUE(waitUntil([&] {
+            return textOf(QStringLiteral("shop.redeem.message")).startsWith(QString::fromUtf8(attempt.message));
+        })) << textOf(QStringLiteral("shop.redeem.message")).toStdString();
+        EXPECT_TRUE(shop->redeemOpen());
+        EXPECT_EQ(textOf(QStringLiteral("shop.redeem.code")), QString::fromUtf8(attempt.kept));
+        for (const char *name : {"shop.redeem.code", "shop.redeem.close", "shop.redeem.button", "shop.redeem.message"})
+            EXPECT_TRUE(inside(QString::fromLatin1(name))) << name;
+        clickBelowTheButton();
+        EXPECT_TRUE(shop->redeemOpen());
+    }
+}
+
+TEST_F(ShopFlow, TheRedeemSheetTakesTheMouseAndKeepsItsControlsInside)
+{
+    redeemByMouse();
+}
+
+TEST_F(PadShopFlow, TheRedeemCardTakesTheMouseAndKeepsItsControlsInside)
+{
+    redeemByMouse();
 }
 
 TEST_F(StatisticsFlow, ShowsTheLevelOfAFreshLedger)

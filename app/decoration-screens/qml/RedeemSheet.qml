@@ -71,18 +71,22 @@ Sheet {
                     border.color: Theme.accent
                 }
             }
-            Row {
+            // As wide as the column, never wider: a result as wide as the window widened the whole column,
+            // and with it the field, "Close" and the button past the sheet's edge.
+            RowLayout {
+                Layout.fillWidth: true
                 visible: sheet.shop.redeemMessage !== ""
                 spacing: 6
 
                 Symbol {
+                    Layout.alignment: Qt.AlignTop // qmllint disable
                     name: sheet.shop.redeemSuccess ? "checkmark.seal.fill" : "exclamationmark.triangle.fill"
                     size: 13
                     color: sheet.shop.redeemSuccess ? StandardColors.green : StandardColors.orange
                 }
                 OText {
                     objectName: "shop.redeem.message"
-                    width: sheet.width - 80
+                    Layout.fillWidth: true
                     text: sheet.shop.redeemMessage
                     color: sheet.shop.redeemSuccess ? StandardColors.green : StandardColors.orange
                     font.pixelSize: 13
