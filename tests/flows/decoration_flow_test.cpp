@@ -8,6 +8,8 @@
 #include "app/client/api_client.h"
 #include "app/credits/credit_store.h"
 #include "app/decoration-screens/shop_model.h"
+#include "app/kit/kit_types.h"
+#include "app/theme/palette_store.h"
 
 #include <QTest>
 
@@ -43,6 +45,35 @@ protected:
     {
         QQuickItem *item = control(name);
         return item ? item->property("text").toString() : QString();
+    }
+
+    void usePalette(const char *mode)
+    {
+        KitServices::palette->setMode(QString::fromLatin1(mode));
+        ASSERT_TRUE(waitUntil([&] { return KitServices::palette->light() == (qstrcmp(mode, "light") == 0); }));
+    }
+    // What the window shows at the right edge of the page, `y` from its top, where no card reaches.
+    QColor edgeAt(int y) { return window->grabWindow().pixelColor(window->width() - 3, y); }
+    // The shop's and the statistics' own backdrop, whatever the palette.
+    static bool isBackdrop(const QColor &colour)
+    {
+        const QColor backdrop = QColor::fromRgbF(0.043f, 0.059f, 0.102f);
+        return std::abs(colour.red() - backdrop.red()) <= 3 && std::abs(colour.green() - backdrop.green()) <= 3
+            && std::abs(colour.blue() - backdrop.blue()) <= 3;
+    }
+    // Large title (y 56 to 104), the bar above it and the page below show the backdrop; once the page
+    // has scrolled, the bar is the backdrop's too, and where the large title was shows the page again.
+    void expectBackdropUnderTheBar(const QString &scroller)
+    {
+        for (const int y : {30, 80, 240})
+            EXPECT_TRUE(isBackdrop(edgeAt(y))) << y << " " << edgeAt(y).name().toStdString();
+        QQuickItem *view = control(scroller);
+        ASSERT_TRUE(view);
+        view->setProperty("contentY", 400); // past the shop's header, which lies above its origin
+        ASSERT_TRUE(control(QStringLiteral("navigation.title")));
+        EXPECT_LT(edgeAt(30).lightness(), 60) << edgeAt(30).name().toStdString();
+        for (const int y : {80, 240})
+            EXPECT_TRUE(isBackdrop(edgeAt(y))) << y << " " << edgeAt(y).name().toStdString();
     }
 };
 
@@ -223,6 +254,29 @@ TEST_F(ShopFlow, TheRedeemSheetTakesTheMouseAndKeepsItsControlsInside)
 TEST_F(PadShopFlow, TheRedeemCardTakesTheMouseAndKeepsItsControlsInside)
 {
     redeemByMouse();
+}
+
+TEST_F(ShopFlow, TheBackdropLiesUnderTheTitleBarInEitherPalette)
+{
+    for (const char *mode : {"light", "dark"}) {
+        SCOPED_TRACE(mode);
+        usePalette(mode);
+        control(QStringLiteral("shop.list"))
+            ->setProperty("contentY", -control(QStringLiteral("shop.list"))->property("topMargin").toReal());
+        ASSERT_TRUE(control(QStringLiteral("navigation.largeTitle")));
+        expectBackdropUnderTheBar(QStringLiteral("shop.list"));
+    }
+}
+
+TEST_F(StatisticsFlow, TheBackdropLiesUnderTheTitleBarInEitherPalette)
+{
+    for (const char *mode : {"light", "dark"}) {
+        SCOPED_TRACE(mode);
+        usePalette(mode);
+        control(QStringLiteral("stats.scroll"))->setProperty("contentY", 0);
+        ASSERT_TRUE(control(QStringLiteral("navigation.largeTitle")));
+        expectBackdropUnderTheBar(QStringLiteral("stats.scroll"));
+    }
 }
 
 TEST_F(StatisticsFlow, ShowsTheLevelOfAFreshLedger)

@@ -16,7 +16,7 @@ Sheet {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0.043, 0.059, 0.102, 1)
+        color: DecorationScreens.backdrop
 
         ColumnLayout {
             anchors.fill: parent
