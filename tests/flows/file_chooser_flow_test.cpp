@@ -11,6 +11,8 @@
 #include "platform/file_chooser.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTest>
@@ -29,11 +31,26 @@ class FileChooserFlow : public Flow
 protected:
     QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--edit-profile"); }
 
+    // The pictures folder lies in the test's own home, named as the desktop names it, before the app
+    // starts and reads it.
+    void SetUp() override
+    {
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        const QString pictures = QFileInfo(config).dir().filePath(QStringLiteral("pictures"));
+        QDir().mkpath(config);
+        QDir().mkpath(pictures);
+        QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_PICTURES_DIR=\"" + pictures.toUtf8() + "\"\n");
+        dirs.close();
+        ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), pictures);
+        Flow::SetUp();
+    }
+
     // A picture in the viewer's pictures folder.
     QString picture()
     {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        QDir().mkpath(folder);
         QImage image(320, 200, QImage::Format_RGB32);
         image.fill(QColor(40, 120, 200));
         const QString path = folder + QStringLiteral("/evening.png");
