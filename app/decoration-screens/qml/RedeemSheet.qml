@@ -54,8 +54,9 @@ Sheet {
                 Layout.fillWidth: true
                 text: sheet.shop.redeemCode
                 placeholderText: "ORVANE-XXXX"
-                placeholderTextColor: Qt.rgba(1, 1, 1, 0.35)
-                color: StandardColors.white
+                // On the palette's panel, in its text colour: white was lost on the light palette's panel.
+                placeholderTextColor: Qt.alpha(Theme.text, 0.4)
+                color: Theme.text
                 font.family: "monospace"
                 font.pixelSize: 17
                 font.bold: true
