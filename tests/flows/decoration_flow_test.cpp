@@ -9,6 +9,7 @@
 #include "app/credits/credit_store.h"
 #include "app/decoration-screens/shop_model.h"
 #include "app/kit/kit_types.h"
+#include "app/navigation/presentation.h"
 #include "app/theme/palette_store.h"
 
 #include <QTest>
@@ -197,6 +198,12 @@ TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)
 // field, "Close", the button and the result stay inside the sheet after every result.
 void ShopFlow::redeemByMouse()
 {
+    // A phone's window, where the sheet rises from the bottom; the pad's fills the screen, and there the
+    // sheet is a centred card.
+    if (idiom() == "phone") {
+        window->resize(390, 844);
+        ASSERT_TRUE(waitUntil([&] { return window->width() == 390 && window->contentItem()->width() == 390; }));
+    }
     await(root->api().signIn(standin->demoEmail(), standin->demoPassword(), {}));
     click(QStringLiteral("shop.redeem"));
     QQuickItem *panel = control(QStringLiteral("sheet.panel"));
@@ -205,8 +212,15 @@ void ShopFlow::redeemByMouse()
     for (QQuickItem *item = control(QStringLiteral("shop.list")); item && !shop; item = item->parentItem())
         shop = item->property("shop").value<CreditShopModel *>();
     ASSERT_TRUE(shop);
-    // Clicks land where they aim once the sheet has risen.
-    ASSERT_TRUE(waitUntil([&] { return panel->property("slide").toReal() == 0; }));
+    // Clicks land where they aim once the sheet has risen and taken its height and place.
+    const qreal windowHeight = window->contentItem()->height();
+    const qreal height = shop->redeemSheet()->sheetHeight(window->contentItem()->width(), windowHeight);
+    const qreal top = PresentationModel::isCardWindow(window->contentItem()->width()) ? (windowHeight - height) / 2
+                                                                                      : windowHeight - height;
+    ASSERT_TRUE(waitUntil([&] {
+        return panel->property("slide").toReal() == 0 && std::abs(panel->height() - height) < 0.5
+            && std::abs(panel->y() - top) < 0.5;
+    }));
     const auto inside = [&](const QString &name) {
         QQuickItem *item = control(name);
         const QRectF box = item->mapRectToItem(panel, QRectF(0, 0, item->width(), item->height()));
