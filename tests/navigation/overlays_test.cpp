@@ -8,12 +8,14 @@
 #include "app/navigation/presentation.h"
 #include "app/navigation/refresh_control.h"
 #include "app/navigation/share_model.h"
+#include "app/navigation/window_layers.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -322,4 +324,43 @@ TEST(Share, CopiesToTheClipboardAndSavesWholeFiles)
 
     share.share(QStringLiteral("//"), QStringLiteral("x"));
     EXPECT_EQ(share.suggestedFileName(), QStringLiteral("shared.txt"));
+}
+
+TEST(Layers, OnlyTheTopLayerAndNothingUnderItTakesThePointer)
+{
+    // The window's content beside the overlay that the layers lie in; one of its items was disabled by
+    // its screen and stays so.
+    QQuickWindow window;
+    QQuickItem screen(window.contentItem());
+    QQuickItem dimmed(window.contentItem());
+    dimmed.setEnabled(false);
+    QQuickItem overlay(window.contentItem());
+    QObject sheet;
+    QObject menu;
+    WindowLayers layers;
+    QSignalSpy changed(&layers, &WindowLayers::changed);
+
+    layers.setShown(&sheet, true, &overlay);
+    EXPECT_EQ(layers.top(), &sheet);
+    EXPECT_FALSE(screen.isEnabled());
+    EXPECT_TRUE(overlay.isEnabled());
+    layers.setShown(&menu, true, &overlay);
+    EXPECT_EQ(layers.top(), &menu);
+    EXPECT_EQ(layers.count(), 2);
+    layers.setShown(&menu, false, &overlay);
+    EXPECT_EQ(layers.top(), &sheet);
+    EXPECT_FALSE(screen.isEnabled());
+    layers.setShown(&sheet, false, &overlay);
+    EXPECT_EQ(layers.count(), 0);
+    EXPECT_TRUE(screen.isEnabled());
+    EXPECT_FALSE(dimmed.isEnabled());
+    EXPECT_EQ(changed.count(), 4);
+    // A layer that goes while shown leaves the list, and the screen takes the pointer again.
+    {
+        QObject cover;
+        layers.setShown(&cover, true, &overlay);
+        EXPECT_FALSE(screen.isEnabled());
+    }
+    EXPECT_EQ(layers.count(), 0);
+    EXPECT_TRUE(screen.isEnabled());
 }
