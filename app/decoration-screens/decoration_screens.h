@@ -8,6 +8,7 @@
 #include "shop_model.h"
 #include "stats_model.h"
 
+#include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -42,6 +43,11 @@ class DecorationScreens : public QObject
     Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
     Q_PROPERTY(QStringList catalogueIds READ catalogueIds CONSTANT)
     Q_PROPERTY(double artExtent READ artExtent CONSTANT)
+    // The shop, its redeem sheet and the statistics lie on one opaque backdrop whatever the theme, title
+    // bar included: its colour, the bar's once the title has moved into it, and the title's.
+    Q_PROPERTY(QColor backdrop READ backdrop CONSTANT)
+    Q_PROPERTY(QColor backdropBar READ backdropBar CONSTANT)
+    Q_PROPERTY(QColor backdropInk READ backdropInk CONSTANT)
 
 public:
     // "--decorations", "--credit-shop", "--statistics" and "--decoration-sheet" open one screen alone, for
@@ -55,6 +61,9 @@ public:
     static QStringList catalogueIds();
     // How much larger than its drawing a decoration's item is.
     static double artExtent();
+    static QColor backdrop() { return QColor::fromRgbF(0.043f, 0.059f, 0.102f); }
+    static QColor backdropBar() { return QColor::fromRgbF(0.075f, 0.094f, 0.145f, 0.96f); }
+    static QColor backdropInk() { return QColor(Qt::white); }
 
     // The picker over `equipped`, owned by `page`.
     // Each follows `lifecycle`'s showing and hiding (when given).

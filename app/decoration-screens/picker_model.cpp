@@ -70,10 +70,9 @@ DecorationPickerModel::DecorationPickerModel(Services services, QString selected
     connect(&m_services.favourites, &DecorationFavourites::changed, this, &DecorationPickerModel::refresh);
     if (m_services.palette)
         connect(m_services.palette, &OrvanePaletteStore::changed, this, &DecorationPickerModel::refresh);
-    connect(&m_tileMenu, &MenuModel::openChanged, this, [this] {
-        if (!m_tileMenu.isOpen())
-            return;
-        const bool favourite = m_services.favourites.contains(m_tileMenu.subject());
+    // A tile's menu says what its one entry does to that tile.
+    connect(&m_tileMenu, &MenuModel::aboutToOpen, this, [this](const QString &subject) {
+        const bool favourite = m_services.favourites.contains(subject);
         m_tileMenu.setActions(
             {{QStringLiteral("favourite"), favourite ? QStringLiteral("Remove favourite") : QStringLiteral("Favourite"),
               QStringLiteral("star"), false, true}});

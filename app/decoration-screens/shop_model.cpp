@@ -300,6 +300,11 @@ bool CreditShopModel::canRedeem() const
 
 void CreditShopModel::openRedeem()
 {
+    // Every opening starts empty; a sheet already open stays as it is. Qt hands a tap on the sheet to
+    // the pointer handlers under it as well, the shop's redeem entry among them, and the typed code was
+    // lost after a result.
+    if (m_redeemSheet.isPresented())
+        return;
     m_redeemCode.clear();
     m_redeemMessage.reset();
     m_redeemSuccess = false;

@@ -28,6 +28,7 @@ QString MenuModel::swipeAction() const
 
 void MenuModel::openAt(qreal x, qreal y, const QString &subject)
 {
+    emit aboutToOpen(subject);
     if (m_actions.isEmpty())
         return;
     m_anchorX = x;
@@ -40,10 +41,10 @@ void MenuModel::openAt(qreal x, qreal y, const QString &subject)
 bool MenuModel::handleKey(int key, int modifiers, QPointF at, const QString &subject)
 {
     const bool opens = key == Qt::Key_Menu || (key == Qt::Key_F10 && (modifiers & Qt::ShiftModifier));
-    if (!opens || m_actions.isEmpty())
+    if (!opens)
         return false;
     openAt(at.x(), at.y(), subject);
-    return true;
+    return m_open;
 }
 
 void MenuModel::close()

@@ -61,6 +61,7 @@ public:
     qreal anchorY() const { return m_anchorY; }
     QString swipeAction() const;
 
+    // Opens unless it has no actions once `aboutToOpen` has been answered.
     Q_INVOKABLE void openAt(qreal x, qreal y, const QString &subject = {});
     Q_INVOKABLE void close();
     // The Menu key and Shift+F10 open the menu at `at` (window coordinates); false for other keys.
@@ -78,6 +79,9 @@ public:
 signals:
     void actionsChanged();
     void openChanged();
+    // The menu is wanted for `subject`: an owner whose actions depend on the subject sets them now, and
+    // a menu left without actions stays closed.
+    void aboutToOpen(const QString &subject);
     void triggered(const QString &key, const QString &subject);
 
 private:

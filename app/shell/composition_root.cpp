@@ -44,6 +44,7 @@
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
+#include "app/navigation/file_picker.h"
 #include "app/navigation/navigator.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
@@ -390,6 +391,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     connect(m_instance.get(), &SingleInstance::activated, this, &CompositionRoot::bringForward);
     // A browser sign-in waiting for the app to be reached again takes its link first.
     m_webSignIn = std::make_unique<WebSignIn>(urlScheme());
+    m_fileChooser = std::make_unique<PortalFileChooser>();
+    FilePickerModel::setShared(m_fileChooser.get());
     m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
     m_browseCatalog = std::make_unique<CatalogBrowseSource>(*m_catalog);
     m_recents = std::make_unique<RecentSearches>(*m_settings);

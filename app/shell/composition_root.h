@@ -63,6 +63,7 @@ class NowPlaying;
 class PlayerBenchRun;
 class PlayerPresenter;
 class ScreenSaverInhibitor;
+class FileChooser;
 class Reachability;
 class RecentSearches;
 class SearchProvider;
@@ -208,6 +209,8 @@ private:
     // The sheet of a title opened by a link, over every root.
     std::unique_ptr<LinkedDetailSheet> m_linkedDetail;
     std::unique_ptr<WebSignIn> m_webSignIn;
+    // The desktop's file chooser, which the screens' "Choose …" buttons open.
+    std::unique_ptr<FileChooser> m_fileChooser;
     // The AniList screens' models, which outlive their screen while an operation of theirs runs.
     std::unique_ptr<AniListModels> m_anilistModels;
     // The browse screens' view of the catalogue and the one store of their recent searches.

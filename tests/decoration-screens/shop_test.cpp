@@ -176,6 +176,13 @@ TEST_F(Shop, TheRedeemSheetStartsEmptyAndSendsNoBlankCode)
     shop.openRedeem();
     EXPECT_TRUE(shop.redeemOpen());
     EXPECT_TRUE(shop.redeemCode().isEmpty());
+    // Asked to open while it is open (a tap on the entry under the sheet), it keeps what was typed.
+    shop.setRedeemCode(QStringLiteral("KEEP1"));
+    shop.openRedeem();
+    EXPECT_EQ(shop.redeemCode(), QStringLiteral("KEEP1"));
     shop.closeRedeem();
     EXPECT_FALSE(shop.redeemOpen());
+    // Opened again after closing, it starts empty.
+    shop.openRedeem();
+    EXPECT_TRUE(shop.redeemCode().isEmpty());
 }

@@ -7,8 +7,14 @@
 
 #include "app/client/api_client.h"
 #include "app/credits/credit_store.h"
+#include "app/decoration-screens/shop_model.h"
+#include "app/kit/kit_types.h"
+#include "app/navigation/presentation.h"
+#include "app/theme/palette_store.h"
 
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +47,35 @@ protected:
         QQuickItem *item = control(name);
         return item ? item->property("text").toString() : QString();
     }
+
+    void usePalette(const char *mode)
+    {
+        KitServices::palette->setMode(QString::fromLatin1(mode));
+        ASSERT_TRUE(waitUntil([&] { return KitServices::palette->light() == (qstrcmp(mode, "light") == 0); }));
+    }
+    // What the window shows at the right edge of the page, `y` from its top, where no card reaches.
+    QColor edgeAt(int y) { return window->grabWindow().pixelColor(window->width() - 3, y); }
+    // The shop's and the statistics' own backdrop, whatever the palette.
+    static bool isBackdrop(const QColor &colour)
+    {
+        const QColor backdrop = QColor::fromRgbF(0.043f, 0.059f, 0.102f);
+        return std::abs(colour.red() - backdrop.red()) <= 3 && std::abs(colour.green() - backdrop.green()) <= 3
+            && std::abs(colour.blue() - backdrop.blue()) <= 3;
+    }
+    // Large title (y 56 to 104), the bar above it and the page below show the backdrop; once the page
+    // has scrolled, the bar is the backdrop's too, and where the large title was shows the page again.
+    void expectBackdropUnderTheBar(const QString &scroller)
+    {
+        for (const int y : {30, 80, 240})
+            EXPECT_TRUE(isBackdrop(edgeAt(y))) << y << " " << edgeAt(y).name().toStdString();
+        QQuickItem *view = control(scroller);
+        ASSERT_TRUE(view);
+        view->setProperty("contentY", 400); // past the shop's header, which lies above its origin
+        ASSERT_TRUE(control(QStringLiteral("navigation.title")));
+        EXPECT_LT(edgeAt(30).lightness(), 60) << edgeAt(30).name().toStdString();
+        for (const int y : {80, 240})
+            EXPECT_TRUE(isBackdrop(edgeAt(y))) << y << " " << edgeAt(y).name().toStdString();
+    }
 };
 
 class PickerFlow : public DecorationFlow
@@ -53,6 +88,14 @@ class ShopFlow : public DecorationFlow
 {
 protected:
     QString screenSwitch() const override { return QStringLiteral("--credit-shop"); }
+    void redeemByMouse();
+};
+
+// The same shop in a wide window, where its sheets are centred cards.
+class PadShopFlow : public ShopFlow
+{
+protected:
+    QByteArray idiom() const override { return QByteArrayLiteral("pad"); }
 };
 
 class StatisticsFlow : public DecorationFlow
@@ -81,6 +124,43 @@ TEST_F(PickerFlow, AFreeTileIsWornAndADearOneOffered)
     click(QStringLiteral("decoration.takeOff"));
     EXPECT_TRUE(
         waitUntil([&] { return textOf(QStringLiteral("decoration.status")) == QStringLiteral("Nothing worn"); }));
+}
+
+TEST_F(PickerFlow, EveryRouteToATilesMenuStarsAndUnstarsIt)
+{
+    const QString name = QStringLiteral("decoration.frame_ocean");
+    ASSERT_TRUE(control(name));
+    const auto favourite = [&] { return control(name)->property("favourite").toBool(); };
+    const auto keys = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        control(name)->forceActiveFocus();
+        QTest::keyClick(window, key, modifiers);
+    };
+    struct Route
+    {
+        const char *name;
+        std::function<void()> open;
+    };
+    const Route routes[] = {
+        {"right click", [&] { QTest::mouseClick(window, Qt::RightButton, {}, centreOf(name)); }},
+        {"long press",
+         [&] {
+             QTest::mousePress(window, Qt::LeftButton, {}, centreOf(name));
+             waitUntil([&] { return findShownItem(window->contentItem(), QStringLiteral("menu.panel")) != nullptr; });
+             QTest::mouseRelease(window, Qt::LeftButton, {}, centreOf(name));
+         }},
+        {"Menu key", [&] { keys(Qt::Key_Menu, {}); }},
+        {"Shift+F10", [&] { keys(Qt::Key_F10, Qt::ShiftModifier); }},
+    };
+    for (const Route &route : routes) {
+        SCOPED_TRACE(route.name);
+        const bool before = favourite();
+        route.open();
+        ASSERT_TRUE(control(QStringLiteral("menu.favourite")));
+        EXPECT_EQ(textOf(QStringLiteral("menu.favourite")), before ? u"Remove favourite" : u"Favourite");
+        click(QStringLiteral("menu.favourite"));
+        EXPECT_TRUE(waitUntil([&] { return favourite() != before; }));
+        EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("menu.panel")); }));
+    }
 }
 
 TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)
@@ -112,6 +192,105 @@ TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)
     })) << textOf(QStringLiteral("shop.redeem.message")).toStdString();
     EXPECT_EQ(root->credits().balance(), before + 100);
     EXPECT_EQ(textOf(QStringLiteral("shop.redeem.code")), QStringLiteral("WELCOME100"));
+}
+
+// The redeem sheet by the mouse: clicks inside it keep it open, a failed code stays in the field, and the
+// field, "Close", the button and the result stay inside the sheet after every result.
+void ShopFlow::redeemByMouse()
+{
+    // A phone's window, where the sheet rises from the bottom; the pad's fills the screen, and there the
+    // sheet is a centred card.
+    if (idiom() == "phone") {
+        window->resize(390, 844);
+        ASSERT_TRUE(waitUntil([&] { return window->width() == 390 && window->contentItem()->width() == 390; }));
+    }
+    await(root->api().signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    click(QStringLiteral("shop.redeem"));
+    QQuickItem *panel = control(QStringLiteral("sheet.panel"));
+    ASSERT_TRUE(panel);
+    CreditShopModel *shop = nullptr;
+    for (QQuickItem *item = control(QStringLiteral("shop.list")); item && !shop; item = item->parentItem())
+        shop = item->property("shop").value<CreditShopModel *>();
+    ASSERT_TRUE(shop);
+    // Clicks land where they aim once the sheet has risen and taken its height and place.
+    const qreal windowHeight = window->contentItem()->height();
+    const qreal height = shop->redeemSheet()->sheetHeight(window->contentItem()->width(), windowHeight);
+    const qreal top = PresentationModel::isCardWindow(window->contentItem()->width()) ? (windowHeight - height) / 2
+                                                                                      : windowHeight - height;
+    ASSERT_TRUE(waitUntil([&] {
+        return panel->property("slide").toReal() == 0 && std::abs(panel->height() - height) < 0.5
+            && std::abs(panel->y() - top) < 0.5;
+    }));
+    const auto inside = [&](const QString &name) {
+        QQuickItem *item = control(name);
+        const QRectF box = item->mapRectToItem(panel, QRectF(0, 0, item->width(), item->height()));
+        return box.left() >= 0 && box.right() <= panel->width();
+    };
+    const auto clickBelowTheButton = [&] {
+        QQuickItem *button = control(QStringLiteral("shop.redeem.button"));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() + 24)).toPoint());
+    };
+    clickBelowTheButton();
+    EXPECT_TRUE(shop->redeemOpen());
+
+    struct Attempt
+    {
+        const char *code;
+        const char *message; // how the result begins
+        const char *kept;    // what the field holds after it
+    };
+    for (const Attempt &attempt : {Attempt{"nosuchcode", "This code is not valid.", "nosuchcode"},
+                                   Attempt{"welcome100", "+100 credits added", ""}}) {
+        SCOPED_TRACE(attempt.code);
+        click(QStringLiteral("shop.redeem.code"));
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        type(attempt.code);
+        EXPECT_TRUE(waitUntil([&] { return shop->canRedeem(); }));
+        click(QStringLiteral("shop.redeem.button"));
+        ASSERT_TRUE(waitUntil([&] {
+            return textOf(QStringLiteral("shop.redeem.message")).startsWith(QString::fromUtf8(attempt.message));
+        })) << textOf(QStringLiteral("shop.redeem.message")).toStdString();
+        EXPECT_TRUE(shop->redeemOpen());
+        EXPECT_EQ(textOf(QStringLiteral("shop.redeem.code")), QString::fromUtf8(attempt.kept));
+        for (const char *name : {"shop.redeem.code", "shop.redeem.close", "shop.redeem.button", "shop.redeem.message"})
+            EXPECT_TRUE(inside(QString::fromLatin1(name))) << name;
+        clickBelowTheButton();
+        EXPECT_TRUE(shop->redeemOpen());
+    }
+}
+
+TEST_F(ShopFlow, TheRedeemSheetTakesTheMouseAndKeepsItsControlsInside)
+{
+    redeemByMouse();
+}
+
+TEST_F(PadShopFlow, TheRedeemCardTakesTheMouseAndKeepsItsControlsInside)
+{
+    redeemByMouse();
+}
+
+TEST_F(ShopFlow, TheBackdropLiesUnderTheTitleBarInEitherPalette)
+{
+    for (const char *mode : {"light", "dark"}) {
+        SCOPED_TRACE(mode);
+        usePalette(mode);
+        control(QStringLiteral("shop.list"))
+            ->setProperty("contentY", -control(QStringLiteral("shop.list"))->property("topMargin").toReal());
+        ASSERT_TRUE(control(QStringLiteral("navigation.largeTitle")));
+        expectBackdropUnderTheBar(QStringLiteral("shop.list"));
+    }
+}
+
+TEST_F(StatisticsFlow, TheBackdropLiesUnderTheTitleBarInEitherPalette)
+{
+    for (const char *mode : {"light", "dark"}) {
+        SCOPED_TRACE(mode);
+        usePalette(mode);
+        control(QStringLiteral("stats.scroll"))->setProperty("contentY", 0);
+        ASSERT_TRUE(control(QStringLiteral("navigation.largeTitle")));
+        expectBackdropUnderTheBar(QStringLiteral("stats.scroll"));
+    }
 }
 
 TEST_F(StatisticsFlow, ShowsTheLevelOfAFreshLedger)

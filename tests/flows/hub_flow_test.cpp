@@ -9,6 +9,8 @@
 #include "app/credits/credit_store.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
+#include "app/navigation/presentation.h"
+#include "app/profile/profile_screen.h"
 #include "app/shell/qml_services.h"
 #include "app/shell/shell_model.h"
 #include "platform/transfer.h"
@@ -50,6 +52,16 @@ protected:
     {
         QQuickItem *item = control(name);
         return item ? item->property("text").toString() : QString();
+    }
+
+    // The hub's decoration sheet, from the page that shows the header.
+    PresentationModel *decorationSheet()
+    {
+        for (QQuickItem *item = control(QStringLiteral("profile.header")); item; item = item->parentItem()) {
+            if (auto *hub = item->property("hub").value<ProfileScreen *>())
+                return hub->decorationSheet();
+        }
+        return nullptr;
     }
 
     QStringList uploadsAtService()
@@ -114,6 +126,31 @@ TEST_P(HubFlow, TheHubLeadsToItsScreensAndEquipsThroughItsSheet)
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return root->credits().equipped() == QStringLiteral("frame_ocean"); }));
     EXPECT_TRUE(waitUntil([&] { return uploadsAtService() == QStringList{QStringLiteral("frame_ocean")}; }));
+    // And by the mouse: a chip, a tile and a spot without a control are clicks inside the sheet, which
+    // stays open through them.
+    const auto clickInSheet = [&](const QString &name) {
+        reveal(QStringLiteral("decoration.grid"), name);
+        click(name);
+    };
+    PresentationModel *sheet = decorationSheet();
+    ASSERT_TRUE(sheet);
+    clickInSheet(QStringLiteral("decoration.category.Frames"));
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *chip = control(QStringLiteral("decoration.category.Frames"));
+        return chip && chip->property("selected").toBool();
+    }));
+    EXPECT_TRUE(sheet->isPresented());
+    clickInSheet(QStringLiteral("decoration.title"));
+    EXPECT_TRUE(sheet->isPresented());
+    clickInSheet(QStringLiteral("decoration.frame_cosmic"));
+    EXPECT_TRUE(waitUntil([&] { return root->credits().equipped() == QStringLiteral("frame_cosmic"); }));
+    EXPECT_TRUE(sheet->isPresented());
+    // A right click on the tile opens its menu over the sheet, whose entry stars it.
+    QTest::mouseClick(window, Qt::RightButton, {}, centreOf(QStringLiteral("decoration.frame_cosmic")));
+    click(QStringLiteral("menu.favourite"));
+    EXPECT_TRUE(
+        waitUntil([&] { return control(QStringLiteral("decoration.frame_cosmic"))->property("favourite").toBool(); }));
+    EXPECT_TRUE(sheet->isPresented());
     click(QStringLiteral("decoration.keep"));
     EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("decoration.grid")); }));
     EXPECT_TRUE(window->isVisible());

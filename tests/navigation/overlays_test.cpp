@@ -8,12 +8,14 @@
 #include "app/navigation/presentation.h"
 #include "app/navigation/refresh_control.h"
 #include "app/navigation/share_model.h"
+#include "app/navigation/window_layers.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -214,6 +216,28 @@ TEST(Menu, AnActionComesBackWithTheItemItWasOpenedFor)
     EXPECT_EQ(triggered.last(), (QVariantList{QStringLiteral("remove"), QStringLiteral("row 3")}));
 }
 
+TEST(Menu, AnOwnerSetsTheActionsOfTheSubjectAsTheMenuIsAskedFor)
+{
+    // Actions that depend on the subject (a tile's "Favourite" or "Remove favourite") exist only once the
+    // menu is asked for, by a click or by the keys.
+    MenuModel menu;
+    QObject::connect(&menu, &MenuModel::aboutToOpen, &menu, [&](const QString &subject) {
+        menu.setActions(subject.isEmpty()
+                            ? QList<MenuAction>{}
+                            : QList<MenuAction>{{QStringLiteral("star"), QStringLiteral("Star ") + subject, {}}});
+    });
+    menu.openAt(5, 6, QStringLiteral("tile 1"));
+    ASSERT_TRUE(menu.isOpen());
+    EXPECT_EQ(menu.actions().value(0).text, QStringLiteral("Star tile 1"));
+    menu.close();
+    EXPECT_TRUE(menu.handleKey(Qt::Key_Menu, 0, QPointF(1, 2), QStringLiteral("tile 2")));
+    EXPECT_EQ(menu.actions().value(0).text, QStringLiteral("Star tile 2"));
+    menu.close();
+    // Left without actions, it stays closed and the key is not taken.
+    EXPECT_FALSE(menu.handleKey(Qt::Key_F10, Qt::ShiftModifier, QPointF(1, 2), {}));
+    EXPECT_FALSE(menu.isOpen());
+}
+
 TEST(Menu, AReleasedSwipeClosesRevealsOrPerforms)
 {
     struct Case
@@ -300,4 +324,43 @@ TEST(Share, CopiesToTheClipboardAndSavesWholeFiles)
 
     share.share(QStringLiteral("//"), QStringLiteral("x"));
     EXPECT_EQ(share.suggestedFileName(), QStringLiteral("shared.txt"));
+}
+
+TEST(Layers, OnlyTheTopLayerAndNothingUnderItTakesThePointer)
+{
+    // The window's content beside the overlay that the layers lie in; one of its items was disabled by
+    // its screen and stays so.
+    QQuickWindow window;
+    QQuickItem screen(window.contentItem());
+    QQuickItem dimmed(window.contentItem());
+    dimmed.setEnabled(false);
+    QQuickItem overlay(window.contentItem());
+    QObject sheet;
+    QObject menu;
+    WindowLayers layers;
+    QSignalSpy changed(&layers, &WindowLayers::changed);
+
+    layers.setShown(&sheet, true, &overlay);
+    EXPECT_EQ(layers.top(), &sheet);
+    EXPECT_FALSE(screen.isEnabled());
+    EXPECT_TRUE(overlay.isEnabled());
+    layers.setShown(&menu, true, &overlay);
+    EXPECT_EQ(layers.top(), &menu);
+    EXPECT_EQ(layers.count(), 2);
+    layers.setShown(&menu, false, &overlay);
+    EXPECT_EQ(layers.top(), &sheet);
+    EXPECT_FALSE(screen.isEnabled());
+    layers.setShown(&sheet, false, &overlay);
+    EXPECT_EQ(layers.count(), 0);
+    EXPECT_TRUE(screen.isEnabled());
+    EXPECT_FALSE(dimmed.isEnabled());
+    EXPECT_EQ(changed.count(), 4);
+    // A layer that goes while shown leaves the list, and the screen takes the pointer again.
+    {
+        QObject cover;
+        layers.setShown(&cover, true, &overlay);
+        EXPECT_FALSE(screen.isEnabled());
+    }
+    EXPECT_EQ(layers.count(), 0);
+    EXPECT_TRUE(screen.isEnabled());
 }

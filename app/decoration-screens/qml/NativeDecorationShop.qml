@@ -15,11 +15,10 @@ NavigationPage {
 
     title: "Credit Shop"
     flickable: list
+    background: DecorationScreens.backdrop
+    barColor: DecorationScreens.backdropBar
+    titleColor: DecorationScreens.backdropInk
 
-    Rectangle {
-        anchors.fill: parent
-        color: Qt.rgba(0.043, 0.059, 0.102, 1)
-    }
     ListView {
         id: list
 

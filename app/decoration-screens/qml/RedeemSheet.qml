@@ -16,7 +16,7 @@ Sheet {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0.043, 0.059, 0.102, 1)
+        color: DecorationScreens.backdrop
 
         ColumnLayout {
             anchors.fill: parent
@@ -54,8 +54,9 @@ Sheet {
                 Layout.fillWidth: true
                 text: sheet.shop.redeemCode
                 placeholderText: "ORVANE-XXXX"
-                placeholderTextColor: Qt.rgba(1, 1, 1, 0.35)
-                color: StandardColors.white
+                // On the palette's panel, in its text colour: white was lost on the light palette's panel.
+                placeholderTextColor: Qt.alpha(Theme.text, 0.4)
+                color: Theme.text
                 font.family: "monospace"
                 font.pixelSize: 17
                 font.bold: true
@@ -71,18 +72,22 @@ Sheet {
                     border.color: Theme.accent
                 }
             }
-            Row {
+            // As wide as the column, never wider: a result as wide as the window widened the whole column,
+            // and with it the field, "Close" and the button past the sheet's edge.
+            RowLayout {
+                Layout.fillWidth: true
                 visible: sheet.shop.redeemMessage !== ""
                 spacing: 6
 
                 Symbol {
+                    Layout.alignment: Qt.AlignTop // qmllint disable
                     name: sheet.shop.redeemSuccess ? "checkmark.seal.fill" : "exclamationmark.triangle.fill"
                     size: 13
                     color: sheet.shop.redeemSuccess ? StandardColors.green : StandardColors.orange
                 }
                 OText {
                     objectName: "shop.redeem.message"
-                    width: sheet.width - 80
+                    Layout.fillWidth: true
                     text: sheet.shop.redeemMessage
                     color: sheet.shop.redeemSuccess ? StandardColors.green : StandardColors.orange
                     font.pixelSize: 13

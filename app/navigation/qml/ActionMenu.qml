@@ -31,8 +31,9 @@ WindowLayer {
         focus: true
         Keys.onEscapePressed: menu.model.close()
 
-        TapHandler {
-            onTapped: menu.model.close()
+        OutsideTap {
+            panel: panel
+            onOutside: menu.model.close()
         }
         GlassPanel {
             id: panel
@@ -50,8 +51,6 @@ WindowLayer {
             transformOrigin: Item.TopLeft
             Accessible.role: Accessible.PopupMenu
             Accessible.name: menu.model.subject
-
-            TapHandler {}
 
             ColumnLayout {
                 id: list

@@ -48,8 +48,9 @@ WindowLayer {
             color: Qt.rgba(0, 0, 0, Theme.light ? 0.3 : 0.55)
             opacity: card.shown
 
-            TapHandler {
-                onTapped: dialog.model.tapOutside()
+            OutsideTap {
+                panel: card
+                onOutside: dialog.model.tapOutside()
             }
         }
         GlassPanel {
@@ -69,8 +70,6 @@ WindowLayer {
             Accessible.role: Accessible.AlertMessage
             Accessible.name: dialog.model.title
             Accessible.description: dialog.model.message
-
-            TapHandler {}
 
             ColumnLayout {
                 id: column

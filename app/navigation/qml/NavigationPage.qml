@@ -20,6 +20,10 @@ FocusScope {
     property string title: page.lifecycle.title
     // A root page that draws its own header leaves the bar out; it has no back button to lose.
     property bool barHidden: false
+    // What the page lies on, its title bar included; the bar once the title has moved into it; the title.
+    property color background: Theme.background
+    property color barColor: Qt.alpha(Theme.panel, 0.94)
+    property color titleColor: Theme.text
     readonly property bool collapsed: !page.lifecycle.largeTitle || (page.flickable !== null && page.flickable.contentY > 30)
     readonly property real barHeight: page.barHidden ? 0 : page.lifecycle.largeTitle ? 104 : 56
 
@@ -57,7 +61,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.background
+        color: page.background
     }
     Item {
         id: body
@@ -72,7 +76,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         height: page.collapsed ? 56 : page.barHeight
-        color: page.collapsed ? Qt.alpha(Theme.panel, 0.94) : "transparent"
+        color: page.collapsed ? page.barColor : "transparent"
         Behavior on color {
             enabled: !Motion.reduceMotion
             ColorAnimation {
@@ -125,7 +129,7 @@ FocusScope {
             width: Math.min(implicitWidth, page.width - 2 * 100)
             visible: page.collapsed
             text: page.title
-            color: Theme.text
+            color: page.titleColor
             font.pixelSize: TextStyles.headline
             font.weight: Font.Bold
             Accessible.role: Accessible.Heading
@@ -140,7 +144,7 @@ FocusScope {
             anchors.rightMargin: 20
             visible: !page.collapsed
             text: page.title
-            color: Theme.text
+            color: page.titleColor
             font.pixelSize: TextStyles.largeTitle
             font.weight: Font.Black
             Accessible.role: Accessible.Heading

@@ -41,8 +41,9 @@ WindowLayer {
             anchors.fill: parent
             color: Qt.rgba(0, 0, 0, Theme.light ? 0.3 : 0.55)
 
-            TapHandler {
-                onTapped: share.model.close()
+            OutsideTap {
+                panel: card
+                onOutside: share.model.close()
             }
         }
         GlassPanel {
@@ -56,8 +57,6 @@ WindowLayer {
             glowing: true
             Accessible.role: Accessible.Dialog
             Accessible.name: share.model.heading
-
-            TapHandler {}
 
             ColumnLayout {
                 id: column

@@ -49,8 +49,9 @@ WindowLayer {
             color: Qt.rgba(0, 0, 0, Theme.light ? 0.28 : 0.5)
             opacity: 1 - panel.slide
 
-            TapHandler {
-                onTapped: sheet.model.requestDismiss()
+            OutsideTap {
+                panel: panel
+                onOutside: sheet.model.requestDismiss()
             }
         }
         GlassPanel {
@@ -83,9 +84,6 @@ WindowLayer {
                     easing.type: Easing.OutCubic // qmllint disable
                 }
             }
-
-            // Taps on the panel stay in it.
-            TapHandler {}
 
             Item {
                 id: grabber

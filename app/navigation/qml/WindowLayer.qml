@@ -1,12 +1,20 @@
+import QtQuick
 import QtQuick.Controls.Basic as Basic
 import QtQuick.Templates as T
+import Orvane.Navigation
 
 // What every layer over the window shares: it covers the whole window, blocks what is under it and takes
-// the keyboard while `shown`. It never closes itself; its model decides (Escape, a tap outside).
+// the keyboard while `shown`. It never closes itself; its model decides (Escape, a tap outside). Only the
+// top layer takes the pointer (WindowLayers).
 Basic.Popup {
     id: layer
 
     required property bool shown
+
+    enabled: !layer.shown || WindowLayers.top === layer
+    onShownChanged: WindowLayers.setShown(layer, layer.shown, layer.parent)
+    Component.onCompleted: WindowLayers.setShown(layer, layer.shown, layer.parent)
+    Component.onDestruction: WindowLayers.setShown(layer, false, layer.parent)
 
     parent: T.Overlay.overlay
     x: 0

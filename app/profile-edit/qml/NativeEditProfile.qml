@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Layouts
-import QtQuick.Dialogs
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
@@ -165,19 +164,17 @@ NavigationPage {
     FocusScroller {
         flickable: form
     }
-    FileDialog {
+    FilePicker {
         id: avatarDialog
 
         title: "Choose avatar"
-        nameFilters: ["Images (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff)"]
-        onAccepted: page.screen.importPhoto(avatarDialog.selectedFile, false)
+        onPicked: file => page.screen.importPhoto(file, false)
     }
-    FileDialog {
+    FilePicker {
         id: bannerDialog
 
         title: "Choose banner"
-        nameFilters: ["Images (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff)"]
-        onAccepted: page.screen.importPhoto(bannerDialog.selectedFile, true)
+        onPicked: file => page.screen.importPhoto(file, true)
     }
     Component {
         id: decorations

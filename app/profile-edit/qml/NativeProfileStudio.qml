@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Layouts
-import QtQuick.Dialogs
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
@@ -284,12 +283,11 @@ NavigationPage {
     FocusScroller {
         flickable: form
     }
-    FileDialog {
+    FilePicker {
         id: photoDialog
 
         title: "Choose a photo"
-        nameFilters: ["Images (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff)"]
-        onAccepted: page.screen.importPhoto(photoDialog.selectedFile)
+        onPicked: file => page.screen.importPhoto(file)
     }
     Component {
         id: decorations
