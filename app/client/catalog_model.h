@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue: trending, this season's and the service's Hungarian titles, where they came from and
-// whether they are fresh. Restores its snapshot at construction so that titles show at once, also
-// offline, and saves it after every load. It also answers search, one-title fetches and stream resolution.
+// whether they are fresh. Restores its snapshot at construction, or as soon as its decoding on another
+// thread ends, so that titles show at once, also offline, and saves it after every load. It also answers search,
+// one-title fetches and stream resolution.
 
 #include "anime.h"
 #include "anime_list_model.h"
@@ -13,9 +14,11 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
 
-#include <future>
+#include <memory>
 #include <optional>
 #include <stop_token>
 
@@ -53,15 +56,19 @@ public:
 
     static inline const QString snapshotFileName = QStringLiteral("native-catalog-v1.json");
 
-    // A stored snapshot, read and decoded on a thread of its own, so that a launch builds its other
-    // services and its window meanwhile; none when the file is missing or unreadable.
-    using PendingSnapshot = std::future<std::optional<CatalogSnapshot>>;
-    static PendingSnapshot readSnapshot(const QString &snapshotPath, std::launch policy = std::launch::async);
+    // A stored snapshot, read and decoded on a thread of the shared pool, so that a launch builds its other
+    // services and draws its window meanwhile; none when the file is missing or unreadable.
+    using PendingSnapshot = QFuture<std::optional<CatalogSnapshot>>;
+    static PendingSnapshot readSnapshot(const QString &snapshotPath);
 
     // Restores the snapshot at `snapshotPath` synchronously.
     CatalogModel(Services services, QString snapshotPath, QObject *parent = nullptr);
-    // Takes in `pending`, read from `snapshotPath`, waiting for it when it is not ready yet.
+    // Takes in `pending`, read from `snapshotPath`: at once when its decoding has ended, else when it ends,
+    // filling the lists in then; a load waits for it first, so that the snapshot never covers fresher
+    // lists.
     CatalogModel(Services services, QString snapshotPath, PendingSnapshot pending, QObject *parent = nullptr);
+    // Whether a snapshot being decoded is still to be taken in.
+    bool snapshotPending() const { return m_pending != nullptr; }
     ~CatalogModel() override;
 
     const QList<Anime> &titles() const { return m_titles; }
@@ -123,6 +130,8 @@ signals:
 
 private:
     void restoreSnapshot(std::optional<CatalogSnapshot> snapshot);
+    // Takes in the snapshot being decoded, waiting for its end; nothing when there is none.
+    void takePendingSnapshot();
     void writeSnapshot();
     bool runSeasonStep(const QJsonObject &data);
     void setTitles(QList<Anime> titles);
@@ -151,6 +160,7 @@ private:
     AnimeListModel m_titlesModel;
     AnimeListModel m_trendingModel;
     AnimeListModel m_seasonalModel;
+    std::unique_ptr<QFutureWatcher<std::optional<CatalogSnapshot>>> m_pending;
 };
 
 } // namespace orvane

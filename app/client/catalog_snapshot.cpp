@@ -6,6 +6,10 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 
+#include <algorithm>
+#include <future>
+#include <vector>
+
 namespace orvane {
 
 Q_LOGGING_CATEGORY(lcSnapshot, "orvane.catalog.snapshot")
@@ -23,12 +27,37 @@ QJsonArray encodeList(const QList<Anime> &list)
     return array;
 }
 
-QList<Anime> decodeList(const QJsonArray &array)
+// A list this long is decoded in parts on threads of their own, which the launch's first frame would
+// otherwise wait for: each title costs a few microseconds, the catalogue holds thousands.
+constexpr qsizetype titlesPerPart = 1500;
+constexpr qsizetype mostParts = 4;
+
+QList<Anime> decodeRange(const QJsonArray &array, qsizetype from, qsizetype to)
 {
     QList<Anime> list;
+    list.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i)
+        list.append(Anime::fromJson(json::strict::asObject(array.at(i))));
+    return list;
+}
+
+QList<Anime> decodeList(const QJsonArray &array)
+{
+    const qsizetype parts = std::clamp<qsizetype>(array.size() / titlesPerPart, 1, mostParts);
+    if (parts == 1)
+        return decodeRange(array, 0, array.size());
+    // Each part reads its own copy of the array, which reading never detaches; the first part is this
+    // thread's. A part that throws hands its error on through its future.
+    const qsizetype step = (array.size() + parts - 1) / parts;
+    std::vector<std::future<QList<Anime>>> others;
+    for (qsizetype part = 1; part < parts; ++part) {
+        others.push_back(
+            std::async(std::launch::async, decodeRange, array, part * step, std::min(array.size(), (part + 1) * step)));
+    }
+    QList<Anime> list = decodeRange(array, 0, step);
     list.reserve(array.size());
-    for (const QJsonValue &item : array)
-        list.append(Anime::fromJson(json::strict::asObject(item)));
+    for (auto &other : others)
+        list.append(other.get());
     return list;
 }
 

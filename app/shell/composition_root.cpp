@@ -177,6 +177,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
+      m_reportLaunch(qEnvironmentVariableIsSet(reportLaunchVariable)),
       m_playFirstTitle(arguments.contains(playFirstTitleArgument)),
       m_queueSampleDownloads(arguments.contains(downloadsArgument)),
       m_openFirstTitle(arguments.contains(openFirstTitleArgument)), m_windowFile(windowFile(arguments))
@@ -190,7 +191,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     // The stored catalogue is read beside the services built before it.
     const QString catalogSnapshot = Directories::caches() + u'/' + CatalogModel::snapshotFileName;
     CatalogModel::PendingSnapshot snapshot
-        = storedCatalogue.valid() ? std::move(storedCatalogue) : CatalogModel::readSnapshot(catalogSnapshot);
+        = storedCatalogue.isValid() ? std::move(storedCatalogue) : CatalogModel::readSnapshot(catalogSnapshot);
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
     m_settings = std::make_unique<Settings>(Directories::settingsFile());
@@ -598,6 +599,8 @@ void CompositionRoot::showWindow()
     QQuickWindow *window = this->window();
     if (window && m_exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
+    else if (window && m_reportLaunch)
+        reportLaunch(*window);
     if (window && m_playerBench)
         m_playerBench->start(*window);
     // The window draws from the stored catalogue first; the roots' refresh, with the network and its TLS
@@ -607,6 +610,16 @@ void CompositionRoot::showWindow()
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     else
         windowDrawn();
+}
+
+void CompositionRoot::reportLaunch(QQuickWindow &window)
+{
+    reportNextFrame(window, "first-frame", false);
+    const auto homeDrawn = [&window] { reportNextFrame(window, "home-drawn", true); };
+    if (m_homeContext->titleRowsListed())
+        homeDrawn();
+    else
+        connect(m_homeContext.get(), &HomeContext::titleRowsListedChanged, this, homeDrawn, Qt::SingleShotConnection);
 }
 
 void CompositionRoot::windowDrawn()
