@@ -82,6 +82,12 @@ CatalogModel::CatalogModel(Services services, QString snapshotPath, PendingSnaps
 
 CatalogModel::~CatalogModel() = default;
 
+void CatalogModel::takeDecodedSnapshot()
+{
+    if (m_pending && m_pending->isFinished())
+        takePendingSnapshot();
+}
+
 void CatalogModel::takePendingSnapshot()
 {
     if (!m_pending)

@@ -69,6 +69,8 @@ public:
     CatalogModel(Services services, QString snapshotPath, PendingSnapshot pending, QObject *parent = nullptr);
     // Whether a snapshot being decoded is still to be taken in.
     bool snapshotPending() const { return m_pending != nullptr; }
+    // Takes in the snapshot being decoded if its decoding has ended, without waiting for the news of it.
+    void takeDecodedSnapshot();
     ~CatalogModel() override;
 
     const QList<Anime> &titles() const { return m_titles; }

@@ -584,6 +584,8 @@ void CompositionRoot::showWindow()
     const bool content = m_windowFile == appContentFile;
     if (!content)
         m_graphicsDriver.reset();
+    // A stored catalogue decoded by now shows in the first frame rather than in the next.
+    m_catalog->takeDecodedSnapshot();
     // The files compiling since the launch are taken from the engine's cache, once they are complete.
     m_engine->load(m_windowFile);
     m_graphicsDriver.reset();
