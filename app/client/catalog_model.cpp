@@ -46,6 +46,13 @@ std::optional<CatalogSnapshot> decodeSnapshotFile(const QString &snapshotPath)
     return decodeCatalogSnapshot(file.readAll());
 }
 
+// The whole snapshot, the last of the results; waits for it.
+std::optional<CatalogSnapshot> wholeOf(const CatalogModel::PendingSnapshot &pending)
+{
+    const QList<std::optional<CatalogSnapshot>> results = pending.results();
+    return results.isEmpty() ? std::nullopt : results.constLast();
+}
+
 } // namespace
 
 CatalogModel::PendingSnapshot CatalogModel::readSnapshot(const QString &snapshotPath)
@@ -55,7 +62,14 @@ CatalogModel::PendingSnapshot CatalogModel::readSnapshot(const QString &snapshot
     // The shared pool waits for its threads before the process ends.
     QThreadPool::globalInstance()->start([promise, snapshotPath] {
         promise->start();
-        promise->addResult(decodeSnapshotFile(snapshotPath));
+        QFile file(snapshotPath);
+        std::optional<CatalogSnapshot> whole;
+        if (file.open(QIODevice::ReadOnly)) {
+            whole = decodeCatalogSnapshot(file.readAll(), earlyTitles, [&promise](const CatalogSnapshot &early) {
+                promise->addResult(std::optional<CatalogSnapshot>(early));
+            });
+        }
+        promise->addResult(std::move(whole));
         promise->finish();
     });
     return pending;
@@ -71,21 +85,31 @@ CatalogModel::CatalogModel(Services services, QString snapshotPath, PendingSnaps
     : QObject(parent), m_services(services), m_snapshotPath(std::move(snapshotPath))
 {
     if (pending.isFinished()) {
-        restoreSnapshot(pending.result());
+        restoreSnapshot(wholeOf(pending));
         return;
     }
     // The window's first frame does not wait for the rest of a large catalogue: its lists fill in.
     m_pending = std::make_unique<QFutureWatcher<std::optional<CatalogSnapshot>>>();
+    connect(m_pending.get(), &QFutureWatcherBase::resultReadyAt, this, &CatalogModel::takeDecodedSnapshot);
     connect(m_pending.get(), &QFutureWatcherBase::finished, this, &CatalogModel::takePendingSnapshot);
     m_pending->setFuture(pending);
+    takeDecodedSnapshot();
 }
 
 CatalogModel::~CatalogModel() = default;
 
 void CatalogModel::takeDecodedSnapshot()
 {
-    if (m_pending && m_pending->isFinished())
+    if (!m_pending)
+        return;
+    if (m_pending->isFinished()) {
         takePendingSnapshot();
+        return;
+    }
+    if (!m_earlyTaken && m_pending->future().resultCount() > 0) {
+        m_earlyTaken = true;
+        restoreSnapshot(m_pending->future().resultAt(0));
+    }
 }
 
 void CatalogModel::takePendingSnapshot()
@@ -94,7 +118,21 @@ void CatalogModel::takePendingSnapshot()
         return;
     const PendingSnapshot pending = m_pending->future();
     m_pending.reset();
-    restoreSnapshot(pending.result());
+    const std::optional<CatalogSnapshot> whole = wholeOf(pending);
+    if (whole)
+        restoreSnapshot(whole);
+    else if (m_earlyTaken)
+        forgetSnapshot();
+}
+
+void CatalogModel::forgetSnapshot()
+{
+    setUpdated(std::nullopt);
+    setSource(QStringLiteral("AniList"), false);
+    setSavedData(false);
+    setTrending({});
+    setSeasonal({});
+    setTitles({});
 }
 
 void CatalogModel::restoreSnapshot(std::optional<CatalogSnapshot> snapshot)

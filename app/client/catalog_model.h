@@ -57,19 +57,22 @@ public:
     static inline const QString snapshotFileName = QStringLiteral("native-catalog-v1.json");
 
     // A stored snapshot, read and decoded on a thread of the shared pool, so that a launch builds its other
-    // services and draws its window meanwhile; none when the file is missing or unreadable.
+    // services and draws its window meanwhile. Its results: first, once the file has decoded that far, the
+    // lists with only the first `earlyTitles` titles, which is what the home screen's first rows show; last,
+    // the whole snapshot, none when the file is missing or unreadable.
     using PendingSnapshot = QFuture<std::optional<CatalogSnapshot>>;
+    static constexpr qsizetype earlyTitles = 50;
     static PendingSnapshot readSnapshot(const QString &snapshotPath);
 
     // Restores the snapshot at `snapshotPath` synchronously.
     CatalogModel(Services services, QString snapshotPath, QObject *parent = nullptr);
-    // Takes in `pending`, read from `snapshotPath`: at once when its decoding has ended, else when it ends,
-    // filling the lists in then; a load waits for it first, so that the snapshot never covers fresher
-    // lists.
+    // Takes in `pending`, read from `snapshotPath`: at once as far as it is decoded, else as it is, filling
+    // the lists in then; a load waits for the whole first, so that the snapshot never covers fresher lists.
+    // Lists shown early from a file that fails to decode further are taken away again.
     CatalogModel(Services services, QString snapshotPath, PendingSnapshot pending, QObject *parent = nullptr);
     // Whether a snapshot being decoded is still to be taken in.
     bool snapshotPending() const { return m_pending != nullptr; }
-    // Takes in the snapshot being decoded if its decoding has ended, without waiting for the news of it.
+    // Takes in as much of the snapshot being decoded as is decoded now, without waiting for the news of it.
     void takeDecodedSnapshot();
     ~CatalogModel() override;
 
@@ -132,8 +135,9 @@ signals:
 
 private:
     void restoreSnapshot(std::optional<CatalogSnapshot> snapshot);
-    // Takes in the snapshot being decoded, waiting for its end; nothing when there is none.
+    // Takes in the whole snapshot being decoded, waiting for its end; nothing when there is none.
     void takePendingSnapshot();
+    void forgetSnapshot();
     void writeSnapshot();
     bool runSeasonStep(const QJsonObject &data);
     void setTitles(QList<Anime> titles);
@@ -163,6 +167,7 @@ private:
     AnimeListModel m_trendingModel;
     AnimeListModel m_seasonalModel;
     std::unique_ptr<QFutureWatcher<std::optional<CatalogSnapshot>>> m_pending;
+    bool m_earlyTaken = false;
 };
 
 } // namespace orvane

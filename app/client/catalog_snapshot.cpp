@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -41,21 +42,23 @@ QList<Anime> decodeRange(const QJsonArray &array, qsizetype from, qsizetype to)
     return list;
 }
 
-QList<Anime> decodeList(const QJsonArray &array)
+// The entries of `array` from `from` on.
+QList<Anime> decodeList(const QJsonArray &array, qsizetype from = 0)
 {
-    const qsizetype parts = std::clamp<qsizetype>(array.size() / titlesPerPart, 1, mostParts);
+    const qsizetype count = std::max<qsizetype>(array.size() - from, 0);
+    const qsizetype parts = std::clamp<qsizetype>(count / titlesPerPart, 1, mostParts);
     if (parts == 1)
-        return decodeRange(array, 0, array.size());
+        return decodeRange(array, from, from + count);
     // Each part reads its own copy of the array, which reading never detaches; the first part is this
     // thread's. A part that throws hands its error on through its future.
-    const qsizetype step = (array.size() + parts - 1) / parts;
+    const qsizetype step = (count + parts - 1) / parts;
     std::vector<std::future<QList<Anime>>> others;
     for (qsizetype part = 1; part < parts; ++part) {
-        others.push_back(
-            std::async(std::launch::async, decodeRange, array, part * step, std::min(array.size(), (part + 1) * step)));
+        others.push_back(std::async(std::launch::async, decodeRange, array, from + part * step,
+                                    std::min(array.size(), from + (part + 1) * step)));
     }
-    QList<Anime> list = decodeRange(array, 0, step);
-    list.reserve(array.size());
+    QList<Anime> list = decodeRange(array, from, from + step);
+    list.reserve(count);
     for (auto &other : others)
         list.append(other.get());
     return list;
@@ -65,6 +68,12 @@ QList<Anime> decodeList(const QJsonArray &array)
 
 std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes)
 {
+    return decodeCatalogSnapshot(bytes, 0, {});
+}
+
+std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes, qsizetype earlyTitles,
+                                                     const std::function<void(const CatalogSnapshot &)> &early)
+{
     const auto object = json::parseObject(bytes);
     if (!object)
         return std::nullopt;
@@ -72,10 +81,15 @@ std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes)
         CatalogSnapshot snapshot;
         snapshot.trending = decodeList(json::strict::array(*object, u"trending"));
         snapshot.seasonal = decodeList(json::strict::array(*object, u"seasonal"));
-        snapshot.titles = decodeList(json::strict::array(*object, u"titles"));
         snapshot.date = referenceDate.addMSecs(qint64(json::strict::number(*object, u"date") * 1000.0));
         snapshot.source = json::strict::optionalText(*object, u"source");
         snapshot.backup = json::strict::optionalFlag(*object, u"backup");
+        const QJsonArray titles = json::strict::array(*object, u"titles");
+        if (early) {
+            snapshot.titles = decodeRange(titles, 0, std::min(earlyTitles, titles.size()));
+            early(snapshot);
+        }
+        snapshot.titles += decodeList(titles, snapshot.titles.size());
         return snapshot;
     } catch (const json::JsonError &error) {
         qCWarning(lcSnapshot) << "ignored an unreadable catalogue snapshot:" << error.what();

@@ -142,6 +142,33 @@ TEST_F(Catalog, ASnapshotStillDecodingFillsTheListsInWhenItEnds)
     EXPECT_EQ(trending.count(), 1);
 }
 
+TEST_F(Catalog, TheFirstTitlesShowEarlyAndAFileThatFailsLaterIsTakenAwayAsAWhole)
+{
+    for (const bool wholeDecodes : {true, false}) {
+        QPromise<std::optional<CatalogSnapshot>> decoding;
+        decoding.start();
+        CatalogModel pending(CatalogModel::Services{*api, connectivity, clock, settings, *mediaTransfer},
+                             snapshotPath(), decoding.future());
+        const CatalogSnapshot stored = storedSnapshot();
+        CatalogSnapshot early = stored;
+        early.titles = stored.titles.mid(0, 5);
+        decoding.addResult(std::optional(early));
+        ASSERT_TRUE(waitUntil([&] { return !pending.titles().isEmpty(); })) << wholeDecodes;
+        EXPECT_EQ(pending.titles(), early.titles);
+        EXPECT_EQ(pending.trending(), stored.trending);
+        EXPECT_TRUE(pending.savedData());
+        EXPECT_TRUE(pending.snapshotPending());
+
+        decoding.addResult(wholeDecodes ? std::optional(stored) : std::nullopt);
+        decoding.finish();
+        ASSERT_TRUE(waitUntil([&] { return !pending.snapshotPending(); })) << wholeDecodes;
+        EXPECT_EQ(pending.titles(), wholeDecodes ? stored.titles : QList<Anime>()) << wholeDecodes;
+        EXPECT_EQ(pending.trending().isEmpty(), !wholeDecodes);
+        EXPECT_EQ(pending.savedData(), wholeDecodes);
+        EXPECT_EQ(pending.updated().has_value(), wholeDecodes);
+    }
+}
+
 TEST_F(Catalog, ALoadWaitsForTheSnapshotStillDecodingSoThatItNeverCoversTheFreshLists)
 {
     QPromise<std::optional<CatalogSnapshot>> decoding;
