@@ -31,6 +31,8 @@ const bench::Budgets budgets{
     {"BM_ReleasesScreenOpens", "rss_mib", 1.3},
     {"BM_WindowlessPeak", "peak_mib", 1.0 / 3.0},
 };
+// Each launch starts from a profile of its own: the launches of the benchmarks and their baselines take turns.
+[[maybe_unused]] const bool interleaved = bench::interleaveRepetitions();
 
 struct Measured
 {

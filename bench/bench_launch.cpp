@@ -28,6 +28,8 @@ const bench::Budgets budgets{
     {"BM_LaunchToFirstFrame", "rss_mib", 1.6},
     {"BM_LaunchToFirstFrame", "content_drawn_ms", 2},
 };
+// Each launch starts from a profile of its own: the empty window's and the app's launches take turns.
+[[maybe_unused]] const bool interleaved = bench::interleaveRepetitions();
 
 // A profile of its own: a dark phone window with the stored catalogue of `titles`, and services that refuse
 // at once.

@@ -1,7 +1,8 @@
 // The main of every benchmark program: an application object (timers and queued calls need one) and
 // private folders below the working directory, then Google Benchmark, with the program's budgets in its
 // report. Every benchmark repeats five times unless it says otherwise or the command line asks for
-// another count, so that the report can decide on the median.
+// another count, so that the report can decide on the median; a program may ask for its repetitions to be
+// mixed in a random order.
 
 #include "budget.h"
 
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr const char *defaultRepetitions = "--benchmark_repetitions=5";
+constexpr const char *interleaving = "--benchmark_enable_random_interleaving=true";
 
 } // namespace
 
@@ -37,6 +39,8 @@ int main(int argc, char **argv)
         repetitionsGiven = repetitionsGiven || std::strncmp(argument, "--benchmark_repetitions", 23) == 0;
     if (!repetitionsGiven)
         arguments.push_back(const_cast<char *>(defaultRepetitions));
+    if (orvane::bench::repetitionsInterleaved())
+        arguments.push_back(const_cast<char *>(interleaving));
     int count = int(arguments.size());
     arguments.push_back(nullptr);
 

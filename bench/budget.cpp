@@ -16,7 +16,24 @@ std::vector<Budget> &declared()
     return budgets;
 }
 
+bool &interleaved()
+{
+    static bool asked = false;
+    return asked;
+}
+
 } // namespace
+
+bool interleaveRepetitions()
+{
+    interleaved() = true;
+    return true;
+}
+
+bool repetitionsInterleaved()
+{
+    return interleaved();
+}
 
 Budgets::Budgets(std::initializer_list<Budget> budgets)
 {

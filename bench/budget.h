@@ -39,4 +39,12 @@ public:
 // Adds every declared budget to the report's context; main calls it before the benchmarks run.
 void reportBudgets();
 
+// Asks for the repetitions of the program's benchmarks to run in a random order, mixed with each other's, so
+// that a baseline and its benchmark meet the same changes in the machine's load. For programs whose
+// benchmarks do not depend on the order they run in; called when the program starts:
+//     [[maybe_unused]] const bool interleaved = bench::interleaveRepetitions();
+bool interleaveRepetitions();
+// Whether the program asked for that.
+bool repetitionsInterleaved();
+
 } // namespace orvane::bench
