@@ -8,8 +8,6 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <future>
-#include <vector>
 
 namespace orvane {
 
@@ -28,40 +26,19 @@ QJsonArray encodeList(const QList<Anime> &list)
     return array;
 }
 
-// A list this long is decoded in parts on threads of their own, which the launch's first frame would
-// otherwise wait for: each title costs a few microseconds, the catalogue holds thousands.
-constexpr qsizetype titlesPerPart = 1500;
-constexpr qsizetype mostParts = 4;
-
-QList<Anime> decodeRange(const QJsonArray &array, qsizetype from, qsizetype to)
+// The entries of `array` from `from` to `to`.
+QList<Anime> decodeList(const QJsonArray &array, qsizetype from, qsizetype to)
 {
     QList<Anime> list;
-    list.reserve(to - from);
+    list.reserve(std::max<qsizetype>(to - from, 0));
     for (qsizetype i = from; i < to; ++i)
         list.append(Anime::fromJson(json::strict::asObject(array.at(i))));
     return list;
 }
 
-// The entries of `array` from `from` on.
-QList<Anime> decodeList(const QJsonArray &array, qsizetype from = 0)
+QList<Anime> decodeList(const QJsonArray &array)
 {
-    const qsizetype count = std::max<qsizetype>(array.size() - from, 0);
-    const qsizetype parts = std::clamp<qsizetype>(count / titlesPerPart, 1, mostParts);
-    if (parts == 1)
-        return decodeRange(array, from, from + count);
-    // Each part reads its own copy of the array, which reading never detaches; the first part is this
-    // thread's. A part that throws hands its error on through its future.
-    const qsizetype step = (count + parts - 1) / parts;
-    std::vector<std::future<QList<Anime>>> others;
-    for (qsizetype part = 1; part < parts; ++part) {
-        others.push_back(std::async(std::launch::async, decodeRange, array, from + part * step,
-                                    std::min(array.size(), from + (part + 1) * step)));
-    }
-    QList<Anime> list = decodeRange(array, from, from + step);
-    list.reserve(count);
-    for (auto &other : others)
-        list.append(other.get());
-    return list;
+    return decodeList(array, 0, array.size());
 }
 
 } // namespace
@@ -86,10 +63,10 @@ std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes, qs
         snapshot.backup = json::strict::optionalFlag(*object, u"backup");
         const QJsonArray titles = json::strict::array(*object, u"titles");
         if (early) {
-            snapshot.titles = decodeRange(titles, 0, std::min(earlyTitles, titles.size()));
+            snapshot.titles = decodeList(titles, 0, std::min(earlyTitles, titles.size()));
             early(snapshot);
         }
-        snapshot.titles += decodeList(titles, snapshot.titles.size());
+        snapshot.titles += decodeList(titles, snapshot.titles.size(), titles.size());
         return snapshot;
     } catch (const json::JsonError &error) {
         qCWarning(lcSnapshot) << "ignored an unreadable catalogue snapshot:" << error.what();

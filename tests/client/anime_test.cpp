@@ -280,7 +280,7 @@ TEST(AnimeReleaseSummary, texts)
 
 } // namespace
 
-TEST(CatalogSnapshotCodec, DecodesLongListsInOrderAndHandsTheFirstTitlesOnEarly)
+TEST(CatalogSnapshotCodec, HandsTheFirstTitlesOnEarlyThenTheWhole)
 {
     CatalogSnapshot stored;
     for (qint64 id = 1; id <= 5000; ++id) {
@@ -295,7 +295,7 @@ TEST(CatalogSnapshotCodec, DecodesLongListsInOrderAndHandsTheFirstTitlesOnEarly)
 
     const auto whole = decodeCatalogSnapshot(bytes);
     ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->titles, stored.titles); // the parts join up in their order
+    EXPECT_EQ(whole->titles, stored.titles);
     EXPECT_EQ(whole->trending, stored.trending);
 
     QList<CatalogSnapshot> early;
