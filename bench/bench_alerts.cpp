@@ -3,6 +3,7 @@
 // the windowless background run against the peak of the app launched to its first frame (budget a third).
 // Each launch is a new process on the display that scripts/bench provides; services refuse at once.
 
+#include "budget.h"
 #include "first_frame.h"
 
 #include "app/alerts/alert_records.h"
@@ -25,17 +26,19 @@ using namespace orvane;
 
 namespace {
 
-constexpr double screenBudget = 1.3;
-constexpr double windowlessShare = 1.0 / 3.0;
+const bench::Budgets budgets{
+    {"BM_ReleasesScreenOpens", "time", 1.3},
+    {"BM_ReleasesScreenOpens", "rss_mib", 1.3},
+    {"BM_WindowlessPeak", "peak_mib", 1.0 / 3.0},
+};
+// Each launch starts from a profile of its own: the launches of the benchmarks and their baselines take turns.
+[[maybe_unused]] const bool interleaved = bench::interleaveRepetitions();
 
-// What the budgets compare with, measured earlier in the same run.
 struct Measured
 {
     double seconds = 0;
     double residentMiB = 0;
 };
-Measured g_fewRows;
-double g_appPeakMiB = 0;
 
 QString newProfile(int releases)
 {
@@ -71,7 +74,7 @@ bool openReleases(const QString &profile, Measured &measured)
     return true;
 }
 
-void releasesScreen(benchmark::State &state, int releases, bool checkBudget)
+void releasesScreen(benchmark::State &state, int releases)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         state.SkipWithError("no display: run it through scripts/bench");
@@ -79,43 +82,28 @@ void releasesScreen(benchmark::State &state, int releases, bool checkBudget)
     }
     const QString profile = newProfile(releases);
     Measured last;
-    double total = 0;
-    int runs = 0;
     for (auto _ : state) {
         if (!openReleases(profile, last)) {
             state.SkipWithError("no first frame reported");
             break;
         }
         state.SetIterationTime(last.seconds);
-        total += last.seconds;
-        ++runs;
     }
     QDir(profile).removeRecursively();
-    if (runs == 0)
-        return;
-    const Measured mean{total / runs, last.residentMiB};
-    state.counters["rss_mib"] = mean.residentMiB;
-    if (!checkBudget) {
-        g_fewRows = mean;
-        return;
-    }
-    if (g_fewRows.seconds > 0 && mean.seconds > screenBudget * g_fewRows.seconds)
-        state.SkipWithError("opening 2,000 releases takes more than 1.3 times as long as 20");
-    if (g_fewRows.residentMiB > 0 && mean.residentMiB > screenBudget * g_fewRows.residentMiB)
-        state.SkipWithError("2,000 releases take more than 1.3 times the memory of 20");
+    state.counters["rss_mib"] = last.residentMiB;
 }
 
 void BM_ReleasesScreenOpens_baseline(benchmark::State &state)
 {
-    releasesScreen(state, 20, false);
+    releasesScreen(state, 20);
 }
-BENCHMARK(BM_ReleasesScreenOpens_baseline)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReleasesScreenOpens_baseline)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_ReleasesScreenOpens(benchmark::State &state)
 {
-    releasesScreen(state, 2000, true);
+    releasesScreen(state, 2000);
 }
-BENCHMARK(BM_ReleasesScreenOpens)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReleasesScreenOpens)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The highest resident memory of one run of the app with `arguments`, in MiB; 0 when it failed.
 double peakMiB(const QString &profile, const QStringList &arguments)
@@ -152,12 +140,15 @@ void BM_WindowlessPeak_baseline(benchmark::State &state)
         return;
     }
     const QString profile = newProfile(20);
+    double peak = 0;
     for (auto _ : state)
-        g_appPeakMiB = peakMiB(profile, {QStringLiteral("--exit-after-first-frame")});
+        peak = peakMiB(profile, {QStringLiteral("--exit-after-first-frame")});
     QDir(profile).removeRecursively();
-    state.counters["peak_mib"] = g_appPeakMiB;
+    state.counters["peak_mib"] = peak;
+    if (peak <= 0)
+        state.SkipWithError("the app did not run");
 }
-BENCHMARK(BM_WindowlessPeak_baseline)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowlessPeak_baseline)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WindowlessPeak(benchmark::State &state)
 {
@@ -169,9 +160,7 @@ void BM_WindowlessPeak(benchmark::State &state)
     state.counters["peak_mib"] = peak;
     if (peak <= 0)
         state.SkipWithError("the windowless run failed");
-    else if (g_appPeakMiB > 0 && peak >= windowlessShare * g_appPeakMiB)
-        state.SkipWithError("the windowless run peaks at a third of the app's memory or more");
 }
-BENCHMARK(BM_WindowlessPeak)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowlessPeak)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,8 @@
 // the grid's next frame is drawn, against one frame of scrolling the same grid (budget 3 times). Both in
 // one window of the browse screen, drawn on the display scripts/bench provides.
 
+#include "budget.h"
+
 #include "app/browse/browse_catalog.h"
 #include "app/browse/browse_screens.h"
 #include "app/browse/recent_searches.h"
@@ -30,6 +32,8 @@ Q_IMPORT_QML_PLUGIN(Orvane_BrowsePlugin)
 using namespace orvane;
 
 namespace {
+
+const orvane::bench::Budgets budgets{{"BM_BrowseKeystroke", "time", 1}};
 
 // Frames are drawn one at a time on the calling thread, so that a frame's cost is what the loop measures.
 [[maybe_unused]] const bool g_basicLoop = qputenv("QSG_RENDER_LOOP", "basic");

@@ -1,6 +1,7 @@
 // Restoring the catalogue snapshot (10,000 titles, budget 3 times) against a bare parse of the same bytes, and caption
 // parsing at two sizes.
 
+#include "budget.h"
 #include "sample_catalog.h"
 
 #include "app/client/catalog_snapshot.h"
@@ -14,6 +15,8 @@ using namespace orvane;
 using namespace orvane::bench;
 
 namespace {
+
+const Budgets budgets{{"BM_SnapshotRestore", "time", 3}, {"BM_ParseCues2MB", "time", 12}};
 
 void BM_SnapshotRestore_baseline(benchmark::State &state)
 {

@@ -3,6 +3,8 @@
 // The episode grid makes only the cells in view, so the number of episodes must not show. Drawn in a real
 // window on the display scripts/bench provides; the pages are not shown, so nothing reaches the network.
 
+#include "budget.h"
+
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
@@ -48,6 +50,8 @@ Q_IMPORT_QML_PLUGIN(Orvane_DownloadScreensPlugin)
 using namespace orvane;
 
 namespace {
+
+const orvane::bench::Budgets budgets{{"BM_OpenTitle", "time", 1.3}, {"BM_OpenTitle", "page_kib", 1.3}};
 
 // Frames are drawn one at a time on the calling thread, so that the loop measures a frame's whole cost.
 [[maybe_unused]] const bool g_basicLoop = qputenv("QSG_RENDER_LOOP", "basic");

@@ -4,6 +4,8 @@
 // long episode may exceed the short one's by at most 8 MiB, since bodies stream to disk. Each save is a
 // process of its own against one stand-in started here.
 
+#include "budget.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -17,6 +19,8 @@
 #include <map>
 
 namespace {
+
+const orvane::bench::Budgets budgets{{"BM_SaveHlsEpisode", "time", 1}};
 
 constexpr int delayMs = 50;
 constexpr int timeoutMs = 180000;
@@ -90,7 +94,6 @@ qint64 bytesBelow(const QString &folder)
 }
 
 std::map<int64_t, double> peakMiB;
-std::map<int64_t, double> baselineSeconds;
 
 // Runs one save as a process; false with the reason in `error` when it did not finish.
 bool runOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
@@ -120,7 +123,6 @@ void BM_SaveHlsEpisode_baseline(benchmark::State &state)
         return;
     }
     const QString out = QDir::currentPath() + QStringLiteral("/ffmpeg-copy.mp4");
-    double total = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
         QFile::remove(out);
@@ -136,14 +138,12 @@ void BM_SaveHlsEpisode_baseline(benchmark::State &state)
             return;
         }
         state.SetIterationTime(seconds);
-        total += seconds;
         bytes = QFile(out).size();
     }
-    baselineSeconds[state.range(0)] = total / double(state.iterations());
     state.counters["bytes"] = double(bytes);
     QFile::remove(out);
 }
-BENCHMARK(BM_SaveHlsEpisode_baseline)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveHlsEpisode_baseline)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SaveHlsEpisode(benchmark::State &state)
 {
@@ -155,7 +155,6 @@ void BM_SaveHlsEpisode(benchmark::State &state)
     environment.insert(QStringLiteral("ORVANE_CA_FILE"), standin().caFile);
     const QString folder = QDir::currentPath() + QStringLiteral("/package");
     static const QRegularExpression report(QStringLiteral("rss-kib=(\\d+)"));
-    double total = 0;
     double peak = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -169,7 +168,6 @@ void BM_SaveHlsEpisode(benchmark::State &state)
             return;
         }
         state.SetIterationTime(seconds);
-        total += seconds;
         peak = std::max(peak, report.match(QString::fromUtf8(output)).captured(1).toDouble() / 1024.0);
         bytes = bytesBelow(folder);
     }
@@ -177,12 +175,9 @@ void BM_SaveHlsEpisode(benchmark::State &state)
     peakMiB[state.range(0)] = peak;
     state.counters["peak_rss_mib"] = peak;
     state.counters["bytes"] = double(bytes);
-    const double mean = total / double(state.iterations());
-    if (baselineSeconds.count(state.range(0)) && mean > baselineSeconds[state.range(0)])
-        state.SkipWithError("slower than ffmpeg from the same host");
     if (state.range(0) == 1 && peakMiB.count(0) && peak - peakMiB[0] > memoryGrowthBudgetMiB)
         state.SkipWithError("memory grew with the episode's size");
 }
-BENCHMARK(BM_SaveHlsEpisode)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveHlsEpisode)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,8 @@
 // titles, against the same scroll through 100 (budget 1.2 times). The grid reuses its cards, so the size of
 // the list must not show in the frame. Drawn in a real window on the display scripts/bench provides.
 
+#include "budget.h"
+
 #include "app/client/anime_list_model.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/symbols.h"
@@ -24,6 +26,8 @@ Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
 using namespace orvane;
 
 namespace {
+
+const orvane::bench::Budgets budgets{{"BM_GridScrollFrame", "time", 1.2}};
 
 // Frames are drawn one at a time on the calling thread, so that a frame's cost is what the loop measures.
 [[maybe_unused]] const bool g_basicLoop = qputenv("QSG_RENDER_LOOP", "basic");

@@ -1,13 +1,17 @@
-// Launching the app to its first frame, with a stored catalogue of 2,000 titles, against the smallest Quick
-// app that shows one empty window: wall time from the start of the process to its first frame (budget 2
-// times) and the memory it holds then (budget 1.6 times), and on their own the first two launches on a fresh
-// profile.
+// Launching the app as the viewer does, with no switch and so under its splash, with a stored catalogue of
+// 2,000 and of 10,000 titles, against the smallest Quick app that shows one empty window: wall time from the
+// start of the process to its first frame (budget 2 times), the memory it holds then (budget 1.6 times), and
+// the time until home's rows of titles are made and drawn under the splash (content_drawn_ms, budget 2 times
+// the empty window's first frame, which draws all it holds); and on their own the first two launches on a
+// fresh profile. The splash's own animation runs on after that and counts apart.
 // Each launch is a new process on the display that scripts/bench provides.
 
+#include "budget.h"
 #include "first_frame.h"
 #include "sample_catalog.h"
 
 #include "app/client/catalog_model.h"
+#include "platform/lifecycle.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +23,17 @@ using namespace orvane;
 
 namespace {
 
-constexpr int storedTitles = 2000;
+const bench::Budgets budgets{
+    {"BM_LaunchToFirstFrame", "time", 2},
+    {"BM_LaunchToFirstFrame", "rss_mib", 1.6},
+    {"BM_LaunchToFirstFrame", "content_drawn_ms", 2},
+};
+// Each launch starts from a profile of its own: the empty window's and the app's launches take turns.
+[[maybe_unused]] const bool interleaved = bench::interleaveRepetitions();
 
-// A profile of its own: a dark phone window with the stored catalogue, and services that refuse at once.
-QProcessEnvironment launchEnvironment(const QString &profile)
+// A profile of its own: a dark phone window with the stored catalogue of `titles`, and services that refuse
+// at once.
+QProcessEnvironment launchEnvironment(const QString &profile, int titles)
 {
     QDir().mkpath(profile + QStringLiteral("/config/orvane"));
     QDir().mkpath(profile + QStringLiteral("/cache/orvane"));
@@ -31,7 +42,7 @@ QProcessEnvironment launchEnvironment(const QString &profile)
         settings.write(R"({"version":1,"values":{"appearance.mode":{"text":"dark"}}})");
     QFile snapshot(profile + QStringLiteral("/cache/orvane/") + CatalogModel::snapshotFileName);
     if (snapshot.open(QIODevice::WriteOnly))
-        snapshot.write(bench::sampleSnapshot(storedTitles));
+        snapshot.write(bench::sampleSnapshot(titles));
     return bench::profileEnvironment(profile);
 }
 
@@ -41,49 +52,62 @@ QProcessEnvironment launchEnvironment(const QString &profile)
 // whatever the app's own files hold), and no later launch adds any. Those two launches are measured on
 // their own (first_launch_ms, second_launch_ms) and the timed launches follow them, each starting as every
 // later launch does.
-void launch(benchmark::State &state, const QString &program, const QStringList &arguments)
+void launch(benchmark::State &state, bool app)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         state.SkipWithError("no display: run it through scripts/bench");
         return;
     }
+    const QString program = app ? QStringLiteral(ORVANE_APP_PROGRAM) : QStringLiteral(ORVANE_EMPTY_WINDOW_PROGRAM);
+    const bench::Await until = app ? bench::Await::HomeDrawn : bench::Await::FirstFrame;
     const QString profile
         = QDir::currentPath() + QStringLiteral("/launch-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
-    const QProcessEnvironment environment = launchEnvironment(profile);
-    const bench::FirstFrame first = bench::launchToFirstFrame(program, arguments, environment);
+    QProcessEnvironment environment = launchEnvironment(profile, int(state.range(0)));
+    if (app)
+        environment.insert(QString::fromLatin1(reportLaunchVariable), QStringLiteral("1"));
+    const bench::FirstFrame first = bench::launchToFirstFrame(program, {}, environment, until);
     const bench::FirstFrame second
-        = first.error.isEmpty() ? bench::launchToFirstFrame(program, arguments, environment) : first;
+        = first.error.isEmpty() ? bench::launchToFirstFrame(program, {}, environment, until) : first;
     if (!second.error.isEmpty()) {
         state.SkipWithError(second.error.toUtf8().constData());
         QDir(profile).removeRecursively();
         return;
     }
     double residentMiB = 0;
+    double contentSeconds = 0;
     for (auto _ : state) {
-        const bench::FirstFrame launched = bench::launchToFirstFrame(program, arguments, environment);
+        const bench::FirstFrame launched = bench::launchToFirstFrame(program, {}, environment, until);
         if (!launched.error.isEmpty()) {
             state.SkipWithError(launched.error.toUtf8().constData());
             break;
         }
         state.SetIterationTime(launched.seconds);
         residentMiB = launched.residentMiB;
+        // The empty window holds nothing but what its first frame draws.
+        contentSeconds += app ? launched.homeSeconds : launched.seconds;
     }
-    state.counters[QStringLiteral("rss_mib").toStdString()] = residentMiB;
-    state.counters[QStringLiteral("first_launch_ms").toStdString()] = first.seconds * 1000.0;
-    state.counters[QStringLiteral("second_launch_ms").toStdString()] = second.seconds * 1000.0;
+    state.counters["rss_mib"] = residentMiB;
+    state.counters["content_drawn_ms"] = contentSeconds * 1000.0 / double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["first_launch_ms"] = first.seconds * 1000.0;
+    state.counters["second_launch_ms"] = second.seconds * 1000.0;
     QDir(profile).removeRecursively();
 }
 
 void BM_LaunchToFirstFrame_baseline(benchmark::State &state)
 {
-    launch(state, QStringLiteral(ORVANE_EMPTY_WINDOW_PROGRAM), {});
+    launch(state, false);
 }
-BENCHMARK(BM_LaunchToFirstFrame_baseline)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToFirstFrame_baseline)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LaunchToFirstFrame(benchmark::State &state)
 {
-    launch(state, QStringLiteral(ORVANE_APP_PROGRAM), {QStringLiteral("--exit-after-first-frame")});
+    launch(state, true);
 }
-BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToFirstFrame)->Arg(2000)->Arg(10000)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 
 } // namespace

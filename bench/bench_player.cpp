@@ -5,6 +5,8 @@
 // the same size (budget 1.5 times); and the memory after opening and closing the player 30 times against 3
 // times (budget 1.1 times). Every run is a new process on the display that scripts/bench provides.
 
+#include "budget.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +21,12 @@
 #include <unistd.h>
 
 namespace {
+
+const orvane::bench::Budgets budgets{
+    {"BM_PlayerRouteToFirstFrame", "time", 1.3},
+    {"BM_PlayerProcessorWhilePlaying", "time", 1.25},
+    {"BM_PlayerMemoryAfterCycles", "time", 1.1},
+};
 
 constexpr int runTimeoutMs = 120000;
 // The app's window, which the processor baseline's window matches, and the app's measuring: from three

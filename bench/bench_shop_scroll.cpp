@@ -2,6 +2,8 @@
 // each row with its still decoration art, against the same scroll of the title grid over 100 titles
 // (budget 1.5 times). Drawn in a real window on the display scripts/bench provides.
 
+#include "budget.h"
+
 #include "app/client/anime_library.h"
 #include "app/client/anime_list_model.h"
 #include "app/credits/credit_store.h"
@@ -35,6 +37,8 @@ Q_IMPORT_QML_PLUGIN(Orvane_DecorationScreensPlugin)
 using namespace orvane;
 
 namespace {
+
+const orvane::bench::Budgets budgets{{"BM_ShopScrollFrame", "time", 1.5}};
 
 // Frames are drawn one at a time on the calling thread, so that a frame's cost is what the loop measures.
 [[maybe_unused]] const bool g_basicLoop = qputenv("QSG_RENDER_LOOP", "basic");

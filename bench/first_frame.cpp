@@ -26,9 +26,10 @@ QProcessEnvironment profileEnvironment(const QString &profile)
 }
 
 FirstFrame launchToFirstFrame(const QString &program, const QStringList &arguments,
-                              const QProcessEnvironment &environment)
+                              const QProcessEnvironment &environment, Await until)
 {
     static const QRegularExpression report(QStringLiteral("first-frame rss-kib=(\\d+)"));
+    static const QRegularExpression homeReport(QStringLiteral("home-drawn rss-kib=(\\d+)"));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -37,21 +38,28 @@ FirstFrame launchToFirstFrame(const QString &program, const QStringList &argumen
     process.start(program, arguments);
     QByteArray output;
     QRegularExpressionMatch match;
-    while (!match.hasMatch() && elapsed.elapsed() < launchTimeoutMs
-           && process.waitForReadyRead(int(launchTimeoutMs - elapsed.elapsed()))) {
-        output += process.readAllStandardOutput();
-        match = report.match(QString::fromUtf8(output));
-    }
+    QRegularExpressionMatch home;
     FirstFrame frame;
-    frame.seconds = double(elapsed.nsecsElapsed()) / 1e9;
+    const auto awaited = [&] { return match.hasMatch() && (until == Await::FirstFrame || home.hasMatch()); };
+    while (!awaited() && elapsed.elapsed() < launchTimeoutMs
+           && process.waitForReadyRead(int(launchTimeoutMs - elapsed.elapsed()))) {
+        const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
+        output += process.readAllStandardOutput();
+        if (!match.hasMatch() && (match = report.match(QString::fromUtf8(output))).hasMatch())
+            frame.seconds = seconds;
+        if (until == Await::HomeDrawn && !home.hasMatch()
+            && (home = homeReport.match(QString::fromUtf8(output))).hasMatch())
+            frame.homeSeconds = seconds;
+    }
     if (!process.waitForFinished(launchTimeoutMs)) {
         process.kill();
         process.waitForFinished();
     }
     if (match.hasMatch())
         frame.residentMiB = match.captured(1).toDouble() / 1024.0;
-    else
-        frame.error = QStringLiteral("no first frame reported: ")
+    if (!awaited())
+        frame.error = (match.hasMatch() ? QStringLiteral("home drawn not reported: ")
+                                        : QStringLiteral("no first frame reported: "))
             + QString::fromUtf8(process.readAllStandardError().right(400));
     return frame;
 }

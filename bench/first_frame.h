@@ -1,6 +1,7 @@
 #pragma once
 // Starting a program to the report of its first frame ("first-frame rss-kib=N" on standard output, as the
-// app prints it under --exit-after-first-frame), for the benchmarks that launch the app.
+// app prints it under --exit-after-first-frame), and of the frame that draws home's rows ("home-drawn
+// rss-kib=N", as it prints it with the launch report's variable set), for the benchmarks that launch the app.
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -17,12 +18,16 @@ struct FirstFrame
     // From the start of the process to its report.
     double seconds = 0;
     double residentMiB = 0;
-    // Empty when the report came.
+    // From the start of the process to the report of home drawn, when it was awaited.
+    double homeSeconds = 0;
+    // Empty when the reports came.
     QString error;
 };
 
-// Starts `program` and waits for its report, then for its end.
+enum class Await { FirstFrame, HomeDrawn };
+
+// Starts `program` and waits for its reports up to `until`, then for its end.
 FirstFrame launchToFirstFrame(const QString &program, const QStringList &arguments,
-                              const QProcessEnvironment &environment);
+                              const QProcessEnvironment &environment, Await until = Await::FirstFrame);
 
 } // namespace orvane::bench

@@ -2,6 +2,8 @@
 // two file replacements (the quiet-period timer and the final flush). The baseline writes each change
 // through at once, as a store without coalescing would.
 
+#include "budget.h"
+
 #include "platform/settings.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,9 @@ namespace {
 
 constexpr int writesInARow = 1000;
 constexpr int diskWriteBudget = 2;
+
+const orvane::bench::Budgets budgets{
+    {"BM_SettingsWrites", "disk_writes_max", diskWriteBudget, orvane::bench::Budget::Limit}};
 
 QString settingsFile()
 {

@@ -5,7 +5,9 @@
 #include <QQuickWindow>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -54,6 +56,34 @@ long long residentMemoryKiB()
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+void reportNextFrame(QQuickWindow &window, const char *mark, bool quit)
+{
+    // A frame already under way when the call came may be swapped after it: the frame counts only once its
+    // scene was synchronised after the call, which the window does while the main thread waits for it. Both
+    // signals may come on the window's render thread.
+    struct Progress
+    {
+        std::atomic_bool synchronised = false;
+        std::atomic_bool reported = false;
+    };
+    auto progress = std::make_shared<Progress>();
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window, [progress] { progress->synchronised = true; },
+        Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [progress, mark, quit] {
+            if (!progress->synchronised || progress->reported.exchange(true))
+                return;
+            std::printf("%s rss-kib=%lld\n", mark, residentMemoryKiB());
+            std::fflush(stdout);
+            if (quit)
+                QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    window.update();
 }
 
 void reportFirstFrameAndQuit(QQuickWindow &window)

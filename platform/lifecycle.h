@@ -16,4 +16,13 @@ long long residentMemoryKiB();
 // event loop. The launch benchmark starts programs with this and reads the line.
 void reportFirstFrameAndQuit(QQuickWindow &window);
 
+// The launch benchmark's variable for a launch as the viewer makes it, with no switch and so with the
+// splash: the app reports its window's first frame ("first-frame"), then the frame that draws home's rows of
+// titles ("home-drawn"), then ends.
+inline constexpr char reportLaunchVariable[] = "ORVANE_REPORT_LAUNCH";
+
+// Prints "<mark> rss-kib=N" on standard output when `window` has shown the first frame synchronised after
+// this call, that is the first with what the scene held at the call; then ends the event loop if `quit`.
+void reportNextFrame(QQuickWindow &window, const char *mark, bool quit);
+
 } // namespace orvane

@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPromise>
 #include <QSaveFile>
+#include <QThreadPool>
 
 namespace orvane {
 
@@ -34,43 +36,115 @@ QString seasonOf(int month)
 
 } // namespace
 
-CatalogModel::PendingSnapshot CatalogModel::readSnapshot(const QString &snapshotPath, std::launch policy)
+namespace {
+
+std::optional<CatalogSnapshot> decodeSnapshotFile(const QString &snapshotPath)
 {
-    return std::async(policy, [snapshotPath]() -> std::optional<CatalogSnapshot> {
+    QFile file(snapshotPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return decodeCatalogSnapshot(file.readAll());
+}
+
+// The whole snapshot, the last of the results; waits for it.
+std::optional<CatalogSnapshot> wholeOf(const CatalogModel::PendingSnapshot &pending)
+{
+    const QList<std::optional<CatalogSnapshot>> results = pending.results();
+    return results.isEmpty() ? std::nullopt : results.constLast();
+}
+
+} // namespace
+
+CatalogModel::PendingSnapshot CatalogModel::readSnapshot(const QString &snapshotPath)
+{
+    auto promise = std::make_shared<QPromise<std::optional<CatalogSnapshot>>>();
+    PendingSnapshot pending = promise->future();
+    // The shared pool waits for its threads before the process ends.
+    QThreadPool::globalInstance()->start([promise, snapshotPath] {
+        promise->start();
         QFile file(snapshotPath);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return decodeCatalogSnapshot(file.readAll());
+        std::optional<CatalogSnapshot> whole;
+        if (file.open(QIODevice::ReadOnly)) {
+            whole = decodeCatalogSnapshot(file.readAll(), earlyTitles, [&promise](const CatalogSnapshot &early) {
+                promise->addResult(std::optional<CatalogSnapshot>(early));
+            });
+        }
+        promise->addResult(std::move(whole));
+        promise->finish();
     });
+    return pending;
 }
 
 CatalogModel::CatalogModel(Services services, QString snapshotPath, QObject *parent)
-    : CatalogModel(services, snapshotPath, readSnapshot(snapshotPath, std::launch::deferred), parent)
+    : QObject(parent), m_services(services), m_snapshotPath(std::move(snapshotPath))
 {
+    restoreSnapshot(decodeSnapshotFile(m_snapshotPath));
 }
 
 CatalogModel::CatalogModel(Services services, QString snapshotPath, PendingSnapshot pending, QObject *parent)
     : QObject(parent), m_services(services), m_snapshotPath(std::move(snapshotPath))
 {
-    restoreSnapshot(pending.get());
+    if (pending.isFinished()) {
+        restoreSnapshot(wholeOf(pending));
+        return;
+    }
+    // The window's first frame does not wait for the rest of a large catalogue: its lists fill in.
+    m_pending = std::make_unique<QFutureWatcher<std::optional<CatalogSnapshot>>>();
+    connect(m_pending.get(), &QFutureWatcherBase::resultReadyAt, this, &CatalogModel::takeDecodedSnapshot);
+    connect(m_pending.get(), &QFutureWatcherBase::finished, this, &CatalogModel::takePendingSnapshot);
+    m_pending->setFuture(pending);
+    takeDecodedSnapshot();
 }
 
 CatalogModel::~CatalogModel() = default;
+
+void CatalogModel::takeDecodedSnapshot()
+{
+    if (!m_pending)
+        return;
+    if (m_pending->isFinished()) {
+        takePendingSnapshot();
+        return;
+    }
+    if (!m_earlyTaken && m_pending->future().resultCount() > 0) {
+        m_earlyTaken = true;
+        restoreSnapshot(m_pending->future().resultAt(0));
+    }
+}
+
+void CatalogModel::takePendingSnapshot()
+{
+    if (!m_pending)
+        return;
+    const PendingSnapshot pending = m_pending->future();
+    m_pending.reset();
+    const std::optional<CatalogSnapshot> whole = wholeOf(pending);
+    if (whole)
+        restoreSnapshot(whole);
+    else if (m_earlyTaken)
+        forgetSnapshot();
+}
+
+void CatalogModel::forgetSnapshot()
+{
+    setUpdated(std::nullopt);
+    setSource(QStringLiteral("AniList"), false);
+    setSavedData(false);
+    setTrending({});
+    setSeasonal({});
+    setTitles({});
+}
 
 void CatalogModel::restoreSnapshot(std::optional<CatalogSnapshot> snapshot)
 {
     if (!snapshot)
         return;
-    m_trending = std::move(snapshot->trending);
-    m_seasonal = std::move(snapshot->seasonal);
-    m_titles = std::move(snapshot->titles);
-    m_updated = snapshot->date;
-    m_metadataSource = snapshot->source.value_or(QStringLiteral("AniList"));
-    m_backupMetadata = snapshot->backup.value_or(false);
-    m_savedData = true;
-    m_titlesModel.setItems(m_titles);
-    m_trendingModel.setItems(m_trending);
-    m_seasonalModel.setItems(m_seasonal);
+    setUpdated(snapshot->date);
+    setSource(snapshot->source.value_or(QStringLiteral("AniList")), snapshot->backup.value_or(false));
+    setSavedData(true);
+    setTrending(std::move(snapshot->trending));
+    setSeasonal(std::move(snapshot->seasonal));
+    setTitles(std::move(snapshot->titles));
 }
 
 void CatalogModel::writeSnapshot()
@@ -99,6 +173,7 @@ QList<Anime> CatalogModel::parseTitles(const QList<QJsonObject> &objects) const
 
 QCoro::Task<bool> CatalogModel::loadLiveHome(std::stop_token stop)
 {
+    takePendingSnapshot();
     QByteArray body;
     try {
         body = co_await m_services.api.request(QStringLiteral("/api/home-live"), "GET", {}, std::nullopt, stop);
@@ -148,6 +223,7 @@ QCoro::Task<> CatalogModel::load(std::stop_token stop)
 {
     if (m_loading)
         co_return;
+    takePendingSnapshot();
     setLoading(true);
     setNetworkUnavailable(false);
     // Whatever ends the load, `loading` goes back to false.

@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue: trending, this season's and the service's Hungarian titles, where they came from and
-// whether they are fresh. Restores its snapshot at construction so that titles show at once, also
-// offline, and saves it after every load. It also answers search, one-title fetches and stream resolution.
+// whether they are fresh. Restores its snapshot at construction, or as soon as its decoding on another
+// thread ends, so that titles show at once, also offline, and saves it after every load. It also answers search,
+// one-title fetches and stream resolution.
 
 #include "anime.h"
 #include "anime_list_model.h"
@@ -13,9 +14,11 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
 
-#include <future>
+#include <memory>
 #include <optional>
 #include <stop_token>
 
@@ -53,15 +56,24 @@ public:
 
     static inline const QString snapshotFileName = QStringLiteral("native-catalog-v1.json");
 
-    // A stored snapshot, read and decoded on a thread of its own, so that a launch builds its other
-    // services and its window meanwhile; none when the file is missing or unreadable.
-    using PendingSnapshot = std::future<std::optional<CatalogSnapshot>>;
-    static PendingSnapshot readSnapshot(const QString &snapshotPath, std::launch policy = std::launch::async);
+    // A stored snapshot, read and decoded on a thread of the shared pool, so that a launch builds its other
+    // services and draws its window meanwhile. Its results: first, once the file has decoded that far, the
+    // lists with only the first `earlyTitles` titles, which is what the home screen's first rows show; last,
+    // the whole snapshot, none when the file is missing or unreadable.
+    using PendingSnapshot = QFuture<std::optional<CatalogSnapshot>>;
+    static constexpr qsizetype earlyTitles = 50;
+    static PendingSnapshot readSnapshot(const QString &snapshotPath);
 
     // Restores the snapshot at `snapshotPath` synchronously.
     CatalogModel(Services services, QString snapshotPath, QObject *parent = nullptr);
-    // Takes in `pending`, read from `snapshotPath`, waiting for it when it is not ready yet.
+    // Takes in `pending`, read from `snapshotPath`: at once as far as it is decoded, else as it is, filling
+    // the lists in then; a load waits for the whole first, so that the snapshot never covers fresher lists.
+    // Lists shown early from a file that fails to decode further are taken away again.
     CatalogModel(Services services, QString snapshotPath, PendingSnapshot pending, QObject *parent = nullptr);
+    // Whether a snapshot being decoded is still to be taken in.
+    bool snapshotPending() const { return m_pending != nullptr; }
+    // Takes in as much of the snapshot being decoded as is decoded now, without waiting for the news of it.
+    void takeDecodedSnapshot();
     ~CatalogModel() override;
 
     const QList<Anime> &titles() const { return m_titles; }
@@ -123,6 +135,9 @@ signals:
 
 private:
     void restoreSnapshot(std::optional<CatalogSnapshot> snapshot);
+    // Takes in the whole snapshot being decoded, waiting for its end; nothing when there is none.
+    void takePendingSnapshot();
+    void forgetSnapshot();
     void writeSnapshot();
     bool runSeasonStep(const QJsonObject &data);
     void setTitles(QList<Anime> titles);
@@ -151,6 +166,8 @@ private:
     AnimeListModel m_titlesModel;
     AnimeListModel m_trendingModel;
     AnimeListModel m_seasonalModel;
+    std::unique_ptr<QFutureWatcher<std::optional<CatalogSnapshot>>> m_pending;
+    bool m_earlyTaken = false;
 };
 
 } // namespace orvane

@@ -4,7 +4,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -23,18 +26,30 @@ QJsonArray encodeList(const QList<Anime> &list)
     return array;
 }
 
-QList<Anime> decodeList(const QJsonArray &array)
+// The entries of `array` from `from` to `to`.
+QList<Anime> decodeList(const QJsonArray &array, qsizetype from, qsizetype to)
 {
     QList<Anime> list;
-    list.reserve(array.size());
-    for (const QJsonValue &item : array)
-        list.append(Anime::fromJson(json::strict::asObject(item)));
+    list.reserve(std::max<qsizetype>(to - from, 0));
+    for (qsizetype i = from; i < to; ++i)
+        list.append(Anime::fromJson(json::strict::asObject(array.at(i))));
     return list;
+}
+
+QList<Anime> decodeList(const QJsonArray &array)
+{
+    return decodeList(array, 0, array.size());
 }
 
 } // namespace
 
 std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes)
+{
+    return decodeCatalogSnapshot(bytes, 0, {});
+}
+
+std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes, qsizetype earlyTitles,
+                                                     const std::function<void(const CatalogSnapshot &)> &early)
 {
     const auto object = json::parseObject(bytes);
     if (!object)
@@ -43,10 +58,15 @@ std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes)
         CatalogSnapshot snapshot;
         snapshot.trending = decodeList(json::strict::array(*object, u"trending"));
         snapshot.seasonal = decodeList(json::strict::array(*object, u"seasonal"));
-        snapshot.titles = decodeList(json::strict::array(*object, u"titles"));
         snapshot.date = referenceDate.addMSecs(qint64(json::strict::number(*object, u"date") * 1000.0));
         snapshot.source = json::strict::optionalText(*object, u"source");
         snapshot.backup = json::strict::optionalFlag(*object, u"backup");
+        const QJsonArray titles = json::strict::array(*object, u"titles");
+        if (early) {
+            snapshot.titles = decodeList(titles, 0, std::min(earlyTitles, titles.size()));
+            early(snapshot);
+        }
+        snapshot.titles += decodeList(titles, snapshot.titles.size(), titles.size());
         return snapshot;
     } catch (const json::JsonError &error) {
         qCWarning(lcSnapshot) << "ignored an unreadable catalogue snapshot:" << error.what();

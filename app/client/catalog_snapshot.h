@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 namespace orvane {
@@ -23,6 +24,10 @@ struct CatalogSnapshot
 };
 
 std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes);
+// The same, handing `early` first the snapshot with only its first `earlyTitles` titles, as soon as those
+// are decoded and before the rest are; a file that fails afterwards still decodes to nothing.
+std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes, qsizetype earlyTitles,
+                                                     const std::function<void(const CatalogSnapshot &)> &early);
 QByteArray encodeCatalogSnapshot(const CatalogSnapshot &snapshot);
 
 } // namespace orvane

@@ -74,6 +74,17 @@ public:
             emit feedRowsChanged();
         }
     }
+    // Whether a home screen has given its list rows of the catalogue's titles, which its next frame makes
+    // and draws; the launch's report of home waits for it.
+    bool titleRowsListed() const { return m_titleRows; }
+    void noteTitleRowsListed()
+    {
+        if (!m_titleRows) {
+            m_titleRows = true;
+            emit titleRowsListedChanged();
+        }
+    }
+
     // Refreshes both feeds, forced or within their own throttles; nothing when the app has no feeds.
     using FeedRefresh = std::function<QCoro::Task<>(bool force, std::stop_token stop)>;
     void setFeedRefresh(FeedRefresh refresh) { m_feedRefresh = std::move(refresh); }
@@ -88,6 +99,7 @@ signals:
     void coveredChanged();
     void hideActivityChanged();
     void feedRowsChanged();
+    void titleRowsListedChanged();
 
 private:
     Services m_services;
@@ -96,6 +108,7 @@ private:
     bool m_hideActivity = false;
     bool m_releases = false;
     bool m_drops = false;
+    bool m_titleRows = false;
     FeedRefresh m_feedRefresh;
 };
 

@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
@@ -257,6 +259,12 @@ void HomeScreen::rebuildSections()
     }
     rows.append({HomeSectionRow::bottom});
     m_sections.setItems(rows);
+    const bool titleRows = std::any_of(rows.cbegin(), rows.cend(), [](const HomeSectionRow &row) {
+        return row.kind == int(HomeSection8::Trending) || row.kind == int(HomeSection8::Seasonal)
+            || row.kind == int(HomeSection8::Radar) || row.kind == int(HomeSection8::Hungarian);
+    });
+    if (titleRows)
+        m_context.noteTitleRowsListed();
 }
 
 } // namespace orvane

@@ -183,6 +183,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_launchPlay(episodeToPlayOf(arguments)), m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
+      m_reportLaunch(qEnvironmentVariableIsSet(reportLaunchVariable)),
       m_playFirstTitle(arguments.contains(playFirstTitleArgument)),
       m_queueSampleDownloads(arguments.contains(downloadsArgument)),
       m_openFirstTitle(arguments.contains(openFirstTitleArgument)), m_windowFile(windowFile(arguments))
@@ -196,7 +197,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     // The stored catalogue is read beside the services built before it.
     const QString catalogSnapshot = Directories::caches() + u'/' + CatalogModel::snapshotFileName;
     CatalogModel::PendingSnapshot snapshot
-        = storedCatalogue.valid() ? std::move(storedCatalogue) : CatalogModel::readSnapshot(catalogSnapshot);
+        = storedCatalogue.isValid() ? std::move(storedCatalogue) : CatalogModel::readSnapshot(catalogSnapshot);
     Transfer::trustConfiguredAuthority();
     Clock &clock = SystemClock::instance();
     m_settings = std::make_unique<Settings>(Directories::settingsFile());
@@ -631,6 +632,8 @@ void CompositionRoot::showWindow()
     const bool content = m_windowFile == appContentFile;
     if (!content)
         m_graphicsDriver.reset();
+    // A stored catalogue decoded by now shows in the first frame rather than in the next.
+    m_catalog->takeDecodedSnapshot();
     // The files compiling since the launch are taken from the engine's cache, once they are complete.
     m_engine->load(m_windowFile);
     m_graphicsDriver.reset();
@@ -646,6 +649,8 @@ void CompositionRoot::showWindow()
     QQuickWindow *window = this->window();
     if (window && m_exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
+    else if (window && m_reportLaunch)
+        reportLaunch(*window);
     if (window && m_playerBench)
         m_playerBench->start(*window);
     // The window draws from the stored catalogue first; the roots' refresh, with the network and its TLS
@@ -655,6 +660,16 @@ void CompositionRoot::showWindow()
                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     else
         windowDrawn();
+}
+
+void CompositionRoot::reportLaunch(QQuickWindow &window)
+{
+    reportNextFrame(window, "first-frame", false);
+    const auto homeDrawn = [&window] { reportNextFrame(window, "home-drawn", true); };
+    if (m_homeContext->titleRowsListed())
+        homeDrawn();
+    else
+        connect(m_homeContext.get(), &HomeContext::titleRowsListedChanged, this, homeDrawn, Qt::SingleShotConnection);
 }
 
 void CompositionRoot::windowDrawn()

@@ -5,13 +5,13 @@
 #include "app/alerts/alert_center.h"
 #include "app/client/catalog_snapshot.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -117,7 +117,7 @@ public:
     static inline const QString downloadsArgument = QStringLiteral("--downloads");
 
     // The stored catalogue as it is being read and decoded on a thread of its own.
-    using StoredCatalogue = std::future<std::optional<CatalogSnapshot>>;
+    using StoredCatalogue = QFuture<std::optional<CatalogSnapshot>>;
 
     // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
     // the launch's links over to the running app. The window's QML starts compiling on `engine`'s loader
@@ -164,6 +164,7 @@ private:
     void compileAhead(const QUrl &file);
     void showWindow();
     void windowDrawn();
+    void reportLaunch(QQuickWindow &window);
     // A "downloads" link: the phone root shows the library in its sheet, the shells select its section.
     void answerDownloadsLink();
     // Says which screen makes each destination and each section's first page (destinations.cpp).
@@ -251,6 +252,7 @@ private:
     // A feed refresh asked for before the first frame, and whether it was forced.
     std::optional<bool> m_feedsWaiting;
     bool m_exitAfterFirstFrame = false;
+    bool m_reportLaunch = false;
     bool m_playFirstTitle = false;
     bool m_queueSampleDownloads = false;
     bool m_openFirstTitle = false;

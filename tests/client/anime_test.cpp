@@ -1,8 +1,11 @@
 #include "app/client/anime.h"
+#include "app/client/catalog_snapshot.h"
 
 #include "platform/json.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -289,3 +292,52 @@ TEST(AnimeReleaseSummary, texts)
 }
 
 } // namespace
+
+TEST(CatalogSnapshotCodec, HandsTheFirstTitlesOnEarlyThenTheWhole)
+{
+    CatalogSnapshot stored;
+    for (qint64 id = 1; id <= 5000; ++id) {
+        Anime anime = fullRecord();
+        anime.id = id;
+        stored.titles.append(anime);
+    }
+    stored.trending = stored.titles.mid(0, 10);
+    stored.seasonal = stored.titles.mid(10, 8);
+    stored.date = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+    const QByteArray bytes = encodeCatalogSnapshot(stored);
+
+    const auto whole = decodeCatalogSnapshot(bytes);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->titles, stored.titles);
+    EXPECT_EQ(whole->trending, stored.trending);
+
+    QList<CatalogSnapshot> early;
+    const auto stepped = decodeCatalogSnapshot(bytes, 50, [&](const CatalogSnapshot &first) { early.append(first); });
+    ASSERT_EQ(early.size(), 1);
+    EXPECT_EQ(early[0].titles, stored.titles.mid(0, 50));
+    EXPECT_EQ(early[0].trending, stored.trending);
+    EXPECT_EQ(early[0].seasonal, stored.seasonal);
+    EXPECT_EQ(early[0].date, stored.date);
+    ASSERT_TRUE(stepped);
+    EXPECT_EQ(stepped->titles, stored.titles);
+
+    // A title that does not decode spoils the whole file, whether before the early ones were handed on or after.
+    struct Case
+    {
+        qsizetype spoiled;
+        bool handedEarly;
+    };
+    for (const Case &c : {Case{10, false}, Case{4000, true}}) {
+        QJsonObject object = QJsonDocument::fromJson(bytes).object();
+        QJsonArray titles = object.value(u"titles").toArray();
+        QJsonObject title = titles.at(c.spoiled).toObject();
+        title.insert(u"id", "seven");
+        titles.replace(c.spoiled, title);
+        object.insert(u"titles", titles);
+        const QByteArray spoiled = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        EXPECT_FALSE(decodeCatalogSnapshot(spoiled)) << c.spoiled;
+        int handed = 0;
+        EXPECT_FALSE(decodeCatalogSnapshot(spoiled, 50, [&](const CatalogSnapshot &) { ++handed; })) << c.spoiled;
+        EXPECT_EQ(handed, c.handedEarly ? 1 : 0) << c.spoiled;
+    }
+}

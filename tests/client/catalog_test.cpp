@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QPromise>
+#include <QSignalSpy>
+
+#include <thread>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -92,6 +96,99 @@ TEST_F(Catalog, FirstStartOfflineShowsTheErrorAndSavesNothing)
     EXPECT_TRUE(catalog->networkUnavailable());
     EXPECT_FALSE(catalog->errorText().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(snapshotPath()));
+}
+
+// A snapshot of titles the stand-in does not serve, so that where a list came from shows.
+static CatalogSnapshot storedSnapshot()
+{
+    CatalogSnapshot snapshot;
+    for (qint64 id = 9001; id <= 9040; ++id) {
+        Anime anime;
+        anime.id = id;
+        anime.title = QStringLiteral("Stored %1").arg(id);
+        snapshot.titles.append(anime);
+    }
+    snapshot.trending = snapshot.titles.mid(0, 10);
+    snapshot.seasonal = snapshot.titles.mid(10, 10);
+    snapshot.date = QDateTime::currentDateTimeUtc().addDays(-1);
+    snapshot.source = QStringLiteral("AniList");
+    return snapshot;
+}
+
+TEST_F(Catalog, ASnapshotStillDecodingFillsTheListsInWhenItEnds)
+{
+    QPromise<std::optional<CatalogSnapshot>> decoding;
+    decoding.start();
+    CatalogModel pending(CatalogModel::Services{*api, connectivity, clock, settings, *mediaTransfer}, snapshotPath(),
+                         decoding.future());
+    // The model is made without waiting for the decoding, empty until it ends.
+    EXPECT_TRUE(pending.snapshotPending());
+    EXPECT_TRUE(pending.titles().isEmpty());
+    EXPECT_FALSE(pending.savedData());
+    QSignalSpy titles(&pending, &CatalogModel::titlesChanged);
+    QSignalSpy trending(&pending, &CatalogModel::trendingChanged);
+
+    const CatalogSnapshot stored = storedSnapshot();
+    decoding.addResult(stored);
+    decoding.finish();
+    ASSERT_TRUE(waitUntil([&] { return !pending.snapshotPending(); }));
+    EXPECT_EQ(pending.titles(), stored.titles);
+    EXPECT_EQ(pending.trending(), stored.trending);
+    EXPECT_EQ(pending.seasonal(), stored.seasonal);
+    EXPECT_EQ(pending.titlesModel()->rowCount(), stored.titles.size());
+    EXPECT_TRUE(pending.savedData());
+    EXPECT_EQ(pending.updated(), stored.date);
+    EXPECT_EQ(titles.count(), 1);
+    EXPECT_EQ(trending.count(), 1);
+}
+
+TEST_F(Catalog, TheFirstTitlesShowEarlyAndAFileThatFailsLaterIsTakenAwayAsAWhole)
+{
+    for (const bool wholeDecodes : {true, false}) {
+        QPromise<std::optional<CatalogSnapshot>> decoding;
+        decoding.start();
+        CatalogModel pending(CatalogModel::Services{*api, connectivity, clock, settings, *mediaTransfer},
+                             snapshotPath(), decoding.future());
+        const CatalogSnapshot stored = storedSnapshot();
+        CatalogSnapshot early = stored;
+        early.titles = stored.titles.mid(0, 5);
+        decoding.addResult(std::optional(early));
+        ASSERT_TRUE(waitUntil([&] { return !pending.titles().isEmpty(); })) << wholeDecodes;
+        EXPECT_EQ(pending.titles(), early.titles);
+        EXPECT_EQ(pending.trending(), stored.trending);
+        EXPECT_TRUE(pending.savedData());
+        EXPECT_TRUE(pending.snapshotPending());
+
+        decoding.addResult(wholeDecodes ? std::optional(stored) : std::nullopt);
+        decoding.finish();
+        ASSERT_TRUE(waitUntil([&] { return !pending.snapshotPending(); })) << wholeDecodes;
+        EXPECT_EQ(pending.titles(), wholeDecodes ? stored.titles : QList<Anime>()) << wholeDecodes;
+        EXPECT_EQ(pending.trending().isEmpty(), !wholeDecodes);
+        EXPECT_EQ(pending.savedData(), wholeDecodes);
+        EXPECT_EQ(pending.updated().has_value(), wholeDecodes);
+    }
+}
+
+TEST_F(Catalog, ALoadWaitsForTheSnapshotStillDecodingSoThatItNeverCoversTheFreshLists)
+{
+    QPromise<std::optional<CatalogSnapshot>> decoding;
+    decoding.start();
+    CatalogModel pending(CatalogModel::Services{*api, connectivity, clock, settings, *mediaTransfer}, snapshotPath(),
+                         decoding.future());
+    // The decoding ends well after the stand-in has answered the load.
+    std::thread decoder([&decoding] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        decoding.addResult(storedSnapshot());
+        decoding.finish();
+    });
+    await(pending.load({}));
+    decoder.join();
+    ASSERT_TRUE(waitUntil([&] { return !pending.snapshotPending(); }));
+    QTest::qWait(20); // the decoding's end, heard by now, changes nothing
+    ASSERT_FALSE(pending.titles().isEmpty());
+    EXPECT_NE(pending.titles().first().id, 9001);
+    EXPECT_NE(pending.trending().first().id, 9001);
+    EXPECT_FALSE(pending.savedData());
 }
 
 TEST_F(Catalog, TheCatalogueReplyDecidesTheTitles)

@@ -21,6 +21,8 @@
 #include "platform/transfer.h"
 
 #include <QFile>
+#include <QPromise>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 
@@ -168,6 +170,36 @@ TEST_F(HomeScreenTest, ShowsTheSectionsInTheirOrderWithWhatTheyHold)
 
     layout->toggleHidden(HomeSection8::Quick, false);
     EXPECT_FALSE(sections(screen).contains(QStringLiteral("quick")));
+}
+
+TEST_F(HomeScreenTest, ASnapshotDecodedLateFillsTheSectionsInAndTheContextHearsOfTheTitleRows)
+{
+    QFile file(snapshot);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto saved = decodeCatalogSnapshot(file.readAll());
+    ASSERT_TRUE(saved);
+    QPromise<std::optional<CatalogSnapshot>> decoding;
+    decoding.start();
+    CatalogModel late(CatalogModel::Services{*api, connectivity, clock, settings, transfer}, snapshot,
+                      decoding.future());
+    HomeContext lateContext(HomeContext::Services{late, *library, *layout, clock});
+    QSignalSpy listed(&lateContext, &HomeContext::titleRowsListedChanged);
+    HomeScreen screen(lateContext);
+    screen.shown();
+    EXPECT_EQ(sections(screen), QStringList{QStringLiteral("quick")});
+    EXPECT_FALSE(lateContext.titleRowsListed());
+
+    decoding.addResult(saved);
+    decoding.finish();
+    ASSERT_TRUE(waitUntil([&] { return lateContext.titleRowsListed(); }));
+    EXPECT_EQ(sections(screen),
+              (QStringList{QStringLiteral("trending"), QStringLiteral("seasonal"), QStringLiteral("radar"),
+                           QStringLiteral("hungarian"), QStringLiteral("quick")}));
+    EXPECT_EQ(screen.hungarian()->count(), 15);
+    EXPECT_EQ(screen.forYou()->count(), 12);
+    // Said once, however often the rows change after.
+    layout->toggleHidden(HomeSection8::Seasonal, false);
+    EXPECT_EQ(listed.count(), 1);
 }
 
 TEST_F(HomeScreenTest, RanksAgainOnlyWhenItsInputsChangeAndOnlyOnScreen)
