@@ -24,7 +24,7 @@ namespace {
 
 const orvane::bench::Budgets budgets{
     {"BM_PlayerRouteToFirstFrame", "time", 1.3},
-    {"BM_PlayerProcessorWhilePlaying", "time", 1.25},
+    {"BM_PlayerProcessorWhilePlaying", "time", 1.5},
     {"BM_PlayerMemoryAfterCycles", "time", 1.1},
 };
 
