@@ -83,7 +83,10 @@ TEST_P(LinkedDetailFlow, ALinkShowsItsTitleInASheetThatANewerLinkReplaces)
     EXPECT_FALSE(error->property("text").toString().isEmpty());
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("linkedDetail.loading")));
     const qsizetype asked = metadataQueries();
-    click(QStringLiteral("error.retry"));
+    // The sheet's own Retry: the pages under the sheet may show a failure with a Retry of theirs too.
+    QQuickItem *retry = findShownItem(error, QStringLiteral("error.retry"));
+    ASSERT_TRUE(retry);
+    QTest::mouseClick(window, Qt::LeftButton, {}, retry->mapToScene(retry->boundingRect().center()).toPoint());
     EXPECT_TRUE(waitUntil([&] { return metadataQueries() > asked; }));
     EXPECT_TRUE(control(QStringLiteral("linkedDetail.error")));
 
