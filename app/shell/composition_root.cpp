@@ -35,6 +35,7 @@
 #include "app/home/home_context.h"
 #include "app/home/home_layout.h"
 #include "app/home/home_screens.h"
+#include "app/kit/accessible_states.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
@@ -447,6 +448,7 @@ void CompositionRoot::start()
     // asked for once the window's first frame is on screen.
     m_images = new RemoteImageProvider(*m_mediaTransfer, true);
     engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), m_images);
+    installAccessibleStates();
     KitServices::palette = m_palette.get();
     KitServices::motion = m_motion.get();
     KitServices::boot = m_boot.get();

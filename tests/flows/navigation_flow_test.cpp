@@ -184,3 +184,35 @@ TEST_F(KitGalleryFlow, BackSwipeRowActionsAndRefreshAnswerTouchMouseAndKeys)
     EXPECT_TRUE(waitUntil([&] { return !gallery->refresher()->refreshing(); }));
     EXPECT_TRUE(gallery->rows().first().startsWith(KitGallery::text(QStringLiteral("refreshed"))));
 }
+
+TEST_F(KitGalleryFlow, APushedPageTakesTheKeyboardAndADialogAnswersEnterWithTheFocusedButton)
+{
+    NavigationStackModel *library = stack(QStringLiteral("gallery.libraryStack"));
+    ASSERT_TRUE(library);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.row.0")));
+    ASSERT_TRUE(waitUntil([&] { return library->depth() == 2; }));
+    QQuickItem *page = control(QStringLiteral("page.1"));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(waitUntil([&] { return page->hasActiveFocus(); }));
+    // Tab goes on inside the new page, not in the rows under it.
+    QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_TRUE(window->activeFocusItem());
+    EXPECT_TRUE(page->isAncestorOf(window->activeFocusItem())) << window->activeFocusItem()->objectName().toStdString();
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.tab.1")));
+    KitGallery *gallery = engine->singletonInstance<KitGallery *>(qmlTypeId("Orvane.Navigation", 1, 0, "KitGallery"));
+    ASSERT_TRUE(gallery);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.confirmation")));
+    ASSERT_TRUE(
+        waitUntil([&] { return gallery->confirmation()->isPresented() && control(QStringLiteral("dialog.keep")); }));
+    // The default button has the focus first; Tab moves it, and Enter takes the button it reached.
+    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("dialog.keep"))->hasActiveFocus(); }));
+    QTest::keyClick(window, Qt::Key_Tab);
+    const QQuickItem *focused = window->activeFocusItem();
+    ASSERT_TRUE(focused && focused->objectName().startsWith(u"dialog."));
+    const QString reached = focused->objectName().mid(7);
+    ASSERT_NE(reached, u"keep");
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !gallery->confirmation()->isPresented(); }));
+    EXPECT_EQ(gallery->lastAction(), KitGallery::text(reached));
+}

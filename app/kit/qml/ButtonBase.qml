@@ -1,9 +1,40 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
+import Orvane.Kit
 
 // The base of the app's own buttons: pressed by touch, click, Space or Enter, as large as its background
-// or its content with the padding, whichever is larger. Each button draws its own background and content.
+// or its content with the padding, whichever is larger. Each button draws its own background and content;
+// the base adds what the mouse sees on every button: the pointing hand, a wash over the background in its
+// own corners while the mouse is on it, and, for a button that shows only a symbol
+// (`display: AbstractButton.IconOnly`), a tip with its accessible name.
 T.AbstractButton {
+    id: control
+
+    readonly property real hoverRadius: (control.background as Rectangle)?.radius ?? 0
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
+    hoverEnabled: true
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor // qmllint disable
+    }
+    Rectangle {
+        objectName: "hover.wash"
+        parent: control.background
+        anchors.fill: parent
+        radius: control.hoverRadius
+        color: Qt.alpha(Theme.text, 0.08)
+        visible: control.background !== null && control.hovered && !control.down
+    }
+    Loader {
+        active: control.hovered && control.display === T.AbstractButton.IconOnly && control.Accessible.name !== ""
+        sourceComponent: HoverTip {
+            parent: control
+            text: control.Accessible.name
+            visible: true
+        }
+    }
 }

@@ -2,11 +2,14 @@ import QtQuick.Controls.Basic as Basic
 import QtQuick.Templates as T
 
 // What every layer over the window shares: it covers the whole window, blocks what is under it and takes
-// the keyboard while `shown`. It never closes itself; its model decides (Escape, a tap outside).
+// the keyboard while `shown`. It never closes itself; its model decides (Escape, a tap outside). Assistive
+// tools are told it is a dialog called `title` (a popup takes no Accessible properties of its own: the kit's
+// accessible states read the title).
 Basic.Popup {
     id: layer
 
     required property bool shown
+    property string title
 
     parent: T.Overlay.overlay
     x: 0

@@ -9,6 +9,7 @@ WindowLayer {
     id: cover
 
     shown: PlayerPresenter.presenting
+    title: PlayerPresenter.screen ? PlayerPresenter.screen.nowPlayingTitle : ""
     onOpenedChanged: PlayerPresenter.covering = cover.opened
     Component.onDestruction: PlayerPresenter.covering = false
 
