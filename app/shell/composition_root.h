@@ -40,6 +40,7 @@ class ShellModel;
 class Studio8;
 class StudioPresetStore8;
 class LayoutChooser;
+class WindowPlacement;
 class UserAppIcon;
 class AnimeLibrary;
 class CatalogModel;
@@ -228,6 +229,7 @@ private:
     std::unique_ptr<PhoneRootModel> m_phoneRoot;
     std::unique_ptr<ShellModel> m_shell;
     std::unique_ptr<LayoutChooser> m_layoutChooser;
+    std::unique_ptr<WindowPlacement> m_placement;
     std::unique_ptr<BootAnimation> m_boot;
     QStringList m_launchLinks;
     QPointer<QQmlApplicationEngine> m_engine;
