@@ -8,6 +8,8 @@
 #include "app/navigation/navigation_stack.h"
 #include "app/shell/qml_services.h"
 
+#include <QAccessible>
+#include <QCursor>
 #include <QPointingDevice>
 #include <QTest>
 
@@ -215,4 +217,36 @@ TEST_F(KitGalleryFlow, APushedPageTakesTheKeyboardAndADialogAnswersEnterWithTheF
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return !gallery->confirmation()->isPresented(); }));
     EXPECT_EQ(gallery->lastAction(), KitGallery::text(reached));
+}
+
+TEST_F(KitGalleryFlow, TheMouseSeesWhereItRestsAndASymbolButtonSaysItsName)
+{
+    QQuickItem *more = control(QStringLiteral("gallery.more"));
+    ASSERT_TRUE(more);
+    const QString name = QAccessible::queryAccessibleInterface(more)->text(QAccessible::Name);
+    ASSERT_FALSE(name.isEmpty());
+    QTest::mouseMove(window, centreOf(QStringLiteral("gallery.more")));
+    // The hand and the wash at once, the tip once the mouse has rested a moment.
+    EXPECT_TRUE(waitUntil([&] { return more->property("hovered").toBool(); }));
+    EXPECT_TRUE(waitUntil([&] { return window->cursor().shape() == Qt::PointingHandCursor; }));
+    QQuickItem *wash = findItem(more, QStringLiteral("hover.wash"));
+    ASSERT_TRUE(wash);
+    EXPECT_TRUE(wash->isVisible());
+    QQuickItem *tip = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (tip = findShownItem(window->contentItem(), QStringLiteral("hover.tip.text"))); }));
+    EXPECT_EQ(tip->property("text").toString(), name);
+    // Below the button, inside the window.
+    const QRectF button = more->mapRectToScene(QRectF(0, 0, more->width(), more->height()));
+    const QRectF shown = tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()));
+    EXPECT_GT(shown.top(), button.bottom());
+    EXPECT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in " << window->width();
+
+    // A button that shows its text has no tip; leaving takes the wash and the tip away.
+    QTest::mouseMove(window, centreOf(QStringLiteral("gallery.tab.1")));
+    EXPECT_TRUE(waitUntil([&] { return !wash->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("hover.tip.text")); }));
+    QTest::qWait(900); // longer than the tip's delay
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("hover.tip.text")));
 }

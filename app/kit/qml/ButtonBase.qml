@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Templates as T
 import Orvane.Kit
@@ -29,11 +27,13 @@ T.AbstractButton {
         color: Qt.alpha(Theme.text, 0.08)
         visible: control.background !== null && control.hovered && !control.down
     }
+    // Made only while the mouse is on such a button. Not a bound component: buttons are made in the
+    // contexts of the files that use them, where a bound one could not be made.
     Loader {
         active: control.hovered && control.display === T.AbstractButton.IconOnly && control.Accessible.name !== ""
         sourceComponent: HoverTip {
-            parent: control
-            text: control.Accessible.name
+            parent: control // qmllint disable
+            text: control.Accessible.name // qmllint disable
             visible: true
         }
     }

@@ -8,6 +8,8 @@ T.ToolTip {
 
     objectName: "hover.tip"
     delay: 600
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
     x: Math.round((tip.parent ? tip.parent.width - tip.width : 0) / 2)
     y: tip.parent ? tip.parent.height + 6 : 0
     margins: 6
@@ -16,6 +18,7 @@ T.ToolTip {
     closePolicy: T.Popup.NoAutoClose
 
     contentItem: OText {
+        objectName: "hover.tip.text"
         text: tip.text
         color: Theme.text
         font.pixelSize: TextStyles.footnote
