@@ -277,4 +277,14 @@ TEST_F(HomeLayoutFlow, TheArrowsAtTheEndsAreToldAsDisabledAndTabPassesThem)
         const QQuickItem *focused = window->activeFocusItem();
         ASSERT_TRUE(!focused || focused->isEnabled()) << focused->objectName().toStdString();
     }
+
+    // The arrows show only a symbol: the mouse resting on one reads its name.
+    QTest::mouseMove(window, centreOf(QStringLiteral("homelayout.down.releases")));
+    QQuickItem *tip = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (tip = findShownItem(window->contentItem(), QStringLiteral("hover.tip.text"))); }));
+    QAccessibleInterface *arrow
+        = QAccessible::queryAccessibleInterface(control(QStringLiteral("homelayout.down.releases")));
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(tip->property("text").toString(), arrow->text(QAccessible::Name));
 }
