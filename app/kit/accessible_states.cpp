@@ -36,6 +36,10 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         const QString text = QAccessibleQuickItem::text(kind);
+        // Qt gives a protected field no name at all; what it is for is no secret, and the app's fields say
+        // it in their description too.
+        if (kind == QAccessible::Name && text.isEmpty() && state().passwordEdit)
+            return QAccessibleQuickItem::text(QAccessible::Description);
         // A popup takes no Accessible properties; the item it draws in is named by the popup's title.
         if (kind == QAccessible::Name && text.isEmpty() && item()->inherits("QQuickPopupItem") && item()->parent())
             return item()->parent()->property("title").toString();

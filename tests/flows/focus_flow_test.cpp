@@ -34,6 +34,7 @@ TEST_P(FocusFlow, SearchGivesItsFieldTheKeyboardAndAnOpenedTitleTakesItIntoItsPa
     }));
 
     // A card reached by Tab opens its title with Return; the title's page has the keyboard then.
+    ASSERT_TRUE(waitUntil([&] { return !reportedNames(window, QStringLiteral("anime.card.")).isEmpty(); }));
     QQuickItem *card = nullptr;
     for (int i = 0; i < 40 && !card; ++i) {
         QTest::keyClick(window, Qt::Key_Tab);
