@@ -10,4 +10,5 @@ Text {
     // line that arrives later (a loaded figure, a message) would otherwise be read empty or stale.
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+    Accessible.ignored: text === ""
 }
