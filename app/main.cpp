@@ -3,6 +3,7 @@
 #include "app/alerts/background_launch.h"
 #include "app/shell/composition_root.h"
 #include "platform/app_info.h"
+#include "platform/directories.h"
 #include "platform/lifecycle.h"
 #include "platform/system_fonts.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char *argv[])
     // queued for the one arena beside the main thread's, and the catalogue's decoding took about a third
     // longer.
     mallopt(M_ARENA_MAX, 3);
+    // Before anything is written: the windowless check writes its feeds and queue too.
+    orvane::Directories::keepNewFilesPrivate();
     // The desktop's timer starts the same program without a window for the background check.
     if (orvane::isBackgroundCheckLaunch(argc, argv))
         return orvane::runBackgroundCheck(argc, argv);

@@ -13,9 +13,9 @@ set(expected
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/gnome-shell/search-providers/${APP_ID}.search-provider.ini
     share/dbus-1/services/${APP_ID}.service
-    lib/systemd/user/${APP_ID}.alerts.service
-    lib/systemd/user/${APP_ID}.alerts.timer
-    lib/systemd/user/timers.target.wants/${APP_ID}.alerts.timer)
+    share/systemd/user/${APP_ID}.alerts.service
+    share/systemd/user/${APP_ID}.alerts.timer
+    share/systemd/user/timers.target.wants/${APP_ID}.alerts.timer)
 foreach(size IN LISTS SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -36,6 +36,10 @@ foreach(file IN LISTS installed)
     endif()
     if(file MATCHES "^bin/" OR file MATCHES "standin|test")
         message(FATAL_ERROR "installed but not part of the app: ${file}")
+    endif()
+    # systemd reads lib/systemd/user only under the system's own prefixes: there a unit is lost.
+    if(file MATCHES "^lib/systemd/")
+        message(FATAL_ERROR "installed where systemd does not look for user units: ${file}")
     endif()
 endforeach()
 
@@ -81,7 +85,7 @@ foreach(line "[D-BUS Service]" "Name=${APP_ID}" "Exec=${PREFIX}/bin/orvane --sea
     endif()
 endforeach()
 # The user timer starts the installed program without a window.
-file(READ ${PREFIX}/lib/systemd/user/${APP_ID}.alerts.service unit)
+file(READ ${PREFIX}/share/systemd/user/${APP_ID}.alerts.service unit)
 foreach(line "Type=oneshot" "ExecStart=${PREFIX}/bin/orvane --background-check")
     string(FIND "${unit}" "${line}\n" at)
     if(at LESS 0)
@@ -91,7 +95,7 @@ endforeach()
 find_program(SYSTEMD_ANALYZE systemd-analyze)
 if(SYSTEMD_ANALYZE AND EXPECT_PROGRAM)
     execute_process(COMMAND ${SYSTEMD_ANALYZE} verify --user --man=no
-            ${PREFIX}/lib/systemd/user/${APP_ID}.alerts.service ${PREFIX}/lib/systemd/user/${APP_ID}.alerts.timer
+            ${PREFIX}/share/systemd/user/${APP_ID}.alerts.service ${PREFIX}/share/systemd/user/${APP_ID}.alerts.timer
         RESULT_VARIABLE verified ERROR_VARIABLE complaints)
     if(NOT verified EQUAL 0)
         message(FATAL_ERROR "systemd-analyze refuses the alert units: ${complaints}")

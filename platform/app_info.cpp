@@ -34,6 +34,11 @@ QString appIdentifier(const QString &suffix)
     return appIdentifier() + u'.' + suffix;
 }
 
+QString formerKeychainService()
+{
+    return QStringLiteral(ORVANE_FORMER_KEYCHAIN_SERVICE_TEXT);
+}
+
 QString serviceBaseUrl()
 {
     return overridable("ORVANE_SERVICE_URL", ORVANE_SERVICE_URL_TEXT);

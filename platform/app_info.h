@@ -8,9 +8,11 @@ namespace orvane {
 // The marketing version ("2.2.4") and the build number.
 QString appVersion();
 QString appBuild();
-// The reverse-domain identifier of the app, and one of its sub-identifiers ("app.orvane.refresh").
+// The reverse-domain identifier of the app, and one of its sub-identifiers ("app.orvane.orvane.refresh").
 QString appIdentifier();
 QString appIdentifier(const QString &suffix);
+// The Secret Service name earlier builds kept their items under, before the identifier had three parts.
+QString formerKeychainService();
 // The addresses of this build, each overridable through its ORVANE_* variable for development.
 QString serviceBaseUrl();
 QString anilistUrl();

@@ -27,11 +27,22 @@ std::chrono::steady_clock::time_point SystemClock::monotonic() const
 
 QCoro::Task<> SystemClock::sleep(std::chrono::milliseconds duration, std::stop_token stop)
 {
+    return sleepOn(Qt::CoarseTimer, duration, std::move(stop));
+}
+
+QCoro::Task<> SystemClock::sleepAtLeast(std::chrono::milliseconds duration, std::stop_token stop)
+{
+    // A coarse timer may fire up to 5% early; a precise one never fires before its time.
+    return sleepOn(Qt::PreciseTimer, duration, std::move(stop));
+}
+
+QCoro::Task<> SystemClock::sleepOn(Qt::TimerType type, std::chrono::milliseconds duration, std::stop_token stop)
+{
     throwIfStopped(stop);
     Wakeup wakeup;
     QTimer timer;
     timer.setSingleShot(true);
-    timer.setTimerType(Qt::CoarseTimer);
+    timer.setTimerType(type);
     QObject::connect(&timer, &QTimer::timeout, [&wakeup] { wakeup.fire(); });
     timer.start(duration);
     const StopWakeup onStop(stop, wakeup);
@@ -67,9 +78,20 @@ std::chrono::steady_clock::time_point ManualClock::monotonic() const
 
 QCoro::Task<> ManualClock::sleep(std::chrono::milliseconds duration, std::stop_token stop)
 {
+    const auto early = std::chrono::milliseconds(qint64(double(duration.count()) * m_coarseEarliness));
+    return sleepUntil(m_elapsed + duration - early, std::move(stop));
+}
+
+QCoro::Task<> ManualClock::sleepAtLeast(std::chrono::milliseconds duration, std::stop_token stop)
+{
+    return sleepUntil(m_elapsed + duration, std::move(stop));
+}
+
+QCoro::Task<> ManualClock::sleepUntil(std::chrono::milliseconds deadline, std::stop_token stop)
+{
     throwIfStopped(stop);
-    Sleeper sleeper{m_elapsed + duration, {}};
-    if (duration.count() <= 0)
+    Sleeper sleeper{deadline, {}};
+    if (deadline <= m_elapsed)
         co_return;
     m_sleepers.push_back(&sleeper);
     {

@@ -21,8 +21,12 @@ public:
     double secondsSince1970() const;
     // A monotonic reading for measuring intervals; unaffected by changes of the wall clock.
     virtual std::chrono::steady_clock::time_point monotonic() const = 0;
-    // Suspends for `duration`; throws Cancelled when `stop` is requested first.
+    // Suspends for `duration`; throws Cancelled when `stop` is requested first. The system may end the sleep
+    // up to 5% of `duration` early or late, to bundle wakeups: right for a period, wrong for a minimum.
     virtual QCoro::Task<> sleep(std::chrono::milliseconds duration, std::stop_token stop) = 0;
+    // The same for a wait that must last at least `duration` (a pause before a retry, a time-out, a timer
+    // the viewer set): it never ends early.
+    virtual QCoro::Task<> sleepAtLeast(std::chrono::milliseconds duration, std::stop_token stop) = 0;
 };
 
 class SystemClock final : public Clock
@@ -31,9 +35,13 @@ public:
     QDateTime now() const override;
     std::chrono::steady_clock::time_point monotonic() const override;
     QCoro::Task<> sleep(std::chrono::milliseconds duration, std::stop_token stop) override;
+    QCoro::Task<> sleepAtLeast(std::chrono::milliseconds duration, std::stop_token stop) override;
 
     // The process-wide instance, for the composition root.
     static SystemClock &instance();
+
+private:
+    static QCoro::Task<> sleepOn(Qt::TimerType type, std::chrono::milliseconds duration, std::stop_token stop);
 };
 
 // A clock that only moves when a test says so. Sleepers wake when `advance` passes their deadline.
@@ -46,6 +54,11 @@ public:
     QDateTime now() const override;
     std::chrono::steady_clock::time_point monotonic() const override;
     QCoro::Task<> sleep(std::chrono::milliseconds duration, std::stop_token stop) override;
+    QCoro::Task<> sleepAtLeast(std::chrono::milliseconds duration, std::stop_token stop) override;
+
+    // Plain sleeps that begin from now on end this share of their duration early, as the system may end
+    // them (0.05 is the most it does); sleeps that must last at least their duration are not moved.
+    void setCoarseEarliness(double share) { m_coarseEarliness = share; }
 
     void advance(std::chrono::milliseconds by);
     void setNow(const QDateTime &now);
@@ -53,7 +66,10 @@ public:
 
 private:
     struct Sleeper;
+    QCoro::Task<> sleepUntil(std::chrono::milliseconds deadline, std::stop_token stop);
+
     QDateTime m_now;
+    double m_coarseEarliness = 0;
     std::chrono::milliseconds m_elapsed{0};
     std::vector<Sleeper *> m_sleepers;
 };

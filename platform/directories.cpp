@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace orvane {
 
 namespace {
@@ -28,6 +30,13 @@ QString Directories::ensure(const QString &path)
         QDir().mkpath(path);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
+}
+
+void Directories::keepNewFilesPrivate()
+{
+    // The mask takes the group's and others' bits from every mode a creator asks for (0666 for files, 0777
+    // for folders), so no writer has to remember to set its own.
+    ::umask(S_IRWXG | S_IRWXO);
 }
 
 QString Directories::support()

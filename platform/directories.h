@@ -1,6 +1,6 @@
 #pragma once
 // The app's own folders under the XDG base directories (never the shared /tmp). Each is created on first
-// use with mode 0700.
+// use with mode 0700, and what the app writes in them is its user's alone.
 
 #include <QString>
 
@@ -23,6 +23,10 @@ public:
 
     // Creates `path` with mode 0700 when missing and returns it.
     static QString ensure(const QString &path);
+
+    // Makes every file and folder the process creates from now on its user's alone (files 0600, folders
+    // 0700), whoever writes it: the app's own writers, Qt's and libmpv's. Called first thing at start.
+    static void keepNewFilesPrivate();
 };
 
 // Bytes in the regular files anywhere below a folder (links neither followed nor counted), or a file's

@@ -44,11 +44,36 @@ QCoro::Task<QKeychain::Error> run(QKeychain::Job *job, std::stop_token stop)
 
 } // namespace
 
-SecretServiceKeychain::SecretServiceKeychain(QString service) : m_service(std::move(service)) {}
+SecretServiceKeychain::SecretServiceKeychain(QString service, QString formerService)
+    : m_service(std::move(service)), m_formerService(std::move(formerService))
+{
+    if (m_formerService == m_service)
+        m_formerService.clear();
+}
 
 QCoro::Task<std::optional<QString>> SecretServiceKeychain::read(QString key, std::stop_token stop)
 {
-    auto *job = new QKeychain::ReadPasswordJob(m_service);
+    std::optional<QString> text = co_await readFrom(m_service, key, stop);
+    if (text || m_formerService.isEmpty())
+        co_return text;
+    text = co_await readFrom(m_formerService, key, stop);
+    if (!text)
+        co_return text;
+    // The item moves only once it is saved under the current name; a refusal leaves it where it was.
+    try {
+        co_await save(*text, key, stop);
+    } catch (const AppFailure &) {
+        co_return text;
+    }
+    auto *job = new QKeychain::DeletePasswordJob(m_formerService);
+    job->setKey(key);
+    co_await run(job, stop);
+    co_return text;
+}
+
+QCoro::Task<std::optional<QString>> SecretServiceKeychain::readFrom(QString service, QString key, std::stop_token stop)
+{
+    auto *job = new QKeychain::ReadPasswordJob(service);
     job->setKey(key);
     // Read the data before the job is released.
     QByteArray data;

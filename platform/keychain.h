@@ -23,11 +23,13 @@ public:
     virtual QCoro::Task<> remove(QString key, std::stop_token stop) = 0;
 };
 
-// The Secret Service through QtKeychain, under the service name given (the app's identifier).
+// The Secret Service through QtKeychain, under the service name given (the app's identifier). An item
+// found only under `formerService`, the name an earlier build kept it under, moves to `service` on its
+// first read, so that a change of the app's identifier signs nobody out.
 class SecretServiceKeychain final : public Keychain
 {
 public:
-    explicit SecretServiceKeychain(QString service);
+    explicit SecretServiceKeychain(QString service, QString formerService = {});
     QCoro::Task<std::optional<QString>> read(QString key, std::stop_token stop) override;
     QCoro::Task<> save(QString text, QString key, std::stop_token stop) override;
     QCoro::Task<> remove(QString key, std::stop_token stop) override;
@@ -35,7 +37,10 @@ public:
     static inline const QString saveFailureText = QStringLiteral("Could not save the credential securely.");
 
 private:
+    QCoro::Task<std::optional<QString>> readFrom(QString service, QString key, std::stop_token stop);
+
     QString m_service;
+    QString m_formerService;
 };
 
 } // namespace orvane

@@ -72,6 +72,7 @@ const QHash<QString, QString> &hungarianTranslations()
         {QStringLiteral("Format"), QStringLiteral("Formátum")},
         {QStringLiteral("All formats"), QStringLiteral("Összes formátum")},
         {QStringLiteral("Play episode"), QStringLiteral("Lejátszás")},
+        {QStringLiteral("Open series"), QStringLiteral("Sorozat megnyitása")},
         {QStringLiteral("Remind me in 1 hour"), QStringLiteral("Emlékeztess 1 óra múlva")},
         {QStringLiteral("Mute this series"), QStringLiteral("Sorozat némítása")},
     };

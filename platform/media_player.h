@@ -84,6 +84,9 @@ signals:
     void itemEnded(orvane::MediaPlayer::Item item);
     // The item stopped before its end without saying why (segments refused in mid-stream look like this).
     void itemInterrupted(orvane::MediaPlayer::Item item);
+    // The item's playlist leads only to addresses the player will not open (http: segments or variants of
+    // an https playlist): it cannot play as it is, and the player says so at once instead of waiting.
+    void itemRefused(orvane::MediaPlayer::Item item, const QString &message);
     void timeControlChanged(orvane::MediaPlayer::Item item);
     // The position, about every quarter second of playback and after every jump.
     void positionChanged(orvane::MediaPlayer::Item item, double seconds, double duration);

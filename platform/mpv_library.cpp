@@ -29,6 +29,7 @@ struct Library
     decltype(&::mpv_set_property) setProperty = nullptr;
     decltype(&::mpv_set_property_string) setPropertyString = nullptr;
     decltype(&::mpv_get_property) getProperty = nullptr;
+    decltype(&::mpv_free) free = nullptr;
     decltype(&::mpv_command) command = nullptr;
     decltype(&::mpv_command_async) commandAsync = nullptr;
     decltype(&::mpv_wait_event) waitEvent = nullptr;
@@ -71,6 +72,7 @@ Library load()
     complete = resolve(handle, "mpv_set_property", library.setProperty) && complete;
     complete = resolve(handle, "mpv_set_property_string", library.setPropertyString) && complete;
     complete = resolve(handle, "mpv_get_property", library.getProperty) && complete;
+    complete = resolve(handle, "mpv_free", library.free) && complete;
     complete = resolve(handle, "mpv_command", library.command) && complete;
     complete = resolve(handle, "mpv_command_async", library.commandAsync) && complete;
     complete = resolve(handle, "mpv_wait_event", library.waitEvent) && complete;
@@ -158,6 +160,11 @@ int mpv_set_property_string(mpv_handle *ctx, const char *name, const char *data)
 int mpv_get_property(mpv_handle *ctx, const char *name, mpv_format format, void *data)
 {
     return created().getProperty(ctx, name, format, data);
+}
+
+void mpv_free(void *data)
+{
+    created().free(data);
 }
 
 int mpv_command(mpv_handle *ctx, const char **args)

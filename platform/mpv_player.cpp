@@ -99,8 +99,10 @@ QString MpvPlayer::authorityFile()
     bundle += added.readAll();
     const QString target = Directories::ensure(Directories::caches()) + QStringLiteral("/media-authorities.pem");
     QSaveFile file(target);
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bundle) != bundle.size() || !file.commit()) {
+    // Once open: the permissions go to the file being written, which becomes the target; before that the
+    // save file has no file to give them to.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(bundle) != bundle.size() || !file.commit()) {
         qCWarning(lcMpv) << "could not write the media authorities to" << target;
         return {};
     }
@@ -333,6 +335,11 @@ void MpvPlayer::handleEvent(const mpv_event &event)
     switch (event.event_id) {
     case MPV_EVENT_START_FILE: {
         const auto *start = static_cast<const mpv_event_start_file *>(event.data);
+        // The entries that a refused item was turned into belong to nobody.
+        if (m_redirected.erase(start->playlist_entry_id) > 0) {
+            m_active = 0;
+            break;
+        }
         m_active = m_loading.empty() ? 0 : m_loading.front();
         if (!m_loading.empty())
             m_loading.pop_front();
@@ -379,9 +386,25 @@ void MpvPlayer::handleEvent(const mpv_event &event)
         const Item item = entry == m_entries.end() ? 0 : entry->second;
         if (entry != m_entries.end())
             m_entries.erase(entry);
+        if (end->reason == MPV_END_FILE_REASON_REDIRECT) {
+            for (int i = 0; i < end->playlist_insert_num_entries; ++i)
+                m_redirected.insert(end->playlist_insert_id + i);
+        }
         if (item == 0 || item != m_current)
             break;
-        if (end->reason == MPV_END_FILE_REASON_ERROR) {
+        if (end->reason == MPV_END_FILE_REASON_REDIRECT) {
+            // The stream demuxer could not open the playlist as one stream (it refuses every address
+            // outside https), and libmpv would go on through its entries as separate files, waiting for
+            // good on addresses it may not open. The item ends here instead.
+            const QString first = entryAddress(end->playlist_insert_id);
+            const QString message = QStringLiteral("the playlist could not be opened as one stream (%1)").arg(first);
+            if (first.startsWith(QLatin1String("http:"), Qt::CaseInsensitive))
+                emit itemRefused(item, message);
+            else
+                emit itemFailed(item, message);
+            const char *stop[] = {"stop", nullptr};
+            mpv_command(m_handle.get(), stop);
+        } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
             QString message = QString::fromUtf8(mpv_error_string(end->error));
             if (!m_lastError.isEmpty())
                 message += QStringLiteral(": ") + m_lastError;
@@ -407,6 +430,26 @@ void MpvPlayer::handleEvent(const mpv_event &event)
     default:
         break;
     }
+}
+
+QString MpvPlayer::entryAddress(int64_t entryId) const
+{
+    mpv_handle *mpv = m_handle.get();
+    int64_t count = 0;
+    mpv_get_property(mpv, "playlist-count", MPV_FORMAT_INT64, &count);
+    for (int64_t i = 0; i < count; ++i) {
+        int64_t id = 0;
+        const QByteArray prefix = "playlist/" + QByteArray::number(i) + '/';
+        if (mpv_get_property(mpv, prefix + "id", MPV_FORMAT_INT64, &id) < 0 || id != entryId)
+            continue;
+        char *address = nullptr;
+        if (mpv_get_property(mpv, prefix + "filename", MPV_FORMAT_STRING, &address) < 0 || !address)
+            return {};
+        const QString text = QString::fromUtf8(address);
+        mpv_free(address);
+        return text;
+    }
+    return {};
 }
 
 void MpvPlayer::handleProperty(const char *name, int format, void *data)

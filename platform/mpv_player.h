@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 struct mpv_handle;
 struct mpv_event;
@@ -78,6 +79,8 @@ private:
     void readAudioOutputs(const mpv_node &list);
     void reachedEnd();
     bool reportsCurrent() const { return m_current != 0 && m_active == m_current; }
+    // The address of libmpv's playlist entry `entryId`, empty when it is gone.
+    QString entryAddress(int64_t entryId) const;
 
     std::shared_ptr<mpv_handle> m_handle;
     Output m_output;
@@ -107,6 +110,8 @@ private:
     QString m_audioOutput;
     std::deque<quint64> m_seeks; // tickets of seeks that have not landed yet
     QString m_lastError;
+    // Entries that libmpv made of a playlist it could not open as one stream; no item plays them.
+    std::unordered_set<int64_t> m_redirected;
 };
 
 } // namespace orvane

@@ -67,9 +67,38 @@ QString AlertScreens::launchScreenOf(const QStringList &arguments)
     return {};
 }
 
+namespace {
+
+bool isEnglish(const QString &code)
+{
+    return code.compare(QStringLiteral("en"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 QColor AlertScreens::languageColor(const QString &code)
 {
-    return code.compare(QStringLiteral("en"), Qt::CaseInsensitive) == 0 ? englishColor() : hungarianColor();
+    return isEnglish(code) ? englishColor() : hungarianColor();
+}
+
+QString AlertScreens::languageSymbol(const QString &code)
+{
+    return isEnglish(code) ? QStringLiteral("globe.europe.africa.fill") : QStringLiteral("character.book.closed.fill");
+}
+
+QString AlertScreens::languageName(const QString &code)
+{
+    return englishName(isEnglish(code) ? SubtitleLanguage::English : SubtitleLanguage::Hungarian);
+}
+
+QString AlertScreens::languageSpokenName(const QString &code)
+{
+    return languageName(code) + QStringLiteral(" subtitle");
+}
+
+QString AlertScreens::languageSwitchName(const QString &code)
+{
+    return languageSpokenName(code) + QStringLiteral(" alerts");
 }
 
 ReleasesScreen *AlertScreens::releases(QObject *page, PageLifecycle *lifecycle)

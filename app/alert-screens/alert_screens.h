@@ -58,6 +58,13 @@ public:
     static QColor englishColor() { return QColor::fromRgbF(0.36f, 0.66f, 1.0f); }
     // The colour of a language code ("hu", "en").
     Q_INVOKABLE static QColor languageColor(const QString &code);
+    // A subtitle language's symbol, its name ("Hungarian") and what a badge of it says to assistive tools
+    // ("Hungarian subtitle"), by its code ("hu", "en", in either case).
+    Q_INVOKABLE static QString languageSymbol(const QString &code);
+    Q_INVOKABLE static QString languageName(const QString &code);
+    Q_INVOKABLE static QString languageSpokenName(const QString &code);
+    // The name of a language's alert switch ("Hungarian subtitle alerts").
+    Q_INVOKABLE static QString languageSwitchName(const QString &code);
 
     Q_INVOKABLE orvane::ReleasesScreen *releases(QObject *page, orvane::PageLifecycle *lifecycle);
     Q_INVOKABLE orvane::AlertsScreen *alerts(QObject *page, orvane::PageLifecycle *lifecycle);

@@ -22,6 +22,8 @@ class AlertsScreen : public PageLifecycle
     QML_UNCREATABLE("Made by AlertScreens.")
     // The page title, as QML reads it from the screen.
     Q_PROPERTY(QString heading READ title CONSTANT)
+    // What assistive tools call the row of titles offered while nothing is followed.
+    Q_PROPERTY(QString suggestionsName READ suggestionsName CONSTANT)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
     Q_PROPERTY(bool authorized READ authorized NOTIFY changed)
     Q_PROPERTY(QString lastCheckLine READ lastCheckLine NOTIFY changed)
@@ -52,6 +54,7 @@ public:
     AlertRowModel *suggestions() { return &m_suggestions; }
     AlertRowModel *announced() { return &m_announced; }
     static QStringList howItWorks();
+    static QString suggestionsName() { return QStringLiteral("Series to follow"); }
     bool hasAnnounced() const { return m_announced.count() > 0; }
 
     Q_INVOKABLE void enable();

@@ -77,10 +77,10 @@ QList<AlertRow> releaseRows(const QList<OrvaneRelease> &items, ReleaseFilter fil
     return rows;
 }
 
-QList<AlertRow> releaseShelfRows(const QList<OrvaneRelease> &items, const QDateTime &now)
+QList<AlertRow> releaseShelfRows(const QList<OrvaneRelease> &items, const QDateTime &now, int limit)
 {
     QList<AlertRow> rows;
-    for (qsizetype i = 0; i < std::min<qsizetype>(items.size(), 6); ++i) {
+    for (qsizetype i = 0; i < std::min<qsizetype>(items.size(), limit); ++i) {
         AlertRow row = rowOf(items[i], now);
         row.accessibleName = QStringLiteral("%1, episode %2").arg(row.title).arg(items[i].episode);
         rows.append(row);

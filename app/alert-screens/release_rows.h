@@ -21,7 +21,7 @@ QString daySectionTitle(const QDateTime &airedAt, const QDateTime &now, const QT
 // row of a day carries the day's heading.
 QList<AlertRow> releaseRows(const QList<OrvaneRelease> &items, ReleaseFilter filter, const QDateTime &now,
                             const QTimeZone &zone);
-// The first six items, as the home shelf shows them.
-QList<AlertRow> releaseShelfRows(const QList<OrvaneRelease> &items, const QDateTime &now);
+// The first `limit` items as cover cards show them: six on the home shelf, ten on the For You screen.
+QList<AlertRow> releaseShelfRows(const QList<OrvaneRelease> &items, const QDateTime &now, int limit = 6);
 
 } // namespace orvane

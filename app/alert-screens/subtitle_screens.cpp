@@ -2,6 +2,7 @@
 
 #include "app/alerts/alert_rules.h"
 #include "app/alerts/alert_services.h"
+#include "platform/app_info.h"
 #include "platform/clock.h"
 
 #include <QLocale>
@@ -84,6 +85,15 @@ QString NotificationSettingsScreen::explanation() const
     return allowed() ? QStringLiteral("The desktop lets Orvane show banners, sounds and the notification list.")
                      : QStringLiteral("Without permission the app can still track what is new, but no banner shows. "
                                       "Allow notifications here whenever you like.");
+}
+
+QString NotificationSettingsScreen::howText()
+{
+    return QStringLiteral("The app reads the public subtitle feed (%1/api/app/subfeed), compares it with what this "
+                          "device already saw, and posts a local notification. While the app is closed the "
+                          "desktop's timer runs the check about every 45 minutes — opening the app always checks "
+                          "immediately. No account, no push server, nothing to unsubscribe from.")
+        .arg(QUrl(serviceBaseUrl()).host());
 }
 
 bool NotificationSettingsScreen::enabled() const

@@ -46,6 +46,25 @@ class NotificationSettingsScreen : public PageLifecycle
     Q_PROPERTY(QString lastCheckLine READ lastCheckLine NOTIFY changed)
     Q_PROPERTY(orvane::AlertRowModel *latest READ latest CONSTANT)
     Q_PROPERTY(bool latestEmpty READ latestEmpty NOTIFY changed)
+    // Fixed texts, block by block.
+    Q_PROPERTY(QString headline READ headline CONSTANT)
+    Q_PROPERTY(QString intro READ intro CONSTANT)
+    Q_PROPERTY(QString allowLabel READ allowLabel CONSTANT)
+    Q_PROPERTY(QString permissionHint READ permissionHint CONSTANT)
+    Q_PROPERTY(QString masterTitle READ masterTitle CONSTANT)
+    Q_PROPERTY(QString masterNote READ masterNote CONSTANT)
+    Q_PROPERTY(QString languagesTitle READ languagesTitle CONSTANT)
+    Q_PROPERTY(QString followedOnlyTitle READ followedOnlyTitle CONSTANT)
+    Q_PROPERTY(QString followedOnlyDetail READ followedOnlyDetail CONSTANT)
+    Q_PROPERTY(QString manageLabel READ manageLabel CONSTANT)
+    Q_PROPERTY(QString checkLabel READ checkLabel CONSTANT)
+    Q_PROPERTY(QString testLabel READ testLabel CONSTANT)
+    Q_PROPERTY(QString resetLabel READ resetLabel CONSTANT)
+    Q_PROPERTY(QString latestTitle READ latestTitle CONSTANT)
+    Q_PROPERTY(QString allLabel READ allLabel CONSTANT)
+    Q_PROPERTY(QString latestEmptyText READ latestEmptyText CONSTANT)
+    Q_PROPERTY(QString howTitle READ howTitle CONSTANT)
+    Q_PROPERTY(QString howText READ howText CONSTANT)
 
 public:
     NotificationSettingsScreen(AlertServices &alerts, Clock &clock, TaskScope &buttons, QObject *parent = nullptr);
@@ -67,6 +86,41 @@ public:
     QString lastCheckLine() const;
     AlertRowModel *latest() { return &m_latest; }
     bool latestEmpty() const { return m_latest.count() == 0; }
+
+    static QString headline() { return QStringLiteral("Subtitle alerts"); }
+    static QString intro()
+    {
+        return QStringLiteral("Pick the languages you read and Orvane tells you the moment a new subtitle lands — "
+                              "Hungarian, English, or both.");
+    }
+    static QString allowLabel() { return QStringLiteral("Allow notifications"); }
+    static QString permissionHint()
+    {
+        return QStringLiteral("Notifications stay off. Choose Allow notifications again whenever you change your "
+                              "mind.");
+    }
+    static QString masterTitle() { return QStringLiteral("Subtitle alerts"); }
+    static QString masterNote()
+    {
+        return QStringLiteral("A banner arrives at most once per series per language, and only for the newest missing "
+                              "episode — a series that catches up three episodes at once is still one notification.");
+    }
+    static QString languagesTitle() { return QStringLiteral("Languages"); }
+    static QString followedOnlyTitle() { return QStringLiteral("Only series I follow"); }
+    static QString followedOnlyDetail() { return QStringLiteral("Off: every series in the catalog can alert you."); }
+    static QString manageLabel() { return QStringLiteral("Manage"); }
+    static QString checkLabel() { return QStringLiteral("Check now"); }
+    static QString testLabel() { return QStringLiteral("Test banner"); }
+    static QString resetLabel() { return QStringLiteral("Forget what I have seen"); }
+    static QString latestTitle() { return QStringLiteral("Latest drops"); }
+    static QString allLabel() { return QStringLiteral("All"); }
+    static QString latestEmptyText()
+    {
+        return QStringLiteral("Nothing published in the selected languages in the last two weeks.");
+    }
+    static QString howTitle() { return QStringLiteral("How the check works"); }
+    // Names the feed on the service's own host, which the build configures.
+    static QString howText();
 
     Q_INVOKABLE void requestPermission();
     Q_INVOKABLE void checkNow();

@@ -52,14 +52,19 @@ AlertRow shelfDropRow(const SubtitleDrop &drop, const QDateTime &now)
     return row;
 }
 
-HomeAlertShelves::HomeAlertShelves(AlertServices &alerts, Clock &clock, QObject *parent)
-    : QObject(parent), m_alerts(alerts), m_clock(clock)
+HomeAlertShelves::HomeAlertShelves(AlertServices &alerts, Clock &clock, int releaseLimit, QObject *parent)
+    : QObject(parent), m_alerts(alerts), m_clock(clock), m_releaseLimit(releaseLimit)
 {
     connect(&m_alerts.releases, &ReleaseFeed::changed, this, &HomeAlertShelves::rebuild);
     connect(&m_alerts.subtitles, &SubtitleFeed::changed, this, &HomeAlertShelves::rebuild);
     connect(&m_alerts.subtitleSettings, &SubtitleAlertSettings::changed, this, &HomeAlertShelves::changed);
     connect(&m_alerts.alerts, &AlertCenter::followsChanged, this, &HomeAlertShelves::changed);
     rebuild();
+}
+
+int HomeAlertShelves::releaseCount() const
+{
+    return int(m_alerts.releases.items().size());
 }
 
 QString HomeAlertShelves::alertsSummary() const
@@ -141,7 +146,7 @@ void HomeAlertShelves::openNotificationSettings()
 void HomeAlertShelves::rebuild()
 {
     const QDateTime now = m_clock.now();
-    m_releases.setItems(releaseShelfRows(m_alerts.releases.items(), now));
+    m_releases.setItems(releaseShelfRows(m_alerts.releases.items(), now, m_releaseLimit));
     const QList<SubtitleDrop> &feed = m_alerts.subtitles.drops();
     QList<AlertRow> drops;
     for (qsizetype i = 0; i < std::min<qsizetype>(feed.size(), dropLimit); ++i)
@@ -173,13 +178,27 @@ void AlertShelves::refreshFeeds()
     });
 }
 
-HomeAlertShelves *AlertShelves::shelves(QObject *page, PageLifecycle *lifecycle)
+namespace {
+
+HomeAlertShelves *shelvesOf(QObject *page, PageLifecycle *lifecycle, int releaseLimit)
 {
-    auto *shelves = new HomeAlertShelves(*AlertScreenServices::alerts, *AlertScreenServices::clock, page);
+    auto *shelves = new HomeAlertShelves(*AlertScreenServices::alerts, *AlertScreenServices::clock, releaseLimit, page);
     QJSEngine::setObjectOwnership(shelves, QJSEngine::CppOwnership);
     if (lifecycle)
-        connect(lifecycle, &PageLifecycle::shown, shelves, &HomeAlertShelves::rebuild);
+        QObject::connect(lifecycle, &PageLifecycle::shown, shelves, &HomeAlertShelves::rebuild);
     return shelves;
+}
+
+} // namespace
+
+HomeAlertShelves *AlertShelves::shelves(QObject *page, PageLifecycle *lifecycle)
+{
+    return shelvesOf(page, lifecycle, HomeAlertShelves::homeLimit);
+}
+
+HomeAlertShelves *AlertShelves::freshEpisodes(QObject *page, PageLifecycle *lifecycle)
+{
+    return shelvesOf(page, lifecycle, HomeAlertShelves::freshLimit);
 }
 
 } // namespace orvane

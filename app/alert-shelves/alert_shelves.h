@@ -32,6 +32,9 @@ class HomeAlertShelves : public QObject
     Q_PROPERTY(orvane::AlertRowModel *releases READ releases CONSTANT)
     Q_PROPERTY(orvane::AlertRowModel *drops READ drops CONSTANT)
     Q_PROPERTY(QString releasesTitle READ releasesTitle CONSTANT)
+    // The For You screen's strip: its heading and the count of every release in the feed.
+    Q_PROPERTY(QString freshTitle READ freshTitle CONSTANT)
+    Q_PROPERTY(int releaseCount READ releaseCount NOTIFY changed)
     Q_PROPERTY(QString seeAllText READ seeAllText CONSTANT)
     Q_PROPERTY(QString dropsTitle READ dropsTitle CONSTANT)
     Q_PROPERTY(QString dropsTrailing READ dropsTrailing CONSTANT)
@@ -58,9 +61,11 @@ class HomeAlertShelves : public QObject
     Q_PROPERTY(QColor backdropSecondary READ backdropSecondary CONSTANT)
 
 public:
-    HomeAlertShelves(AlertServices &alerts, Clock &clock, QObject *parent = nullptr);
+    static constexpr int homeLimit = 6;
+    static constexpr int freshLimit = 10;
 
-    static constexpr int releaseLimit = 6;
+    // `releaseLimit` cards of releases: the home shelf's `homeLimit`, or the For You strip's `freshLimit`.
+    HomeAlertShelves(AlertServices &alerts, Clock &clock, int releaseLimit = homeLimit, QObject *parent = nullptr);
     static constexpr int dropLimit = 16;
     static constexpr int countDays = 7;
     // The subtitle feed's window that the home screen asks for.
@@ -69,6 +74,8 @@ public:
     AlertRowModel *releases() { return &m_releases; }
     AlertRowModel *drops() { return &m_drops; }
     static QString releasesTitle() { return QStringLiteral("New in Hungarian"); }
+    static QString freshTitle() { return QStringLiteral("Fresh Hungarian episodes"); }
+    int releaseCount() const;
     static QString seeAllText() { return QStringLiteral("See all"); }
     static QString dropsTitle() { return QStringLiteral("Subtitle radar"); }
     static QString dropsTrailing() { return QStringLiteral("HU + EN"); }
@@ -112,6 +119,7 @@ signals:
 private:
     AlertServices &m_alerts;
     Clock &m_clock;
+    int m_releaseLimit;
     AlertRowModel m_releases;
     AlertRowModel m_drops;
     QString m_dropTitle;
@@ -140,6 +148,8 @@ public:
 
     // The shelves of one page, owned by `page` and rebuilt each time `lifecycle` shows it.
     Q_INVOKABLE orvane::HomeAlertShelves *shelves(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The same for the For You screen, whose strip shows ten releases.
+    Q_INVOKABLE orvane::HomeAlertShelves *freshEpisodes(QObject *page, orvane::PageLifecycle *lifecycle);
 };
 
 } // namespace orvane

@@ -42,6 +42,14 @@ void AlertCenter::clearPendingLink()
     emit pendingLinkChanged();
 }
 
+void AlertCenter::clearPendingPlay()
+{
+    if (!m_pendingPlay)
+        return;
+    m_pendingPlay.reset();
+    emit pendingPlayChanged();
+}
+
 std::optional<FollowedSeries> AlertCenter::followOf(qint64 animeID) const
 {
     for (const FollowedSeries &follow : m_follows) {
@@ -279,10 +287,16 @@ void AlertCenter::handleResponse(const QString &identifier, const NotificationCo
             [this, snooze](std::stop_token stop) -> QCoro::Task<> { co_await m_services.center.add(snooze, stop); });
         return;
     }
-    if (content.url && content.url->isValid()) {
-        m_pendingLink = *content.url;
-        emit pendingLinkChanged();
+    if (!content.url || !content.url->isValid())
+        return;
+    // "Play episode" plays the episode the notification names; a click, or one naming none, opens the title.
+    if (action == playAction && content.animeID >= 1 && content.episode && *content.episode >= 1) {
+        m_pendingPlay = EpisodeToPlay{content.animeID, *content.episode, *content.url};
+        emit pendingPlayChanged();
+        return;
     }
+    m_pendingLink = *content.url;
+    emit pendingLinkChanged();
 }
 
 } // namespace orvane

@@ -62,6 +62,17 @@ public:
     AlertAuthorization authorization() const;
     const std::optional<QUrl> &pendingLink() const { return m_pendingLink; }
     void clearPendingLink();
+    // The episode whose notification's "Play episode" was chosen: its title opens and the episode plays.
+    struct EpisodeToPlay
+    {
+        qint64 animeID = 0;
+        qint64 episode = 0;
+        QUrl link; // the notification's link to the title
+
+        bool operator==(const EpisodeToPlay &) const = default;
+    };
+    const std::optional<EpisodeToPlay> &pendingPlay() const { return m_pendingPlay; }
+    void clearPendingPlay();
     std::optional<FollowedSeries> followOf(qint64 animeID) const;
 
     bool isFollowed(qint64 animeID) const;
@@ -96,6 +107,7 @@ signals:
     void checkingChanged();
     void authorizationChanged();
     void pendingLinkChanged();
+    void pendingPlayChanged();
 
 private:
     QCoro::Task<> postEpisodeAlerts(QList<EpisodeAlertHit> hits, std::stop_token stop);
@@ -107,6 +119,7 @@ private:
     QList<EpisodeAlertHit> m_recent;
     std::optional<QDateTime> m_lastCheck;
     std::optional<QUrl> m_pendingLink;
+    std::optional<EpisodeToPlay> m_pendingPlay;
     bool m_checking = false;
     bool m_configured = false;
     bool m_listening = false;

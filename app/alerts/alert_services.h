@@ -6,6 +6,7 @@
 #include "notification_center.h"
 #include "release_feed.h"
 #include "release_schedule.h"
+#include "reminder_wakeup.h"
 #include "rich_alert.h"
 #include "subtitle_alert_settings.h"
 #include "subtitle_feed.h"
@@ -22,9 +23,10 @@ class Settings;
 
 struct AlertPaths
 {
-    QString support; // the feed caches and the queue of pending notifications
-    QString caches;  // the cover cache
-    QString runtime; // the copies of covers that shown notifications read
+    QString support;                             // the feed caches and the queue of pending notifications
+    QString caches;                              // the cover cache
+    QString runtime;                             // the copies of covers that shown notifications read
+    QString units = UserTimer::userUnitFolder(); // where the timer of the next due notification is written
 
     // The app's own folders.
     static AlertPaths standard();
@@ -48,6 +50,7 @@ public:
     Transfer transfer;
     NotificationServer server;
     NotificationCenter center;
+    ReminderWakeup wakeup;
     RichAlertBuilder builder;
     ReleaseFeed releases;
     SubtitleFeed subtitles;

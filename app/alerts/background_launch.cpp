@@ -1,5 +1,6 @@
 #include "background_launch.h"
 
+#include "alert_records.h"
 #include "alert_services.h"
 #include "background_run.h"
 
@@ -52,6 +53,27 @@ bool askRunningApp(QDBusConnection bus)
 
 } // namespace
 
+QString playEpisodeArgumentOf(const AlertCenter::EpisodeToPlay &play)
+{
+    return playEpisodeArgument + QString::number(play.animeID) + u'/' + QString::number(play.episode);
+}
+
+std::optional<AlertCenter::EpisodeToPlay> episodeToPlayOf(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (!argument.startsWith(playEpisodeArgument))
+            continue;
+        const QStringList parts = argument.mid(playEpisodeArgument.size()).split(u'/');
+        bool idRead = false;
+        bool episodeRead = false;
+        const qint64 id = parts.value(0).toLongLong(&idRead);
+        const qint64 episode = parts.value(1).toLongLong(&episodeRead);
+        if (parts.size() == 2 && idRead && episodeRead && id >= 1 && episode >= 1)
+            return AlertCenter::EpisodeToPlay{id, episode, animeLink(id)};
+    }
+    return std::nullopt;
+}
+
 bool isBackgroundCheckLaunch(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -82,8 +104,8 @@ int runBackgroundCheck(int argc, char **argv)
     auto services = std::make_unique<AlertServices>(settings, clock, QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
                                                     AlertPaths::standard(), underTestRunner(), bus);
     services->alerts.listenForResponses();
-    auto run
-        = std::make_unique<BackgroundRun>(services->alerts, services->center, services->schedule, clock, runBudget);
+    auto run = std::make_unique<BackgroundRun>(services->alerts, services->center, services->schedule, services->wakeup,
+                                               clock, runBudget);
 
     int exitCode = 0;
     QStringList handOver;
@@ -116,6 +138,10 @@ int runBackgroundCheck(int argc, char **argv)
     QObject::connect(&services->alerts, &AlertCenter::pendingLinkChanged, &app, [&] {
         if (const auto link = services->alerts.pendingLink())
             startApp({link->toString(QUrl::FullyEncoded)});
+    });
+    QObject::connect(&services->alerts, &AlertCenter::pendingPlayChanged, &app, [&] {
+        if (const auto play = services->alerts.pendingPlay())
+            startApp({playEpisodeArgumentOf(*play)});
     });
     QObject::connect(instance.get(), &SingleInstance::activated, &app, [&] { startApp({}); });
     QObject::connect(instance.get(), &SingleInstance::linksOpened, &app, [&](const QList<QUrl> &links) {

@@ -4,14 +4,16 @@
 #include "alert_rules.h"
 #include "notification_center.h"
 #include "release_schedule.h"
+#include "reminder_wakeup.h"
 
 #include "platform/clock.h"
 
 namespace orvane {
 
-BackgroundRun::BackgroundRun(AlertCenter &alerts, NotificationCenter &center, ReleaseSchedule &schedule, Clock &clock,
-                             std::chrono::milliseconds budget, QObject *parent)
-    : QObject(parent), m_alerts(alerts), m_center(center), m_schedule(schedule), m_clock(clock), m_budget(budget)
+BackgroundRun::BackgroundRun(AlertCenter &alerts, NotificationCenter &center, ReleaseSchedule &schedule,
+                             ReminderWakeup &wakeup, Clock &clock, std::chrono::milliseconds budget, QObject *parent)
+    : QObject(parent), m_alerts(alerts), m_center(center), m_schedule(schedule), m_wakeup(wakeup), m_clock(clock),
+      m_budget(budget)
 {
 }
 
@@ -37,6 +39,8 @@ void BackgroundRun::start()
             co_await m_schedule.placeIfNeeded(m_alerts.follows(), stop);
             co_await m_center.deliverDue(stop);
         }
+        // The timer that started this run has elapsed: the next due notification needs one of its own.
+        co_await m_wakeup.renew(stop);
         m_expiry.cancelAll();
         complete(true);
     });

@@ -115,8 +115,12 @@ QCoro::Task<bool> NotificationCenter::requestAuthorization(std::stop_token stop)
 
 QStringList NotificationCenter::actionsOf(const QString &category)
 {
+    // A click opens the title; its label differs from the play action's, since servers that list every
+    // action by its label (in a menu) would otherwise offer "Play episode" twice and the first one only
+    // opens the title.
+    const QString open = translateText(QStringLiteral("Open series"));
     QStringList actions{QStringLiteral("default"),
-                        translateText(QStringLiteral("Play episode")),
+                        open,
                         playAction,
                         translateText(QStringLiteral("Play episode")),
                         laterAction,
@@ -124,7 +128,7 @@ QStringList NotificationCenter::actionsOf(const QString &category)
     if (category == episodeCategory)
         actions << muteAction << translateText(QStringLiteral("Mute this series"));
     else if (category != subtitleCategory)
-        actions = QStringList{QStringLiteral("default"), translateText(QStringLiteral("Play episode"))};
+        actions = QStringList{QStringLiteral("default"), open};
     return actions;
 }
 

@@ -85,7 +85,7 @@ QCoro::Task<> AniListSyncModel::startDeviceFlow(std::stop_token stop)
 
     setLinking(true, bilingualText(QStringLiteral("Finishing connection…"), QStringLiteral("Kapcsolat befejezése…")));
     for (int attempt = 0; attempt < maxPolls; ++attempt) {
-        co_await m_clock.sleep(pollInterval, stop);
+        co_await m_clock.sleepAtLeast(pollInterval, stop);
         APIClient *client = APIClient::current();
         if (!client)
             continue;

@@ -31,6 +31,14 @@ bool isSecureAbsolute(const QUrl &url)
         && !url.authority(QUrl::FullyEncoded).contains(u'@');
 }
 
+// The address as it reads back from its fully encoded text, which is how the stored records keep it. QUrl
+// keeps some characters as they were written where its text encodes them ("#" inside a fragment reads back
+// as "%23"), so an address taken as received would not equal the same address read from the store.
+QUrl canonical(const QUrl &url)
+{
+    return QUrl(url.toString(QUrl::FullyEncoded), QUrl::TolerantMode);
+}
+
 } // namespace
 
 std::optional<QUrl> resolveServiceURL(const std::optional<QString> &text)
@@ -57,7 +65,7 @@ std::optional<QUrl> resolveServiceURL(const std::optional<QString> &text)
     }
     if (!isSecureAbsolute(absolute))
         return std::nullopt;
-    return absolute;
+    return canonical(absolute);
 }
 
 std::optional<QUrl> secureRemoteURL(const QString &text)
@@ -68,7 +76,7 @@ std::optional<QUrl> secureRemoteURL(const QString &text)
     const QUrl url(text);
     if (!isSecureAbsolute(url))
         return std::nullopt;
-    return url;
+    return canonical(url);
 }
 
 } // namespace orvane

@@ -1,7 +1,7 @@
 #pragma once
 // The download options sheet of one title: save the episode the title page shows or the whole season,
-// in the chosen caption language. The language is the title page's own: a choice made here is told back
-// through `languageChanged`, so the page follows it.
+// in the chosen caption language. The language is the title page's own: the sheet tells the page of a
+// choice the viewer makes here, and of nothing else (a model made afresh starts from the page's language).
 
 #include "app/client/anime.h"
 

@@ -260,7 +260,7 @@ QCoro::Task<> Downloads::runQueue(std::stop_token stop)
             if (!earliest)
                 co_return;
             const qint64 wait = qMax<qint64>(0, m_services.clock.now().msecsTo(*earliest));
-            co_await m_services.clock.sleep(std::chrono::milliseconds(wait), stop);
+            co_await m_services.clock.sleepAtLeast(std::chrono::milliseconds(wait), stop);
             continue;
         }
         // Removing the item in work stops it alone; the queue goes on with the next.

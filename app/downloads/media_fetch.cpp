@@ -139,7 +139,7 @@ QCoro::Task<qint64> MediaFetch::file(QUrl url, QString target, qint64 cap, Progr
                 if (attempt >= m_limits.retries || failure.text() != cutShortText)
                     throw;
             }
-            co_await m_clock.sleep(m_limits.retryPause * (attempt + 1), stop);
+            co_await m_clock.sleepAtLeast(m_limits.retryPause * (attempt + 1), stop);
         }
     }
     if (progress)

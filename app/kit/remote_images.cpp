@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QThreadPool>
 
@@ -17,6 +18,8 @@
 namespace orvane {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcPictures, "orvane.pictures")
 
 bool isSecureAddress(const QUrl &address)
 {
@@ -132,7 +135,7 @@ void RemoteImageProvider::release()
 void RemoteImageProvider::start(Response *response, QUrl address, QSize size, qreal corners)
 {
     if (!isSecureAddress(address)) {
-        response->finish({}, QStringLiteral("only secure picture addresses are shown"));
+        fail(response, address, QStringLiteral("only secure picture addresses are shown"));
         return;
     }
     const QString key = cacheKey(address, size, corners);
@@ -155,7 +158,7 @@ void RemoteImageProvider::start(Response *response, QUrl address, QSize size, qr
         try {
             reply = co_await m_transfer.send(request, both.get_token());
         } catch (const Failure &failure) {
-            response->finish({}, failure.text());
+            fail(response, address, failure.text());
             co_return;
         } catch (const Cancelled &) {
             // The engine cancelled: it still waits for the end. The provider going away: the engine, and
@@ -165,26 +168,39 @@ void RemoteImageProvider::start(Response *response, QUrl address, QSize size, qr
             throw;
         }
         if (!reply.isSuccess()) {
-            response->finish({}, QStringLiteral("the picture could not be loaded"));
+            fail(response, address, QStringLiteral("the picture could not be loaded"));
             co_return;
         }
         // Decoding a large picture takes longer than a frame: do it on a worker thread.
-        QThreadPool::globalInstance()->start([this, alive = m_alive, response, bytes = reply.body, size, corners, key] {
-            QImage image = decode(bytes, size);
-            if (corners > 0 && !image.isNull())
-                image = cutCorners(image, size, corners);
-            onMainThread([this, alive, response, image = std::move(image), key]() mutable {
-                if (!*alive)
-                    return;
-                if (image.isNull()) {
-                    response->finish({}, QStringLiteral("the data is not a picture"));
-                    return;
-                }
-                m_cache.insert(key, new QImage(image), int(std::max<qsizetype>(1, image.sizeInBytes() / 1024)));
-                response->finish(std::move(image));
+        QThreadPool::globalInstance()->start(
+            [this, alive = m_alive, response, address, bytes = reply.body, size, corners, key] {
+                QImage image = decode(bytes, size);
+                if (corners > 0 && !image.isNull())
+                    image = cutCorners(image, size, corners);
+                onMainThread([this, alive, response, address, image = std::move(image), key]() mutable {
+                    if (!*alive)
+                        return;
+                    if (image.isNull()) {
+                        fail(response, address, QStringLiteral("the data is not a picture"));
+                        return;
+                    }
+                    m_cache.insert(key, new QImage(image), int(std::max<qsizetype>(1, image.sizeInBytes() / 1024)));
+                    response->finish(std::move(image));
+                });
             });
-        });
     });
+}
+
+void RemoteImageProvider::fail(Response *response, const QUrl &address, const QString &reason)
+{
+    // Told once per address: each image showing the picture would otherwise warn on its own, every time.
+    const QString key = address.toString(QUrl::FullyEncoded);
+    if (!m_reported.contains(key)) {
+        m_reported.insert(key);
+        qCInfo(lcPictures).noquote() << "the picture" << key << "is not shown:" << reason;
+    }
+    // No error for the engine, which would warn once per image: an empty picture, and the artwork's placeholder.
+    response->finish({});
 }
 
 QImage RemoteImageProvider::decode(const QByteArray &bytes, const QSize &size)

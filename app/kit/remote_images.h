@@ -3,13 +3,16 @@
 // shows; only https addresses without credentials are fetched, without cookies, within a size cap, and
 // decoded off the main thread at the size shown. "image://remote/<address>/corners/<share>" is the picture
 // cut to that size with rounded corners, of the radius `share` times its width, transparent outside, so
-// that a rounded cover needs no offscreen layer. Decoded pictures stay in a bounded cache.
+// that a rounded cover needs no offscreen layer. Decoded pictures stay in a bounded cache. A picture that
+// cannot be had (refused, failed, timed out, no picture) comes as an empty one, and its address is reported
+// once, rather than each image showing it warning on its own.
 
 #include "platform/task_scope.h"
 
 #include <QCache>
 #include <QImage>
 #include <QQuickAsyncImageProvider>
+#include <QSet>
 #include <QSize>
 #include <QUrl>
 
@@ -55,6 +58,8 @@ public:
 private:
     class Response;
     void start(Response *response, QUrl address, QSize size, qreal corners);
+    // Ends a request that brings no picture, and reports its address the first time.
+    void fail(Response *response, const QUrl &address, const QString &reason);
 
     Transfer &m_transfer;
     bool m_held = false;
@@ -63,6 +68,7 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     TaskScope m_tasks;
     QCache<QString, QImage> m_cache{cacheKilobytes};
+    QSet<QString> m_reported;
 };
 
 } // namespace orvane

@@ -31,6 +31,7 @@ constexpr SymbolEntry table[] = {
     {"bag.fill", u'\ue54c'},
     {"bell", u'\ue7f4'},
     {"bell.and.waves.left.and.right", u'\ue7f7'},
+    {"bell.and.waves.left.and.right.fill", u'\ue7f7'},
     {"bell.badge", u'\ue7f5'},
     {"bell.badge.fill", u'\ue7f7'},
     {"bell.fill", u'\ue7f4'},
@@ -46,6 +47,7 @@ constexpr SymbolEntry table[] = {
     {"calendar.badge.checkmark", u'\ue614'},
     {"captions.bubble", u'\ue01c'},
     {"captions.bubble.fill", u'\ue048'},
+    {"character.book.closed.fill", u'\uea19'},
     {"chart.bar.fill", u'\ue26b'},
     {"checkmark", u'\ue5ca'},
     {"checkmark.circle", u'\ue92d'},
@@ -94,6 +96,7 @@ constexpr SymbolEntry table[] = {
     {"gearshape", u'\ue8b8'},
     {"gift.fill", u'\ue8f6'},
     {"globe", u'\ue8e2'},
+    {"globe.europe.africa.fill", u'\ue80b'},
     {"gobackward.10", u'\ue059'},
     {"goforward.10", u'\ue056'},
     {"heart", u'\ue87e'},
@@ -233,6 +236,9 @@ bool loadAppFonts()
 
 QString SymbolCatalog::glyph(const QString &name) const
 {
+    // An empty name is a control without a symbol, which draws nothing; only a name without a glyph is a fault.
+    if (name.isEmpty())
+        return {};
     return symbolGlyph(name);
 }
 

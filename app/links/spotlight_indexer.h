@@ -38,7 +38,7 @@ public:
     // written, so a failed run is tried again next time. Returns whether the index was replaced.
     bool index(const QList<Anime> &titles, bool force);
 
-    // The domain of the title entries ("app.orvane.series").
+    // The domain of the title entries ("app.orvane.orvane.series").
     static QString titleDomain();
 
 private:

@@ -18,7 +18,10 @@ QString GalleryPageModel::status() const
 {
     if (m_loading)
         return KitGallery::text(QStringLiteral("loading"));
-    return KitGallery::text(m_finished == 1 ? QStringLiteral("loadedOnce") : QStringLiteral("loaded")).arg(m_finished);
+    // The text of one load has no number to fill in.
+    if (m_finished == 1)
+        return KitGallery::text(QStringLiteral("loadedOnce"));
+    return KitGallery::text(QStringLiteral("loaded")).arg(m_finished);
 }
 
 QCoro::Task<> GalleryPageModel::whileShown(std::stop_token stop)

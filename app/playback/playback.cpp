@@ -47,6 +47,7 @@ Playback::Playback(PlaybackRoute route, Services services, QObject *parent)
     connect(&m_player, &MediaPlayer::itemFailed, this, &Playback::handleItemFailed);
     connect(&m_player, &MediaPlayer::itemEnded, this, &Playback::handleEnded);
     connect(&m_player, &MediaPlayer::itemInterrupted, this, &Playback::handleInterrupted);
+    connect(&m_player, &MediaPlayer::itemRefused, this, &Playback::handleRefused);
     connect(&m_player, &MediaPlayer::timeControlChanged, this, &Playback::handleTimeControl);
     connect(&m_player, &MediaPlayer::positionChanged, this, &Playback::handleTick);
     connect(&m_player, &MediaPlayer::seekFinished, this, &Playback::handleSeekFinished);
@@ -235,6 +236,26 @@ void Playback::handleInterrupted(MediaPlayer::Item item)
         fail(Texts::interrupted, true);
 }
 
+void Playback::handleRefused(MediaPlayer::Item item, const QString &message)
+{
+    if (!owns(item))
+        return;
+    // A saved copy takes the offline road, with its fallback to the online source.
+    if (m_route.url.isLocalFile()) {
+        handleItemFailed(item, message);
+        return;
+    }
+    // A fresh source of the same stream would be refused alike: no automatic recovery, Retry still asks.
+    fail(Texts::insecureSource(), false);
+}
+
+QString Playback::Texts::insecureSource()
+{
+    // English only, like every other text of the player.
+    return QStringLiteral("This episode's source includes an address that is not secure (http:), so it was not "
+                          "played. Retrying asks the service for a fresh source.");
+}
+
 void Playback::handleTimeControl(MediaPlayer::Item item)
 {
     if (!owns(item) || m_resumePending || m_phase == PlaybackPhase::Failed || m_phase == PlaybackPhase::Ended)
@@ -292,7 +313,7 @@ void Playback::startTimeout()
     const quint64 generation = m_generation;
     m_scope.start([this, generation, own = m_timeoutStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
         const EitherStop stop(scope, own);
-        co_await m_clock.sleep(watchdogTime, stop.token());
+        co_await m_clock.sleepAtLeast(watchdogTime, stop.token());
         if (generation == m_generation && isLoading())
             fail(Texts::timedOut, true);
     });
@@ -320,7 +341,7 @@ void Playback::fail(const QString &message, bool retryable)
         setError(std::nullopt);
         const quint64 generation = m_generation;
         m_scope.start([this, generation, delay = recoveryDelay(m_autoRetries)](std::stop_token stop) -> QCoro::Task<> {
-            co_await m_clock.sleep(delay, stop);
+            co_await m_clock.sleepAtLeast(delay, stop);
             if (generation == m_generation && m_phase == PlaybackPhase::Loading && !m_error)
                 refresh(false);
         });
@@ -447,7 +468,7 @@ void Playback::setSleepTimer(std::optional<double> seconds)
     const auto duration = std::chrono::milliseconds(qint64(*seconds * 1000));
     m_scope.start([this, duration, own = m_sleepStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
         const EitherStop stop(scope, own);
-        co_await m_clock.sleep(duration, stop.token());
+        co_await m_clock.sleepAtLeast(duration, stop.token());
         m_player.pause();
         m_sleepDeadline.reset();
         emit sleepDeadlineChanged();

@@ -87,6 +87,8 @@ public:
             = QStringLiteral("Subtitles could not be refreshed. Try again when connected.");
         static inline const QString captionsUnavailable
             = QStringLiteral("Selected subtitles unavailable for this episode.");
+        // The one text of the model in both languages: the source itself is at fault, not the connection.
+        static QString insecureSource();
     };
 
     static constexpr std::chrono::milliseconds watchdogTime{15000};
@@ -193,6 +195,7 @@ private:
     void handleItemFailed(MediaPlayer::Item item, const QString &message);
     void handleEnded(MediaPlayer::Item item);
     void handleInterrupted(MediaPlayer::Item item);
+    void handleRefused(MediaPlayer::Item item, const QString &message);
     void handleTimeControl(MediaPlayer::Item item);
     void handleTick(MediaPlayer::Item item, double seconds, double duration);
     void handleSeekFinished(MediaPlayer::Item item, quint64 ticket, bool finished);

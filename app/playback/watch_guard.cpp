@@ -69,7 +69,7 @@ void WatchGuard::ask(Reason reason)
     m_scope.start([this, own = m_countdownStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
         const EitherStop stop(scope, own);
         while (true) {
-            co_await m_clock.sleep(std::chrono::seconds(1), stop.token());
+            co_await m_clock.sleepAtLeast(std::chrono::seconds(1), stop.token());
             if (!m_asking)
                 co_return;
             if (m_remaining < 2) {

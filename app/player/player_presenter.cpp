@@ -14,6 +14,7 @@ Q_LOGGING_CATEGORY(lcPresenter, "orvane.player")
 PlayerPresenter::PlayerPresenter(PlayerScreenModel::Services services, PlayerFactory makePlayer, QObject *parent)
     : QObject(parent), m_services(services), m_makePlayer(std::move(makePlayer))
 {
+    m_services.posts = &m_posts;
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (m_screen)
@@ -76,15 +77,19 @@ void PlayerPresenter::retire()
 
 QCoro::Task<> PlayerPresenter::presentFirstTitle(CatalogModel &catalog, std::stop_token stop)
 {
-    const QString language = QStringLiteral("hun");
     if (catalog.titles().isEmpty())
         co_return;
-    const Anime anime = catalog.titles().first();
+    co_await presentEpisode(catalog, catalog.titles().first(), 1, QStringLiteral("hun"), stop);
+}
+
+QCoro::Task<> PlayerPresenter::presentEpisode(CatalogModel &catalog, Anime anime, int episode, QString language,
+                                              std::stop_token stop)
+{
     try {
-        const StreamInfo info = co_await catalog.resolveStream(anime, 1, language, false, stop);
-        show(catalog.buildRoute(anime, 1, language, info));
+        const StreamInfo info = co_await catalog.resolveStream(anime, episode, language, false, stop);
+        show(catalog.buildRoute(anime, episode, language, info));
     } catch (const Failure &failure) {
-        qCWarning(lcPresenter) << "the first title could not be played:" << failure.text();
+        qCWarning(lcPresenter) << "episode" << episode << "of" << anime.id << "could not be played:" << failure.text();
     }
 }
 

@@ -48,6 +48,9 @@ public:
 
     // Presents episode 1 of the catalogue's first title, once the catalogue has titles.
     QCoro::Task<> presentFirstTitle(CatalogModel &catalog, std::stop_token stop);
+    // Resolves `episode` of `anime` and plays it; a failure to resolve is logged and shows nothing.
+    QCoro::Task<> presentEpisode(CatalogModel &catalog, Anime anime, int episode, QString language,
+                                 std::stop_token stop);
 
 signals:
     void screenChanged();
@@ -57,6 +60,8 @@ private:
     void retire();
 
     PlayerScreenModel::Services m_services;
+    // The account's progress posts of every screen, which may still be under way when their screen goes.
+    TaskScope m_posts;
     PlayerFactory m_makePlayer;
     std::optional<PlaybackRoute> m_route;
     // A child of the presenter: a retired one goes on a later turn of the event loop, or with it.

@@ -40,6 +40,11 @@ PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaP
                                                         services.transfer, services.nowPlaying});
     m_guard = std::make_unique<WatchGuard>(services.settings, services.clock);
     m_chrome = std::make_unique<PlayerChromeState>(services.clock);
+    if (services.api && services.posts) {
+        m_progress = std::make_unique<ProgressSync>(
+            *m_playback, ProgressSync::Services{*services.api, services.settings, *services.posts});
+        connect(m_progress.get(), &ProgressSync::saveMessageChanged, this, &PlayerScreenModel::saveMessageChanged);
+    }
 
     connect(m_chrome.get(), &PlayerChromeState::visibleChanged, this, &PlayerScreenModel::chromeChanged);
     // The sheet's own dismissal (a drag, Escape, a tap outside) ends the options as the button's does.
@@ -106,18 +111,22 @@ void PlayerScreenModel::finish()
         return;
     m_finished = true;
     leavePictureInPicture();
+    m_windowState.restore();
     m_chrome->cancelHide();
     cancelAutoNext();
     m_hudStop.request_stop();
     m_tapStop.request_stop();
     m_scope.cancelAll();
+    // The closing post carries the position the viewer left at.
+    if (m_progress)
+        m_progress->finish();
     m_playback->stop();
 }
 
 QCoro::Task<> PlayerScreenModel::runGuardFeed(std::stop_token stop)
 {
     while (true) {
-        co_await m_clock.sleep(guardFeed, stop);
+        co_await m_clock.sleepAtLeast(guardFeed, stop);
         if (!m_guard->isAsking() && m_playback->phase() == PlaybackPhase::Playing)
             m_guard->addPlayedTime(double(guardFeed.count()) / 1000);
     }
@@ -516,6 +525,12 @@ void PlayerScreenModel::close()
     emit closeRequested();
 }
 
+void PlayerScreenModel::escape()
+{
+    if (!m_windowState.leave())
+        close();
+}
+
 void PlayerScreenModel::closeForGuard()
 {
     cancelAutoNext();
@@ -645,9 +660,16 @@ void PlayerScreenModel::tapped()
     const std::chrono::milliseconds window(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     m_scope.start([this, window, own = m_tapStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
         const EitherStop stop(scope, own);
-        co_await m_clock.sleep(window, stop.token());
+        co_await m_clock.sleepAtLeast(window, stop.token());
         toggleChrome();
     });
+}
+
+void PlayerScreenModel::doubleClicked()
+{
+    m_tapStop.request_stop();
+    m_tapStop = std::stop_source();
+    m_windowState.toggle();
 }
 
 void PlayerScreenModel::doubleTapped(double x, double width)
@@ -786,7 +808,7 @@ void PlayerScreenModel::startAutoNext()
         const EitherStop stop(scope, own);
         std::optional<int> left = m_autoNextLeft;
         while (left && *left > 0) {
-            co_await m_clock.sleep(std::chrono::seconds(1), stop.token());
+            co_await m_clock.sleepAtLeast(std::chrono::seconds(1), stop.token());
             throwIfStopped(stop.token());
             setAutoNextLeft(*left - 1);
             left = m_autoNextLeft;

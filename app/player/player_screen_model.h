@@ -11,9 +11,11 @@
 #include "app/navigation/presentation.h"
 #include "app/playback/playback.h"
 #include "app/playback/watch_guard.h"
+#include "app/player-options/progress_sync.h"
 #include "app/player/chapter_list.h"
 #include "app/player/player_chrome_state.h"
 #include "app/player/player_rules.h"
+#include "app/player/player_window_state.h"
 #include "platform/media_player.h"
 #include "platform/task_scope.h"
 
@@ -26,6 +28,7 @@
 
 namespace orvane {
 
+class APIClient;
 class AnimeLibrary;
 class Clock;
 class Downloads;
@@ -128,6 +131,10 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(double videoHeight READ videoHeight NOTIFY videoSizeChanged)
     Q_PROPERTY(bool pictureInPictureActive READ pictureInPictureActive NOTIFY pictureInPictureChanged)
     Q_PROPERTY(orvane::MenuModel *audioRoutes READ audioRoutes CONSTANT)
+    // The window's full screen, which the player switches and gives back when it closes.
+    Q_PROPERTY(orvane::PlayerWindowState *windowState READ windowState CONSTANT)
+    // The last failure of the account's progress posts, for the warning line; empty while none failed.
+    Q_PROPERTY(QString saveMessage READ saveMessage NOTIFY saveMessageChanged)
 
 public:
     struct Services
@@ -139,6 +146,10 @@ public:
         NowPlaying &nowPlaying;
         // For the end panel's repair of an offline episode; none where there is no download engine.
         Downloads *downloads = nullptr;
+        // The account's progress posts go through the client and run in a scope that outlives the screen,
+        // so that the closing post is not cut short; without both, nothing is posted.
+        APIClient *api = nullptr;
+        TaskScope *posts = nullptr;
     };
 
     static inline const QString subtitleSizeKey = QStringLiteral("player.subtitleSize");
@@ -259,6 +270,9 @@ public:
     Q_INVOKABLE void togglePictureInPicture();
     Q_INVOKABLE void leavePictureInPicture();
     MenuModel *audioRoutes() { return &m_audioRoutes; }
+    PlayerWindowState *windowState() { return &m_windowState; }
+    ProgressSync *progressSync() const { return m_progress.get(); }
+    QString saveMessage() const { return m_progress ? m_progress->saveMessage() : QString(); }
 
     // Chrome.
     Q_INVOKABLE void toggleChrome();
@@ -277,6 +291,8 @@ public:
     Q_INVOKABLE void requestOptions();
     // Closes the player (the party is left and the playback stopped on the way).
     Q_INVOKABLE void close();
+    // Escape: leaves the window's full screen first, and closes the player only when it is not in it.
+    Q_INVOKABLE void escape();
 
     // Scrubber.
     Q_INVOKABLE void setScrub(double seconds);
@@ -288,6 +304,8 @@ public:
     // A single tap toggles the controls once it can no longer be the first of two.
     Q_INVOKABLE void tapped();
     Q_INVOKABLE void doubleTapped(double x, double width);
+    // A double click of the mouse switches the window's full screen instead of jumping.
+    Q_INVOKABLE void doubleClicked();
     Q_INVOKABLE void panBegan(double translationX, double translationY, double x, double width);
     Q_INVOKABLE void panMoved(double translationX, double translationY);
     Q_INVOKABLE void panEnded();
@@ -332,6 +350,7 @@ signals:
     void optionsShownChanged();
     void videoSizeChanged();
     void pictureInPictureChanged();
+    void saveMessageChanged();
     // The viewer asked for the player's options; the options sheet answers it.
     void optionsRequested();
     // The screen is done: the presenter dismisses it.
@@ -358,6 +377,7 @@ private:
     std::unique_ptr<Playback> m_playback;
     std::unique_ptr<WatchGuard> m_guard;
     std::unique_ptr<PlayerChromeState> m_chrome;
+    std::unique_ptr<ProgressSync> m_progress;
 
     double m_areaHeight = 0;
     double m_controlsHeight = 0;
@@ -371,6 +391,7 @@ private:
     std::unique_ptr<OfflineRepair> m_repair;
     bool m_pictureInPicture = false;
     MenuModel m_audioRoutes;
+    PlayerWindowState m_windowState;
     ChapterListModel m_chapterRows;
     bool m_sceneActive = true;
     bool m_started = false;

@@ -86,6 +86,7 @@
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -94,9 +95,13 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <limits>
+
 namespace orvane {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcRoot, "orvane.root")
 
 // What the app's one window shows, and the window around it, made after it.
 const QUrl appContentFile(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml"));
@@ -177,7 +182,7 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQ
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments,
                                  QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue)
     : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
-      m_windowWanted(!arguments.contains(searchProviderArgument)),
+      m_launchPlay(episodeToPlayOf(arguments)), m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
       m_playFirstTitle(arguments.contains(playFirstTitleArgument)),
       m_queueSampleDownloads(arguments.contains(downloadsArgument)),
@@ -216,7 +221,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     }
     m_serviceTransfer = std::make_unique<Transfer>();
     m_mediaTransfer = std::make_unique<Transfer>();
-    m_keychain = std::make_unique<SecretServiceKeychain>(appIdentifier());
+    m_keychain = std::make_unique<SecretServiceKeychain>(appIdentifier(), formerKeychainService());
     m_reachability = std::make_unique<Reachability>();
     m_connectivity = std::make_unique<Connectivity>(*m_reachability);
     m_library = std::make_unique<AnimeLibrary>(*m_settings, clock);
@@ -244,6 +249,13 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
             m_alerts->alerts.clearPendingLink();
             m_links->open(*link);
             bringForward();
+        }
+    });
+    // "Play episode": the title opens as for a click, and its episode plays over it.
+    connect(&m_alerts->alerts, &AlertCenter::pendingPlayChanged, this, [this] {
+        if (const auto play = m_alerts->alerts.pendingPlay()) {
+            m_alerts->alerts.clearPendingPlay();
+            playFromAlert(*play, true);
         }
     });
     m_desktop = std::make_unique<DesktopAppearance>();
@@ -282,8 +294,12 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_alertScreens = std::make_unique<AlertScreensInstall>(*m_alerts, *m_catalog, *m_api, clock);
     AlertScreenServices::launchScreen = AlertScreens::launchScreenOf(arguments);
     connect(m_instance.get(), &SingleInstance::actionActivated, this, [this](const QString &name) {
-        if (name == backgroundCheckAction)
-            runAlertChecks();
+        if (name != backgroundCheckAction)
+            return;
+        runAlertChecks();
+        // The desktop's timer that asked has elapsed; the next due notification needs it booked again.
+        if (m_tasks)
+            m_tasks->start([this](std::stop_token stop) { return m_alerts->wakeup.renew(stop); });
     });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -294,9 +310,10 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_mpris = std::make_unique<MprisService>(QStringLiteral("Orvane"), appIdentifier());
     m_screenSaver = std::make_unique<ScreenSaverInhibitor>(QStringLiteral("Orvane"));
     m_nowPlaying = std::make_unique<NowPlaying>(clock, m_mpris.get(), m_screenSaver.get());
-    m_player = std::make_unique<PlayerPresenter>(
-        PlayerScreenModel::Services{*m_settings, clock, *m_library, *m_mediaTransfer, *m_nowPlaying, m_downloads.get()},
-        [] { return std::make_unique<MpvPlayer>(); });
+    m_player = std::make_unique<PlayerPresenter>(PlayerScreenModel::Services{*m_settings, clock, *m_library,
+                                                                             *m_mediaTransfer, *m_nowPlaying,
+                                                                             m_downloads.get(), m_api.get()},
+                                                 [] { return std::make_unique<MpvPlayer>(); });
     connect(m_player.get(), &PlayerPresenter::screenChanged, this, [this] {
         if (PlayerScreenModel *screen = m_player->screen())
             connect(screen->playback(), &Playback::watchReported, m_credits.get(), &CreditStore::recordWatch);
@@ -470,6 +487,8 @@ void CompositionRoot::start()
     PlayerOptionsServices::preview = m_optionsPreview.get();
     m_alerts->alerts.configure();
     m_alerts->center.deliverWhileRunning(true);
+    // The queue may have been written by a run that could not book the desktop's timer.
+    m_tasks->start([this](std::stop_token stop) { return m_alerts->wakeup.renew(stop); });
     QmlServices::phoneRoot = m_phoneRoot.get();
     QmlServices::shell = m_shell.get();
     QmlServices::layout = m_layoutChooser.get();
@@ -523,6 +542,9 @@ void CompositionRoot::start()
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));
+    // A windowless run hands over the episode of a notification whose "Play episode" was chosen.
+    if (m_launchPlay)
+        playFromAlert(*m_launchPlay, false);
     if (m_windowWanted)
         showWindow();
     else
@@ -550,6 +572,29 @@ void CompositionRoot::runAlertChecks()
     });
     m_tasks->start(
         [this](std::stop_token stop) -> QCoro::Task<> { co_await m_alerts->alerts.checkSubtitles(true, stop); });
+}
+
+void CompositionRoot::playFromAlert(const AlertCenter::EpisodeToPlay &play, bool running)
+{
+    m_links->open(play.link);
+    if (running)
+        bringForward();
+    if (!m_tasks || play.episode > std::numeric_limits<int>::max())
+        return;
+    m_tasks->start([this, play](std::stop_token stop) -> QCoro::Task<> {
+        std::optional<Anime> known;
+        for (const Anime &anime : m_catalog->titles()) {
+            if (anime.id == play.animeID)
+                known = anime;
+        }
+        try {
+            const Anime anime = co_await m_catalog->fetchDetail(play.animeID, known, stop);
+            // Notifications announce Hungarian episodes and subtitles; the title page offers the rest.
+            co_await m_player->presentEpisode(*m_catalog, anime, int(play.episode), QStringLiteral("hun"), stop);
+        } catch (const Failure &failure) {
+            qCWarning(lcRoot) << "the episode of a notification could not be played:" << failure.text();
+        }
+    });
 }
 
 void CompositionRoot::bringForward()

@@ -2,6 +2,7 @@
 // Builds the process-wide services once, in dependency order, and wires the signals that would otherwise
 // point upwards. Everything it owns lives as long as the process.
 
+#include "app/alerts/alert_center.h"
 #include "app/client/catalog_snapshot.h"
 
 #include <QObject>
@@ -170,6 +171,8 @@ private:
     void defineProfileServices();
     // The episode and subtitle checks, as on every activation of the window.
     void runAlertChecks();
+    // Opens the title of `play` and plays its episode; `running` brings the window forward first.
+    void playFromAlert(const AlertCenter::EpisodeToPlay &play, bool running);
 
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<Transfer> m_serviceTransfer;
@@ -232,6 +235,7 @@ private:
     std::unique_ptr<WindowPlacement> m_placement;
     std::unique_ptr<BootAnimation> m_boot;
     QStringList m_launchLinks;
+    std::optional<AlertCenter::EpisodeToPlay> m_launchPlay;
     QPointer<QQmlApplicationEngine> m_engine;
     // The files the window is made of, compiling on the engine's thread since the launch, in the order they
     // are wanted; dropped once the window is made from them.

@@ -134,7 +134,7 @@ TEST_F(AlertCenterFixture, RemindersArePlacedForFollowsAndMutingDuringTheFetchLe
     EXPECT_TRUE(pendingIds().isEmpty());
 }
 
-TEST_F(AlertCenterFixture, NotificationActionsMuteSnoozeAndOpen)
+TEST_F(AlertCenterFixture, NotificationActionsMuteSnoozePlayAndOpen)
 {
     build();
     const OrvaneRelease release = newestRelease();
@@ -170,6 +170,15 @@ TEST_F(AlertCenterFixture, NotificationActionsMuteSnoozeAndOpen)
     showAgain();
     desktop.choose(QStringLiteral("Mute this series"));
     ASSERT_TRUE(waitUntil([&] { return !services->alerts.follows().front().notificationsOn; }));
+
+    // "Play episode" asks for the episode itself, not only its title.
+    again.episode = release.episode;
+    showAgain();
+    desktop.choose(QStringLiteral("Play episode"));
+    ASSERT_TRUE(waitUntil([&] { return services->alerts.pendingPlay().has_value(); }));
+    EXPECT_EQ(*services->alerts.pendingPlay(),
+              (AlertCenter::EpisodeToPlay{release.animeID, release.episode, animeLink(release.animeID)}));
+    EXPECT_FALSE(services->alerts.pendingLink().has_value());
 
     showAgain();
     desktop.control({QStringLiteral("action"), QStringLiteral("0")});

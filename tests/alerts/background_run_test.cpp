@@ -1,10 +1,13 @@
 // The background run: its single report of completion, in time or not, and the windowless program that
 // the desktop's timer starts, run as its own process against the stand-in and a real notification server.
 
+#include "fake_service_manager.h"
 #include "private_desktop.h"
+#include "private_entries.h"
 #include "standin_process.h"
 
 #include "app/alerts/alert_services.h"
+#include "app/alerts/background_launch.h"
 #include "app/alerts/background_run.h"
 #include "platform/app_info.h"
 #include "platform/clock.h"
@@ -67,7 +70,8 @@ TEST_F(BackgroundFixture, RunThatOutlastsItsTimeReportsOnceAndUnsuccessfully)
     build(settings, clock, testHome());
     standin->setFault({.path = QStringLiteral("/api/app/epfeed"), .hang = true});
 
-    BackgroundRun run(services->alerts, services->center, services->schedule, clock, std::chrono::seconds(30));
+    BackgroundRun run(services->alerts, services->center, services->schedule, services->wakeup, clock,
+                      std::chrono::seconds(30));
     QSignalSpy completed(&run, &BackgroundRun::completed);
     run.start();
     ASSERT_TRUE(waitUntil([&] { return services->releases.loading(); }));
@@ -88,8 +92,8 @@ TEST_F(BackgroundFixture, RunInTimeChecksOnlyWhenItsTimeHasCome)
     settings.setData(AlertCenter::followsKey, encodeFollows({behindNewest(clock)}));
     build(settings, clock, testHome());
 
-    auto run = std::make_unique<BackgroundRun>(services->alerts, services->center, services->schedule, clock,
-                                               std::chrono::seconds(30));
+    auto run = std::make_unique<BackgroundRun>(services->alerts, services->center, services->schedule, services->wakeup,
+                                               clock, std::chrono::seconds(30));
     QSignalSpy completed(run.get(), &BackgroundRun::completed);
     run->start();
     ASSERT_TRUE(waitUntil([&] { return completed.size() == 1; }));
@@ -101,8 +105,8 @@ TEST_F(BackgroundFixture, RunInTimeChecksOnlyWhenItsTimeHasCome)
     EXPECT_EQ(completed.size(), 1);
 
     // The next run within 45 minutes only delivers what is due.
-    run = std::make_unique<BackgroundRun>(services->alerts, services->center, services->schedule, clock,
-                                          std::chrono::seconds(30));
+    run = std::make_unique<BackgroundRun>(services->alerts, services->center, services->schedule, services->wakeup,
+                                          clock, std::chrono::seconds(30));
     QSignalSpy again(run.get(), &BackgroundRun::completed);
     const auto asked = standin->requests(QStringLiteral("service"), QStringLiteral("/api/app/epfeed")).size();
     run->start();
@@ -168,9 +172,14 @@ TEST_F(WindowlessFixture, DeliversWhatIsDueRunsTheCheckAndStoresItsResults)
         content.title = QStringLiteral("Snoozed");
         content.category = episodeCategory;
         await(services->center.add({QStringLiteral("episode-1-1-snooze-1"), content, earlier.now().addSecs(5)}, {}));
+        // One that is not due yet: the run leaves the desktop's timer booked for it, or for a sooner reminder.
+        await(services->center.add({QStringLiteral("episode-1-2-snooze-1"), content, earlier.now().addSecs(3 * 3600)},
+                                   {}));
         services.reset();
         stored.flush();
     }
+    QDBusConnection managerBus = QDBusConnection::connectToBus(desktop.address(), QStringLiteral("fake-manager"));
+    FakeServiceManager manager(managerBus, home + QStringLiteral("/config/systemd/user"));
     const int exitCode = runWindowless([&] {
         // The snooze and the new episode show; closing them lets the run end before its wait for clicks.
         EXPECT_TRUE(waitUntil([&] { return desktop.displayed() == 2; }, std::chrono::seconds(30)));
@@ -187,8 +196,45 @@ TEST_F(WindowlessFixture, DeliversWhatIsDueRunsTheCheckAndStoresItsResults)
     const auto due = stored.date(AlertCenter::refreshDueKey);
     ASSERT_TRUE(due.has_value());
     EXPECT_NEAR(double(system.now().secsTo(*due)), 2700.0, 90.0);
-    for (const NotificationRequest &request : services->center.pending())
-        EXPECT_TRUE(request.identifier.startsWith(QStringLiteral("airing-"))) << request.identifier.toStdString();
+    std::optional<QDateTime> next;
+    for (const NotificationRequest &request : services->center.pending()) {
+        EXPECT_TRUE(request.identifier.startsWith(QStringLiteral("airing-"))
+                    || request.identifier == QStringLiteral("episode-1-2-snooze-1"))
+            << request.identifier.toStdString();
+        if (!next || *request.fireAt < *next)
+            next = request.fireAt;
+    }
+    ASSERT_TRUE(next.has_value());
+    ASSERT_FALSE(manager.calls.isEmpty());
+    EXPECT_EQ(manager.calls.last(),
+              QStringLiteral("RestartUnit ") + ReminderWakeup::timerUnit() + u' ' + UserTimer::calendarTime(*next));
+    services.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-manager"));
+}
+
+TEST_F(WindowlessFixture, WhatTheRunWritesIsItsUsersAlone)
+{
+    {
+        Settings stored(settingsPath());
+        stored.setText(NotificationCenter::consentKey, QStringLiteral("granted"));
+        build(stored, clock, home);
+        stored.setData(AlertCenter::followsKey, encodeFollows({behindNewest(clock)}));
+        services.reset();
+        stored.flush();
+    }
+    // The feeds are fetched again by the run, which makes their files anew.
+    for (const QString &name : {ReleaseFeed::cacheFileName, SubtitleFeed::cacheFileName})
+        QFile::remove(home + QStringLiteral("/data/orvane/") + name);
+    const int exitCode = runWindowless([&] {
+        EXPECT_TRUE(waitUntil([&] { return desktop.displayed() == 1; }, std::chrono::seconds(30)));
+        desktop.control({QStringLiteral("close-all")});
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/data/orvane/") + ReleaseFeed::cacheFileName));
+    for (const char *folder : {"config/orvane", "data/orvane", "cache/orvane", "run/orvane"}) {
+        if (QFileInfo::exists(home + u'/' + QLatin1String(folder)))
+            EXPECT_EQ(entriesNotPrivate(home + u'/' + QLatin1String(folder)), QStringList()) << folder;
+    }
 }
 
 TEST_F(WindowlessFixture, BesideARunningAppItAsksTheAppAndWritesNothing)
@@ -218,4 +264,13 @@ TEST_F(WindowlessFixture, BesideARunningAppItAsksTheAppAndWritesNothing)
     EXPECT_EQ(file.readAll(), before);
     EXPECT_EQ(QFileInfo(settingsPath()).lastModified(), modified);
     EXPECT_EQ(standin->requests(QStringLiteral("service"), QStringLiteral("/api/app/epfeed")).size(), 0);
+}
+
+TEST(PlayEpisodeHandOver, TheAppReadsBackTheEpisodeTheRunHandsOver)
+{
+    const AlertCenter::EpisodeToPlay play{21, 8, animeLink(21)};
+    EXPECT_EQ(episodeToPlayOf({QStringLiteral("orvane"), playEpisodeArgumentOf(play)}), play);
+    for (const char *refused : {"--play-episode=21", "--play-episode=0/8", "--play-episode=21/-1",
+                                "--play-episode=21/8/1", "--play-episode=x/8", "--play-episodes=21/8"})
+        EXPECT_EQ(episodeToPlayOf({QStringLiteral("orvane"), QString::fromLatin1(refused)}), std::nullopt) << refused;
 }

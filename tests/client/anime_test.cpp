@@ -218,6 +218,19 @@ TEST(AnimeStoredForm, roundTripsThroughJsonText)
     EXPECT_EQ(Anime::fromJson(*json::parseObject(bytes)), anime);
 }
 
+TEST(AnimeStoredForm, picturesReadBackAsTheyWereParsed)
+{
+    // Addresses whose text QUrl encodes differently from the way it holds them.
+    for (const char *address :
+         {"https://cdn.example/c.jpg#a#b", "https://cdn.example/c.jpg###", "https://cdn.example/a b.jpg",
+          "https://cdn.example/c.jpg?x=[1]#%23", "/covers/21.jpg#a#b"}) {
+        const QString text = QString::fromUtf8(address);
+        const auto anime = Anime::parse(QJsonObject{{"id", 21}, {"coverImage", text}, {"bannerImage", text}}, 0);
+        ASSERT_TRUE(anime && anime->cover && anime->banner) << address;
+        EXPECT_EQ(Anime::fromJson(anime->toJson()), *anime) << address;
+    }
+}
+
 TEST(AnimeStoredForm, leavesAbsentOptionalsOut)
 {
     Anime anime;

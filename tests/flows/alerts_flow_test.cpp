@@ -17,6 +17,7 @@
 #include "app/shell/qml_services.h"
 #include "app/shell/shell_model.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -204,6 +205,65 @@ TEST_F(AlertsFlow, TheHomeBannerAndShelvesLeadToTheirScreens)
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->currentAnime().id, drop.animeID);
     EXPECT_EQ(detail->episode(), 1);
+}
+
+TEST_F(AlertsFlow, WithNothingFollowedTheSuggestionsStandInOneRowAndOneIsFollowed)
+{
+    // A phone's width, where three cards fill the row and the fourth stands at its edge.
+    window->resize(390, 844);
+    ASSERT_TRUE(waitUntil([&] { return stack() != nullptr && !root->catalog().titles().isEmpty(); }));
+    ASSERT_TRUE(root->navigator().openScreen(QStringLiteral("Alerts")));
+    QQuickItem *first = control(QStringLiteral("alerts.suggestion.follow.0"));
+    QQuickItem *second = control(QStringLiteral("alerts.suggestion.follow.3"));
+    ASSERT_TRUE(first && second);
+    settle(QStringLiteral("alerts.suggestion.follow.3"));
+    // Side by side in one row that scrolls sideways, however narrow the window: no second row.
+    const QPointF a = first->mapToScene(QPointF(0, 0));
+    const QPointF b = second->mapToScene(QPointF(0, 0));
+    EXPECT_NEAR(a.y(), b.y(), 20.0); // the cards tilt a little by where they stand
+    EXPECT_GT(b.x(), a.x() + first->width());
+    click(QStringLiteral("alerts.suggestion.follow.0"));
+    declineNotifications();
+    ASSERT_TRUE(waitUntil([&] { return center().follows().size() == 1; }));
+    ASSERT_TRUE(control(QStringLiteral("alerts.follow.switch.0")));
+}
+
+TEST_F(AlertsFlow, TheNotificationSettingsShowEveryBlockInItsOwnPlace)
+{
+    ASSERT_TRUE(waitUntil([&] { return stack() != nullptr; }));
+    ASSERT_TRUE(root->navigator().openScreen(QStringLiteral("NotificationSettings")));
+    ASSERT_TRUE(control(QStringLiteral("notify.reset")));
+    // The header names both languages.
+    QQuickItem *badges = control(QStringLiteral("notify.badges"));
+    ASSERT_TRUE(badges);
+    const auto badgeNames = [&] {
+        QStringList names;
+        for (QQuickItem *badge : badges->childItems()) {
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(badge);
+            names.append(spoken ? spoken->text(QAccessible::Name) : QString());
+        }
+        return names;
+    };
+    EXPECT_EQ(badgeNames(), (QStringList{QStringLiteral("Hungarian subtitle"), QStringLiteral("English subtitle")}));
+    // The languages and the followed-series switch are cards of their own.
+    QQuickItem *languages = control(QStringLiteral("notify.languages"));
+    QQuickItem *followed = control(QStringLiteral("notify.followedCard"));
+    ASSERT_TRUE(languages && followed);
+    EXPECT_TRUE(findItem(languages, QStringLiteral("notify.lang.hu")));
+    EXPECT_TRUE(findItem(languages, QStringLiteral("notify.lang.en")));
+    EXPECT_FALSE(findItem(languages, QStringLiteral("notify.followedOnly")));
+    EXPECT_TRUE(findItem(followed, QStringLiteral("notify.followedOnly")));
+    EXPECT_TRUE(findItem(followed, QStringLiteral("notify.manage")));
+    // Last, how the check works, naming the feed on the service's host.
+    QQuickItem *how = control(QStringLiteral("notify.how"));
+    ASSERT_TRUE(how);
+    QStringList texts;
+    for (QQuickItem *line : how->childItems())
+        texts.append(line->property("text").toString());
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], QStringLiteral("How the check works"));
+    EXPECT_TRUE(texts[1].contains(standin->serviceUrl().host() + QStringLiteral("/api/app/subfeed")))
+        << texts[1].toStdString();
 }
 
 TEST_F(AlertsFlow, AScheduleRowOpensItsTitleAtTheFirstEpisode)

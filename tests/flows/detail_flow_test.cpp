@@ -1,6 +1,7 @@
 // The title page in the real window against the stand-in: a title opened through the navigator shows its
-// facts, plays episode 1 from its grid into the player, and a title left while its stream resolves never
-// opens the player.
+// facts, plays episode 1 from its grid into the player, plays other episodes from the grid and the
+// shortcuts in the language chosen on the page, and a title left while its stream resolves never opens
+// the player.
 
 #include "flow_support.h"
 #include "test_support.h"
@@ -109,6 +110,47 @@ TEST_F(DetailFlow, OpensATitleShowsItsFactsAndPlaysEpisodeOne)
     // The player over the page is not leaving it: the page is still shown, on the episode it played.
     EXPECT_TRUE(page->isShown());
     EXPECT_EQ(page->episode(), 1);
+}
+
+// The language chosen on the page holds for every start while the page lives: another episode's cell, the
+// latest-episode shortcut and the jump field all play in it.
+TEST_F(DetailFlow, EveryStartPlaysInTheLanguageChosenOnThePage)
+{
+    const Anime anime = releasedTitle();
+    openTitle(anime);
+    auto *page = qobject_cast<DetailScreen *>(root->navigator().currentStack()->current());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->timesShown() == 1 && !page->currentAnime().synopsis.isEmpty(); }));
+    bringIntoView(QStringLiteral("detail.language.1"));
+    click(QStringLiteral("detail.language.1"));
+    ASSERT_EQ(page->language(), u"eng");
+
+    const auto playsInEnglish = [&](int episode) {
+        if (!waitUntil([&] { return root->player().isPresenting(); }, 20s))
+            return testing::AssertionFailure() << "no player";
+        const PlaybackRoute route = *root->player().route();
+        QTest::keyClick(window, Qt::Key_Escape);
+        if (!waitUntil([&] { return !root->player().isPresenting(); }))
+            return testing::AssertionFailure() << "the player stays";
+        if (route.episode != episode || route.language != u"eng" || page->language() != u"eng")
+            return testing::AssertionFailure() << "episode " << route.episode << " in " << route.language.toStdString()
+                                               << ", the page in " << page->language().toStdString();
+        return testing::AssertionSuccess();
+    };
+    bringIntoView(QStringLiteral("episode.2"));
+    click(QStringLiteral("episode.2"));
+    EXPECT_TRUE(playsInEnglish(2));
+
+    const int latest = int(*page->currentAnime().availableEpisodes);
+    bringIntoView(QStringLiteral("detail.latest"));
+    click(QStringLiteral("detail.latest"));
+    EXPECT_TRUE(playsInEnglish(latest));
+
+    bringIntoView(QStringLiteral("detail.jumpField"));
+    click(QStringLiteral("detail.jumpField"));
+    QTest::keyClick(window, '1');
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(playsInEnglish(1));
 }
 
 TEST_F(DetailFlow, ATitleLeftWhileItsStreamResolvesNeverOpensThePlayer)

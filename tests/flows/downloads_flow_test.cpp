@@ -3,6 +3,7 @@
 // showing the saved episodes in place of Home when the service cannot be reached.
 
 #include "flow_support.h"
+#include "private_entries.h"
 #include "test_support.h"
 
 #include "app/client/catalog_model.h"
@@ -11,6 +12,7 @@
 #include "app/playback/playback.h"
 #include "app/player/player_presenter.h"
 #include "platform/app_info.h"
+#include "platform/directories.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,6 +73,9 @@ TEST_F(DownloadOptionsFlow, QueuesFromTheSheetAndPlaysTheSavedEpisode)
     ASSERT_TRUE(route.subtitleURL);
     EXPECT_TRUE(route.subtitleURL->isLocalFile());
     root->player().dismiss();
+    // The saved episode, its captions and its folders are the user's alone, like the rest of the profile.
+    for (const QString &folder : {Directories::support(), Directories::caches(), Directories::config()})
+        EXPECT_EQ(entriesNotPrivate(folder), QStringList()) << folder.toStdString();
 
     // Removal takes the row and its files away.
     const QString folder = root->downloads().store().mediaRoot() + u'/' + queued.id;

@@ -42,10 +42,11 @@ QtMessageHandler g_previous = nullptr;
 
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    const QByteArray category(context.category ? context.category : "");
-    const bool fromQml = category.startsWith("qml") || category == "js" || message.contains(u"qrc:/");
-    if (type >= QtWarningMsg && fromQml)
-        g_warnings.append(message);
+    // Every warning counts, whoever logs it: QML's own, Qt's (qt.qml.*, qt.quick.*) and the app's; what
+    // reaches a flow's log would reach a viewer's terminal too.
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        g_warnings.append(QString::fromLatin1(context.category ? context.category : "default") + QStringLiteral(": ")
+                          + message);
     if (g_previous)
         g_previous(type, context, message);
 }
@@ -139,6 +140,8 @@ QStringList reportedNames(QQuickWindow *window, const QString &prefix)
 
 void Flow::SetUp()
 {
+    // As the program's main does before anything is written.
+    Directories::keepNewFilesPrivate();
     warnings = std::make_unique<QmlWarnings>();
     qputenv("ORVANE_ID_PREFIX", "app.orvane.flow" + QUuid::createUuid().toString(QUuid::Id128).left(12).toLatin1());
     qputenv("ORVANE_IDIOM", idiom());

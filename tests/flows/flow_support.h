@@ -1,6 +1,6 @@
 #pragma once
 // What the flows share: the fixture that starts the app against the stand-in and shows its real window,
-// fails the test on any QML warning, and finds items by objectName.
+// fails the test on any warning logged, and finds items by objectName.
 
 #include "standin_process.h"
 
@@ -22,7 +22,7 @@
 
 namespace orvane::test {
 
-// Collects the QML warnings from its creation to its end, passing every message on.
+// Collects every warning from its creation to its end, of any category, passing every message on.
 class QmlWarnings
 {
 public:

@@ -5,6 +5,7 @@
 #include "flow_support.h"
 #include "test_support.h"
 
+#include "app/alert-shelves/alert_shelves.h"
 #include "app/alerts/alert_services.h"
 #include "app/client/anime_library.h"
 #include "app/client/catalog_model.h"
@@ -189,6 +190,16 @@ TEST_F(HomeFlow, ContinueWatchingOpensAtTheRecordsEpisodeAndTheQuickTileOpensFor
     click(QStringLiteral("home.radar"));
     ASSERT_TRUE(waitUntil([&] { return homeStack()->depth() == 2; }));
     EXPECT_EQ(textOf(QStringLiteral("radar.watched")), QStringLiteral("1 watched"));
+    // Above the picks, the feed's newest Hungarian episodes: ten at most, under the count of the whole feed.
+    const qsizetype releases = root->alerts().releases.items().size();
+    QQuickItem *fresh = control(QStringLiteral("radar.fresh"));
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->isVisible());
+    EXPECT_EQ(textOf(QStringLiteral("radar.release.count")), QString::number(releases));
+    auto *strip = fresh->property("shelves").value<HomeAlertShelves *>();
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->releases()->count(), std::min<qsizetype>(releases, HomeAlertShelves::freshLimit));
+    EXPECT_TRUE(control(QStringLiteral("radar.release.0")));
     // The title watched is not among the picks; a pick opens its title.
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("radar.card.%1").arg(watched.id)));
     auto *picks = control(QStringLiteral("radar.list"))->property("model").value<SuggestionListModel *>();

@@ -1,15 +1,28 @@
 // The full-screen player in the real window against the stand-in: the first title's episode plays with
 // its caption, pauses and jumps by keyboard, seeks and plays by mouse, closes by Escape, and a second
-// presentation of the same episode resumes where the first one stopped.
+// presentation of the same episode resumes where the first one stopped; a signed-in viewer's progress
+// reaches the account while playing and on closing; F11, F and a double click switch the window to full
+// screen, Escape leaves it before it closes, and the window is given back as it was; a stream whose
+// playlist names http: addresses ends at once on the failure panel with its own text; the options sheet
+// scrolls with the wheel, keeps its track menu inside the window and closes with Done.
 
 #include "flow_support.h"
+#include "private_entries.h"
 #include "test_support.h"
 
+#include "app/client/api_client.h"
 #include "app/playback/playback.h"
+#include "app/player-options/progress_sync.h"
 #include "app/player/player_presenter.h"
+#include "platform/directories.h"
 #include "platform/video_surface.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +60,34 @@ protected:
     bool reaches(PlaybackPhase phase)
     {
         return waitUntil([&] { return playback() && playback()->phase() == phase; }, 30s);
+    }
+
+    // Three notches of the mouse wheel, downwards, at `at` in the window.
+    void wheelDown(QPointF at)
+    {
+        static quint64 timestamp = 1000;
+        for (int notch = 0; notch < 3; ++notch) {
+            QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            wheel.setTimestamp(timestamp += 40);
+            QCoreApplication::sendEvent(window, &wheel);
+        }
+    }
+
+    // Waits until the item stands still in the window over several frames (a sheet has risen into place).
+    bool settles(const QString &name)
+    {
+        QPointF last(-1, -1);
+        QElapsedTimer still;
+        still.start();
+        return waitUntil([&] {
+            QQuickItem *item = findShownItem(window->contentItem(), name);
+            const QPointF at = item ? item->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+            if (!item || at != last)
+                still.restart();
+            last = at;
+            return item && still.elapsed() > 150;
+        });
     }
 
     // A click at a share of the scrubber's width.
@@ -106,6 +147,11 @@ TEST_F(PlayerFlow, PlaysPausesSeeksClosesAndResumes)
     ASSERT_TRUE(reaches(PlaybackPhase::Paused));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.close")));
     EXPECT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+
+    // The caption file it kept, and everything else the run wrote, is the user's alone.
+    EXPECT_TRUE(QFileInfo::exists(Directories::support() + QStringLiteral("/NativeCaptions")));
+    for (const QString &folder : {Directories::support(), Directories::caches(), Directories::config()})
+        EXPECT_EQ(entriesNotPrivate(folder), QStringList()) << folder.toStdString();
 }
 
 // The options button opens the sheet on its Episode tab: the now-playing card names the episode, and a
@@ -125,6 +171,177 @@ TEST_F(PlayerFlow, TheEpisodeTabJumpsToAChapter)
     ASSERT_FALSE(HasFatalFailure());
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(intro));
     EXPECT_TRUE(waitUntil([&] { return std::abs(playback()->position() - markers[2].start) < 1; }));
+}
+
+// Signed in, the viewer's steps reach the account: none before the 10th second, one when the jumps pass it,
+// one for the step from 30 seconds, and one more when the player closes. The first one fails, and the
+// warning line says so for the rest of the presentation.
+TEST_F(PlayerFlow, ASignedInViewersProgressIsPostedWhilePlayingAndOnClosing)
+{
+    await(root->api().signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    standin->setFault({.path = ProgressSync::path,
+                       .status = 500,
+                       .body = QByteArray(R"({"error":"The database is busy."})"),
+                       .times = 1});
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    ASSERT_LT(playback()->position(), 10);
+    const auto posts = [&] {
+        const QList<QJsonObject> requests = standin->requests(QStringLiteral("service"), ProgressSync::path);
+        return std::count_if(requests.begin(), requests.end(),
+                             [](const QJsonObject &request) { return request.value(u"method").toString() == u"POST"; });
+    };
+    EXPECT_EQ(posts(), 0);
+
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_TRUE(waitUntil([&] { return posts() == 1; }));
+    QQuickItem *warning = control(QStringLiteral("player.warning"));
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->property("text").toString(),
+              ProgressSync::failurePrefix + QStringLiteral("The database is busy."));
+    QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_TRUE(waitUntil([&] { return playback()->position() >= 20; }));
+    QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_TRUE(waitUntil([&] { return playback()->position() >= 30; }));
+    EXPECT_TRUE(waitUntil([&] { return posts() == 2; }));
+    EXPECT_TRUE(control(QStringLiteral("player.warning")));
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+    EXPECT_TRUE(waitUntil([&] { return posts() == 3; }));
+    QTest::qWait(300);
+    EXPECT_EQ(posts(), 3);
+}
+
+TEST_F(PlayerFlow, AStreamWithHttpSegmentsEndsAtOnceOnTheFailurePanel)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    PlaybackRoute route = *root->player().route();
+    const QUrl mixed = QUrl(route.url.toString().section(u'/', 0, -2) + QStringLiteral("/mixed.m3u8"));
+    const QString playlist
+        = QStringLiteral("#EXTM3U\n#EXT-X-VERSION:6\n#EXT-X-TARGETDURATION:3\n#EXT-X-PLAYLIST-TYPE:VOD\n"
+                         "#EXTINF:3.0,\nhttp://127.0.0.1:9/segment-000.ts\n#EXT-X-ENDLIST\n");
+    standin->setFault({.host = QStringLiteral("media"),
+                       .path = mixed.path(),
+                       .status = 200,
+                       .body = playlist.toUtf8(),
+                       .contentType = QStringLiteral("application/vnd.apple.mpegurl")});
+    route.id = QUuid::createUuid();
+    route.url = mixed;
+    route.reload = {};
+    root->player().show(route);
+
+    // Well inside the load watchdog's 15 seconds, and with no automatic recovery in between.
+    QElapsedTimer took;
+    took.start();
+    ASSERT_TRUE(reaches(PlaybackPhase::Failed));
+    EXPECT_LT(took.elapsed(), 8000);
+    EXPECT_EQ(playback()->autoRetries(), 0);
+    EXPECT_TRUE(control(QStringLiteral("player.panel")));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("player.loading")));
+    QQuickItem *panel = control(QStringLiteral("player.panel"));
+    ASSERT_TRUE(panel);
+    const auto shows = [&](QQuickItem *item, const QString &text, const auto &self) -> bool {
+        if (item->isVisible() && item->property("text").toString() == text)
+            return true;
+        for (QQuickItem *child : item->childItems()) {
+            if (self(child, text, self))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(shows(panel, Playback::Texts::insecureSource(), shows));
+}
+
+TEST_F(PlayerFlow, TheOptionsSheetScrollsKeepsItsMenuInTheWindowAndClosesWithDone)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    // The wheel over the picture moves nothing under the player.
+    QQuickItem *home = findItem(window->contentItem(), QStringLiteral("home.list"));
+    ASSERT_TRUE(home);
+    wheelDown(QPointF(window->width() / 2.0, window->height() / 2.0));
+    QTest::qWait(300);
+    EXPECT_EQ(home->property("contentY").toReal(), 0);
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.options")));
+    ASSERT_TRUE(waitUntil([&] { return root->player().screen()->optionsShown(); }));
+    ASSERT_TRUE(settles(QStringLiteral("player.sheetTab.2")));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.sheetTab.2")));
+    ASSERT_TRUE(control(QStringLiteral("player.playbackTab")));
+
+    // The mouse wheel over the sheet's longest tab scrolls it.
+    QQuickItem *page = control(QStringLiteral("player.optionsPage"));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->property("contentHeight").toReal() > page->height() + 40; }));
+    ASSERT_TRUE(settles(QStringLiteral("player.playbackTab")));
+    wheelDown(page->mapToScene(QPointF(page->width() / 2, page->height() / 2)));
+    EXPECT_TRUE(waitUntil([&] { return page->property("contentY").toReal() > 20; }))
+        << page->property("contentY").toReal() << " of " << page->property("contentHeight").toReal() << " in "
+        << page->height();
+
+    // The track menu near the window's bottom opens wholly inside the window.
+    page->setProperty("contentY", 0);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.sheetTab.1")));
+    ASSERT_TRUE(control(QStringLiteral("player.subtitlesTab")));
+    reveal(page, QStringLiteral("player.track"));
+    ASSERT_FALSE(HasFatalFailure());
+    page->setProperty("contentY", page->property("contentHeight").toReal() - page->height());
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.track")));
+    ASSERT_TRUE(control(QStringLiteral("player.track.0")));
+    QQuickItem *last = nullptr;
+    for (int i = 0; QQuickItem *choice = findShownItem(window->contentItem(), QStringLiteral("player.track.%1").arg(i));
+         ++i)
+        last = choice;
+    ASSERT_TRUE(last);
+    const QRectF lastChoice = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+    EXPECT_LE(lastChoice.bottom(), window->height()) << lastChoice.bottom();
+    EXPECT_GE(lastChoice.top(), 0);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("player.track.0")); }));
+
+    // Done closes the sheet, and the player goes on showing.
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.settingsDone")));
+    EXPECT_TRUE(waitUntil([&] { return !root->player().screen()->optionsShown(); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("player.settingsDone")); }));
+    EXPECT_TRUE(root->player().isPresenting());
+}
+
+TEST_F(PlayerFlow, FullScreenIsTheWindowsAndEscapeLeavesItFirst)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    const Qt::WindowStates opened = window->windowStates();
+    ASSERT_FALSE(opened.testFlag(Qt::WindowFullScreen));
+    const auto fullScreen = [&] { return window->windowStates().testFlag(Qt::WindowFullScreen); };
+
+    QTest::keyClick(window, Qt::Key_F11);
+    EXPECT_TRUE(waitUntil(fullScreen));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !fullScreen(); }));
+    EXPECT_TRUE(root->player().isPresenting());
+
+    // A double click on the picture, away from the controls, switches it both ways.
+    QQuickItem *video = control(QStringLiteral("player.video"));
+    ASSERT_TRUE(video);
+    const QPoint picture = video->mapToScene(QPointF(video->width() / 2, video->height() / 3)).toPoint();
+    QTest::mouseDClick(window, Qt::LeftButton, {}, picture);
+    EXPECT_TRUE(waitUntil(fullScreen));
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, picture);
+    EXPECT_TRUE(waitUntil([&] { return !fullScreen(); }));
+    EXPECT_EQ(playback()->phase(), PlaybackPhase::Paused);
+
+    // F, then the close button: the player goes and the window is as it was.
+    QTest::keyClick(window, Qt::Key_F);
+    EXPECT_TRUE(waitUntil(fullScreen));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.close")));
+    ASSERT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+    EXPECT_EQ(window->windowStates(), opened);
 }
 
 } // namespace

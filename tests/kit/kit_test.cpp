@@ -9,9 +9,14 @@
 #include "platform/transfer.h"
 
 #include <QBuffer>
+#include <QDirIterator>
+#include <QFile>
 #include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickTextureFactory>
 #include <QRawFont>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +38,56 @@ TEST(Symbols, EveryNameHasAGlyphInTheIconFont)
 }
 
 namespace {
+
+// The symbol names that the app's QML and C++ sources ask for: every dotted literal that begins like a
+// symbol of the table, wherever it stands, and in QML every word in a symbol's place (a property or line
+// that speaks of a symbol, icon or glyph, a Symbol's name); in C++ a word only when it begins like a symbol
+// too. Identifiers (objectName) are passed over.
+QMap<QString, QStringList> symbolNamesInSources()
+{
+    QSet<QString> prefixes;
+    for (const SymbolEntry &entry : symbolTable())
+        prefixes.insert(QString::fromLatin1(entry.name).section(u'.', 0, 0));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    static const QRegularExpression shape(QStringLiteral("^[a-z0-9]+(\\.[a-z0-9]+)*$"));
+    static const QRegularExpression place(QStringLiteral("symbol|icon|glyph"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression symbolName(QStringLiteral("^\\s*name\\s*:"));
+    QMap<QString, QStringList> names;
+    QDirIterator files(QStringLiteral(ORVANE_SOURCE_DIR "/app"),
+                       {QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.endsWith(QStringLiteral("/app/kit/symbols.cpp")))
+            continue;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const bool qml = path.endsWith(QStringLiteral(".qml"));
+        int line = 0;
+        int inSymbol = 0; // lines left of a Symbol block's head
+        for (const QString &text : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            ++line;
+            const QString code = text.section(QStringLiteral("//"), 0, 0);
+            inSymbol = code.contains(QStringLiteral("Symbol {")) ? 6 : std::max(0, inSymbol - 1);
+            if (code.contains(QStringLiteral("objectName")))
+                continue;
+            const bool symbolPlace
+                = place.match(code).hasMatch() || (inSymbol > 0 && symbolName.match(code).hasMatch());
+            for (auto it = literal.globalMatch(code); it.hasNext();) {
+                const QString value = it.next().captured(1);
+                if (!shape.match(value).hasMatch())
+                    continue;
+                const bool known = prefixes.contains(value.section(u'.', 0, 0));
+                // A C++ line that speaks of symbols also names the roles and keys that carry them.
+                const bool word = !value.contains(u'.') && symbolPlace && (qml || known);
+                if ((value.contains(u'.') && known) || word)
+                    names[value].append(path.mid(int(qstrlen(ORVANE_SOURCE_DIR)) + 1) + u':' + QString::number(line));
+            }
+        }
+    }
+    return names;
+}
 
 QByteArray encoded(const QImage &image, const char *format)
 {
@@ -59,6 +114,52 @@ QImage resolve(RemoteImageProvider &provider, const QUrl &address, QSize size, Q
 }
 
 } // namespace
+
+TEST(Symbols, EveryNameTheScreensAskForHasAGlyph)
+{
+    const QMap<QString, QStringList> names = symbolNamesInSources();
+    // The search sees the names a screen draws, from QML and from the C++ that hands them over.
+    for (const char *known : {"chevron.right", "bell.badge.fill", "sparkles", "trash", "heart.text.square"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(known))) << known;
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        QtMessageHandler previous
+            = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        const bool drawn = !symbolGlyph(it.key()).isEmpty();
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(drawn) << "no glyph for \"" << it.key().toStdString() << "\", asked for at "
+                           << it.value().join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+namespace {
+
+QStringList g_logged;
+QStringList g_infos;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        g_logged.append(message);
+    else if (type == QtInfoMsg && qstrcmp(context.category, "orvane.pictures") == 0)
+        g_infos.append(message);
+}
+
+} // namespace
+
+TEST(Symbols, AControlWithoutASymbolDrawsNothingAndWarnsOfNothing)
+{
+    const SymbolCatalog catalog;
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    const QString none = catalog.glyph(QString());
+    const QString unknown = catalog.glyph(QStringLiteral("no.such.symbol.here"));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_TRUE(unknown.isEmpty());
+    // Only the unknown name is reported.
+    ASSERT_EQ(g_logged.size(), 1);
+    EXPECT_TRUE(g_logged[0].contains(QStringLiteral("no.such.symbol.here")));
+}
 
 TEST(RemotePictures, DecodeAtTheSizeShownAndOnlyRasterFormats)
 {
@@ -107,11 +208,49 @@ TEST(RemotePictures, FetchesOnlySecureAddressesFromTheNetwork)
     QUrl plain = cover;
     plain.setScheme(QStringLiteral("http"));
     EXPECT_TRUE(resolve(provider, plain, QSize(10, 10), &error).isNull());
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(error.isEmpty()); // an empty picture, reported by the provider rather than by each image
     QUrl missing = cover;
     missing.setPath(QStringLiteral("/pictures/missing.png"));
     standin.setFault({.host = QStringLiteral("media"), .path = missing.path(), .status = 404});
     EXPECT_TRUE(resolve(provider, missing, QSize(10, 10)).isNull());
+}
+
+TEST(RemotePictures, APictureThatFailsIsReportedOnceAndNoImageWarns)
+{
+    StandinProcess standin;
+    Transfer transfer;
+    QUrl missing = standin.mediaUrl();
+    missing.setPath(QStringLiteral("/pictures/gone.png"));
+    standin.setFault({.host = QStringLiteral("media"), .path = missing.path(), .status = 404});
+    QQmlEngine engine;
+    engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), new RemoteImageProvider(transfer));
+    QQmlComponent component(&engine);
+    const QString source = RemoteImageProvider::sourceFor(missing);
+    component.setData(QStringLiteral("import QtQuick\nItem {\n"
+                                     "    Image { objectName: \"first\"; asynchronous: true; source: \"%1\" }\n"
+                                     "    Image { objectName: \"second\"; asynchronous: true; source: \"%1\" }\n}\n")
+                          .arg(source)
+                          .toUtf8(),
+                      QUrl());
+    g_logged.clear();
+    g_infos.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    const QList<QObject *> images{root->findChild<QObject *>(QStringLiteral("first")),
+                                  root->findChild<QObject *>(QStringLiteral("second"))};
+    ASSERT_TRUE(images[0] && images[1]);
+    const bool settled = waitUntil([&] {
+        return std::all_of(images.begin(), images.end(), [](QObject *image) {
+            return image->property("status").toInt() != 2; // Image.Loading
+        });
+    });
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(settled);
+    EXPECT_TRUE(g_logged.isEmpty()) << g_logged.join(u'\n').toStdString();
+    EXPECT_EQ(g_infos.size(), 1) << g_infos.join(u'\n').toStdString();
+    for (QObject *image : images)
+        EXPECT_EQ(image->property("implicitWidth").toReal(), 0.0);
 }
 
 TEST(RemotePictures, ACoverAsksOnlyOnceItHasAnAddressAndASize)

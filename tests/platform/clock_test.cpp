@@ -1,5 +1,5 @@
 // The injectable clock: a manual clock wakes its sleepers only when a test moves it, and every sleep
-// ends with Cancelled once its stop is requested.
+// ends with Cancelled once its stop is requested; a sleep that must last its duration never ends early.
 
 #include "test_support.h"
 
@@ -7,6 +7,9 @@
 #include "platform/failure.h"
 
 #include <QElapsedTimer>
+
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -127,4 +130,58 @@ TEST(SystemClock, SleepsForRealAndReportsUtc)
     EXPECT_EQ(SystemClock::instance().now().timeSpec(), Qt::UTC);
     const double seconds = SystemClock::instance().secondsSince1970();
     EXPECT_NEAR(seconds, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0, 5.0);
+}
+
+// A wait that must last its duration never ends before it: sleeps of many lengths, begun at many points
+// of the system's wakeup grid, are each measured on the monotonic clock.
+TEST(SystemClock, ASleepThatMustLastItsDurationNeverEndsEarly)
+{
+    SystemClock &clock = SystemClock::instance();
+    struct Measured
+    {
+        std::chrono::milliseconds duration;
+        std::chrono::steady_clock::duration took{};
+        bool done = false;
+    };
+    std::vector<Measured> sleeps;
+    for (int i = 0; i < 24; ++i)
+        sleeps.push_back({std::chrono::milliseconds(200 + 37 * i)});
+    std::vector<QCoro::Task<>> tasks;
+    for (Measured &sleep : sleeps) {
+        tasks.push_back([](Clock &clock, Measured &sleep) -> QCoro::Task<> {
+            const auto began = clock.monotonic();
+            co_await clock.sleepAtLeast(sleep.duration, {});
+            sleep.took = clock.monotonic() - began;
+            sleep.done = true;
+        }(clock, sleep));
+        // The next one starts elsewhere in the grid.
+        test::waitUntil([] { return false; }, 7ms);
+    }
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return std::all_of(sleeps.begin(), sleeps.end(), [](const Measured &m) { return m.done; }); }, 5s));
+    for (const Measured &sleep : sleeps)
+        EXPECT_GE(sleep.took, sleep.duration) << sleep.duration.count() << " ms";
+}
+
+TEST(ManualClock, PlainSleepsMayEndEarlyAndMinimumsNever)
+{
+    ManualClock clock;
+    clock.setCoarseEarliness(0.05);
+    SleepOutcome plain;
+    SleepOutcome minimum;
+    auto plainTask = sleepAndRecord(clock, 10s, {}, plain);
+    auto minimumTask = [](Clock &clock, SleepOutcome &outcome) -> QCoro::Task<> {
+        co_await clock.sleepAtLeast(10s, {});
+        outcome.finished = true;
+    }(clock, minimum);
+    clock.advance(9500ms);
+    spin();
+    EXPECT_TRUE(plain.finished);
+    EXPECT_FALSE(minimum.finished);
+    clock.advance(499ms);
+    spin();
+    EXPECT_FALSE(minimum.finished);
+    clock.advance(1ms);
+    spin();
+    EXPECT_TRUE(minimum.finished);
 }

@@ -114,6 +114,25 @@ TEST_F(KeychainTest, AnItemThatIsNotUtf8ReadsAbsent)
     remove(key);
 }
 
+TEST_F(KeychainTest, AnItemKeptUnderTheFormerNameMovesToTheCurrentOneOnItsFirstRead)
+{
+    const QString former = service + QStringLiteral(".former");
+    SecretServiceKeychain earlierBuild{former};
+    test::await(earlierBuild.save(QStringLiteral("session=kept"), key, {}));
+
+    SecretServiceKeychain current{service, former};
+    EXPECT_EQ(test::await(current.read(key, {})), QStringLiteral("session=kept"));
+    // Moved, not copied: the current name holds it, the former no longer does.
+    EXPECT_EQ(read(key), QStringLiteral("session=kept"));
+    EXPECT_EQ(test::await(earlierBuild.read(key, {})), std::nullopt);
+
+    // An item under the current name wins over one left under the former.
+    test::await(earlierBuild.save(QStringLiteral("session=stale"), key, {}));
+    EXPECT_EQ(test::await(current.read(key, {})), QStringLiteral("session=kept"));
+    test::await(earlierBuild.remove(key, {}));
+    remove(key);
+}
+
 TEST_F(KeychainTest, AStoppedCallThrowsCancelled)
 {
     std::stop_source source;

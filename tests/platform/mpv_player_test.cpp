@@ -1,6 +1,6 @@
 // The libmpv player against the stand-in's media host over verified TLS: HLS and MP4 play and draw, an
-// untrusted certificate and an http: segment are refused, a chosen video track really switches the
-// variant, and segments refused in mid-stream end as an interruption rather than as the end.
+// untrusted certificate and http: segments and variants are refused at once, a chosen video track really
+// switches the variant, and segments refused in mid-stream end as an interruption rather than as the end.
 
 #include "standin_media.h"
 #include "standin_process.h"
@@ -10,6 +10,7 @@
 #include "platform/transfer.h"
 #include "platform/video_surface.h"
 
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -52,15 +53,18 @@ struct Reports
         });
         QObject::connect(&player, &MediaPlayer::itemEnded, [this](MediaPlayer::Item) { ++ended; });
         QObject::connect(&player, &MediaPlayer::itemInterrupted, [this](MediaPlayer::Item) { ++interrupted; });
+        QObject::connect(&player, &MediaPlayer::itemRefused,
+                         [this](MediaPlayer::Item, const QString &message) { refusal = message; });
         QObject::connect(&player, &MediaPlayer::positionChanged,
                          [this](MediaPlayer::Item, double seconds, double) { position = seconds; });
     }
-    bool over() const { return !failure.isEmpty() || ended > 0 || interrupted > 0; }
+    bool over() const { return !failure.isEmpty() || ended > 0 || interrupted > 0 || !refusal.isEmpty(); }
 
     bool ready = false;
     double duration = 0;
     double position = 0;
     QString failure;
+    QString refusal;
     int ended = 0;
     int interrupted = 0;
 };
@@ -160,6 +164,64 @@ TEST_F(MpvPlayerTest, RefusesAnHttpSegmentOfAnHttpsPlaylist)
     EXPECT_EQ(connections, 0);
     // The https segments on either side were fetched: the playlist itself was read.
     EXPECT_FALSE(standin->requests(QStringLiteral("media"), path(QStringLiteral("360p/segment-000.ts"))).isEmpty());
+}
+
+// A playlist whose segments or variants are all http: addresses is refused as soon as libmpv meets them,
+// well before any time-out; one whose https variant can play plays that one. Nobody is asked for the
+// http: files.
+TEST_F(MpvPlayerTest, APlaylistNamingHttpAddressesIsRefusedAtOnce)
+{
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&plain, &QTcpServer::newConnection, [&] {
+        ++connections;
+        delete plain.nextPendingConnection();
+    });
+    const QString http = QStringLiteral("http://127.0.0.1:%1/").arg(plain.serverPort());
+    const QString variant = QStringLiteral("#EXT-X-STREAM-INF:BANDWIDTH=%1,RESOLUTION=%2\n%3\n");
+    const struct
+    {
+        const char *name;
+        QString playlist;
+        bool refused;
+    } cases[] = {
+        {"segments",
+         QStringLiteral("#EXTM3U\n#EXT-X-VERSION:6\n#EXT-X-TARGETDURATION:3\n#EXT-X-PLAYLIST-TYPE:VOD\n"
+                        "#EXTINF:3.0,\n%1segment-000.ts\n#EXTINF:3.0,\n%1segment-001.ts\n#EXT-X-ENDLIST\n")
+             .arg(http),
+         true},
+        {"every variant",
+         QStringLiteral("#EXTM3U\n#EXT-X-VERSION:6\n")
+             + variant.arg(765600).arg(QStringLiteral("640x360"), http + QStringLiteral("360p/index.m3u8")),
+         true},
+        {"one variant",
+         QStringLiteral("#EXTM3U\n#EXT-X-VERSION:6\n")
+             + variant.arg(765600).arg(QStringLiteral("640x360"), stream(QStringLiteral("360p/index.m3u8")).toString())
+             + variant.arg(2525600).arg(QStringLiteral("1280x720"), http + QStringLiteral("720p/index.m3u8")),
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("mixed-%1.m3u8").arg(QString::fromLatin1(c.name).replace(u' ', u'-'));
+        standin->setFault({.host = QStringLiteral("media"),
+                           .path = path(name),
+                           .status = 200,
+                           .body = c.playlist.toUtf8(),
+                           .contentType = QStringLiteral("application/vnd.apple.mpegurl")});
+        MpvPlayer player(MpvPlayer::Output::None);
+        Reports reports(player);
+        QElapsedTimer took;
+        took.start();
+        player.open(stream(name));
+        ASSERT_TRUE(test::waitUntil([&] { return reports.ready || reports.over(); }, 10s)) << "neither";
+        EXPECT_LT(took.elapsed(), 5000);
+        EXPECT_EQ(!reports.refusal.isEmpty(), c.refused) << reports.refusal.toStdString();
+        EXPECT_TRUE(reports.failure.isEmpty()) << reports.failure.toStdString();
+        EXPECT_EQ(reports.ready, !c.refused);
+        EXPECT_TRUE(reports.refusal.isEmpty() || reports.refusal.contains(u"http:")) << reports.refusal.toStdString();
+        EXPECT_EQ(connections, 0);
+    }
 }
 
 TEST_F(MpvPlayerTest, ChoosingAVideoTrackSwitchesTheVariant)

@@ -53,6 +53,7 @@ public:
     void fail(const QString &message = {}) { emit itemFailed(m_current, message); }
     void end() { emit itemEnded(m_current); }
     void interrupt() { emit itemInterrupted(m_current); }
+    void refuse(const QString &message) { emit itemRefused(m_current, message); }
     void tick(double seconds, double duration = 0) { emit positionChanged(m_current, seconds, duration); }
     void finishSeek(bool finished = true) { emit seekFinished(m_current, lastTicket, finished); }
     void setTimeControl(TimeControl control, Item item = 0)

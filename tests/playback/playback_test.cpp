@@ -38,6 +38,9 @@ struct Report
 class PlaybackTest : public testing::Test
 {
 protected:
+    // Plain sleeps end as early as the system may end them: the waits that must last are held to it.
+    PlaybackTest() { clock.setCoarseEarliness(0.05); }
+
     void TearDown() override
     {
         // Stopped tasks resume on a later turn of the event loop and unwind: let them, while the clock
@@ -289,7 +292,9 @@ TEST_F(PlaybackTest, TheWatchdogRecoversFiveTimesWithGrowingPausesThenFails)
     for (int attempt = 0; attempt < 5; ++attempt) {
         SCOPED_TRACE(attempt);
         ASSERT_EQ(player.opened.size(), attempt + 1);
-        advance(Playback::watchdogTime);
+        advance(Playback::watchdogTime - 1ms);
+        EXPECT_EQ(model.autoRetries(), attempt);
+        advance(1ms);
         EXPECT_EQ(model.phase(), PlaybackPhase::Loading);
         EXPECT_EQ(model.autoRetries(), attempt + 1);
         advance(pauses[attempt] - 1ms);
@@ -306,6 +311,22 @@ TEST_F(PlaybackTest, TheWatchdogRecoversFiveTimesWithGrowingPausesThenFails)
     EXPECT_EQ(player.opened.size(), 7);
     EXPECT_EQ(model.phase(), PlaybackPhase::Loading);
     EXPECT_EQ(model.autoRetries(), 0);
+}
+
+// A source the player refuses (http: inside https) fails at once with its own text: a fresh source of the
+// same stream would be refused alike, so no automatic recovery waits on it; Retry still asks for one.
+TEST_F(PlaybackTest, ARefusedSourceFailsAtOnceWithoutRecoveries)
+{
+    Playback &model = make(route());
+    model.start();
+    player.refuse(QStringLiteral("Protocol 'http' not on whitelist"));
+    EXPECT_EQ(model.phase(), PlaybackPhase::Failed);
+    EXPECT_EQ(model.error(), Playback::Texts::insecureSource());
+    advance(60s);
+    EXPECT_EQ(player.opened.size(), 1);
+    model.refresh(true);
+    EXPECT_EQ(player.opened.size(), 2);
+    EXPECT_EQ(model.phase(), PlaybackPhase::Loading);
 }
 
 TEST_F(PlaybackTest, BufferingRestartsTheWatchdogAndProgressRestoresTheBudget)
@@ -417,7 +438,9 @@ TEST_F(PlaybackTest, TheSleepTimerPausesAtItsDeadline)
     EXPECT_EQ(model.sleepDeadline(), clock.now().addSecs(1800));
     advance(60s);
     EXPECT_TRUE(player.playing);
-    advance(1740s);
+    advance(1739s);
+    EXPECT_TRUE(player.playing);
+    advance(1s);
     EXPECT_FALSE(player.playing);
     EXPECT_FALSE(model.sleepDeadline());
 }

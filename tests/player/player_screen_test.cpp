@@ -13,7 +13,9 @@
 #include "platform/settings.h"
 #include "platform/transfer.h"
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -351,6 +353,50 @@ TEST_F(PlayerScreenTest, PresenterEmptiesTheScreensRouteAndTearsTheScreenDown)
     EXPECT_FALSE(presenter.isPresenting());
     EXPECT_FALSE(presenter.route().has_value());
     EXPECT_TRUE(shown.isNull());
+}
+
+// Full screen is the window's: switched both ways, left by the first Escape, and the window's own state
+// (plain, maximised or already full screen) given back when the player closes.
+TEST_F(PlayerScreenTest, TheWindowsFullScreenIsSwitchedLeftByEscapeAndGivenBackOnClosing)
+{
+    const struct
+    {
+        Qt::WindowStates opened;
+        Qt::WindowStates switched; // after the first switch
+        Qt::WindowStates left;     // after the Escape that leaves it
+    } cases[] = {
+        {Qt::WindowNoState, Qt::WindowFullScreen, Qt::WindowNoState},
+        {Qt::WindowMaximized, Qt::WindowMaximized | Qt::WindowFullScreen, Qt::WindowMaximized},
+        {Qt::WindowFullScreen, Qt::WindowNoState, Qt::WindowNoState},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.opened));
+        QWindow window;
+        window.setWindowStates(c.opened);
+        PlayerScreenModel &model = playing();
+        QSignalSpy closing(&model, &PlayerScreenModel::closeRequested);
+        model.windowState()->setWindow(&window);
+        EXPECT_EQ(model.windowState()->isFullScreen(), c.opened.testFlag(Qt::WindowFullScreen));
+
+        model.windowState()->toggle();
+        EXPECT_EQ(window.windowStates(), c.switched);
+        if (!c.switched.testFlag(Qt::WindowFullScreen))
+            model.windowState()->toggle();
+        ASSERT_TRUE(model.windowState()->isFullScreen());
+        model.escape();
+        EXPECT_EQ(window.windowStates(), c.left);
+        EXPECT_FALSE(model.windowState()->isFullScreen());
+        EXPECT_EQ(closing.count(), 0);
+
+        // Full screen again, then closed: the window is as it was when the player opened.
+        model.windowState()->toggle();
+        EXPECT_TRUE(model.windowState()->isFullScreen());
+        model.escape();
+        model.escape();
+        EXPECT_EQ(closing.count(), 1);
+        EXPECT_EQ(window.windowStates(), c.opened);
+        screen.reset();
+    }
 }
 
 } // namespace

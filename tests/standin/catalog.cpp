@@ -1,11 +1,15 @@
 #include "catalog.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QTimeZone>
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace standin {
@@ -364,6 +368,124 @@ const Title *Catalog::find(qint64 id) const
     const auto it = std::lower_bound(m_titles.begin(), m_titles.end(), id,
                                      [](const Title &title, qint64 value) { return title.id < value; });
     return it != m_titles.end() && it->id == id ? &*it : nullptr;
+}
+
+} // namespace standin
+
+namespace standin {
+
+namespace {
+
+[[noreturn]] void fixtureError(const QString &what)
+{
+    throw std::runtime_error(what.toStdString());
+}
+
+QString fixtureText(const QJsonObject &object, const char *key, const QString &fallback = {})
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined())
+        return fallback;
+    if (!value.isString())
+        fixtureError(QStringLiteral("\"%1\" is not a text").arg(QLatin1String(key)));
+    return value.toString();
+}
+
+std::optional<int> fixtureCount(const QJsonObject &object, const char *key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined())
+        return std::nullopt;
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number < 0 || number > 1e6 || number != static_cast<int>(number))
+        fixtureError(QStringLiteral("\"%1\" is not a whole number of 0 or more").arg(QLatin1String(key)));
+    return static_cast<int>(number);
+}
+
+bool fixtureFlag(const QJsonObject &object, const char *key, bool fallback)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined())
+        return fallback;
+    if (!value.isBool())
+        fixtureError(QStringLiteral("\"%1\" is not true or false").arg(QLatin1String(key)));
+    return value.toBool();
+}
+
+Title fixtureTitle(const QJsonObject &object, qint64 start)
+{
+    Title title;
+    const std::optional<int> id = fixtureCount(object, "id");
+    if (!id || *id < 1)
+        fixtureError(QStringLiteral("a title has no id above 0"));
+    title.id = *id;
+    title.english = fixtureText(object, "english");
+    title.romaji = fixtureText(object, "romaji");
+    if (title.displayTitle().isEmpty())
+        fixtureError(QStringLiteral("title %1 has no name").arg(title.id));
+    title.synopsis = fixtureText(object, "synopsis");
+    for (const QJsonValue genre : object.value(u"genres").toArray()) {
+        if (!genre.isString())
+            fixtureError(QStringLiteral("a genre of title %1 is not a text").arg(title.id));
+        title.genres << genre.toString();
+    }
+    title.format = fixtureText(object, "format", QStringLiteral("TV"));
+    title.status = fixtureText(object, "status", QStringLiteral("FINISHED"));
+    if (title.status != u"FINISHED" && title.status != u"RELEASING" && title.status != u"NOT_YET_RELEASED")
+        fixtureError(QStringLiteral("title %1 has the unknown status %2").arg(title.id).arg(title.status));
+    title.episodes = fixtureCount(object, "episodes");
+    title.season = fixtureText(object, "season");
+    title.seasonYear = fixtureCount(object, "seasonYear").value_or(0);
+    title.averageScore = fixtureCount(object, "averageScore").value_or(0);
+    title.popularity = fixtureCount(object, "popularity").value_or(0);
+    title.trending = fixtureCount(object, "trending").value_or(0);
+    title.hasHungarian = fixtureFlag(object, "hasHungarian", true);
+    title.isAdult = fixtureFlag(object, "isAdult", false);
+    title.hasBanner = fixtureFlag(object, "hasBanner", true);
+    title.hue = static_cast<quint32>(title.id * 2654435761U);
+    title.updatedAt = start;
+    if (title.status == u"RELEASING") {
+        // `aired` episodes are out; the next one airs a day after start.
+        const int aired = fixtureCount(object, "airedEpisodes").value_or(1);
+        if (aired < 1 || (title.episodes && aired >= *title.episodes))
+            fixtureError(
+                QStringLiteral("releasing title %1 needs 1 or more aired episodes, fewer than planned").arg(title.id));
+        title.firstAiring = start + day - aired * title.interval;
+    } else if (title.status == u"FINISHED") {
+        if (!title.episodes || *title.episodes < 1)
+            fixtureError(QStringLiteral("finished title %1 needs 1 or more episodes").arg(title.id));
+        title.firstAiring = start - (*title.episodes + 1) * title.interval;
+    } else {
+        title.firstAiring = start + 30 * day;
+    }
+    return title;
+}
+
+} // namespace
+
+Catalog Catalog::fromFixture(const QByteArray &json, qint64 start)
+{
+    QJsonParseError parsing;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parsing);
+    if (!document.isObject() || !document.object().value(u"titles").isArray())
+        fixtureError(QStringLiteral("a fixture is an object with a \"titles\" array (%1)").arg(parsing.errorString()));
+    Catalog catalog;
+    QSet<qint64> ids;
+    for (const QJsonValue value : document.object().value(u"titles").toArray()) {
+        if (!value.isObject())
+            fixtureError(QStringLiteral("a title is not an object"));
+        Title title = fixtureTitle(value.toObject(), start);
+        if (ids.contains(title.id))
+            fixtureError(QStringLiteral("the id %1 is given twice").arg(title.id));
+        ids.insert(title.id);
+        catalog.m_titles.push_back(std::move(title));
+    }
+    if (catalog.m_titles.empty())
+        fixtureError(QStringLiteral("a fixture names at least one title"));
+    // find() looks titles up by rising id.
+    std::sort(catalog.m_titles.begin(), catalog.m_titles.end(),
+              [](const Title &a, const Title &b) { return a.id < b.id; });
+    return catalog;
 }
 
 } // namespace standin

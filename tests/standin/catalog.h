@@ -63,11 +63,19 @@ class Catalog
 public:
     // `count` titles, with times relative to `start`.
     Catalog(int count, qint64 start);
+    // The titles a test gives in a fixture file instead: {"titles": [{"id": 21, "romaji": "...", ...}]}.
+    // Each title needs a unique id above 0 and a romaji or English name; "english", "romaji", "synopsis",
+    // "genres", "format" ("TV"), "status" ("FINISHED"), "episodes", "airedEpisodes" (of a releasing title:
+    // how many are out at start; the next airs a day later), "seasonYear", "season", "averageScore",
+    // "popularity", "trending", "hasHungarian" (true), "isAdult" and "hasBanner" (true) are optional.
+    // Throws std::runtime_error with the reason for a fixture of the wrong shape.
+    static Catalog fromFixture(const QByteArray &json, qint64 start);
 
     const std::vector<Title> &titles() const { return m_titles; }
     const Title *find(qint64 id) const;
 
 private:
+    Catalog() = default;
     std::vector<Title> m_titles;
 };
 

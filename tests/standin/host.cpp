@@ -7,6 +7,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <zlib.h>
+
 #include <chrono>
 
 namespace standin {
@@ -15,6 +17,57 @@ namespace {
 
 constexpr size_t threadsPerHost = 48;
 constexpr int pollSliceMs = 20;
+// gzip's own header and trailer around a raw deflate stream, for deflateInit2's window bits.
+constexpr int gzipWindowBits = 15 + 16;
+constexpr int zlibMemoryLevel = 8;
+
+// Whether the client takes gzip: a "gzip" coding in Accept-Encoding whose weight is not 0.
+bool acceptsGzip(const httplib::Request &request)
+{
+    for (const QString &coding : QString::fromStdString(request.get_header_value("Accept-Encoding")).split(u',')) {
+        const QStringList parts = coding.split(u';');
+        if (parts.first().trimmed().compare(u"gzip", Qt::CaseInsensitive) != 0)
+            continue;
+        const QString weight = parts.value(1).trimmed();
+        return !weight.startsWith(u"q=") || weight.mid(2).toDouble() > 0;
+    }
+    return false;
+}
+
+// The kinds of body that shrink: text and JSON. Pictures, video and playlists are sent as they are.
+bool compressible(const std::string &contentType)
+{
+    return contentType.starts_with("application/json") || contentType.starts_with("text/")
+        || contentType.starts_with("image/svg+xml");
+}
+
+// The body as gzip at zlib's fastest level. Empty when zlib fails.
+std::string gzipped(const QByteArray &body)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, gzipWindowBits, zlibMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    std::string out(deflateBound(&stream, static_cast<uLong>(body.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(body.constData()));
+    stream.avail_in = static_cast<uInt>(body.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return result == Z_STREAM_END ? out : std::string();
+}
+
+// Sends `body` as it stands, of a known length: the library compresses only bodies it holds itself or
+// streams in chunks, so this one goes out untouched.
+void sendAsIs(httplib::Response &response, std::shared_ptr<const std::string> body, const std::string &contentType)
+{
+    const size_t size = body->size();
+    response.set_content_provider(size, contentType, [body](size_t offset, size_t length, httplib::DataSink &sink) {
+        sink.write(body->data() + offset, std::min(length, body->size() - offset));
+        return true;
+    });
+}
 
 bool peerGone(const httplib::Request &request)
 {
@@ -29,8 +82,10 @@ bool peerGone(const httplib::Request &request)
 QJsonObject queryObject(const httplib::Request &request)
 {
     QJsonObject query;
-    for (const auto &[name, value] : request.params)
-        query.insert(QString::fromStdString(name), QString::fromStdString(value));
+    for (const auto &[name, value] : request.params) {
+        const QString key = QString::fromStdString(name);
+        query.insert(key, key.contains(u"password", Qt::CaseInsensitive) ? maskedValue : QString::fromStdString(value));
+    }
     return query;
 }
 
@@ -114,6 +169,9 @@ void Host::handle(const httplib::Request &request, httplib::Response &response)
                         queryObject(request),
                         request.has_header("Cookie"),
                         static_cast<qint64>(request.body.size()),
+                        loggedHeaders({request.headers.begin(), request.headers.end()}),
+                        loggedBody(QByteArray::fromStdString(request.body),
+                                   QString::fromStdString(request.get_header_value("Content-Type"))),
                         0,
                         {}};
 
@@ -179,6 +237,20 @@ void Host::handle(const httplib::Request &request, httplib::Response &response)
                                           sink.write(body->data() + offset, std::min(length, cut - offset));
                                           return true;
                                       });
+        return;
+    }
+    // The host compresses what shrinks itself, and only as gzip: left to the library, a client that also
+    // offers brotli gets it at its slowest level, half a minute for a 6 MB catalogue.
+    if (!partial && compressible(reply.contentType) && !reply.body.isEmpty()) {
+        response.set_header("Vary", "Accept-Encoding");
+        std::string sent;
+        if (acceptsGzip(request))
+            sent = gzipped(reply.body);
+        if (!sent.empty())
+            response.set_header("Content-Encoding", "gzip");
+        else
+            sent = reply.body.toStdString();
+        sendAsIs(response, std::make_shared<const std::string>(std::move(sent)), reply.contentType);
         return;
     }
     response.set_content(reply.body.constData(), static_cast<size_t>(reply.body.size()), reply.contentType);

@@ -1,5 +1,6 @@
 // orvane-standin: a stand-in for the Orvane service, AniList and the media host, over real TLS on
-// loopback, for tests and development. Usage: orvane-standin --dir DIR [--titles N] [--media DIR] [--media-delay-ms N]
+// loopback, for tests and development.
+// Usage: orvane-standin --dir DIR [--titles N | --fixture FILE] [--media DIR] [--media-delay-ms N]
 
 #include "accounts.h"
 #include "artwork.h"
@@ -37,6 +38,7 @@ struct Options
     QString dir;
     QString mediaDir = QStringLiteral(ORVANE_STANDIN_MEDIA_DIR);
     int titles = defaultTitles;
+    QString fixture; // a file of the titles to offer instead of the invented ones
     int mediaDelayMs = 0;
 };
 
@@ -49,6 +51,8 @@ bool parseOptions(int argc, char **argv, Options *options)
         const QString value = QString::fromLocal8Bit(argv[++i]);
         if (name == u"--dir")
             options->dir = value;
+        else if (name == u"--fixture")
+            options->fixture = value;
         else if (name == u"--media")
             options->mediaDir = value;
         else if (name == u"--media-delay-ms") {
@@ -96,7 +100,8 @@ int main(int argc, char **argv)
 {
     Options options;
     if (!parseOptions(argc, argv, &options)) {
-        std::cerr << "usage: orvane-standin --dir DIR [--titles N] [--media DIR] [--media-delay-ms N]\n";
+        std::cerr
+            << "usage: orvane-standin --dir DIR [--titles N | --fixture FILE] [--media DIR] [--media-delay-ms N]\n";
         return 2;
     }
 
@@ -130,7 +135,23 @@ int main(int argc, char **argv)
     }
 
     const qint64 start = QDateTime::currentSecsSinceEpoch();
-    const standin::Catalog catalog(options.titles, start);
+    std::optional<standin::Catalog> chosen;
+    if (options.fixture.isEmpty()) {
+        chosen.emplace(options.titles, start);
+    } else {
+        QFile fixture(options.fixture);
+        if (!fixture.open(QIODevice::ReadOnly)) {
+            std::cerr << "orvane-standin: cannot read " << options.fixture.toStdString() << "\n";
+            return 1;
+        }
+        try {
+            chosen.emplace(standin::Catalog::fromFixture(fixture.readAll(), start));
+        } catch (const std::exception &error) {
+            std::cerr << "orvane-standin: " << options.fixture.toStdString() << ": " << error.what() << "\n";
+            return 1;
+        }
+    }
+    const standin::Catalog &catalog = *chosen;
     standin::Accounts accounts(demoEmail, demoPassword);
     standin::FaultTable faults;
     standin::Artwork artwork;

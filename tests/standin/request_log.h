@@ -1,12 +1,17 @@
 #pragma once
 // The request log: one JSON line per request in DIR/requests.jsonl, so that tests can see what reached
-// which host. It records the shape of a request, never its secrets: no cookie value, no body content.
+// which host, with which headers and body. It never records a secret: cookie and authorization values and
+// every password in a body are masked.
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace standin {
 
@@ -18,9 +23,20 @@ struct LoggedRequest
     QJsonObject query;
     bool hasCookie = false;
     qint64 bodySize = 0;
-    int status = 0; // 0 when no status was sent (a hung request)
-    QString fault;  // the kind of fault applied, if any
+    QJsonObject headers; // names in lower case; repeated headers joined by ", "; secrets masked
+    QJsonValue body;     // JSON as JSON, a form as an object, other UTF-8 as text; secrets masked
+    int status = 0;      // 0 when no status was sent (a hung request)
+    QString fault;       // the kind of fault applied, if any
 };
+
+// What stands in the log for a secret value.
+inline const QString maskedValue = QStringLiteral("***");
+
+// The headers of a request for the log: cookie values (their names kept) and authorization masked.
+QJsonObject loggedHeaders(const std::vector<std::pair<std::string, std::string>> &headers);
+// A request body for the log: undefined when empty or not UTF-8; the value of every member or field whose
+// name holds "password" (in any case) masked.
+QJsonValue loggedBody(const QByteArray &body, const QString &contentType);
 
 class RequestLog
 {

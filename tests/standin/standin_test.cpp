@@ -1,6 +1,7 @@
 // Checks the stand-in service over real TLS, through the app's own transfer layer: that it comes up and
 // says where, keeps cookie sessions, really filters and pages search, keeps comments with their authors,
-// answers a title's credits and extras, bends paths on request, and keeps secrets out of its request log.
+// answers a title's credits and extras, bends paths on request, logs each request's headers and body but
+// no secret, offers the titles of a fixture file, and compresses a large catalogue as fast as it sends it.
 
 #include "standin_process.h"
 #include "test_support.h"
@@ -14,10 +15,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkCookie>
+#include <QTemporaryFile>
 #include <QTimeZone>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace orvane::test {
 namespace {
@@ -557,6 +561,130 @@ TEST_F(StandinTest, RequestLogRecordsShapeButNoSecrets)
             .toJson(QJsonDocument::Compact)
             .size());
     EXPECT_TRUE(QDateTime::fromString(entry[u"time"].toString(), Qt::ISODateWithMs).isValid());
+}
+
+TEST_F(StandinTest, RequestLogKeepsHeadersAndBodiesWithSecretsMasked)
+{
+    const QString password = standin.demoPassword();
+    service(QStringLiteral("/api/auth/login"), "POST",
+            {{QStringLiteral("email"), standin.demoEmail()}, {QStringLiteral("password"), password}});
+    const QString query = QStringLiteral("query($id:Int){Media(id:$id){id title{romaji}}}");
+    TransferRequest request;
+    request.url = standin.anilistUrl();
+    request.method = "POST";
+    request.headers = {{"Content-Type", "application/json"},
+                       {"User-Agent", "Orvane-test/1 (logged)"},
+                       {"Authorization", "Bearer token-of-the-test-77"},
+                       {"Proxy-Authorization", "bare-secret-88"}};
+    request.body = QJsonDocument(QJsonObject{{QStringLiteral("query"), query},
+                                             {QStringLiteral("variables"), QJsonObject{{QStringLiteral("id"), 4000}}}})
+                       .toJson(QJsonDocument::Compact);
+    await(transfer.send(request, {}));
+    service(QStringLiteral("/api/hu-catalog"));
+
+    const QJsonObject login = standin.requests(QStringLiteral("service"), QStringLiteral("/api/auth/login")).value(0);
+    EXPECT_EQ(login[u"body"][u"email"].toString(), standin.demoEmail());
+    EXPECT_EQ(login[u"body"][u"password"].toString(), QStringLiteral("***"));
+    EXPECT_EQ(login[u"headers"][u"content-type"].toString(), QStringLiteral("application/json"));
+
+    const QJsonObject graphql = standin.requests(QStringLiteral("anilist"), QStringLiteral("/graphql")).value(0);
+    EXPECT_EQ(graphql[u"headers"][u"user-agent"].toString(), QStringLiteral("Orvane-test/1 (logged)"));
+    EXPECT_EQ(graphql[u"body"][u"query"].toString(), query);
+    EXPECT_EQ(graphql[u"body"][u"variables"][u"id"].toInt(), 4000);
+    EXPECT_EQ(graphql[u"headers"][u"authorization"].toString(), QStringLiteral("Bearer ***"));
+    EXPECT_EQ(graphql[u"headers"][u"proxy-authorization"].toString(), QStringLiteral("***"));
+    QFile file(standin.dir() + QStringLiteral("/requests.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray log = file.readAll();
+    for (const char *secret : {"token-of-the-test-77", "bare-secret-88"})
+        EXPECT_FALSE(log.contains(secret)) << secret;
+
+    // Signed in by then: the cookie's name shows, its value does not.
+    const QJsonObject catalogue
+        = standin.requests(QStringLiteral("service"), QStringLiteral("/api/hu-catalog")).value(0);
+    const QString cookies = catalogue[u"headers"][u"cookie"].toString();
+    ASSERT_FALSE(transfer.cookies().all().isEmpty());
+    for (const QNetworkCookie &cookie : transfer.cookies().all()) {
+        EXPECT_TRUE(cookies.contains(QString::fromUtf8(cookie.name() + "=***"))) << cookies.toStdString();
+        EXPECT_FALSE(cookies.contains(QString::fromUtf8(cookie.value())));
+    }
+    EXPECT_FALSE(catalogue.contains(u"body")); // a GET sends none
+}
+
+TEST_F(StandinTest, ACompressedCatalogueComesAsFastAsAPlainOne)
+{
+    // About 6 MB of catalogue, as a large service sends.
+    StandinProcess large(20000);
+    QUrl url = large.serviceUrl();
+    url.setPath(QStringLiteral("/api/hu-catalog"));
+    const auto fetch = [&](const QByteArray &encodings) {
+        TransferRequest request;
+        request.url = url;
+        request.maxBytes = 64 * 1024 * 1024;
+        request.idleTimeout = std::chrono::seconds(60);
+        request.totalTimeout = std::chrono::seconds(60);
+        // Given by hand, the header is sent as it stands and the body comes back as the host sent it.
+        if (!encodings.isEmpty())
+            request.headers = {{"Accept-Encoding", encodings}};
+        QElapsedTimer timer;
+        timer.start();
+        TransferReply reply = await(transfer.send(request, {}));
+        return std::pair{std::move(reply), timer.elapsed()};
+    };
+    const auto [plain, plainMs] = fetch("identity");
+    const auto [compressed, compressedMs] = fetch("gzip, deflate, br");
+    ASSERT_EQ(plain.status, 200);
+    ASSERT_EQ(compressed.status, 200);
+    EXPECT_GT(plain.body.size(), 5 * 1024 * 1024);
+    EXPECT_EQ(compressed.header("Content-Encoding"), QByteArray("gzip"));
+    EXPECT_TRUE(compressed.body.startsWith("\x1f\x8b")); // the gzip magic
+    EXPECT_LT(compressed.body.size(), plain.body.size() / 3);
+    std::cout << "catalogue of " << plain.body.size() << " bytes: plain " << plainMs << " ms, gzip "
+              << compressed.body.size() << " bytes in " << compressedMs << " ms\n";
+    // Left to the HTTP library, the brotli it picked took half a minute; gzip at its fastest level takes
+    // a small part of the time the plain reply takes to build and send.
+    EXPECT_LT(compressedMs, 2 * plainMs + 1000);
+}
+
+TEST(StandinFixture, OffersTheTitlesEpisodesAndIdsOfItsFixture)
+{
+    QTemporaryFile fixture(testHome() + QStringLiteral("/fixture-XXXXXX.json"));
+    ASSERT_TRUE(fixture.open());
+    fixture.write(R"({"titles": [
+        {"id": 101, "english": "Fixture Skies", "romaji": "Fikusucha no Sora", "status": "RELEASING",
+         "episodes": 12, "airedEpisodes": 3, "genres": ["Drama"]},
+        {"id": 205, "romaji": "Eigo Dake", "status": "FINISHED", "episodes": 1, "hasHungarian": false}
+    ]})");
+    fixture.close();
+    StandinProcess standin(fixture.fileName());
+    Transfer transfer;
+    const auto get = [&](const QString &path, const QString &query = {}) {
+        QUrl url = standin.serviceUrl();
+        url.setPath(path);
+        url.setQuery(query);
+        TransferRequest request;
+        request.url = url;
+        return await(transfer.send(request, {}));
+    };
+
+    const QJsonArray catalogue = QJsonDocument::fromJson(get(QStringLiteral("/api/hu-catalog")).body).array();
+    ASSERT_EQ(catalogue.size(), 1); // the other title has no Hungarian subtitles
+    EXPECT_TRUE(QJsonDocument(catalogue[0].toObject()).toJson().contains("Fixture Skies"));
+
+    struct Case
+    {
+        qint64 id;
+        int episode;
+        int status;
+        bool found;
+    };
+    for (const Case &c : {Case{101, 3, 200, true}, Case{101, 4, 200, false}, Case{205, 1, 200, true},
+                          Case{205, 2, 404, false}, Case{4000, 1, 404, false}}) {
+        const TransferReply reply = get(QStringLiteral("/api/stream/resolve"),
+                                        QStringLiteral("anilistId=%1&episode=%2&lang=eng").arg(c.id).arg(c.episode));
+        EXPECT_EQ(reply.status, c.status) << c.id << " " << c.episode;
+        EXPECT_EQ(QJsonDocument::fromJson(reply.body).object()[u"found"].toBool(), c.found) << c.id << " " << c.episode;
+    }
 }
 
 } // namespace

@@ -18,10 +18,20 @@ namespace orvane::test {
 
 StandinProcess::StandinProcess(int titles)
 {
+    start({QStringLiteral("--titles"), QString::number(titles)});
+}
+
+StandinProcess::StandinProcess(const QString &fixtureFile)
+{
+    start({QStringLiteral("--fixture"), fixtureFile});
+}
+
+void StandinProcess::start(const QStringList &arguments)
+{
     m_dir = testHome() + QStringLiteral("/standin-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
     QDir().mkpath(m_dir);
     m_process.setProgram(QStringLiteral(ORVANE_STANDIN_PROGRAM));
-    m_process.setArguments({QStringLiteral("--dir"), m_dir, QStringLiteral("--titles"), QString::number(titles)});
+    m_process.setArguments(QStringList{QStringLiteral("--dir"), m_dir} + arguments);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(m_dir + QStringLiteral("/stdout.log"));
     m_process.start();

@@ -30,6 +30,9 @@ class StandinProcess
 public:
     // Starts the stand-in in a folder below the test's home; fails the test when it does not come up.
     explicit StandinProcess(int titles = 60);
+    // The same, offering the titles of a fixture file (its form: tests/standin/catalog.h) instead of
+    // invented ones.
+    explicit StandinProcess(const QString &fixtureFile);
     ~StandinProcess();
 
     QString dir() const { return m_dir; }
@@ -55,6 +58,7 @@ public:
     QList<QJsonObject> requests(const QString &host, const QString &path) const;
 
 private:
+    void start(const QStringList &arguments);
     void control(const QByteArray &method, const QString &path, const QByteArray &body);
 
     QString m_dir;

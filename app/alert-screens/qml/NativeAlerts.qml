@@ -273,21 +273,37 @@ NavigationPage {
                     font.pixelSize: TextStyles.caption
                     wrapMode: Text.Wrap
                 }
-                Flow {
-                    Layout.fillWidth: true
-                    spacing: 12
+                // One row of cards that comes to rest on whole cards.
+                ListView {
+                    id: suggestions
 
-                    Repeater {
-                        model: page.screen.suggestions
+                    objectName: "alerts.suggestions"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 152 + 8 + 30 + 8 + 44
+                    visible: suggestions.count > 0
+                    orientation: ListView.Horizontal
+                    spacing: 12
+                    snapMode: ListView.SnapToItem
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: false
+                    model: page.screen.suggestions
+                    Accessible.role: Accessible.List
+                    Accessible.name: page.screen.suggestionsName
+
+                    delegate: OrvaneCard3D {
+                        id: suggestion
+
+                        required property int index
+                        required property real animeId
+                        required property string title
+                        required property string cover
+
+                        view: suggestions
+                        strength: 12
+                        width: 104
+                        height: suggestions.height
 
                         ColumnLayout {
-                            id: suggestion
-
-                            required property int index
-                            required property real animeId
-                            required property string title
-                            required property string cover
-
                             width: 104
                             spacing: 8
 
@@ -295,9 +311,11 @@ NavigationPage {
                                 Layout.preferredWidth: 104
                                 Layout.preferredHeight: 152
                                 source: suggestion.cover
+                                radius: 14
                             }
                             OText {
                                 Layout.preferredWidth: 104
+                                Layout.preferredHeight: 30
                                 text: suggestion.title
                                 color: Theme.text
                                 font.pixelSize: 11

@@ -2,13 +2,15 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.Navigation
 import Orvane.AlertScreens
 
-// Subtitle alerts: the permission, the master switch, the two languages, followed series only, a check
-// by hand, the test banner, forgetting what this device has seen, and the latest drops.
+// Subtitle alerts: the header with both languages' badges, the permission, the master switch, the two
+// languages, followed series only, a check by hand with the test banner and forgetting what this device has
+// seen, the latest drops, and how the check works.
 NavigationPage {
     id: page
 
@@ -33,19 +35,35 @@ NavigationPage {
             width: scroll.width - 32
             spacing: 18
 
+            // The header's lines stand 8 apart, closer than the column's blocks.
             OText {
                 objectName: "notify.title"
-                text: "Subtitle alerts"
+                text: page.screen.headline
                 color: Theme.text
                 font.pixelSize: 30
                 font.weight: Font.Black
             }
             OText {
                 Layout.fillWidth: true
-                text: "Pick the languages you read and Orvane tells you the moment a new subtitle lands — Hungarian, English, or both."
+                Layout.topMargin: -10
+                text: page.screen.intro
                 color: Qt.alpha(Theme.text, 0.6)
                 font.pixelSize: TextStyles.caption
                 wrapMode: Text.Wrap
+            }
+            RowLayout {
+                objectName: "notify.badges"
+                Layout.topMargin: -10
+                spacing: 6
+
+                LanguageBadge {
+                    code: "hu"
+                    verbose: true
+                }
+                LanguageBadge {
+                    code: "en"
+                    verbose: true
+                }
             }
             OrvaneGlassCard {
                 objectName: "notify.status"
@@ -81,19 +99,35 @@ NavigationPage {
                         font.pixelSize: TextStyles.caption
                         wrapMode: Text.Wrap
                     }
-                    SmallButton {
-                        objectName: "notify.allow"
-                        visible: !page.screen.allowed
-                        text: "Allow notifications"
-                        symbol: "bell.badge.fill"
-                        fill: Qt.alpha(Theme.text, 0.12)
-                        onClicked: page.screen.requestPermission()
+                    RowLayout {
+                        Layout.fillWidth: true
+                        visible: !page.screen.allowed || page.screen.busy
+                        spacing: 10
+
+                        SmallButton {
+                            objectName: "notify.allow"
+                            visible: !page.screen.allowed
+                            text: page.screen.allowLabel
+                            symbol: "bell.badge.fill"
+                            fill: Qt.alpha(StandardColors.white, 0.12)
+                            onClicked: page.screen.requestPermission()
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        Basic.BusyIndicator {
+                            objectName: "notify.permissionBusy"
+                            visible: page.screen.busy
+                            running: page.screen.busy && !Motion.reduceMotion
+                            Layout.preferredWidth: 20
+                            Layout.preferredHeight: 20
+                        }
                     }
                     OText {
                         objectName: "notify.hint"
                         Layout.fillWidth: true
                         visible: page.screen.showPermissionHint
-                        text: "Notifications stay off. Choose Allow notifications again whenever you change your mind."
+                        text: page.screen.permissionHint
                         color: StandardColors.orange
                         font.pixelSize: 11
                         wrapMode: Text.Wrap
@@ -101,6 +135,7 @@ NavigationPage {
                 }
             }
             OrvaneGlassCard {
+                objectName: "notify.masterCard"
                 Layout.fillWidth: true
                 cornerRadius: 26
                 padding: 16
@@ -113,7 +148,7 @@ NavigationPage {
                     FormSwitch {
                         objectName: "notify.master"
                         Layout.fillWidth: true
-                        text: "Subtitle alerts"
+                        text: page.screen.masterTitle
                         checked: page.screen.enabled
                         onToggled: page.screen.setEnabled(checked)
                     }
@@ -123,9 +158,14 @@ NavigationPage {
                         color: Qt.alpha(Theme.text, 0.55)
                         font.pixelSize: 11
                     }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 1
+                        color: Qt.alpha(StandardColors.white, 0.1)
+                    }
                     OText {
                         Layout.fillWidth: true
-                        text: "A banner arrives at most once per series per language, and only for the newest missing episode — a series that catches up three episodes at once is still one notification."
+                        text: page.screen.masterNote
                         color: Qt.alpha(Theme.text, 0.5)
                         font.pixelSize: 11
                         wrapMode: Text.Wrap
@@ -133,6 +173,7 @@ NavigationPage {
                 }
             }
             OrvaneGlassCard {
+                objectName: "notify.languages"
                 Layout.fillWidth: true
                 cornerRadius: 26
                 padding: 16
@@ -144,34 +185,53 @@ NavigationPage {
                     spacing: 14
 
                     OText {
-                        text: "Languages"
+                        text: page.screen.languagesTitle
                         color: Qt.alpha(Theme.text, 0.45)
                         font.pixelSize: 11
                         font.weight: Font.Black
                         font.letterSpacing: 1
                     }
-                    FormSwitch {
-                        objectName: "notify.lang.hu"
+                    LanguageSwitchRow {
                         Layout.fillWidth: true
-                        text: "Hungarian · " + page.screen.hungarianCount
+                        code: "hu"
+                        countText: page.screen.hungarianCount
                         checked: page.screen.hungarian
-                        Accessible.name: "Hungarian subtitle alerts"
-                        onToggled: page.screen.setLanguage("hu", checked)
+                        onToggled: on => page.screen.setLanguage("hu", on)
                     }
-                    FormSwitch {
-                        objectName: "notify.lang.en"
+                    LanguageSwitchRow {
                         Layout.fillWidth: true
-                        text: "English · " + page.screen.englishCount
+                        code: "en"
+                        countText: page.screen.englishCount
                         checked: page.screen.english
-                        Accessible.name: "English subtitle alerts"
-                        onToggled: page.screen.setLanguage("en", checked)
+                        onToggled: on => page.screen.setLanguage("en", on)
                     }
+                }
+            }
+            OrvaneGlassCard {
+                objectName: "notify.followedCard"
+                Layout.fillWidth: true
+                cornerRadius: 26
+                padding: 16
+                enabled: page.screen.enabled
+                opacity: page.screen.enabled ? 1 : 0.55
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 10
+
                     FormSwitch {
                         objectName: "notify.followedOnly"
                         Layout.fillWidth: true
-                        text: "Only series I follow"
+                        text: page.screen.followedOnlyTitle
                         checked: page.screen.followedOnly
                         onToggled: page.screen.setFollowedOnly(checked)
+                    }
+                    OText {
+                        Layout.fillWidth: true
+                        text: page.screen.followedOnlyDetail
+                        color: Qt.alpha(Theme.text, 0.55)
+                        font.pixelSize: 11
+                        wrapMode: Text.Wrap
                     }
                     RowLayout {
                         Layout.fillWidth: true
@@ -193,13 +253,14 @@ NavigationPage {
                         TextLink {
                             objectName: "notify.manage"
                             visible: Navigator.hasScreen("Alerts")
-                            text: "Manage"
+                            text: page.screen.manageLabel
                             onClicked: Navigator.openScreen("Alerts")
                         }
                     }
                 }
             }
             OrvaneGlassCard {
+                objectName: "notify.actions"
                 Layout.fillWidth: true
                 cornerRadius: 26
                 padding: 16
@@ -209,21 +270,33 @@ NavigationPage {
                     spacing: 12
 
                     RowLayout {
+                        Layout.fillWidth: true
                         spacing: 10
 
                         SmallButton {
                             objectName: "notify.check"
-                            text: "Check now"
+                            text: page.screen.checkLabel
                             symbol: "arrow.clockwise"
+                            fill: Qt.alpha(Theme.accent, 0.22)
                             enabled: !page.screen.busy
                             onClicked: page.screen.checkNow()
                         }
                         SmallButton {
                             objectName: "notify.test"
-                            text: "Test banner"
+                            text: page.screen.testLabel
                             symbol: "bell.and.waves.left.and.right"
-                            fill: Qt.alpha(Theme.text, 0.1)
+                            fill: Qt.alpha(StandardColors.white, 0.1)
                             onClicked: page.screen.sendTest()
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        Basic.BusyIndicator {
+                            objectName: "notify.checkBusy"
+                            visible: page.screen.busy
+                            running: page.screen.busy && !Motion.reduceMotion
+                            Layout.preferredWidth: 20
+                            Layout.preferredHeight: 20
                         }
                     }
                     OText {
@@ -245,7 +318,7 @@ NavigationPage {
                     }
                     SmallButton {
                         objectName: "notify.reset"
-                        text: "Forget what I have seen"
+                        text: page.screen.resetLabel
                         fill: "transparent"
                         onClicked: page.screen.forgetSeen()
                     }
@@ -265,7 +338,7 @@ NavigationPage {
 
                         OText {
                             Layout.fillWidth: true
-                            text: "Latest drops"
+                            text: page.screen.latestTitle
                             color: Qt.alpha(Theme.text, 0.45)
                             font.pixelSize: 11
                             font.weight: Font.Black
@@ -274,7 +347,7 @@ NavigationPage {
                         TextLink {
                             objectName: "notify.allDrops"
                             visible: Navigator.hasScreen("SubtitleRadar")
-                            text: "All"
+                            text: page.screen.allLabel
                             onClicked: Navigator.openScreen("SubtitleRadar")
                         }
                     }
@@ -306,11 +379,31 @@ NavigationPage {
                         objectName: "notify.latestEmpty"
                         Layout.fillWidth: true
                         visible: page.screen.latestEmpty
-                        text: "Nothing published in the selected languages in the last two weeks."
+                        text: page.screen.latestEmptyText
                         color: Qt.alpha(Theme.text, 0.5)
                         font.pixelSize: TextStyles.caption
                         wrapMode: Text.Wrap
                     }
+                }
+            }
+            ColumnLayout {
+                objectName: "notify.how"
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                spacing: 6
+
+                OText {
+                    text: page.screen.howTitle
+                    color: Qt.alpha(Theme.text, 0.7)
+                    font.pixelSize: TextStyles.caption
+                    font.bold: true
+                }
+                OText {
+                    Layout.fillWidth: true
+                    text: page.screen.howText
+                    color: Qt.alpha(Theme.text, 0.45)
+                    font.pixelSize: 11
+                    wrapMode: Text.Wrap
                 }
             }
         }

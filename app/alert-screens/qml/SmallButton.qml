@@ -29,7 +29,7 @@ Basic.Button {
         Symbol {
             visible: button.symbol !== ""
             anchors.verticalCenter: parent.verticalCenter
-            name: button.symbol
+            name: button.symbol !== "" ? button.symbol : "circle.fill" // hidden without a symbol
             size: 14
             color: Theme.text
         }

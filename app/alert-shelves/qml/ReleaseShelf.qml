@@ -6,12 +6,17 @@ import Orvane.Kit
 import Orvane.Controls
 import Orvane.AlertShelves
 
-// The home screen's strip of the newest Hungarian releases: the first six as cover cards, each opening its
-// title, and "See all" leading to the releases screen.
+// A strip of the newest Hungarian releases as cover cards, each opening its title: on the home screen with
+// "See all" leading to the releases screen, on the For You screen with the count of the whole feed.
 ColumnLayout {
     id: shelf
 
     required property HomeAlertShelves shelves
+    property string heading: shelf.shelves.releasesTitle
+    // The feed's count in place of "See all".
+    property bool showsCount: false
+    // The cards' identifiers: the prefix and their index.
+    property string cardName: "home.release."
 
     spacing: 12
 
@@ -20,11 +25,18 @@ ColumnLayout {
 
         SectionHeading {
             Layout.fillWidth: true
-            title: shelf.shelves.releasesTitle
+            title: shelf.heading
+        }
+        Pill {
+            objectName: shelf.cardName + "count"
+            visible: shelf.showsCount
+            text: String(shelf.shelves.releaseCount)
+            tint: StandardColors.green
         }
         ButtonBase {
             id: seeAll
 
+            visible: !shelf.showsCount
             objectName: "home.releases.seeAll"
             implicitHeight: 44
             implicitWidth: seeAllMetrics.advanceWidth + 16
@@ -69,7 +81,7 @@ ColumnLayout {
         clip: false
         model: shelf.shelves.releases
         Accessible.role: Accessible.List
-        Accessible.name: shelf.shelves.releasesTitle
+        Accessible.name: shelf.heading
 
         delegate: OrvaneCard3D {
             id: holder
@@ -89,7 +101,7 @@ ColumnLayout {
             ReleaseCard {
                 id: card
 
-                objectName: "home.release." + holder.index
+                objectName: shelf.cardName + holder.index
                 width: holder.width
                 title: holder.title
                 cover: holder.cover

@@ -120,7 +120,7 @@ NavigationPage {
             anime: page.screen.anime
             initialEpisode: page.screen.episode
             language: page.screen.language
-            onChosenLanguageChanged: page.screen.chooseLanguageCode(chosenLanguage)
+            onLanguagePicked: code => page.screen.chooseLanguageCode(code)
             onDismissRequested: page.screen.downloadsSheet.dismiss()
         }
     }

@@ -5,9 +5,9 @@ import Orvane.Controls
 import Orvane.DownloadScreens
 
 // The content of a title's download sheet: this episode or the whole season, in which caption language,
-// and the button that queues them. The caller puts it in a Sheet and passes its own `language`; the
-// language chosen here is `chosenLanguage`, which the caller follows. `dismissRequested` asks it to close
-// the sheet.
+// and the button that queues them. The caller puts it in a Sheet and passes its own `language`; a language
+// the viewer picks here comes back through `languagePicked`, which the caller follows. `dismissRequested`
+// asks it to close the sheet.
 Item {
     id: options
 
@@ -15,13 +15,16 @@ Item {
     required property int initialEpisode
     property string language: "hun"
     readonly property DownloadOptionsModel model: DownloadScreens.options(options, options.anime, options.initialEpisode)
-    readonly property string chosenLanguage: options.model.language
 
     signal dismissRequested
+    // The viewer picked this caption language here.
+    signal languagePicked(string code)
 
     implicitHeight: column.implicitHeight + 40
-    // The caller's language is the starting choice, and follows the caller when it changes.
+    // The caller's language is the starting choice, and follows the caller when it changes. A model made
+    // afresh (another episode, a refreshed record) starts from it too, and tells nobody.
     onLanguageChanged: options.model.language = options.language
+    onModelChanged: options.model.language = options.language
     Component.onCompleted: options.model.language = options.language
 
     ColumnLayout {
@@ -55,7 +58,10 @@ Item {
             title: "Caption language"
             labels: options.model.languageLabels
             currentIndex: options.model.languageIndex
-            onActivated: index => options.model.pickLanguage(index)
+            onActivated: index => {
+                options.model.pickLanguage(index);
+                options.languagePicked(options.model.language);
+            }
         }
         OText {
             objectName: "downloadOptions.message"

@@ -22,7 +22,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        visible: picture.status !== Image.Ready
+        // Also over a picture that could not be had, which comes as an empty one.
+        visible: picture.status !== Image.Ready || picture.implicitWidth === 0
         radius: artwork.radius
         gradient: Gradient {
             orientation: Gradient.Vertical

@@ -90,6 +90,8 @@ ButtonBase {
         y: row.height - 4
         width: Math.min(280, row.width - 16)
         implicitHeight: list.contentHeight + menu.topPadding + menu.bottomPadding
+        // Kept inside the window: a row near its bottom opens its menu as far up as it needs.
+        margins: 8
         padding: 6
         focus: true
         onOpened: list.forceActiveFocus()

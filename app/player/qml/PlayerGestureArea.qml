@@ -2,17 +2,25 @@ import QtQuick
 import Orvane.Player
 
 // The picture's gestures: a tap shows or hides the controls once the double-tap time has passed, a double
-// tap jumps, and a one-finger pan scrubs or sets the brightness or the volume. It only measures; the
-// model decides.
+// tap jumps, and a one-finger pan scrubs or sets the brightness or the volume. With the mouse a click shows
+// or hides the controls too, and a double click switches the window to full screen and back. It only
+// measures; the model decides.
 Item {
     id: area
 
     required property PlayerScreenModel model
 
     TapHandler {
+        acceptedDevices: PointerDevice.TouchScreen | PointerDevice.Stylus | PointerDevice.Airbrush
         gesturePolicy: TapHandler.ReleaseWithinBounds
         onSingleTapped: area.model.tapped()
         onDoubleTapped: eventPoint => area.model.doubleTapped(eventPoint.position.x, area.width)
+    }
+    TapHandler {
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onSingleTapped: area.model.tapped()
+        onDoubleTapped: area.model.doubleClicked()
     }
     DragHandler {
         id: pan

@@ -10,7 +10,8 @@ import Orvane.PlayerOptions
 
 // The full-screen player: the picture with its gestures and captions, the heads-up layers, the controls
 // that hide while the episode plays, the panels of the phase and the still-watching prompt. Space plays
-// or pauses, Left and Right jump, Up and Down set the volume, Escape closes.
+// or pauses, Left and Right jump, Up and Down set the volume, F11 and F switch the window to full screen
+// and back, Escape leaves full screen and otherwise closes.
 FocusScope {
     id: screen
 
@@ -22,9 +23,20 @@ FocusScope {
     Keys.onRightPressed: screen.model.jump(true)
     Keys.onUpPressed: screen.model.stepVolume(true)
     Keys.onDownPressed: screen.model.stepVolume(false)
-    Keys.onEscapePressed: screen.model.close()
+    Keys.onEscapePressed: screen.model.escape()
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_F11 || (event.key === Qt.Key_F && event.modifiers === Qt.NoModifier)) {
+            screen.model.windowState.toggle();
+            event.accepted = true;
+        }
+    }
     onHeightChanged: screen.model.areaHeight = screen.height
-    Component.onCompleted: screen.model.areaHeight = screen.height
+    // The window whose full screen the player switches.
+    Window.onWindowChanged: screen.model.windowState.window = screen.Window.window
+    Component.onCompleted: {
+        screen.model.areaHeight = screen.height;
+        screen.model.windowState.window = screen.Window.window;
+    }
 
     Rectangle {
         anchors.fill: screen
@@ -250,6 +262,17 @@ FocusScope {
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
             }
+            // The account's progress could not be posted; it stays until a later failure replaces it.
+            OText {
+                objectName: "player.warning"
+                x: 14
+                width: controls.width - 28
+                visible: screen.model.saveMessage.length > 0
+                text: screen.model.saveMessage
+                color: StandardColors.orange
+                font.pixelSize: 12
+                wrapMode: Text.Wrap
+            }
             Item {
                 width: controls.width
                 height: skip.height + (screen.model.compact ? 2 : 7)
@@ -335,6 +358,7 @@ FocusScope {
             playback: screen.model.playback
             share: screen.share
             serviceBase: screen.model.serviceBase
+            onDone: screen.model.optionsShown = false
 
             EpisodeCards {
                 Layout.fillWidth: true
