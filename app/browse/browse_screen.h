@@ -28,6 +28,8 @@ class BrowseScreen : public PageLifecycle
     QML_UNCREATABLE("Made by BrowseScreens.")
     Q_PROPERTY(QString modeName READ modeName CONSTANT)
     Q_PROPERTY(bool hungarian READ hungarian CONSTANT)
+    // The search field takes the keyboard when the Search screen opens.
+    Q_PROPERTY(bool searchTakesFocus READ searchTakesFocus CONSTANT)
     Q_PROPERTY(QString query READ query NOTIFY filtersChanged)
     Q_PROPERTY(QString prompt READ prompt NOTIFY filtersChanged)
     Q_PROPERTY(bool showsRecents READ showsRecents NOTIFY filtersChanged)
@@ -79,6 +81,7 @@ public:
     BrowseMode mode() const { return m_mode; }
     QString modeName() const { return browseModeName(m_mode); }
     bool hungarian() const { return m_mode == BrowseMode::Hungarian; }
+    bool searchTakesFocus() const { return m_mode == BrowseMode::Search; }
     const BrowseFilters &filters() const { return m_filters; }
     QString taskKey() const { return browseTaskKey(m_filters); }
     QString query() const { return m_filters.query; }

@@ -36,6 +36,13 @@ bool DialogModel::sideBySide() const
     return !m_confirmation && m_actions.size() == 2;
 }
 
+int DialogModel::firstFocused() const
+{
+    const auto found = std::find_if(m_actions.cbegin(), m_actions.cend(),
+                                    [](const DialogAction &action) { return action.role == DialogAction::Default; });
+    return found == m_actions.cend() ? 0 : int(found - m_actions.cbegin());
+}
+
 void DialogModel::setConfirmation(bool confirmation)
 {
     if (m_confirmation == confirmation)

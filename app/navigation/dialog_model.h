@@ -1,6 +1,7 @@
 #pragma once
-// An alert or a confirmation dialog: a title, a message and buttons with roles. Enter chooses the default
-// button and Escape the cancel button; an alert with a single button takes both keys. A dialog with no
+// An alert or a confirmation dialog: a title, a message and buttons with roles. The default button has the
+// keyboard focus when the dialog opens; Enter chooses the focused button (the default one while nothing has
+// the focus) and Escape the cancel button; an alert with a single button takes both keys. A dialog with no
 // buttons of its own offers "OK". Buttons are told apart by their keys.
 
 #include <QList>
@@ -40,6 +41,8 @@ class DialogModel : public QObject
     // otherwise they are stacked with the cancel button last.
     Q_PROPERTY(QList<orvane::DialogAction> actions READ actions NOTIFY contentChanged)
     Q_PROPERTY(bool sideBySide READ sideBySide NOTIFY contentChanged)
+    // The button that has the keyboard focus when the dialog opens: the default one, else the first.
+    Q_PROPERTY(int firstFocused READ firstFocused NOTIFY contentChanged)
     Q_PROPERTY(bool presented READ isPresented NOTIFY presentedChanged)
     // True from the first presentation on: the dialog is made when first wanted, then kept.
     Q_PROPERTY(bool wasPresented READ wasPresented NOTIFY wasPresentedChanged)
@@ -52,6 +55,7 @@ public:
     QString message() const { return m_message; }
     QList<DialogAction> actions() const { return m_actions; }
     bool sideBySide() const;
+    int firstFocused() const;
     bool isPresented() const { return m_presented; }
     bool wasPresented() const { return m_wasPresented; }
     bool isConfirmation() const { return m_confirmation; }

@@ -128,6 +128,10 @@ PageLifecycle *NavigationStackModel::push(QQmlComponent *page, PageLifecycle *li
     m_entries.insert(slot, {pushed, item});
     setDragOffset(0);
     update();
+    // A page pushed on screen takes the keyboard, wherever it was (a row of the page below, the sidebar), so
+    // that Tab and a screen reader go on in the page the viewer now sees.
+    if (m_active && depthBefore > 0 && m_entries.back().item == item)
+        item->forceActiveFocus(Qt::OtherFocusReason);
     emit depthChanged();
     return pushed;
 }

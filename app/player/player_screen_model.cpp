@@ -228,6 +228,19 @@ QString PlayerScreenModel::endTitle() const
     return isEnded() ? QStringLiteral("Episode finished") : QStringLiteral("Unable to play");
 }
 
+QString PlayerScreenModel::panelTitle() const
+{
+    switch (panel()) {
+    case PlayerPanel::End:
+        return endTitle();
+    case PlayerPanel::AutoNext:
+        return QStringLiteral("Next episode is starting…");
+    case PlayerPanel::None:
+        break;
+    }
+    return {};
+}
+
 QString PlayerScreenModel::repeatLabel() const
 {
     return isEnded() ? QStringLiteral("Watch again") : QStringLiteral("Retry episode");

@@ -68,6 +68,8 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(bool ended READ isEnded NOTIFY phaseStateChanged)
     Q_PROPERTY(QString endSymbol READ endSymbol NOTIFY phaseStateChanged)
     Q_PROPERTY(QString endTitle READ endTitle NOTIFY phaseStateChanged)
+    // What the panel of the phase is called for assistive tools: the end title or the auto-next heading.
+    Q_PROPERTY(QString panelTitle READ panelTitle NOTIFY phaseStateChanged)
     Q_PROPERTY(QString repeatLabel READ repeatLabel NOTIFY phaseStateChanged)
     Q_PROPERTY(bool offerNext READ offerNext NOTIFY phaseStateChanged)
     // "Remove broken download" and "Download again" for an episode played from disk.
@@ -204,6 +206,7 @@ public:
     bool isEnded() const;
     QString endSymbol() const;
     QString endTitle() const;
+    QString panelTitle() const;
     QString repeatLabel() const;
     bool offerNext() const;
     bool playEnabled() const;

@@ -3,6 +3,7 @@
 #include "layout_chooser.h"
 #include "phone_root.h"
 #include "shell_model.h"
+#include "window_placement.h"
 
 #include "qml_services.h"
 
@@ -35,6 +36,7 @@
 #include "app/home/home_context.h"
 #include "app/home/home_layout.h"
 #include "app/home/home_screens.h"
+#include "app/kit/accessible_states.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
@@ -209,8 +211,13 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     const QScreen *screen = QGuiApplication::primaryScreen();
     m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, arguments, deviceIdiom(screen),
                                                       screen ? screen->availableSize() : QSize());
+    m_placement = std::make_unique<WindowPlacement>(*m_settings);
     if (m_windowWanted && m_windowFile == appContentFile) {
-        m_layoutChooser->setWindowWidth(m_layoutChooser->preferredWidth());
+        // The content is made for the width the window opens at: the one the last launch left, if any.
+        const QSize preferred(m_layoutChooser->preferredWidth(), m_layoutChooser->preferredHeight());
+        m_layoutChooser->setWindowWidth(
+            screen ? placeWindow(preferred, m_placement->stored(), screen->availableGeometry(), {}).width()
+                   : preferred.width());
         compileAhead(appContentFile.resolved(m_layoutChooser->rootFile()));
         compileAhead(appWindowFile);
     }
@@ -468,6 +475,7 @@ void CompositionRoot::start()
     // asked for once the window's first frame is on screen.
     m_images = new RemoteImageProvider(*m_mediaTransfer, true);
     engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), m_images);
+    installAccessibleStates();
     KitServices::palette = m_palette.get();
     KitServices::motion = m_motion.get();
     KitServices::boot = m_boot.get();
@@ -647,6 +655,8 @@ void CompositionRoot::showWindow()
     }
     m_compiling.clear();
     QQuickWindow *window = this->window();
+    if (window && made)
+        m_placement->attach(window, QSize(m_layoutChooser->preferredWidth(), m_layoutChooser->preferredHeight()));
     if (window && m_exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
     else if (window && m_reportLaunch)

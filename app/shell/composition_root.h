@@ -41,6 +41,7 @@ class ShellModel;
 class Studio8;
 class StudioPresetStore8;
 class LayoutChooser;
+class WindowPlacement;
 class UserAppIcon;
 class AnimeLibrary;
 class CatalogModel;
@@ -235,6 +236,7 @@ private:
     std::unique_ptr<PhoneRootModel> m_phoneRoot;
     std::unique_ptr<ShellModel> m_shell;
     std::unique_ptr<LayoutChooser> m_layoutChooser;
+    std::unique_ptr<WindowPlacement> m_placement;
     std::unique_ptr<BootAnimation> m_boot;
     QStringList m_launchLinks;
     std::optional<AlertCenter::EpisodeToPlay> m_launchPlay;

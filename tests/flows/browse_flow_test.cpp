@@ -169,3 +169,35 @@ TEST_F(BrowseFlow, TheHungarianTabFiltersAsTheViewerTypes)
     EXPECT_EQ(queries(), before);
     EXPECT_EQ(BrowseServices::recents->terms().value(0), wanted.title);
 }
+
+TEST_F(BrowseFlow, CardsTheFilterTookAwayAreNeitherReportedNorReachedByTab)
+{
+    EXPECT_TRUE(waitUntil([&] { return root->catalog().titles().size() >= 3; }));
+    const Anime wanted = root->catalog().titles().at(2);
+    click(QStringLiteral("tab.2"));
+    ASSERT_TRUE(control(QStringLiteral("browse.hungarianNote")));
+    // The whole list first, so that the grid has made the cards of its first screen.
+    ASSERT_TRUE(waitUntil([&] { return shownCards() == int(root->catalog().titles().size()); }));
+    ASSERT_GT(reportedNames(window, QStringLiteral("anime.card.")).size(), 1);
+
+    type(wanted.title);
+    QStringList matching;
+    for (const Anime &anime : root->catalog().titles()) {
+        if (anime.title.contains(wanted.title, Qt::CaseInsensitive))
+            matching.append(QStringLiteral("anime.card.%1").arg(anime.id));
+    }
+    matching.sort();
+    ASSERT_TRUE(waitUntil([&] { return shownCards() == int(matching.size()); }));
+    EXPECT_EQ(reportedNames(window, QStringLiteral("anime.card.")), matching);
+
+    // Tab goes round the whole window and meets the matching cards alone.
+    QStringList reached;
+    for (int i = 0; i < 80; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        const QQuickItem *focused = window->activeFocusItem();
+        if (focused && focused->objectName().startsWith(u"anime.card.") && !reached.contains(focused->objectName()))
+            reached.append(focused->objectName());
+    }
+    reached.sort();
+    EXPECT_EQ(reached, matching);
+}

@@ -4,6 +4,7 @@
 #include "flow_support.h"
 #include "test_support.h"
 
+#include "app/kit/accessible_states.h"
 #include "app/kit/kit_types.h"
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
@@ -146,6 +147,7 @@ class ControlsWindow : public testing::Test
 protected:
     void SetUp() override
     {
+        installAccessibleStates(); // as the app's composition root does
         warnings = std::make_unique<QmlWarnings>();
         KitServices::palette = &palette;
         KitServices::motion = &motion;
@@ -220,10 +222,12 @@ TEST_F(ControlsWindow, EveryControlNamesItselfWithItsRole)
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
         ASSERT_TRUE(face) << name;
         EXPECT_EQ(face->role(), role) << name;
-        // A secret field is protected, and then says what it is for in its description.
+        // A secret field is protected, and still says what it is for, in its name as in its description.
         const bool secret = face->state().passwordEdit;
         EXPECT_EQ(secret, std::string_view(name) == "secret") << name;
-        EXPECT_FALSE(face->text(secret ? QAccessible::Description : QAccessible::Name).isEmpty()) << name;
+        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << name;
+        if (secret)
+            EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << name;
     }
 }
 

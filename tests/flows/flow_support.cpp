@@ -94,6 +94,50 @@ QQuickItem *findShownItem(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+namespace {
+
+void collectReported(QAccessibleInterface *face, QList<ReportedObject> &into, int depth)
+{
+    // Deep enough for any screen, bounded against a cycle in a broken tree.
+    if (!face || !face->isValid() || depth > 200)
+        return;
+    const QAccessible::State state = face->state();
+    if (state.invisible)
+        return;
+    into.append({face->object(), face->role(), face->text(QAccessible::Name), state, face->rect()});
+    for (int i = 0; i < face->childCount(); ++i)
+        collectReported(face->child(i), into, depth + 1);
+}
+
+} // namespace
+
+QList<ReportedObject> reportedObjects(QQuickWindow *window)
+{
+    QList<ReportedObject> reported;
+    collectReported(QAccessible::queryAccessibleInterface(window), reported, 0);
+    return reported;
+}
+
+QString reportedName(QQuickWindow *window, const QString &objectName)
+{
+    for (const ReportedObject &object : reportedObjects(window)) {
+        if (object.object && object.object->objectName() == objectName)
+            return object.name;
+    }
+    return {};
+}
+
+QStringList reportedNames(QQuickWindow *window, const QString &prefix)
+{
+    QStringList names;
+    for (const ReportedObject &object : reportedObjects(window)) {
+        if (object.object && object.object->objectName().startsWith(prefix))
+            names.append(object.object->objectName());
+    }
+    names.sort();
+    return names;
+}
+
 void Flow::SetUp()
 {
     // As the program's main does before anything is written.

@@ -6,10 +6,13 @@
 
 #include "app/shell/composition_root.h"
 
+#include <QAccessible>
+#include <QList>
 #include <QPoint>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +38,23 @@ public:
 QQuickItem *findItem(QQuickItem *item, const QString &name);
 // The same, passing over hidden items: a stack keeps hidden pages whose controls share their names.
 QQuickItem *findShownItem(QQuickItem *item, const QString &name);
+
+// One object that assistive tools are told is showing, as a screen reader walks the window's tree.
+struct ReportedObject
+{
+    QObject *object = nullptr;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QAccessible::State state;
+    QRect rect;
+};
+// Every showing object under the window, depth first; the parts under a hidden object are passed over, as
+// a screen reader passes them.
+QList<ReportedObject> reportedObjects(QQuickWindow *window);
+// What assistive tools are told the showing object of that object name is called; empty when none shows.
+QString reportedName(QQuickWindow *window, const QString &objectName);
+// The object names, beginning with `prefix`, of the showing objects.
+QStringList reportedNames(QQuickWindow *window, const QString &prefix);
 
 class Flow : public testing::Test
 {

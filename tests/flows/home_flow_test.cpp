@@ -16,6 +16,7 @@
 #include "app/navigation/navigator.h"
 #include "app/navigation/page_lifecycle.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <algorithm>
@@ -262,4 +263,39 @@ TEST_F(HomeLayoutFlow, MovesHidesAndResetsSections)
             == QStringLiteral("Visible")
             && control(QStringLiteral("homelayout.up.releases"))->isEnabled();
     }));
+}
+
+TEST_F(HomeLayoutFlow, TheArrowsAtTheEndsAreToldAsDisabledAndTabPassesThem)
+{
+    QQuickItem *firstUp = control(QStringLiteral("homelayout.up.continueWatching"));
+    QQuickItem *firstDown = control(QStringLiteral("homelayout.down.continueWatching"));
+    ASSERT_TRUE(firstUp && firstDown);
+    ASSERT_FALSE(firstUp->isEnabled());
+    QAccessibleInterface *up = QAccessible::queryAccessibleInterface(firstUp);
+    QAccessibleInterface *down = QAccessible::queryAccessibleInterface(firstDown);
+    ASSERT_TRUE(up && down);
+    EXPECT_TRUE(up->state().disabled);
+    EXPECT_FALSE(up->state().focusable);
+    EXPECT_FALSE(down->state().disabled);
+    // Moved down, the first row's up arrow comes alive and says so.
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("homelayout.down.continueWatching")));
+    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("homelayout.up.continueWatching"))->isEnabled(); }));
+    up = QAccessible::queryAccessibleInterface(control(QStringLiteral("homelayout.up.continueWatching")));
+    ASSERT_TRUE(up);
+    EXPECT_FALSE(up->state().disabled);
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        const QQuickItem *focused = window->activeFocusItem();
+        ASSERT_TRUE(!focused || focused->isEnabled()) << focused->objectName().toStdString();
+    }
+
+    // The arrows show only a symbol: the mouse resting on one reads its name.
+    QTest::mouseMove(window, centreOf(QStringLiteral("homelayout.down.releases")));
+    QQuickItem *tip = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (tip = findShownItem(window->contentItem(), QStringLiteral("hover.tip.text"))); }));
+    QAccessibleInterface *arrow
+        = QAccessible::queryAccessibleInterface(control(QStringLiteral("homelayout.down.releases")));
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(tip->property("text").toString(), arrow->text(QAccessible::Name));
 }

@@ -196,6 +196,8 @@ TEST_F(AniListFlow, LinksThroughTheBrowserImportsAndUnlinks)
     ASSERT_TRUE(
         waitUntil([&] { return control(QStringLiteral("anilist.account")) != nullptr; }, std::chrono::seconds(15)));
     EXPECT_TRUE(textOf(QStringLiteral("anilist.message")).startsWith(QStringLiteral("AniList connected")));
+    // A screen reader reads the message that arrived, as it stands.
+    EXPECT_EQ(reportedName(window, QStringLiteral("anilist.message")), textOf(QStringLiteral("anilist.message")));
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("anilist.error")));
     EXPECT_EQ(textOf(QStringLiteral("anilist.status")), QStringLiteral("Connected · two-way sync ready"));
 

@@ -8,6 +8,8 @@
 #include "app/navigation/navigation_stack.h"
 #include "app/shell/qml_services.h"
 
+#include <QAccessible>
+#include <QCursor>
 #include <QPointingDevice>
 #include <QTest>
 
@@ -183,4 +185,68 @@ TEST_F(KitGalleryFlow, BackSwipeRowActionsAndRefreshAnswerTouchMouseAndKeys)
     EXPECT_TRUE(gallery->refresher()->refreshing());
     EXPECT_TRUE(waitUntil([&] { return !gallery->refresher()->refreshing(); }));
     EXPECT_TRUE(gallery->rows().first().startsWith(KitGallery::text(QStringLiteral("refreshed"))));
+}
+
+TEST_F(KitGalleryFlow, APushedPageTakesTheKeyboardAndADialogAnswersEnterWithTheFocusedButton)
+{
+    NavigationStackModel *library = stack(QStringLiteral("gallery.libraryStack"));
+    ASSERT_TRUE(library);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.row.0")));
+    ASSERT_TRUE(waitUntil([&] { return library->depth() == 2; }));
+    QQuickItem *page = control(QStringLiteral("page.1"));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(waitUntil([&] { return page->hasActiveFocus(); }));
+    // Tab goes on inside the new page, not in the rows under it.
+    QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_TRUE(window->activeFocusItem());
+    EXPECT_TRUE(page->isAncestorOf(window->activeFocusItem())) << window->activeFocusItem()->objectName().toStdString();
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.tab.1")));
+    KitGallery *gallery = engine->singletonInstance<KitGallery *>(qmlTypeId("Orvane.Navigation", 1, 0, "KitGallery"));
+    ASSERT_TRUE(gallery);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.confirmation")));
+    ASSERT_TRUE(
+        waitUntil([&] { return gallery->confirmation()->isPresented() && control(QStringLiteral("dialog.keep")); }));
+    // The default button has the focus first; Tab moves it, and Enter takes the button it reached.
+    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("dialog.keep"))->hasActiveFocus(); }));
+    QTest::keyClick(window, Qt::Key_Tab);
+    const QQuickItem *focused = window->activeFocusItem();
+    ASSERT_TRUE(focused && focused->objectName().startsWith(u"dialog."));
+    const QString reached = focused->objectName().mid(7);
+    ASSERT_NE(reached, u"keep");
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !gallery->confirmation()->isPresented(); }));
+    EXPECT_EQ(gallery->lastAction(), KitGallery::text(reached));
+}
+
+TEST_F(KitGalleryFlow, TheMouseSeesWhereItRestsAndASymbolButtonSaysItsName)
+{
+    QQuickItem *more = control(QStringLiteral("gallery.more"));
+    ASSERT_TRUE(more);
+    const QString name = QAccessible::queryAccessibleInterface(more)->text(QAccessible::Name);
+    ASSERT_FALSE(name.isEmpty());
+    QTest::mouseMove(window, centreOf(QStringLiteral("gallery.more")));
+    // The hand and the wash at once, the tip once the mouse has rested a moment.
+    EXPECT_TRUE(waitUntil([&] { return more->property("hovered").toBool(); }));
+    EXPECT_TRUE(waitUntil([&] { return window->cursor().shape() == Qt::PointingHandCursor; }));
+    QQuickItem *wash = findItem(more, QStringLiteral("hover.wash"));
+    ASSERT_TRUE(wash);
+    EXPECT_TRUE(wash->isVisible());
+    QQuickItem *tip = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (tip = findShownItem(window->contentItem(), QStringLiteral("hover.tip.text"))); }));
+    EXPECT_EQ(tip->property("text").toString(), name);
+    // Below the button, inside the window.
+    const QRectF button = more->mapRectToScene(QRectF(0, 0, more->width(), more->height()));
+    const QRectF shown = tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()));
+    EXPECT_GT(shown.top(), button.bottom());
+    EXPECT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in " << window->width();
+
+    // A button that shows its text has no tip; leaving takes the wash and the tip away.
+    QTest::mouseMove(window, centreOf(QStringLiteral("gallery.tab.1")));
+    EXPECT_TRUE(waitUntil([&] { return !wash->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("hover.tip.text")); }));
+    QTest::qWait(900); // longer than the tip's delay
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("hover.tip.text")));
 }

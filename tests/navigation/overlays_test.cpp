@@ -118,17 +118,19 @@ TEST(Dialog, EnterTakesTheDefaultButtonAndEscapeTheCancelButton)
         QList<DialogAction> actions;
         QString onEnter;
         QString onEscape;
+        int firstFocused;
     };
     const DialogAction cancel{QStringLiteral("cancel"), QStringLiteral("Cancel"), DialogAction::Cancel};
     const DialogAction retry{QStringLiteral("retry"), QStringLiteral("Retry"), DialogAction::Default};
     const DialogAction erase{QStringLiteral("delete"), QStringLiteral("Delete"), DialogAction::Destructive};
     const DialogAction plain{QStringLiteral("later"), QStringLiteral("Later"), DialogAction::Plain};
     const Case cases[] = {
-        {"default and cancel", {cancel, retry}, QStringLiteral("retry"), QStringLiteral("cancel")},
-        {"destructive and cancel", {erase, cancel}, {}, QStringLiteral("cancel")},
-        {"a single button", {plain}, QStringLiteral("later"), QStringLiteral("later")},
-        {"no buttons", {}, QStringLiteral("ok"), QStringLiteral("ok")},
-        {"no cancel", {erase, plain}, {}, {}},
+        {"default and cancel", {cancel, retry}, QStringLiteral("retry"), QStringLiteral("cancel"), 1},
+        {"destructive and cancel", {erase, cancel}, {}, QStringLiteral("cancel"), 0},
+        {"a single button", {plain}, QStringLiteral("later"), QStringLiteral("later"), 0},
+        {"no buttons", {}, QStringLiteral("ok"), QStringLiteral("ok"), 0},
+        {"no cancel", {erase, plain}, {}, {}, 0},
+        {"default after others", {erase, plain, retry, cancel}, QStringLiteral("retry"), QStringLiteral("cancel"), 2},
     };
     for (const Case &c : cases) {
         for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
@@ -136,6 +138,10 @@ TEST(Dialog, EnterTakesTheDefaultButtonAndEscapeTheCancelButton)
             dialog.setContent(QStringLiteral("Title"), QStringLiteral("Message"), c.actions);
             QSignalSpy chosen(&dialog, &DialogModel::chosen);
             dialog.present();
+            // The button that Enter takes is the one focused first.
+            EXPECT_EQ(dialog.firstFocused(), c.firstFocused) << c.name;
+            if (!c.onEnter.isEmpty())
+                EXPECT_EQ(dialog.actions().at(dialog.firstFocused()).key, c.onEnter) << c.name;
             const QString expected = key == Qt::Key_Return ? c.onEnter : c.onEscape;
             EXPECT_EQ(dialog.handleKey(key), !expected.isEmpty()) << c.name;
             EXPECT_EQ(dialog.isPresented(), expected.isEmpty()) << c.name;

@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/wait.h>
@@ -61,7 +62,10 @@ public:
             ::dup2(quiet, STDOUT_FILENO);
             ::dup2(quiet, STDERR_FILENO);
             const std::string fd = std::to_string(pipeFds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+            const QByteArray size = qEnvironmentVariableIsEmpty("ORVANE_TEST_SCREEN") ? QByteArrayLiteral("1920x1080")
+                                                                                      : qgetenv("ORVANE_TEST_SCREEN");
+            const std::string screen = size.toStdString() + "x24";
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                      static_cast<char *>(nullptr));
             ::_exit(127);
         }
@@ -73,9 +77,15 @@ public:
         ::close(pipeFds[0]);
         if (!number.empty())
             qputenv("DISPLAY", QByteArray(":") + QByteArray::fromStdString(number));
+        if (ready() && !qEnvironmentVariableIsEmpty("ORVANE_TEST_WINDOW_MANAGER"))
+            startWindowManager(qgetenv("ORVANE_TEST_WINDOW_MANAGER").toStdString());
     }
     ~OwnDisplay()
     {
+        if (m_manager > 0) {
+            ::kill(m_manager, SIGTERM);
+            ::waitpid(m_manager, nullptr, 0);
+        }
         if (m_server > 0) {
             ::kill(m_server, SIGTERM);
             ::waitpid(m_server, nullptr, 0);
@@ -84,7 +94,27 @@ public:
     bool ready() const { return m_server > 0 && !qEnvironmentVariableIsEmpty("DISPLAY"); }
 
 private:
+    // A window manager on the server, for tests of what a framed window does; it is running once it has
+    // named itself on the root window.
+    void startWindowManager(const std::string &program)
+    {
+        m_manager = ::fork();
+        if (m_manager == 0) {
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+            ::execlp(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        for (int i = 0; m_manager > 0 && i < 100; ++i) {
+            if (std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0)
+                return;
+            ::usleep(50'000);
+        }
+    }
+
     pid_t m_server = -1;
+    pid_t m_manager = -1;
 };
 
 } // namespace orvane::test

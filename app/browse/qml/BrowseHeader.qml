@@ -11,12 +11,18 @@ ColumnLayout {
 
     required property BrowseScreen screen
 
+    function focusSearch() {
+        search.takeFocus();
+    }
+
     spacing: 18
 
     Item {
         Layout.preferredHeight: 0
     }
     NativeSearchField {
+        id: search
+
         Layout.fillWidth: true
         text: bar.screen.query
         prompt: bar.screen.prompt

@@ -17,6 +17,11 @@ NavigationPage {
     flickable: grid
     Keys.onPressed: event => event.accepted = page.screen.refresher.handleKey(event.key)
 
+    // Opened for searching, the field takes the keyboard; a page the viewer comes back to keeps the focus
+    // it had.
+    readonly property bool searching: page.lifecycle.isShown && page.screen.searchTakesFocus
+    onSearchingChanged: if (page.searching && !page.activeFocus) header.focusSearch()
+
     readonly property int margin: 16
     readonly property int columnSpacing: 14
     readonly property int columns: Cards.gridColumns(page.width - 2 * page.margin, 140, page.columnSpacing)
@@ -71,6 +76,7 @@ NavigationPage {
             required property anime anime
 
             objectName: "anime.card." + card.animeId
+            removed: card.index < 0
             width: grid.cellWidth - page.columnSpacing
             onClicked: Navigator.openTitle(card.anime, 1)
             onActiveFocusChanged: if (card.activeFocus) grid.positionViewAtIndex(card.index, GridView.Contain)

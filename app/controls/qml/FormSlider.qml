@@ -7,6 +7,7 @@ import Orvane.Kit
 Basic.Slider {
     id: control
 
+    hoverEnabled: true
     // What assistive tools call the slider.
     property string title
     // A gradient along a wider track in place of the accent fill (the colour chooser's strips).
@@ -56,8 +57,8 @@ Basic.Slider {
         implicitHeight: 24
         radius: 12
         color: StandardColors.white
-        border.width: 1
-        border.color: Qt.rgba(0, 0, 0, 0.12)
+        border.width: control.hovered || control.pressed ? 2 : 1
+        border.color: control.hovered || control.pressed ? Theme.accent : Qt.rgba(0, 0, 0, 0.12)
         scale: control.pressed ? 1.12 : 1
         Behavior on scale {
             enabled: !Motion.reduceMotion

@@ -7,6 +7,7 @@ import Orvane.Kit
 Basic.Switch {
     id: control
 
+    hoverEnabled: true
     implicitHeight: Math.max(44, control.implicitContentHeight + 8)
     padding: 0
     spacing: 12
@@ -24,7 +25,7 @@ Basic.Switch {
         x: control.width - width - control.rightPadding
         y: (control.height - height) / 2
         radius: height / 2
-        color: control.checked ? Theme.accent : Qt.alpha(Theme.text, 0.16)
+        color: control.checked ? (control.hovered ? Qt.lighter(Theme.accent, 1.12) : Theme.accent) : Qt.alpha(Theme.text, control.hovered ? 0.22 : 0.16)
         Behavior on color {
             enabled: !Motion.reduceMotion
             ColorAnimation {

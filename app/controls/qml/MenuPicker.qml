@@ -9,6 +9,7 @@ import Orvane.Kit
 Basic.ComboBox {
     id: box
 
+    hoverEnabled: true
     // What assistive tools call the picker.
     property string title
 
@@ -40,7 +41,7 @@ Basic.ComboBox {
     background: Rectangle {
         implicitWidth: 120
         radius: 10
-        color: Qt.alpha(Theme.accent, box.pressed ? 0.22 : 0.12)
+        color: Qt.alpha(Theme.accent, box.pressed ? 0.22 : (box.hovered ? 0.17 : 0.12))
 
         FocusRing {
             visible: box.visualFocus
@@ -70,7 +71,7 @@ Basic.ComboBox {
         }
         background: Rectangle {
             radius: 8
-            color: row.highlighted || row.pressed ? Qt.alpha(Theme.text, 0.08) : "transparent"
+            color: row.highlighted || row.pressed || row.hovered ? Qt.alpha(Theme.text, 0.08) : "transparent"
         }
     }
     popup: Basic.Popup {

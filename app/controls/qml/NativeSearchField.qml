@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
@@ -14,6 +15,11 @@ Rectangle {
     property string prompt
 
     signal edited(string text)
+
+    // Gives the text the keyboard focus, as a screen that opens for searching does.
+    function takeFocus() {
+        input.forceActiveFocus();
+    }
 
     implicitWidth: 320
     implicitHeight: 52
@@ -62,6 +68,7 @@ Rectangle {
             id: clear
 
             objectName: "search.clear"
+            display: T.AbstractButton.IconOnly
             visible: SearchField.showsClear(field.text)
             Layout.preferredWidth: 44
             Layout.preferredHeight: 44

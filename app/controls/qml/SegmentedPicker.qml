@@ -72,6 +72,7 @@ Item {
                 height: picker.height - 4
                 padding: 0
                 focusPolicy: Qt.NoFocus // qmllint disable
+                hoverEnabled: true
                 autoExclusive: false
                 text: segment.modelData
                 checked: segment.index === picker.currentIndex
@@ -94,7 +95,7 @@ Item {
                 }
                 background: Rectangle {
                     radius: height / 2
-                    color: segment.pressed && !segment.checked ? Qt.alpha(Theme.text, 0.08) : "transparent"
+                    color: segment.checked ? "transparent" : Qt.alpha(Theme.text, segment.pressed ? 0.12 : (segment.hovered ? 0.06 : 0))
                 }
             }
         }

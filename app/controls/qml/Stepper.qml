@@ -7,6 +7,7 @@ import Orvane.Kit
 Basic.SpinBox {
     id: control
 
+    hoverEnabled: true
     // What assistive tools call the stepper.
     property string title
 
@@ -35,7 +36,7 @@ Basic.SpinBox {
         implicitWidth: 32
         implicitHeight: control.height - 4
         radius: 9
-        color: control.down.pressed ? Qt.alpha(Theme.accent, 0.3) : Qt.alpha(Theme.accent, 0.14)
+        color: Qt.alpha(Theme.accent, control.down.pressed ? 0.3 : (control.down.hovered ? 0.2 : 0.14))
         opacity: control.value > control.from ? 1 : 0.4
 
         Symbol {
@@ -51,7 +52,7 @@ Basic.SpinBox {
         implicitWidth: 32
         implicitHeight: control.height - 4
         radius: 9
-        color: control.up.pressed ? Qt.alpha(Theme.accent, 0.3) : Qt.alpha(Theme.accent, 0.14)
+        color: Qt.alpha(Theme.accent, control.up.pressed ? 0.3 : (control.up.hovered ? 0.2 : 0.14))
         opacity: control.value < control.to ? 1 : 0.4
 
         Symbol {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Orvane.Kit
 import Orvane.Navigation
 
@@ -12,6 +13,7 @@ ButtonBase {
     implicitWidth: 52
     implicitHeight: 52
     focusPolicy: Qt.StrongFocus // qmllint disable
+    display: T.AbstractButton.IconOnly
     Accessible.role: Accessible.Button
     Accessible.name: button.text
     Keys.onReturnPressed: button.clicked()

@@ -50,6 +50,7 @@ Item {
             required property anime anime
 
             objectName: "anime.card." + card.animeId
+            removed: card.index < 0
             width: grid.cellWidth - root.columnSpacing
             onClicked: root.opened(card.anime)
             // A card reached by the keyboard scrolls into view.

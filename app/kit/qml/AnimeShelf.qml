@@ -46,8 +46,14 @@ ColumnLayout {
             required property string cardLabel
             required property anime anime
             required property int index
+            // Cards in the reuse pool, and those of rows gone from the model, are culled rather than hidden:
+            // they stay out of the accessibility tree and the Tab chain this way.
+            property bool pooled: false
 
             view: row
+            visible: !card.pooled && card.index >= 0
+            ListView.onPooled: card.pooled = true
+            ListView.onReused: card.pooled = false
             strength: 14
             width: 136
             height: row.height

@@ -16,6 +16,17 @@ ButtonBase {
 
     // Width to height of the artwork.
     readonly property real artworkAspect: 0.68
+    // A view keeps the cards it may reuse, and the cards of rows taken out of its model, culled, which
+    // still counts as visible: such a card would stay in the accessibility tree under its old title and
+    // place, and Tab would walk through it. A view's card says whether its row is gone (its index is -1).
+    property bool pooled: false
+    property bool removed: false
+
+    visible: !tile.pooled && !tile.removed
+    GridView.onPooled: tile.pooled = true
+    GridView.onReused: tile.pooled = false
+    ListView.onPooled: tile.pooled = true
+    ListView.onReused: tile.pooled = false
 
     implicitWidth: 136
     implicitHeight: column.implicitHeight

@@ -1,9 +1,41 @@
 import QtQuick
 import QtQuick.Templates as T
+import Orvane.Kit
 
 // The base of the app's own buttons: pressed by touch, click, Space or Enter, as large as its background
-// or its content with the padding, whichever is larger. Each button draws its own background and content.
+// or its content with the padding, whichever is larger. Each button draws its own background and content;
+// the base adds what the mouse sees on every button: the pointing hand, a wash over the background in its
+// own corners while the mouse is on it, and, for a button that shows only a symbol (its content is a
+// Symbol, or it says `display: AbstractButton.IconOnly`), a tip with its accessible name.
 T.AbstractButton {
+    id: control
+
+    readonly property real hoverRadius: (control.background as Rectangle)?.radius ?? 0
+    readonly property bool showsOnlySymbol: control.display === T.AbstractButton.IconOnly || (control.contentItem as Symbol) !== null
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
+    hoverEnabled: true
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor // qmllint disable
+    }
+    Rectangle {
+        objectName: "hover.wash"
+        parent: control.background
+        anchors.fill: parent
+        radius: control.hoverRadius
+        color: Qt.alpha(Theme.text, 0.08)
+        visible: control.background !== null && control.hovered && !control.down
+    }
+    // Made only while the mouse is on such a button. Not a bound component: buttons are made in the
+    // contexts of the files that use them, where a bound one could not be made.
+    Loader {
+        active: control.hovered && control.showsOnlySymbol && control.Accessible.name !== ""
+        sourceComponent: HoverTip {
+            parent: control // qmllint disable
+            text: control.Accessible.name // qmllint disable
+            visible: true
+        }
+    }
 }

@@ -6,6 +6,7 @@ import Orvane.Kit
 T.Button {
     id: button
 
+    hoverEnabled: true
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
     padding: 6
@@ -18,7 +19,7 @@ T.Button {
 
     background: Rectangle {
         radius: 12
-        color: Qt.alpha(Theme.accent, button.down ? 0.28 : 0.16)
+        color: Qt.alpha(Theme.accent, button.down ? 0.28 : (button.hovered ? 0.22 : 0.16))
         border.width: button.visualFocus ? 2 : 0
         border.color: Theme.accent
     }

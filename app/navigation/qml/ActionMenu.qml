@@ -14,6 +14,7 @@ WindowLayer {
     required property MenuModel model
 
     shown: menu.model.open
+    title: menu.model.subject
 
     enter: Transition {
         enabled: !Motion.reduceMotion

@@ -8,7 +8,8 @@ import Orvane.Navigation
 
 // An alert (a centred card) or a confirmation dialog (rising from the bottom on a phone, centred in a
 // wide window): a title, a message and the model's buttons. Enter picks the default button, Escape the
-// cancel button; destructive buttons are red, the default one is bold and glows.
+// cancel button; destructive buttons are red, the default one is bold and glows. The default button has the
+// focus first; Tab moves it, and Enter then picks the focused button.
 WindowLayer {
     id: dialog
 
@@ -16,6 +17,7 @@ WindowLayer {
     readonly property bool bottom: dialog.model.risesFromBottom(dialog.width)
 
     shown: dialog.model.presented
+    title: dialog.model.title
 
     enter: Transition {
         enabled: !Motion.reduceMotion
@@ -121,12 +123,14 @@ WindowLayer {
                             Layout.fillWidth: true
                             implicitHeight: 46
                             text: action.modelData.text
-                            focus: action.index === 0
+                            focus: action.index === dialog.model.firstFocused
                             focusPolicy: Qt.StrongFocus // qmllint disable
                             Accessible.role: Accessible.Button
                             Accessible.name: action.text
                             onClicked: dialog.model.choose(action.modelData.key)
                             Keys.onSpacePressed: dialog.model.choose(action.modelData.key)
+                            Keys.onReturnPressed: dialog.model.choose(action.modelData.key)
+                            Keys.onEnterPressed: dialog.model.choose(action.modelData.key)
 
                             background: Rectangle {
                                 radius: 14

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
@@ -14,6 +15,7 @@ ButtonBase {
     implicitHeight: 40
     implicitWidth: Math.max(40, row.implicitWidth + 16)
     focusPolicy: Qt.StrongFocus // qmllint disable
+    display: button.showsText ? T.AbstractButton.TextBesideIcon : T.AbstractButton.IconOnly
     Accessible.role: Accessible.Button
     Accessible.name: button.text
 

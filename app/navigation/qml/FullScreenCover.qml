@@ -9,6 +9,7 @@ WindowLayer {
 
     required property PresentationModel model
     property string accessibleName: ""
+    title: cover.accessibleName
     default property alias content: body.data
 
     shown: cover.model.presented

@@ -11,6 +11,8 @@ WindowLayer {
 
     required property ShareModel model
 
+    title: share.model.heading
+
     shown: share.model.presented
 
     enter: Transition {

@@ -10,6 +10,7 @@ WindowLayer {
 
     required property PresentationModel model
     property string accessibleName: ""
+    title: sheet.accessibleName
     default property alias content: body.data
     readonly property bool card: sheet.model.isCard(sheet.width)
     readonly property real sheetHeight: sheet.model.sheetHeight(sheet.width, sheet.height)

@@ -5,11 +5,13 @@ import Orvane.Navigation
 
 // What every layer over the window shares: it covers the whole window, blocks what is under it and takes
 // the keyboard while `shown`. It never closes itself; its model decides (Escape, a tap outside). Only the
-// top layer takes the pointer (WindowLayers).
+// top layer takes the pointer (WindowLayers). Assistive tools are told it is a dialog called `title` (a
+// popup takes no Accessible properties of its own: the kit's accessible states read the title).
 Basic.Popup {
     id: layer
 
     required property bool shown
+    property string title
 
     enabled: !layer.shown || WindowLayers.top === layer
     onShownChanged: WindowLayers.setShown(layer, layer.shown, layer.parent)

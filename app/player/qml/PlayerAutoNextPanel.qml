@@ -13,7 +13,7 @@ Column {
     OText {
         objectName: "player.autoNextTitle"
         anchors.horizontalCenter: panel.horizontalCenter
-        text: "Next episode is starting…"
+        text: panel.model.panelTitle
         color: "white"
         font.pixelSize: 18
         font.weight: Font.DemiBold

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Orvane.Kit
 import Orvane.Navigation
 
@@ -13,6 +14,7 @@ ButtonBase {
     implicitWidth: button.size
     implicitHeight: button.size
     focusPolicy: Qt.StrongFocus // qmllint disable
+    display: T.AbstractButton.IconOnly
     Accessible.role: Accessible.Button
     Accessible.name: button.label
 

@@ -9,6 +9,7 @@ WindowLayer {
     id: cover
 
     shown: PlayerPresenter.presenting
+    title: PlayerPresenter.screen ? PlayerPresenter.screen.nowPlayingTitle : ""
     // The player fills the window and takes every press and wheel turn in it by itself. As a modal layer it
     // would also eat the wheel turns meant for the layers it opens over itself (its options sheet).
     modal: false

@@ -9,6 +9,9 @@ Column {
     required property PlayerScreenModel model
 
     spacing: 14
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: panel.model.endTitle
+    Accessible.description: panel.model.playback.error
 
     Symbol {
         anchors.horizontalCenter: panel.horizontalCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Orvane.Kit
 import Orvane.Navigation
 
@@ -13,6 +14,7 @@ ButtonBase {
     implicitHeight: 86
     opacity: button.enabled ? 1 : 0.45
     focusPolicy: Qt.StrongFocus // qmllint disable
+    display: T.AbstractButton.IconOnly
     Accessible.role: Accessible.Button
     Accessible.name: button.playing ? "Pause playback" : "Resume playback"
 

@@ -147,6 +147,8 @@ FocusScope {
         Rectangle {
             objectName: "player.loading"
             anchors.centerIn: parent
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: screen.model.loadingText
             visible: screen.model.loadingText.length > 0
             width: loadingColumn.implicitWidth + 44
             height: loadingColumn.implicitHeight + 44
@@ -175,6 +177,9 @@ FocusScope {
             objectName: "player.panel"
             anchors.centerIn: parent
             visible: screen.model.panel !== "none"
+            Accessible.role: Accessible.Dialog
+            Accessible.name: screen.model.panelTitle
+            Accessible.description: screen.model.playback.error
             width: Math.min(360, parent.width - 36)
             height: (screen.model.panel === "autoNext" ? autoNextPanel.implicitHeight : endPanel.implicitHeight) + 44
 

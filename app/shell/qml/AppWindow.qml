@@ -10,7 +10,8 @@ Window {
 
     width: RootLayout.preferredWidth
     height: RootLayout.preferredHeight
-    visible: true
+    // The composition root shows it once it has placed it where the last launch left it.
+    visible: false
     color: Theme.background
     title: "Orvane"
 

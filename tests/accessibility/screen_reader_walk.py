@@ -1,0 +1,278 @@
+#!/usr/bin/python3
+"""Walks the accessibility tree of every screen of the app the way a screen reader does, through AT-SPI.
+
+Each screen is opened alone (by its launch switch) in the release build, against a stand-in service of its
+own, on an X server of its own, with the toolkit's accessibility bridge on. Once the tree has settled, every
+object that is reported as showing is checked:
+
+- a control (button, switch, field, slider, tab, link, menu item), a dialog and an alert has a name;
+- a showing control has a size;
+- no two showing controls have the same role, name and place (a stale copy left behind by a list);
+- the controls that a screen draws disabled (listed below per screen) are reported as not sensitive.
+
+It starts itself again inside a D-Bus session of its own (dbus-run-session), with runtime and data folders
+of its own, so the accessibility bus and the keyring it starts on demand are its own. Prints one line per
+screen and per fault, and ends with "N passed, N failed".
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+# Screens opened alone, each with the device it is drawn for.
+SCREENS = [
+    ("phone", []), ("pad", []), ("phone", ["--wide-phone-qa"]), ("phone", ["--profile-tab"]),
+    ("pad", ["--profile-tab"]), ("phone", ["--card-gallery"]), ("phone", ["--appearance-settings"]),
+    ("phone", ["--anilist"]), ("phone", ["--watchlist"]), ("phone", ["--history"]),
+    ("phone", ["--browse=Search"]), ("phone", ["--browse=HU Subs"]), ("phone", ["--browse=Seasonal"]),
+    ("phone", ["--browse=Movies"]), ("phone", ["--history-search"]), ("phone", ["--stats-cards"]),
+    ("phone", ["--home-layout"]), ("phone", ["--downloads"]), ("phone", ["--download-options"]),
+    ("phone", ["--play-first-title"]), ("phone", ["--open-first-title"]), ("pad", ["--open-first-title"]),
+    ("phone", ["--caption-studio"]), ("phone", ["--playback-extras"]), ("phone", ["--player-options"]),
+    ("phone", ["--detail-extras"]), ("phone", ["--decorations"]), ("phone", ["--credit-shop"]),
+    ("phone", ["--statistics"]), ("phone", ["--releases"]), ("phone", ["--alerts"]),
+    ("phone", ["--notification-settings"]), ("phone", ["--subtitle-radar"]), ("phone", ["--schedule"]),
+    ("phone", ["--edit-profile"]), ("phone", ["--profile-studio"]), ("phone", ["--banners"]),
+    ("phone", ["--settings"]), ("phone", ["--sign-in"]), ("phone", ["--designer"]),
+    ("phone", ["--kit-gallery"]),
+]
+
+# Controls drawn disabled on a fresh profile: the layout editor's arrows at the ends of its list.
+DRAWN_DISABLED = {
+    "--home-layout": ["Move up Continue watching"],
+}
+
+CONTROLS = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_SLIDER,
+    pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_LINK, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_PAGE_TAB,
+}
+NAMED = CONTROLS | {pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT}
+SIZES = {"phone": (390, 844), "pad": (1280, 800)}
+
+
+def start_display(size):
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % size,
+                               "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read, 1)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read)
+    return server, ":" + number.decode().strip()
+
+
+def start_standin(program, folder):
+    standin = subprocess.Popen([program, "--dir", folder], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env_file = os.path.join(folder, "env")
+    for _ in range(300):
+        if os.path.exists(env_file):
+            break
+        time.sleep(0.1)
+    values = {}
+    with open(env_file) as lines:
+        for line in lines:
+            name, _, value = line.strip().removeprefix("export ").partition("=")
+            values[name] = value.strip("'")
+    return standin, values
+
+
+def app_of(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        try:
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:  # an application that is going away
+            continue
+    return None
+
+
+def showing(obj, states):
+    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+
+
+def walk(obj, into, window, depth=0):
+    """Every showing object under `obj`, with its role, name, states and extents."""
+    if obj is None or depth > 200:
+        return
+    try:
+        states = obj.getState()
+        role = obj.getRole()
+    except Exception:
+        return
+    if role not in (pyatspi.ROLE_APPLICATION,) and not showing(obj, states):
+        return
+    try:
+        extents = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        box = (extents.x, extents.y, extents.width, extents.height)
+    except NotImplementedError:
+        box = None
+    if role == pyatspi.ROLE_FRAME and box:
+        window = box
+    into.append((obj, role, obj.name or "", obj.description or "", states, box, window))
+    for i in range(obj.childCount):
+        walk(obj.getChildAtIndex(i), into, window, depth + 1)
+
+
+def faults_of(objects, switches):
+    faults = []
+    places = {}
+    disabled = {name for switch in switches for name in DRAWN_DISABLED.get(switch, [])}
+    for obj, role, name, _, states, _, _ in objects:
+        if name in disabled:
+            disabled.discard(name)
+            if states.contains(pyatspi.STATE_SENSITIVE) or states.contains(pyatspi.STATE_ENABLED):
+                faults.append("%s %r is drawn disabled but reported enabled" % (obj.getRoleName(), name))
+    for name in sorted(disabled):
+        faults.append("%r, drawn disabled, is not reported at all" % name)
+    for obj, role, name, description, states, box, window in objects:
+        if role in NAMED and not name.strip():
+            faults.append("unnamed %s at %s" % (obj.getRoleName(), box))
+        if role not in CONTROLS or box is None:
+            continue
+        x, y, width, height = box
+        if width <= 0 or height <= 0:
+            faults.append("%s %r is reported showing with no size" % (obj.getRoleName(), name))
+        key = (role, name, box)
+        if key in places and width > 0 and height > 0:
+            faults.append("%s %r is reported twice at %s" % (obj.getRoleName(), name, box))
+        places[key] = True
+    return faults
+
+
+def signature(objects):
+    return [(role, name, box) for _, role, name, _, _, box, _ in objects]
+
+
+def start_screen(app_program, env, idiom, switches, profile):
+    os.makedirs(os.path.join(profile, "config"), exist_ok=True)
+    run_env = dict(env)
+    run_env.update({
+        "ORVANE_IDIOM": idiom,
+        "XDG_CONFIG_HOME": os.path.join(profile, "config"),
+        "XDG_DATA_HOME": os.path.join(profile, "data"),
+        "XDG_CACHE_HOME": os.path.join(profile, "cache"),
+        "XDG_STATE_HOME": os.path.join(profile, "state"),
+        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+        "QT_ACCESSIBILITY": "1",
+        "QT_QPA_PLATFORM": "xcb",
+        # Screens run side by side in one session: each claims an identifier of its own, or a later one
+        # would hand its launch to the first and end.
+        "ORVANE_ID_PREFIX": "app.orvane.walk%d" % os.getpid() + os.path.basename(profile).replace("-", ""),
+    })
+    return subprocess.Popen([app_program, "--screenshots"] + switches, env=run_env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+
+
+def finish_screen(app, switches, settle_seconds):
+    """Walks the tree of a started screen once it has settled, then ends the app; returns the faults."""
+    try:
+        accessible = None
+        deadline = time.monotonic() + 60
+        while accessible is None and time.monotonic() < deadline and app.poll() is None:
+            time.sleep(0.3)
+            accessible = app_of(app.pid)
+        if accessible is None:
+            if app.poll() is not None:
+                return ["the app ended (status %s) before it was on the accessibility bus" % app.returncode]
+            return ["the app never appeared on the accessibility bus"]
+        # The tree has settled once two walks a while apart read the same.
+        last, objects = None, []
+        deadline = time.monotonic() + 40
+        while time.monotonic() < deadline:
+            time.sleep(settle_seconds)
+            objects = []
+            walk(accessible, objects, None)
+            now = signature(objects)
+            if now == last and len(objects) > 3:
+                break
+            last = now
+        return faults_of(objects, switches)
+    finally:
+        app.send_signal(signal.SIGTERM)
+        try:
+            app.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            app.wait()
+
+
+def main():
+    if not os.environ.get("ORVANE_WALK_SESSION"):
+        # Again inside a D-Bus session of its own, with folders of its own for what that session starts.
+        private = tempfile.mkdtemp(prefix="orvane-a11y-session-")
+        os.chmod(private, 0o700)
+        env = dict(os.environ, ORVANE_WALK_SESSION="1", XDG_RUNTIME_DIR=private,
+                   XDG_DATA_HOME=os.path.join(private, "data"), XDG_CACHE_HOME=os.path.join(private, "cache"),
+                   XDG_CONFIG_HOME=os.path.join(private, "config"))
+        try:
+            return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
+                                   env=env)
+        finally:
+            shutil.rmtree(private, ignore_errors=True)
+    # Stopped from outside (a test's time-out), it still ends what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--app", required=True)
+    parser.add_argument("--standin", required=True)
+    parser.add_argument("--only", action="append", default=[], help="a launch switch to check alone")
+    parser.add_argument("--settle", type=float, default=1.5)
+    parser.add_argument("--together", type=int, default=4, help="screens started at once")
+    options = parser.parse_args()
+
+    work = tempfile.mkdtemp(prefix="orvane-a11y-")
+    standin, standin_env = start_standin(options.standin, os.path.join(work, "standin"))
+    displays = {}
+    passed = failed = 0
+    try:
+        for idiom in SIZES:
+            displays[idiom] = start_display(SIZES[idiom])
+        chosen = [(index, idiom, switches) for index, (idiom, switches) in enumerate(SCREENS)
+                  if not options.only or set(options.only) & set(switches or [""])]
+        # A few screens start at once and are walked one after the other, so their launches overlap.
+        for first in range(0, len(chosen), options.together):
+            batch = []
+            for index, idiom, switches in chosen[first:first + options.together]:
+                env = dict(os.environ)
+                env.update(standin_env)
+                env["DISPLAY"] = displays[idiom][1]
+                batch.append((idiom, switches, start_screen(options.app, env, idiom, switches,
+                                                            os.path.join(work, "profile-%d" % index))))
+            for idiom, switches, app in batch:
+                faults = finish_screen(app, switches, options.settle)
+                name = "%s %s" % (idiom, " ".join(switches) or "(root)")
+                if faults:
+                    failed += 1
+                    print("FAIL %s" % name)
+                    for fault in faults:
+                        print("    " + fault)
+                else:
+                    passed += 1
+                    print("ok   %s" % name)
+                sys.stdout.flush()
+    finally:
+        standin.terminate()
+        standin.wait()
+        for server, _ in displays.values():
+            server.terminate()
+            server.wait()
+        shutil.rmtree(work, ignore_errors=True)
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
