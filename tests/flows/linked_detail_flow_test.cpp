@@ -84,9 +84,18 @@ TEST_P(LinkedDetailFlow, ALinkShowsItsTitleInASheetThatANewerLinkReplaces)
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("linkedDetail.loading")));
     const qsizetype asked = metadataQueries();
     // The sheet's own Retry: the pages under the sheet may show a failure with a Retry of theirs too.
+    // It is clicked once the sheet has slid in and the button rests inside the window.
     QQuickItem *retry = findShownItem(error, QStringLiteral("error.retry"));
     ASSERT_TRUE(retry);
-    QTest::mouseClick(window, Qt::LeftButton, {}, retry->mapToScene(retry->boundingRect().center()).toPoint());
+    QPointF last(-1, -1);
+    ASSERT_TRUE(waitUntil([&] {
+        const QPointF at = retry->mapToScene(retry->boundingRect().center());
+        const bool resting = at == last && window->contentItem()->contains(at);
+        last = at;
+        QTest::qWait(60);
+        return resting;
+    }));
+    QTest::mouseClick(window, Qt::LeftButton, {}, last.toPoint());
     EXPECT_TRUE(waitUntil([&] { return metadataQueries() > asked; }));
     EXPECT_TRUE(control(QStringLiteral("linkedDetail.error")));
 
