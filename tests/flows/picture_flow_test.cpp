@@ -3,7 +3,7 @@
 // right way up, and not black), in the player, in picture in picture, and back in the player once the
 // small window is closed.
 
-#include "flow_support.h"
+#include "player_flow.h"
 #include "test_support.h"
 
 #include "app/playback/playback.h"
@@ -119,28 +119,15 @@ VideoSurface *surfaceIn(QQuickItem *item)
     return nullptr;
 }
 
-class PictureFlow : public Flow
+class PictureFlow : public PlayerFlowBase
 {
 protected:
-    QStringList launchArguments() const override
-    {
-        return Flow::launchArguments() << CompositionRoot::playFirstTitleArgument;
-    }
-
     void SetUp() override
     {
-        Flow::SetUp();
-        window->resize(390, 844);
-        // There is no window manager to give the window the keyboard: ask for it, as a click would.
-        window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        PlayerFlowBase::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(still.load(stillFile)) << stillFile.toStdString();
-    }
-
-    Playback *playback() const
-    {
-        PlayerScreenModel *screen = root->player().screen();
-        return screen ? screen->playback() : nullptr;
     }
 
     // Waits until the surface in `shownIn` has drawn a frame since `drawnBefore` and its corners match

@@ -6,7 +6,7 @@
 // playlist names http: addresses ends at once on the failure panel with its own text; the options sheet
 // scrolls with the wheel, keeps its track menu inside the window and closes with Done.
 
-#include "flow_support.h"
+#include "player_flow.h"
 #include "private_entries.h"
 #include "test_support.h"
 
@@ -34,29 +34,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class PlayerFlow : public Flow
+class PlayerFlow : public PlayerFlowBase
 {
 protected:
-    QStringList launchArguments() const override
-    {
-        return Flow::launchArguments() << CompositionRoot::playFirstTitleArgument;
-    }
-
-    void SetUp() override
-    {
-        Flow::SetUp();
-        window->resize(390, 844);
-        // There is no window manager to give the window the keyboard: ask for it, as a click would.
-        window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    Playback *playback() const
-    {
-        PlayerScreenModel *screen = root->player().screen();
-        return screen ? screen->playback() : nullptr;
-    }
-
     bool reaches(PlaybackPhase phase)
     {
         return waitUntil([&] { return playback() && playback()->phase() == phase; }, 30s);
