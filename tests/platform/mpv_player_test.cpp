@@ -40,6 +40,21 @@ using namespace std::chrono_literals;
 // Drawing on the test's own thread keeps the driver's allocations inside the test's unchecked scope.
 [[maybe_unused]] const bool g_drawsOnThisThread = qputenv("QSG_RENDER_LOOP", "basic");
 
+// A plain http: listener that counts who comes to it and sends them away.
+class PlainListener : public QTcpServer
+{
+public:
+    PlainListener()
+    {
+        QObject::connect(this, &QTcpServer::newConnection, [this] {
+            ++connections;
+            delete nextPendingConnection();
+        });
+    }
+
+    int connections = 0;
+};
+
 struct Reports
 {
     explicit Reports(MediaPlayer &player)
@@ -136,13 +151,8 @@ TEST_F(MpvPlayerTest, RefusesAnUntrustedCertificate)
 TEST_F(MpvPlayerTest, RefusesAnHttpSegmentOfAnHttpsPlaylist)
 {
     // A plain listener that records whether anybody came for the middle segment.
-    QTcpServer plain;
+    PlainListener plain;
     ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
-    int connections = 0;
-    QObject::connect(&plain, &QTcpServer::newConnection, [&] {
-        ++connections;
-        delete plain.nextPendingConnection();
-    });
     const QString playlist = QStringLiteral("#EXTM3U\n#EXT-X-VERSION:6\n#EXT-X-TARGETDURATION:3\n"
                                             "#EXT-X-PLAYLIST-TYPE:VOD\n#EXTINF:3.0,\n%1\n#EXTINF:3.0,\n"
                                             "http://127.0.0.1:%2/segment-001.ts\n#EXTINF:3.0,\n%3\n#EXT-X-ENDLIST\n")
@@ -161,7 +171,7 @@ TEST_F(MpvPlayerTest, RefusesAnHttpSegmentOfAnHttpsPlaylist)
     ASSERT_TRUE(test::waitUntil([&] { return reports.ready || reports.over(); }, 20s));
     player.play();
     ASSERT_TRUE(test::waitUntil([&] { return reports.over(); }, 30s));
-    EXPECT_EQ(connections, 0);
+    EXPECT_EQ(plain.connections, 0);
     // The https segments on either side were fetched: the playlist itself was read.
     EXPECT_FALSE(standin->requests(QStringLiteral("media"), path(QStringLiteral("360p/segment-000.ts"))).isEmpty());
 }
@@ -171,13 +181,8 @@ TEST_F(MpvPlayerTest, RefusesAnHttpSegmentOfAnHttpsPlaylist)
 // http: files.
 TEST_F(MpvPlayerTest, APlaylistNamingHttpAddressesIsRefusedAtOnce)
 {
-    QTcpServer plain;
+    PlainListener plain;
     ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
-    int connections = 0;
-    QObject::connect(&plain, &QTcpServer::newConnection, [&] {
-        ++connections;
-        delete plain.nextPendingConnection();
-    });
     const QString http = QStringLiteral("http://127.0.0.1:%1/").arg(plain.serverPort());
     const QString variant = QStringLiteral("#EXT-X-STREAM-INF:BANDWIDTH=%1,RESOLUTION=%2\n%3\n");
     const struct
@@ -220,7 +225,7 @@ TEST_F(MpvPlayerTest, APlaylistNamingHttpAddressesIsRefusedAtOnce)
         EXPECT_TRUE(reports.failure.isEmpty()) << reports.failure.toStdString();
         EXPECT_EQ(reports.ready, !c.refused);
         EXPECT_TRUE(reports.refusal.isEmpty() || reports.refusal.contains(u"http:")) << reports.refusal.toStdString();
-        EXPECT_EQ(connections, 0);
+        EXPECT_EQ(plain.connections, 0);
     }
 }
 
