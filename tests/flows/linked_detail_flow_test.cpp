@@ -13,6 +13,8 @@
 #include "app/shell/linked_detail_sheet.h"
 #include "platform/app_info.h"
 
+#include <QElapsedTimer>
+
 using namespace orvane;
 using namespace orvane::test;
 using namespace std::chrono_literals;
@@ -84,16 +86,23 @@ TEST_P(LinkedDetailFlow, ALinkShowsItsTitleInASheetThatANewerLinkReplaces)
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("linkedDetail.loading")));
     const qsizetype asked = metadataQueries();
     // The sheet's own Retry: the pages under the sheet may show a failure with a Retry of theirs too.
-    // It is clicked once the sheet has slid in and the button rests inside the window.
+    // It is clicked once the sheet has slid in and the button has rested inside the window for a while:
+    // on a loaded machine two looks a frame apart can find a moving sheet in the same place.
     QQuickItem *retry = findShownItem(error, QStringLiteral("error.retry"));
     ASSERT_TRUE(retry);
+    QQuickItem *panel = retry;
+    while (panel && panel->objectName() != QStringLiteral("sheet.panel"))
+        panel = panel->parentItem();
+    ASSERT_TRUE(panel);
     QPointF last(-1, -1);
+    QElapsedTimer still;
+    still.start();
     ASSERT_TRUE(waitUntil([&] {
         const QPointF at = retry->mapToScene(retry->boundingRect().center());
-        const bool resting = at == last && window->contentItem()->contains(at);
+        if (at != last || panel->property("slide").toReal() != 0 || !window->contentItem()->contains(at))
+            still.restart();
         last = at;
-        QTest::qWait(60);
-        return resting;
+        return still.elapsed() > 200;
     }));
     QTest::mouseClick(window, Qt::LeftButton, {}, last.toPoint());
     EXPECT_TRUE(waitUntil([&] { return metadataQueries() > asked; }));
