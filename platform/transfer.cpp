@@ -88,6 +88,14 @@ TransferFailure::Kind kindOf(QNetworkReply::NetworkError error)
     }
 }
 
+// A reply that has already failed (refused, say) and only waits to deliver `finished` must not be aborted:
+// Qt takes the second error for an internal fault and warns. It ends by itself.
+void abortIfRunning(QNetworkReply *reply)
+{
+    if (reply->isRunning() && reply->error() == QNetworkReply::NoError)
+        reply->abort();
+}
+
 } // namespace
 
 QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_token stop)
@@ -110,7 +118,7 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
 
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
         m_manager->sendCustomRequest(networkRequest, request.method, request.body), [](QNetworkReply *r) {
-            r->abort();
+            abortIfRunning(r);
             r->deleteLater();
         });
 
@@ -135,7 +143,7 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
     const auto stopWith = [&](Abort why) {
         if (abort == Abort::None)
             abort = why;
-        raw->abort();
+        abortIfRunning(raw);
     };
     QObject::connect(&idle, &QTimer::timeout, &context, [&] { stopWith(Abort::Idle); });
     QObject::connect(&total, &QTimer::timeout, &context, [&] { stopWith(Abort::Total); });
