@@ -1,6 +1,6 @@
-// The player screen's model against a player that the test steers and a clock that only moves when told:
-// the start, the controls' auto-hide, the end of an episode with the auto-next countdown and the
-// still-watching prompt, the gestures with their heads-up display, and the presenter's hand-over.
+// The player screen's model and its parts against a player that the test steers and a clock that only
+// moves when told: the start, the controls' auto-hide, the end of an episode with the auto-next countdown
+// and the still-watching prompt, the gestures with their heads-up display, and the presenter's hand-over.
 
 #include "fake_player.h"
 #include "test_support.h"
@@ -13,7 +13,9 @@
 #include "platform/settings.h"
 #include "platform/transfer.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
@@ -325,6 +327,88 @@ TEST_F(PlayerScreenTest, PansScrubOrSetTheLevelsWithTheHeadsUpDisplay)
     EXPECT_EQ(player->seeks.size(), seeks);
     advance(1300ms);
     EXPECT_FALSE(model.gestures()->hudShown());
+}
+
+// A tap waits out the double-tap time before it shows or hides the controls, so that the second tap of a
+// double tap or a double click takes it back: they jump or switch the window's full screen instead.
+TEST_F(PlayerScreenTest, ATapTogglesTheControlsOnlyOnceItCannotBeTheFirstOfTwo)
+{
+    PlayerScreenModel &model = playing();
+    PlayerGestures &gestures = *model.gestures();
+    QWindow window;
+    model.windowState()->setWindow(&window);
+    const std::chrono::milliseconds interval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    advance(1s);
+    ASSERT_TRUE(model.chromeVisible());
+
+    gestures.tapped();
+    advance(interval - 250ms);
+    EXPECT_TRUE(model.chromeVisible());
+    advance(250ms);
+    EXPECT_FALSE(model.chromeVisible());
+
+    gestures.tapped();
+    gestures.doubleTapped(300, 390);
+    EXPECT_EQ(gestures.flashText(), QStringLiteral("+10"));
+    advance(interval + 250ms);
+    EXPECT_FALSE(model.chromeVisible());
+
+    gestures.tapped();
+    gestures.doubleClicked();
+    EXPECT_TRUE(model.windowState()->isFullScreen());
+    advance(interval + 250ms);
+    EXPECT_FALSE(model.chromeVisible());
+
+    // A tap counts as activity for the guard once it acts.
+    advance(10s);
+    ASSERT_GT(model.guard()->playedSeconds(), 0);
+    gestures.tapped();
+    advance(interval + 250ms);
+    EXPECT_TRUE(model.chromeVisible());
+    EXPECT_DOUBLE_EQ(model.guard()->playedSeconds(), 0);
+}
+
+// Up and Down step the volume by a tenth, within 0 ... 1, and show it; the mute button is separate.
+TEST_F(PlayerScreenTest, TheVolumeKeysStepTheLevelAndShowIt)
+{
+    PlayerScreenModel &model = playing();
+    PlayerGestures &gestures = *model.gestures();
+    gestures.stepVolume(true);
+    EXPECT_DOUBLE_EQ(player->volume, 1);
+    gestures.stepVolume(false);
+    EXPECT_NEAR(player->volume, 0.9, 1e-9);
+    EXPECT_TRUE(gestures.hudShown());
+    EXPECT_EQ(gestures.hudKind(), QStringLiteral("volume"));
+    EXPECT_NEAR(gestures.hudLevel(), 0.9, 1e-9);
+    EXPECT_EQ(gestures.hudSymbol(), QStringLiteral("speaker.wave.2.fill"));
+    for (int step = 0; step < 12; ++step)
+        gestures.stepVolume(false);
+    EXPECT_DOUBLE_EQ(player->volume, 0);
+    EXPECT_EQ(gestures.hudSymbol(), QStringLiteral("speaker.slash.fill"));
+    EXPECT_FALSE(player->muted);
+    advance(PlayerGestures::hudClearDelay);
+    EXPECT_FALSE(gestures.hudShown());
+}
+
+// A failure shows the end panel with its own texts, offers no next episode, and Retry loads it again.
+TEST_F(PlayerScreenTest, AFailureShowsTheEndPanelWithARetry)
+{
+    PlayerScreenModel &model = playing();
+    PlayerEpisodeEnd &end = *model.episodeEnd();
+    player->refuse(QStringLiteral("No such stream"));
+    ASSERT_EQ(model.playback()->phase(), PlaybackPhase::Failed);
+    EXPECT_EQ(end.panelName(), QStringLiteral("end"));
+    EXPECT_EQ(end.endTitle(), QStringLiteral("Unable to play"));
+    EXPECT_EQ(end.panelTitle(), QStringLiteral("Unable to play"));
+    EXPECT_EQ(end.endSymbol(), QStringLiteral("exclamationmark.triangle"));
+    EXPECT_EQ(end.repeatLabel(), QStringLiteral("Retry episode"));
+    EXPECT_FALSE(end.offerNext());
+    EXPECT_EQ(end.autoNextLeft(), std::nullopt);
+    EXPECT_EQ(model.guard()->episodesFinished(), 0);
+    const qsizetype opened = player->opened.size();
+    end.watchAgainOrRetry();
+    EXPECT_EQ(player->opened.size(), opened + 1);
+    EXPECT_EQ(end.panelName(), QStringLiteral("none"));
 }
 
 TEST_F(PlayerScreenTest, PresenterEmptiesTheScreensRouteAndTearsTheScreenDown)
