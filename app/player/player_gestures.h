@@ -3,8 +3,8 @@
 // tap shows or hides the controls once it can no longer be the first of two, a double tap jumps back on
 // the left half and forward on the right and flashes its step, a double click switches the window's full
 // screen, and a pan that starts sideways scrubs while one that starts upright sets the brightness (left
-// half) or the volume (right half). The levels it sets live here; every gesture but the level pans and
-// the volume keys counts as activity for the still-watching guard.
+// half) or the volume (right half). The levels it sets live here. Taps, double taps and scrubs count as
+// activity for the still-watching guard; the level pans, the volume keys and the double click do not.
 
 #include "platform/task_scope.h"
 

@@ -5,7 +5,7 @@
 // the window's full screen. It holds the rest of the screen's rules and texts itself: the skip button,
 // the scrubber's times, the transport, the Episode tab and the caption settings. The QML screen only lays
 // these out and calls the operations; each viewer action first counts as activity for the guard, except
-// the brightness and volume pans, picture in picture and the sleep timer.
+// the brightness and volume pans and keys, the double click, picture in picture and the sleep timer.
 
 #include "app/navigation/menu_model.h"
 #include "app/navigation/presentation.h"
