@@ -1,6 +1,5 @@
 #include "player_screen_model.h"
 
-#include "app/playback/either_stop.h"
 #include "app/playback/playback.h"
 #include "app/playback/playback_preferences.h"
 #include "app/playback/watch_guard.h"
@@ -11,8 +10,6 @@
 #include "platform/settings.h"
 
 #include <QAccessible>
-#include <QGuiApplication>
-#include <QStyleHints>
 
 #include <algorithm>
 #include <cmath>
@@ -33,13 +30,20 @@ PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaP
     : QObject(parent), m_settings(services.settings), m_clock(services.clock), m_player(std::move(player)),
       m_routeId(route.id)
 {
-    m_repair = std::make_unique<OfflineRepair>(services.downloads, route.url, route.key);
+    const QUrl url = route.url;
+    const QString key = route.key;
     m_playback
         = std::make_unique<Playback>(std::move(route),
                                      Playback::Services{*m_player, services.settings, services.clock, services.library,
                                                         services.transfer, services.nowPlaying});
     m_guard = std::make_unique<WatchGuard>(services.settings, services.clock);
     m_chrome = std::make_unique<PlayerChromeState>(services.clock);
+    m_gestures = std::make_unique<PlayerGestures>(PlayerGestures::Services{
+        *m_playback, *m_player, services.settings, services.clock, *m_guard, *m_chrome, m_windowState});
+    m_episodeEnd = std::make_unique<PlayerEpisodeEnd>(
+        PlayerEpisodeEnd::Services{*m_playback, services.settings, services.clock, *m_guard, services.downloads}, url,
+        key);
+    connect(m_episodeEnd.get(), &PlayerEpisodeEnd::closeRequested, this, &PlayerScreenModel::close);
     if (services.api && services.posts) {
         m_progress = std::make_unique<ProgressSync>(
             *m_playback, ProgressSync::Services{*services.api, services.settings, *services.posts});
@@ -78,8 +82,6 @@ PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaP
             emit settingsChanged();
         else if (key == skipIntroKey || key == skipOutroKey)
             emit timeChanged();
-        else if (key == autoNextKey)
-            emit phaseStateChanged();
         else if (key == seekStepKey)
             emit timeChanged();
     });
@@ -113,9 +115,8 @@ void PlayerScreenModel::finish()
     leavePictureInPicture();
     m_windowState.restore();
     m_chrome->cancelHide();
-    cancelAutoNext();
-    m_hudStop.request_stop();
-    m_tapStop.request_stop();
+    m_episodeEnd->cancelAutoNext();
+    m_gestures->stop();
     m_scope.cancelAll();
     // The closing post carries the position the viewer left at.
     if (m_progress)
@@ -195,62 +196,6 @@ QString PlayerScreenModel::loadingText() const
     }
 }
 
-PlayerPanel PlayerScreenModel::panel() const
-{
-    return panelFor(m_playback->phase(), m_settings.flag(autoNextKey, true), hasNext(), m_autoNextLeft);
-}
-
-QString PlayerScreenModel::panelName() const
-{
-    switch (panel()) {
-    case PlayerPanel::End:
-        return QStringLiteral("end");
-    case PlayerPanel::AutoNext:
-        return QStringLiteral("autoNext");
-    case PlayerPanel::None:
-        break;
-    }
-    return QStringLiteral("none");
-}
-
-bool PlayerScreenModel::isEnded() const
-{
-    return m_playback->phase() == PlaybackPhase::Ended;
-}
-
-QString PlayerScreenModel::endSymbol() const
-{
-    return isEnded() ? QStringLiteral("checkmark.circle") : QStringLiteral("exclamationmark.triangle");
-}
-
-QString PlayerScreenModel::endTitle() const
-{
-    return isEnded() ? QStringLiteral("Episode finished") : QStringLiteral("Unable to play");
-}
-
-QString PlayerScreenModel::panelTitle() const
-{
-    switch (panel()) {
-    case PlayerPanel::End:
-        return endTitle();
-    case PlayerPanel::AutoNext:
-        return QStringLiteral("Next episode is starting…");
-    case PlayerPanel::None:
-        break;
-    }
-    return {};
-}
-
-QString PlayerScreenModel::repeatLabel() const
-{
-    return isEnded() ? QStringLiteral("Watch again") : QStringLiteral("Retry episode");
-}
-
-bool PlayerScreenModel::offerNext() const
-{
-    return isEnded() && hasNext();
-}
-
 bool PlayerScreenModel::playEnabled() const
 {
     const PlaybackPhase phase = m_playback->phase();
@@ -260,18 +205,6 @@ bool PlayerScreenModel::playEnabled() const
 bool PlayerScreenModel::isPlaying() const
 {
     return m_playback->phase() == PlaybackPhase::Playing;
-}
-
-QString PlayerScreenModel::autoNextLine() const
-{
-    if (!hasNext())
-        return {};
-    return QStringLiteral("Episode %1 in %2 s").arg(m_playback->route().episode + 1).arg(m_autoNextLeft.value_or(0));
-}
-
-double PlayerScreenModel::autoNextProgress() const
-{
-    return double(autoNextSeconds - m_autoNextLeft.value_or(0)) / autoNextSeconds;
 }
 
 bool PlayerScreenModel::hasNext() const
@@ -468,7 +401,7 @@ void PlayerScreenModel::toggleMute()
     noteActivity();
     m_muted = !m_muted;
     m_player->setMuted(m_muted);
-    emit audioChanged();
+    emit mutedChanged();
 }
 
 bool PlayerScreenModel::sleepTimerSet() const
@@ -533,7 +466,7 @@ void PlayerScreenModel::escape()
 
 void PlayerScreenModel::closeForGuard()
 {
-    cancelAutoNext();
+    m_episodeEnd->cancelAutoNext();
     close();
 }
 
@@ -613,275 +546,25 @@ void PlayerScreenModel::noteActivity()
     m_guard->noteActivity();
 }
 
-// Gestures and the heads-up display.
-
-void PlayerScreenModel::seekBy(bool forward)
-{
-    noteActivity();
-    const double step = seekStepSeconds(m_settings);
-    const QString text = (forward ? u'+' : u'-') + wholeSeconds(step);
-    m_flashText = text;
-    emit flashChanged();
-    m_playback->viewerSeek(std::max(m_playback->position() + (forward ? step : -step), 0.0));
-    // Each flash clears only its own text, so quick taps keep it up until the last one's time is over.
-    m_scope.start([this, text](std::stop_token stop) -> QCoro::Task<> {
-        co_await m_clock.sleep(flashClearDelay, stop);
-        if (m_flashText == text) {
-            m_flashText.reset();
-            emit flashChanged();
-        }
-    });
-}
-
-void PlayerScreenModel::scrubStart()
-{
-    noteActivity();
-    m_scrubAnchor = m_playback->position();
-    m_scrubPreview = m_scrubAnchor;
-}
-
-void PlayerScreenModel::scrubTo(double translationX)
-{
-    m_scrubPreview = scrubTarget(m_scrubAnchor, translationX, m_playback->duration());
-    showHud(Hud::Seek, 0, playerTimeText(m_scrubPreview));
-}
-
-void PlayerScreenModel::scrubEnd()
-{
-    noteActivity();
-    m_playback->viewerSeek(m_scrubPreview);
-    clearHudAfter(hudClearAfterScrub);
-}
-
-void PlayerScreenModel::tapped()
-{
-    m_tapStop.request_stop();
-    m_tapStop = std::stop_source();
-    const std::chrono::milliseconds window(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    m_scope.start([this, window, own = m_tapStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
-        const EitherStop stop(scope, own);
-        co_await m_clock.sleepAtLeast(window, stop.token());
-        toggleChrome();
-    });
-}
-
-void PlayerScreenModel::doubleClicked()
-{
-    m_tapStop.request_stop();
-    m_tapStop = std::stop_source();
-    m_windowState.toggle();
-}
-
-void PlayerScreenModel::doubleTapped(double x, double width)
-{
-    m_tapStop.request_stop();
-    m_tapStop = std::stop_source();
-    seekBy(x >= width / 2);
-}
-
-void PlayerScreenModel::panBegan(double translationX, double translationY, double x, double width)
-{
-    // The direction is decided once, at the start, and holds until the pan ends.
-    if (std::abs(translationY) > std::abs(translationX)) {
-        const bool leftHalf = x < width / 2;
-        m_pan = leftHalf ? Pan::Brightness : Pan::Volume;
-        m_levelAnchor = leftHalf ? m_brightness : m_volume;
-        return;
-    }
-    m_pan = Pan::Scrub;
-    scrubStart();
-}
-
-void PlayerScreenModel::panMoved(double translationX, double translationY)
-{
-    switch (m_pan) {
-    case Pan::Scrub:
-        scrubTo(translationX);
-        break;
-    case Pan::Brightness:
-        m_brightness = panLevel(m_levelAnchor, translationY);
-        emit brightnessChanged();
-        showHud(Hud::Brightness, m_brightness, {});
-        break;
-    case Pan::Volume:
-        setVolume(panLevel(m_levelAnchor, translationY));
-        showHud(Hud::Volume, m_volume, {});
-        break;
-    case Pan::None:
-        break;
-    }
-}
-
-void PlayerScreenModel::panEnded()
-{
-    if (m_pan == Pan::Scrub)
-        scrubEnd();
-    m_pan = Pan::None;
-}
-
-void PlayerScreenModel::stepVolume(bool up)
-{
-    const double level = std::clamp(m_volume + (up ? keyVolumeStep : -keyVolumeStep), 0.0, 1.0);
-    setVolume(level);
-    showHud(Hud::Volume, level, {});
-}
-
-void PlayerScreenModel::setVolume(double level)
-{
-    m_volume = level;
-    m_player->setVolume(level);
-    emit audioChanged();
-}
-
-QString PlayerScreenModel::hudKind() const
-{
-    switch (m_hud) {
-    case Hud::Seek:
-        return QStringLiteral("seek");
-    case Hud::Volume:
-        return QStringLiteral("volume");
-    case Hud::Brightness:
-        return QStringLiteral("brightness");
-    }
-    return {};
-}
-
-QString PlayerScreenModel::hudSymbol() const
-{
-    switch (m_hud) {
-    case Hud::Seek:
-        return QStringLiteral("forward.fill");
-    case Hud::Volume:
-        return m_hudLevel <= 0.01 ? QStringLiteral("speaker.slash.fill") : QStringLiteral("speaker.wave.2.fill");
-    case Hud::Brightness:
-        return QStringLiteral("sun.max.fill");
-    }
-    return {};
-}
-
-void PlayerScreenModel::showHud(Hud kind, double level, QString text)
-{
-    m_hud = kind;
-    m_hudShown = true;
-    m_hudLevel = level;
-    m_hudText = std::move(text);
-    emit hudChanged();
-    clearHudAfter(hudClearDelay);
-}
-
-void PlayerScreenModel::clearHudAfter(std::chrono::milliseconds delay)
-{
-    m_hudStop.request_stop();
-    m_hudStop = std::stop_source();
-    m_scope.start([this, delay, own = m_hudStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
-        const EitherStop stop(scope, own);
-        co_await m_clock.sleep(delay, stop.token());
-        m_hudShown = false;
-        emit hudChanged();
-    });
-}
-
-// The end of an episode and auto-next.
-
 void PlayerScreenModel::handlePhaseChange()
 {
     refreshChrome();
     emit phaseStateChanged();
     emit timeChanged();
-    if (m_playback->phase() != PlaybackPhase::Ended) {
-        cancelAutoNext();
-        return;
-    }
-    m_guard->noteEpisodeEnded();
-    if (!m_settings.flag(autoNextKey, true) || !hasNext())
-        return;
-    if (m_guard->checkEpisodes())
-        return;
-    startAutoNext();
-}
-
-void PlayerScreenModel::startAutoNext()
-{
-    cancelAutoNext();
-    setAutoNextLeft(autoNextSeconds);
-    m_scope.start([this, own = m_autoNextStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
-        const EitherStop stop(scope, own);
-        std::optional<int> left = m_autoNextLeft;
-        while (left && *left > 0) {
-            co_await m_clock.sleepAtLeast(std::chrono::seconds(1), stop.token());
-            throwIfStopped(stop.token());
-            setAutoNextLeft(*left - 1);
-            left = m_autoNextLeft;
-        }
-        if (left == 0) {
-            setAutoNextLeft(std::nullopt);
-            m_playback->playNext();
-        }
-    });
-}
-
-void PlayerScreenModel::cancelAutoNext()
-{
-    m_autoNextStop.request_stop();
-    m_autoNextStop = std::stop_source();
-    setAutoNextLeft(std::nullopt);
-}
-
-void PlayerScreenModel::setAutoNextLeft(std::optional<int> left)
-{
-    if (left == m_autoNextLeft)
-        return;
-    m_autoNextLeft = left;
-    emit phaseStateChanged();
-}
-
-void PlayerScreenModel::watchAgainOrRetry()
-{
-    noteActivity();
-    if (isEnded())
-        m_playback->restart();
-    else
-        m_playback->refresh(true);
-}
-
-void PlayerScreenModel::removeBrokenDownload()
-{
-    if (m_repair->removeBroken())
-        close();
-}
-
-void PlayerScreenModel::downloadAgain()
-{
-    if (m_repair->downloadAgain())
-        close();
-}
-
-void PlayerScreenModel::autoNextPlayNow()
-{
-    noteActivity();
-    cancelAutoNext();
-    m_playback->playNext();
-}
-
-void PlayerScreenModel::autoNextWatchAgain()
-{
-    cancelAutoNext();
-    m_playback->restart();
 }
 
 void PlayerScreenModel::continueWatching()
 {
     m_guard->reset();
     m_guard->noteActivity();
-    if (isEnded() && m_settings.flag(autoNextKey, true) && hasNext())
-        startAutoNext();
+    m_episodeEnd->resumeAfterGuard();
 }
 
 void PlayerScreenModel::stopWatching()
 {
     m_guard->reset();
     m_guard->noteActivity();
-    cancelAutoNext();
+    m_episodeEnd->cancelAutoNext();
     if (isPlaying())
         m_player->pause();
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The full-screen player of one presentation: it owns the platform player, the `Playback` of the route,
-// the still-watching guard and the controls' auto-hide, and holds every rule and text the screen draws
-// from: the phase's panels and the auto-next countdown, the skip button, the chapters, the scrubber's
-// times, the gestures and their heads-up display, volume, brightness and the caption settings. The QML
-// screen only lays these out and calls the operations; each viewer action first counts as activity for
-// the guard, except the brightness and volume pans, picture in picture and the sleep timer.
+// the still-watching guard, and the parts the screen draws from: the controls' auto-hide, the gestures
+// with their heads-up display, the end of the episode with the auto-next countdown, the chapter rows and
+// the window's full screen. It holds the rest of the screen's rules and texts itself: the skip button,
+// the scrubber's times, the transport, the Episode tab and the caption settings. The QML screen only lays
+// these out and calls the operations; each viewer action first counts as activity for the guard, except
+// the brightness and volume pans and keys, the double click, picture in picture and the sleep timer.
 
-#include "app/downloads/offline_repair.h"
 #include "app/navigation/menu_model.h"
 #include "app/navigation/presentation.h"
 #include "app/playback/playback.h"
@@ -14,6 +14,8 @@
 #include "app/player-options/progress_sync.h"
 #include "app/player/chapter_list.h"
 #include "app/player/player_chrome_state.h"
+#include "app/player/player_episode_end.h"
+#include "app/player/player_gestures.h"
 #include "app/player/player_rules.h"
 #include "app/player/player_window_state.h"
 #include "platform/media_player.h"
@@ -62,23 +64,11 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(QString captionBackground READ captionBackground NOTIFY settingsChanged)
     Q_PROPERTY(QString captionPosition READ captionPosition NOTIFY settingsChanged)
 
-    // Phase and panels.
+    // Phase; the end of the episode and its panels are `episodeEnd`'s.
     Q_PROPERTY(QString loadingText READ loadingText NOTIFY phaseStateChanged)
-    Q_PROPERTY(QString panel READ panelName NOTIFY phaseStateChanged)
-    Q_PROPERTY(bool ended READ isEnded NOTIFY phaseStateChanged)
-    Q_PROPERTY(QString endSymbol READ endSymbol NOTIFY phaseStateChanged)
-    Q_PROPERTY(QString endTitle READ endTitle NOTIFY phaseStateChanged)
-    // What the panel of the phase is called for assistive tools: the end title or the auto-next heading.
-    Q_PROPERTY(QString panelTitle READ panelTitle NOTIFY phaseStateChanged)
-    Q_PROPERTY(QString repeatLabel READ repeatLabel NOTIFY phaseStateChanged)
-    Q_PROPERTY(bool offerNext READ offerNext NOTIFY phaseStateChanged)
-    // "Remove broken download" and "Download again" for an episode played from disk.
-    Q_PROPERTY(orvane::OfflineRepair *repair READ repair CONSTANT)
+    Q_PROPERTY(orvane::PlayerEpisodeEnd *episodeEnd READ episodeEnd CONSTANT)
     Q_PROPERTY(bool playEnabled READ playEnabled NOTIFY phaseStateChanged)
     Q_PROPERTY(bool playing READ isPlaying NOTIFY phaseStateChanged)
-    Q_PROPERTY(int autoNextLeft READ autoNextLeftValue NOTIFY phaseStateChanged)
-    Q_PROPERTY(QString autoNextLine READ autoNextLine NOTIFY phaseStateChanged)
-    Q_PROPERTY(double autoNextProgress READ autoNextProgress NOTIFY phaseStateChanged)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY routeStateChanged)
     Q_PROPERTY(QString nextLabel READ nextLabel NOTIFY routeStateChanged)
     Q_PROPERTY(QString videoValue READ videoValue NOTIFY timeChanged)
@@ -99,22 +89,14 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(QList<double> chapterStarts READ chapterStarts NOTIFY routeStateChanged)
 
     // Transport.
-    Q_PROPERTY(bool muted READ isMuted NOTIFY audioChanged)
-    Q_PROPERTY(double volume READ volume NOTIFY audioChanged)
-    Q_PROPERTY(double brightness READ brightness NOTIFY brightnessChanged)
+    Q_PROPERTY(bool muted READ isMuted NOTIFY mutedChanged)
     Q_PROPERTY(QString backLabel READ backLabel NOTIFY timeChanged)
     Q_PROPERTY(QString forwardLabel READ forwardLabel NOTIFY timeChanged)
     Q_PROPERTY(bool sleepTimerSet READ sleepTimerSet NOTIFY sleepChanged)
     Q_PROPERTY(QString sleepLabel READ sleepLabel NOTIFY sleepChanged)
 
-    // Heads-up display and seek flash.
-    // The display keeps its last content while it fades out.
-    Q_PROPERTY(bool hudShown READ hudShown NOTIFY hudChanged)
-    Q_PROPERTY(QString hudKind READ hudKind NOTIFY hudChanged)
-    Q_PROPERTY(QString hudSymbol READ hudSymbol NOTIFY hudChanged)
-    Q_PROPERTY(QString hudText READ hudText NOTIFY hudChanged)
-    Q_PROPERTY(double hudLevel READ hudLevel NOTIFY hudChanged)
-    Q_PROPERTY(QString flashText READ flashText NOTIFY flashChanged)
+    // The gestures on the picture and the volume keys, the levels they set and their heads-up display.
+    Q_PROPERTY(orvane::PlayerGestures *gestures READ gestures CONSTANT)
 
     Q_PROPERTY(bool optionsShown READ optionsShown WRITE setOptionsShown NOTIFY optionsShownChanged)
 
@@ -155,19 +137,13 @@ public:
     static inline const QString subtitleSizeKey = QStringLiteral("player.subtitleSize");
     static inline const QString skipIntroKey = QStringLiteral("player.skipIntro");
     static inline const QString skipOutroKey = QStringLiteral("player.skipOutro");
-    static inline const QString autoNextKey = QStringLiteral("player.autoNext");
     static inline const QString captionBackgroundKey = QStringLiteral("player.captionBackground");
     static inline const QString captionPositionKey = QStringLiteral("player.captionPosition");
     static inline const QString defaultSpeedKey = QStringLiteral("player.defaultSpeed");
 
     static constexpr double compactBelow = 440; // points of height
-    static constexpr int autoNextSeconds = 8;
     static constexpr std::chrono::milliseconds guardFeed{5000};
-    static constexpr std::chrono::milliseconds hudClearDelay{1300};
-    static constexpr std::chrono::milliseconds hudClearAfterScrub{500};
-    static constexpr std::chrono::milliseconds flashClearDelay{700};
     static constexpr double sleepTimerSeconds = 1800;
-    static constexpr double keyVolumeStep = 0.1;
 
     PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaPlayer> player, Services services,
                       QObject *parent = nullptr);
@@ -179,6 +155,8 @@ public:
     WatchGuard *guard() const { return m_guard.get(); }
     MediaPlayer *player() const { return m_player.get(); }
     PlayerChromeState &chrome() { return *m_chrome; }
+    PlayerGestures *gestures() { return m_gestures.get(); }
+    PlayerEpisodeEnd *episodeEnd() { return m_episodeEnd.get(); }
     bool chromeVisible() const { return m_chrome->isVisible(); }
 
     // Lifecycle: shown, and the teardown when the screen goes (also run by the destructor).
@@ -201,20 +179,8 @@ public:
     QString captionPosition() const;
 
     QString loadingText() const;
-    PlayerPanel panel() const;
-    QString panelName() const;
-    bool isEnded() const;
-    QString endSymbol() const;
-    QString endTitle() const;
-    QString panelTitle() const;
-    QString repeatLabel() const;
-    bool offerNext() const;
     bool playEnabled() const;
     bool isPlaying() const;
-    const std::optional<int> &autoNextLeft() const { return m_autoNextLeft; }
-    int autoNextLeftValue() const { return m_autoNextLeft.value_or(-1); }
-    QString autoNextLine() const;
-    double autoNextProgress() const;
     bool hasNext() const;
     QString nextLabel() const;
     QString videoValue() const;
@@ -235,19 +201,10 @@ public:
     QList<double> chapterStarts() const;
 
     bool isMuted() const { return m_muted; }
-    double volume() const { return m_volume; }
-    double brightness() const { return m_brightness; }
     QString backLabel() const;
     QString forwardLabel() const;
     bool sleepTimerSet() const;
     QString sleepLabel() const;
-
-    bool hudShown() const { return m_hudShown; }
-    QString hudKind() const;
-    QString hudSymbol() const;
-    QString hudText() const { return m_hudText; }
-    double hudLevel() const { return m_hudLevel; }
-    QString flashText() const { return m_flashText.value_or(QString()); }
 
     bool optionsShown() const { return m_optionsShown; }
     void setOptionsShown(bool shown);
@@ -298,35 +255,6 @@ public:
     Q_INVOKABLE void setScrub(double seconds);
     Q_INVOKABLE void scrubEditingChanged(bool editing);
 
-    // Gestures on the picture, in its own coordinates: a double tap jumps back on the left half and
-    // forward on the right; a pan that starts sideways scrubs, one that starts upright sets the brightness
-    // (left half) or the volume (right half).
-    // A single tap toggles the controls once it can no longer be the first of two.
-    Q_INVOKABLE void tapped();
-    Q_INVOKABLE void doubleTapped(double x, double width);
-    // A double click of the mouse switches the window's full screen instead of jumping.
-    Q_INVOKABLE void doubleClicked();
-    Q_INVOKABLE void panBegan(double translationX, double translationY, double x, double width);
-    Q_INVOKABLE void panMoved(double translationX, double translationY);
-    Q_INVOKABLE void panEnded();
-    void seekBy(bool forward);
-    void scrubStart();
-    void scrubTo(double translationX);
-    void scrubEnd();
-    Q_INVOKABLE void stepVolume(bool up);
-
-    // End and auto-next panels.
-    Q_INVOKABLE void watchAgainOrRetry();
-    OfflineRepair *repair() { return m_repair.get(); }
-    // Each closes the player once done; a download that cannot be queued again leaves it open with why.
-    Q_INVOKABLE void removeBrokenDownload();
-    Q_INVOKABLE void downloadAgain();
-    Q_INVOKABLE void autoNextPlayNow();
-    Q_INVOKABLE void autoNextCancel() { cancelAutoNext(); }
-    Q_INVOKABLE void autoNextWatchAgain();
-    void startAutoNext();
-    void cancelAutoNext();
-
     // The still-watching prompt's answers.
     Q_INVOKABLE void continueWatching();
     Q_INVOKABLE void stopWatching();
@@ -342,11 +270,8 @@ signals:
     void phaseStateChanged();
     void routeStateChanged();
     void timeChanged();
-    void audioChanged();
-    void brightnessChanged();
+    void mutedChanged();
     void sleepChanged();
-    void hudChanged();
-    void flashChanged();
     void optionsShownChanged();
     void videoSizeChanged();
     void pictureInPictureChanged();
@@ -357,16 +282,9 @@ signals:
     void closeRequested();
 
 private:
-    enum class Hud { Seek, Volume, Brightness };
-    enum class Pan { None, Scrub, Brightness, Volume };
-
     void noteActivity();
     void handlePhaseChange();
     void handlePositionChange();
-    void showHud(Hud kind, double level, QString text);
-    void clearHudAfter(std::chrono::milliseconds delay);
-    void setVolume(double level);
-    void setAutoNextLeft(std::optional<int> left);
     void closeForGuard();
     void updateAudioRoutes();
     QCoro::Task<> runGuardFeed(std::stop_token stop);
@@ -384,11 +302,8 @@ private:
     double m_scrub = 0;
     bool m_scrubbing = false;
     bool m_muted = false;
-    double m_volume = 1;
-    double m_brightness = 1;
     bool m_optionsShown = false;
     PresentationModel m_optionsSheet;
-    std::unique_ptr<OfflineRepair> m_repair;
     bool m_pictureInPicture = false;
     MenuModel m_audioRoutes;
     PlayerWindowState m_windowState;
@@ -398,21 +313,9 @@ private:
     bool m_finished = false;
     float m_rate = 1;
     QUuid m_routeId;
-
-    Hud m_hud = Hud::Seek;
-    bool m_hudShown = false;
-    double m_hudLevel = 0;
-    QString m_hudText;
-    std::optional<QString> m_flashText;
-    double m_scrubAnchor = 0;
-    double m_scrubPreview = 0;
-    Pan m_pan = Pan::None;
-    double m_levelAnchor = 0;
-
-    std::optional<int> m_autoNextLeft;
-    std::stop_source m_autoNextStop;
-    std::stop_source m_hudStop;
-    std::stop_source m_tapStop;
+    // Last, as they hold references to the parts above.
+    std::unique_ptr<PlayerGestures> m_gestures;
+    std::unique_ptr<PlayerEpisodeEnd> m_episodeEnd;
     TaskScope m_scope;
 };
 

@@ -126,10 +126,10 @@ TEST_F(DownloadOptionsFlow, APackagePlaysFromDiskAndIsFetchedAgainFromTheEndPane
     EXPECT_GT(playback->duration(), 30);
     EXPECT_TRUE(waitUntil([&] { return !playback->subtitle().isEmpty(); }, std::chrono::seconds(15)));
 
-    OfflineRepair *repair = root->player().screen()->repair();
-    EXPECT_TRUE(repair->offerRemove());
-    EXPECT_TRUE(repair->offerDownloadAgain());
-    root->player().screen()->downloadAgain();
+    PlayerEpisodeEnd *end = root->player().screen()->episodeEnd();
+    EXPECT_TRUE(end->repair()->offerRemove());
+    EXPECT_TRUE(end->repair()->offerDownloadAgain());
+    end->downloadAgain();
     EXPECT_TRUE(root->downloads().items().first().isPending()
                 || root->downloads().items().first().state == DownloadItem::State::Downloaded);
     EXPECT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));

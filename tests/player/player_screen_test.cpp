@@ -1,6 +1,6 @@
-// The player screen's model against a player that the test steers and a clock that only moves when told:
-// the start, the controls' auto-hide, the end of an episode with the auto-next countdown and the
-// still-watching prompt, the gestures with their heads-up display, and the presenter's hand-over.
+// The player screen's model and its parts against a player that the test steers and a clock that only
+// moves when told: the start, the controls' auto-hide, the end of an episode with the auto-next countdown
+// and the still-watching prompt, the gestures with their heads-up display, and the presenter's hand-over.
 
 #include "fake_player.h"
 #include "test_support.h"
@@ -13,7 +13,9 @@
 #include "platform/settings.h"
 #include "platform/transfer.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
@@ -173,17 +175,17 @@ TEST_F(PlayerScreenTest, AutoNextCountsDownEightSecondsThenPlaysTheNextEpisode)
 {
     PlayerScreenModel &model = playing();
     end();
-    EXPECT_EQ(model.panelName(), QStringLiteral("autoNext"));
-    EXPECT_EQ(model.autoNextLine(), QStringLiteral("Episode 5 in 8 s"));
+    EXPECT_EQ(model.episodeEnd()->panelName(), QStringLiteral("autoNext"));
+    EXPECT_EQ(model.episodeEnd()->autoNextLine(), QStringLiteral("Episode 5 in 8 s"));
     advance(3s);
-    EXPECT_EQ(model.autoNextLine(), QStringLiteral("Episode 5 in 5 s"));
-    EXPECT_DOUBLE_EQ(model.autoNextProgress(), 3.0 / 8);
+    EXPECT_EQ(model.episodeEnd()->autoNextLine(), QStringLiteral("Episode 5 in 5 s"));
+    EXPECT_DOUBLE_EQ(model.episodeEnd()->autoNextProgress(), 3.0 / 8);
     EXPECT_EQ(player->opened.size(), 1);
     advance(5s);
-    EXPECT_EQ(model.autoNextLeft(), std::nullopt);
+    EXPECT_EQ(model.episodeEnd()->autoNextLeft(), std::nullopt);
     EXPECT_EQ(model.playback()->route().episode, 5);
     EXPECT_EQ(player->opened.size(), 2);
-    EXPECT_EQ(model.panelName(), QStringLiteral("none"));
+    EXPECT_EQ(model.episodeEnd()->panelName(), QStringLiteral("none"));
 }
 
 TEST_F(PlayerScreenTest, CancellingTheCountdownShowsTheEndPanelAndNothingPlaysLater)
@@ -191,11 +193,11 @@ TEST_F(PlayerScreenTest, CancellingTheCountdownShowsTheEndPanelAndNothingPlaysLa
     PlayerScreenModel &model = playing();
     end();
     advance(5s);
-    model.autoNextCancel();
-    EXPECT_EQ(model.panelName(), QStringLiteral("end"));
-    EXPECT_TRUE(model.offerNext());
-    EXPECT_EQ(model.repeatLabel(), QStringLiteral("Watch again"));
-    EXPECT_EQ(model.endTitle(), QStringLiteral("Episode finished"));
+    model.episodeEnd()->autoNextCancel();
+    EXPECT_EQ(model.episodeEnd()->panelName(), QStringLiteral("end"));
+    EXPECT_TRUE(model.episodeEnd()->offerNext());
+    EXPECT_EQ(model.episodeEnd()->repeatLabel(), QStringLiteral("Watch again"));
+    EXPECT_EQ(model.episodeEnd()->endTitle(), QStringLiteral("Episode finished"));
     advance(10s);
     EXPECT_EQ(player->opened.size(), 1);
 }
@@ -203,11 +205,11 @@ TEST_F(PlayerScreenTest, CancellingTheCountdownShowsTheEndPanelAndNothingPlaysLa
 TEST_F(PlayerScreenTest, EndsWithoutACountdownWhenAutoNextIsOffOrThereIsNoNextEpisode)
 {
     for (const bool autoNext : {false, true}) {
-        settings.setFlag(PlayerScreenModel::autoNextKey, autoNext);
+        settings.setFlag(PlayerEpisodeEnd::autoNextKey, autoNext);
         PlayerScreenModel &model = playing(/*withNext=*/!autoNext);
         end();
-        EXPECT_EQ(model.autoNextLeft(), std::nullopt);
-        EXPECT_EQ(model.panelName(), QStringLiteral("end"));
+        EXPECT_EQ(model.episodeEnd()->autoNextLeft(), std::nullopt);
+        EXPECT_EQ(model.episodeEnd()->panelName(), QStringLiteral("end"));
         EXPECT_EQ(model.guard()->episodesFinished(), 1);
         EXPECT_FALSE(model.guard()->isAsking());
         screen.reset();
@@ -220,32 +222,32 @@ TEST_F(PlayerScreenTest, TheGuardAsksInsteadOfCountingAndItsAnswersDecide)
     PlayerScreenModel &model = playing();
     end();
     EXPECT_EQ(model.guard()->episodesFinished(), 1);
-    model.autoNextCancel();
-    model.watchAgainOrRetry(); // a tap on the panel counts as activity and resets the count
+    model.episodeEnd()->autoNextCancel();
+    model.episodeEnd()->watchAgainOrRetry(); // a tap on the panel counts as activity and resets the count
     EXPECT_EQ(model.guard()->episodesFinished(), 0);
 
     // Two episodes in a row without a tap: the prompt, not the countdown.
     player->finishSeek();
     player->setTimeControl(TimeControl::Playing);
     end();
-    model.autoNextCancel();
+    model.episodeEnd()->autoNextCancel();
     model.playback()->restart();
     player->finishSeek();
     player->setTimeControl(TimeControl::Playing);
     end();
     EXPECT_TRUE(model.guard()->isAsking());
-    EXPECT_EQ(model.autoNextLeft(), std::nullopt);
+    EXPECT_EQ(model.episodeEnd()->autoNextLeft(), std::nullopt);
     EXPECT_TRUE(model.chromeVisible());
 
     // Continue while the episode is over: the countdown starts at 8.
     model.continueWatching();
     EXPECT_FALSE(model.guard()->isAsking());
-    EXPECT_EQ(model.autoNextLeft(), 8);
+    EXPECT_EQ(model.episodeEnd()->autoNextLeft(), 8);
 
     // Stop during the countdown cancels it.
     model.guard()->ask({WatchGuard::Reason::Kind::Episodes, 2});
     model.stopWatching();
-    EXPECT_EQ(model.autoNextLeft(), std::nullopt);
+    EXPECT_EQ(model.episodeEnd()->autoNextLeft(), std::nullopt);
     EXPECT_FALSE(model.guard()->isAsking());
 }
 
@@ -281,50 +283,132 @@ TEST_F(PlayerScreenTest, DoubleTapsJumpAndFlashTheirStep)
     settings.setReal(seekStepKey, 15);
     PlayerScreenModel &model = playing();
     player->tick(4, 1400);
-    model.doubleTapped(50, 390);
+    model.gestures()->doubleTapped(50, 390);
     EXPECT_EQ(player->seeks.last(), 0);
-    EXPECT_EQ(model.flashText(), QStringLiteral("-15"));
+    EXPECT_EQ(model.gestures()->flashText(), QStringLiteral("-15"));
     EXPECT_EQ(model.backLabel(), QStringLiteral("Back 15 seconds"));
     advance(400ms);
-    model.doubleTapped(195, 390); // the middle jumps forward
-    EXPECT_EQ(model.flashText(), QStringLiteral("+15"));
+    model.gestures()->doubleTapped(195, 390); // the middle jumps forward
+    EXPECT_EQ(model.gestures()->flashText(), QStringLiteral("+15"));
     advance(400ms);
-    EXPECT_EQ(model.flashText(), QStringLiteral("+15")); // the first flash's clear leaves the second alone
+    EXPECT_EQ(model.gestures()->flashText(), QStringLiteral("+15")); // the first flash's clear leaves the second alone
     advance(400ms);
-    EXPECT_EQ(model.flashText(), QString());
+    EXPECT_EQ(model.gestures()->flashText(), QString());
 }
 
 TEST_F(PlayerScreenTest, PansScrubOrSetTheLevelsWithTheHeadsUpDisplay)
 {
     PlayerScreenModel &model = playing();
     player->tick(600, 1400);
-    model.panBegan(10, 10, 100, 390); // as high as wide: a scrub
-    model.panMoved(120, 0);
-    EXPECT_TRUE(model.hudShown());
-    EXPECT_EQ(model.hudKind(), QStringLiteral("seek"));
-    EXPECT_EQ(model.hudText(), QStringLiteral("10:10"));
-    model.panEnded();
+    model.gestures()->panBegan(10, 10, 100, 390); // as high as wide: a scrub
+    model.gestures()->panMoved(120, 0);
+    EXPECT_TRUE(model.gestures()->hudShown());
+    EXPECT_EQ(model.gestures()->hudKind(), QStringLiteral("seek"));
+    EXPECT_EQ(model.gestures()->hudText(), QStringLiteral("10:10"));
+    model.gestures()->panEnded();
     EXPECT_EQ(player->seeks.last(), 610);
     advance(500ms);
-    EXPECT_FALSE(model.hudShown());
+    EXPECT_FALSE(model.gestures()->hudShown());
 
     const int seeks = int(player->seeks.size());
-    model.panBegan(2, -20, 300, 390); // upright on the right half: the volume
-    model.panMoved(0, -160);
+    model.gestures()->panBegan(2, -20, 300, 390); // upright on the right half: the volume
+    model.gestures()->panMoved(0, -160);
     EXPECT_DOUBLE_EQ(player->volume, 0.5 + 0.5); // from 1 it stays at 1
-    model.panMoved(0, 320);
+    model.gestures()->panMoved(0, 320);
     EXPECT_DOUBLE_EQ(player->volume, 0);
-    EXPECT_EQ(model.hudSymbol(), QStringLiteral("speaker.slash.fill"));
-    model.panEnded();
+    EXPECT_EQ(model.gestures()->hudSymbol(), QStringLiteral("speaker.slash.fill"));
+    model.gestures()->panEnded();
 
-    model.panBegan(0, 20, 40, 390); // upright on the left half: the brightness
-    model.panMoved(0, 160);
-    EXPECT_DOUBLE_EQ(model.brightness(), 0.5);
-    EXPECT_EQ(model.hudKind(), QStringLiteral("brightness"));
-    model.panEnded();
+    model.gestures()->panBegan(0, 20, 40, 390); // upright on the left half: the brightness
+    model.gestures()->panMoved(0, 160);
+    EXPECT_DOUBLE_EQ(model.gestures()->brightness(), 0.5);
+    EXPECT_EQ(model.gestures()->hudKind(), QStringLiteral("brightness"));
+    model.gestures()->panEnded();
     EXPECT_EQ(player->seeks.size(), seeks);
     advance(1300ms);
-    EXPECT_FALSE(model.hudShown());
+    EXPECT_FALSE(model.gestures()->hudShown());
+}
+
+// A tap waits out the double-tap time before it shows or hides the controls, so that the second tap of a
+// double tap or a double click takes it back: they jump or switch the window's full screen instead.
+TEST_F(PlayerScreenTest, ATapTogglesTheControlsOnlyOnceItCannotBeTheFirstOfTwo)
+{
+    PlayerScreenModel &model = playing();
+    PlayerGestures &gestures = *model.gestures();
+    QWindow window;
+    model.windowState()->setWindow(&window);
+    const std::chrono::milliseconds interval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    advance(1s);
+    ASSERT_TRUE(model.chromeVisible());
+
+    gestures.tapped();
+    advance(interval - 250ms);
+    EXPECT_TRUE(model.chromeVisible());
+    advance(250ms);
+    EXPECT_FALSE(model.chromeVisible());
+
+    gestures.tapped();
+    gestures.doubleTapped(300, 390);
+    EXPECT_EQ(gestures.flashText(), QStringLiteral("+10"));
+    advance(interval + 250ms);
+    EXPECT_FALSE(model.chromeVisible());
+
+    gestures.tapped();
+    gestures.doubleClicked();
+    EXPECT_TRUE(model.windowState()->isFullScreen());
+    advance(interval + 250ms);
+    EXPECT_FALSE(model.chromeVisible());
+
+    // A tap counts as activity for the guard once it acts.
+    advance(10s);
+    ASSERT_GT(model.guard()->playedSeconds(), 0);
+    gestures.tapped();
+    advance(interval + 250ms);
+    EXPECT_TRUE(model.chromeVisible());
+    EXPECT_DOUBLE_EQ(model.guard()->playedSeconds(), 0);
+}
+
+// Up and Down step the volume by a tenth, within 0 ... 1, and show it; the mute button is separate.
+TEST_F(PlayerScreenTest, TheVolumeKeysStepTheLevelAndShowIt)
+{
+    PlayerScreenModel &model = playing();
+    PlayerGestures &gestures = *model.gestures();
+    gestures.stepVolume(true);
+    EXPECT_DOUBLE_EQ(player->volume, 1);
+    gestures.stepVolume(false);
+    EXPECT_NEAR(player->volume, 0.9, 1e-9);
+    EXPECT_TRUE(gestures.hudShown());
+    EXPECT_EQ(gestures.hudKind(), QStringLiteral("volume"));
+    EXPECT_NEAR(gestures.hudLevel(), 0.9, 1e-9);
+    EXPECT_EQ(gestures.hudSymbol(), QStringLiteral("speaker.wave.2.fill"));
+    for (int step = 0; step < 12; ++step)
+        gestures.stepVolume(false);
+    EXPECT_DOUBLE_EQ(player->volume, 0);
+    EXPECT_EQ(gestures.hudSymbol(), QStringLiteral("speaker.slash.fill"));
+    EXPECT_FALSE(player->muted);
+    advance(PlayerGestures::hudClearDelay);
+    EXPECT_FALSE(gestures.hudShown());
+}
+
+// A failure shows the end panel with its own texts, offers no next episode, and Retry loads it again.
+TEST_F(PlayerScreenTest, AFailureShowsTheEndPanelWithARetry)
+{
+    PlayerScreenModel &model = playing();
+    PlayerEpisodeEnd &end = *model.episodeEnd();
+    player->refuse(QStringLiteral("No such stream"));
+    ASSERT_EQ(model.playback()->phase(), PlaybackPhase::Failed);
+    EXPECT_EQ(end.panelName(), QStringLiteral("end"));
+    EXPECT_EQ(end.endTitle(), QStringLiteral("Unable to play"));
+    EXPECT_EQ(end.panelTitle(), QStringLiteral("Unable to play"));
+    EXPECT_EQ(end.endSymbol(), QStringLiteral("exclamationmark.triangle"));
+    EXPECT_EQ(end.repeatLabel(), QStringLiteral("Retry episode"));
+    EXPECT_FALSE(end.offerNext());
+    EXPECT_EQ(end.autoNextLeft(), std::nullopt);
+    EXPECT_EQ(model.guard()->episodesFinished(), 0);
+    const qsizetype opened = player->opened.size();
+    end.watchAgainOrRetry();
+    EXPECT_EQ(player->opened.size(), opened + 1);
+    EXPECT_EQ(end.panelName(), QStringLiteral("none"));
 }
 
 TEST_F(PlayerScreenTest, PresenterEmptiesTheScreensRouteAndTearsTheScreenDown)

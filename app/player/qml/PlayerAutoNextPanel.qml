@@ -6,14 +6,14 @@ import Orvane.Player
 Column {
     id: panel
 
-    required property PlayerScreenModel model
+    required property PlayerEpisodeEnd end
 
     spacing: 14
 
     OText {
         objectName: "player.autoNextTitle"
         anchors.horizontalCenter: panel.horizontalCenter
-        text: panel.model.panelTitle
+        text: panel.end.panelTitle
         color: "white"
         font.pixelSize: 18
         font.weight: Font.DemiBold
@@ -21,11 +21,11 @@ Column {
     OText {
         objectName: "player.autoNextLine"
         anchors.horizontalCenter: panel.horizontalCenter
-        text: panel.model.autoNextLine
+        text: panel.end.autoNextLine
         color: Qt.rgba(1, 1, 1, 0.75)
         font.pixelSize: 14
         Accessible.role: Accessible.StaticText
-        Accessible.name: panel.model.autoNextLine
+        Accessible.name: panel.end.autoNextLine
     }
     Rectangle {
         objectName: "player.autoNextProgress"
@@ -35,10 +35,10 @@ Column {
         radius: 2
         color: Qt.rgba(1, 1, 1, 0.18)
         Accessible.role: Accessible.ProgressBar
-        Accessible.name: panel.model.autoNextLine
+        Accessible.name: panel.end.autoNextLine
 
         Rectangle {
-            width: parent.width * panel.model.autoNextProgress
+            width: parent.width * panel.end.autoNextProgress
             height: parent.height
             radius: 2
             color: Theme.accent
@@ -59,13 +59,13 @@ Column {
             width: (panel.width - 10) / 2
             label: "Play now"
             look: "prominent"
-            onClicked: panel.model.autoNextPlayNow()
+            onClicked: panel.end.autoNextPlayNow()
         }
         PlayerPanelButton {
             objectName: "player.autoNextCancel"
             width: (panel.width - 10) / 2
             label: "Cancel"
-            onClicked: panel.model.autoNextCancel()
+            onClicked: panel.end.autoNextCancel()
         }
     }
     PlayerPanelButton {
@@ -73,6 +73,6 @@ Column {
         width: panel.width
         label: "Watch again"
         look: "plain"
-        onClicked: panel.model.autoNextWatchAgain()
+        onClicked: panel.end.autoNextWatchAgain()
     }
 }

@@ -7,21 +7,22 @@ Column {
     id: panel
 
     required property PlayerScreenModel model
+    readonly property PlayerEpisodeEnd end: panel.model.episodeEnd
 
     spacing: 14
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: panel.model.endTitle
+    Accessible.name: panel.end.endTitle
     Accessible.description: panel.model.playback.error
 
     Symbol {
         anchors.horizontalCenter: panel.horizontalCenter
-        name: panel.model.endSymbol
+        name: panel.end.endSymbol
         size: 44
         color: Theme.accent
     }
     OText {
         anchors.horizontalCenter: panel.horizontalCenter
-        text: panel.model.endTitle
+        text: panel.end.endTitle
         color: "white"
         font.pixelSize: 18
         font.weight: Font.DemiBold
@@ -38,7 +39,7 @@ Column {
     PlayerPanelButton {
         objectName: "player.nextEpisodeEndPanel"
         width: panel.width
-        visible: panel.model.offerNext
+        visible: panel.end.offerNext
         label: "Next episode"
         look: "prominent"
         onClicked: panel.model.playNext()
@@ -46,13 +47,13 @@ Column {
     PlayerPanelButton {
         objectName: "player.repeat"
         width: panel.width
-        label: panel.model.repeatLabel
-        onClicked: panel.model.watchAgainOrRetry()
+        label: panel.end.repeatLabel
+        onClicked: panel.end.watchAgainOrRetry()
     }
     OText {
         width: panel.width
-        visible: panel.model.repair.message.length > 0
-        text: panel.model.repair.message
+        visible: panel.end.repair.message.length > 0
+        text: panel.end.repair.message
         color: Qt.rgba(1, 1, 1, 0.8)
         font.pixelSize: 14
         wrapMode: Text.Wrap
@@ -61,17 +62,17 @@ Column {
     PlayerPanelButton {
         objectName: "player.removeBrokenDownload"
         width: panel.width
-        visible: panel.model.repair.offerRemove
+        visible: panel.end.repair.offerRemove
         label: "Remove broken download"
         look: "prominent"
-        onClicked: panel.model.removeBrokenDownload()
+        onClicked: panel.end.removeBrokenDownload()
     }
     PlayerPanelButton {
         objectName: "player.downloadAgain"
         width: panel.width
-        visible: panel.model.repair.offerDownloadAgain
+        visible: panel.end.repair.offerDownloadAgain
         label: "Download again"
-        onClicked: panel.model.downloadAgain()
+        onClicked: panel.end.downloadAgain()
     }
     PlayerPanelButton {
         objectName: "player.closeEndPanel"

@@ -22,8 +22,8 @@ FocusScope {
     Keys.onSpacePressed: screen.model.togglePlayPause()
     Keys.onLeftPressed: screen.model.jump(false)
     Keys.onRightPressed: screen.model.jump(true)
-    Keys.onUpPressed: screen.model.stepVolume(true)
-    Keys.onDownPressed: screen.model.stepVolume(false)
+    Keys.onUpPressed: screen.model.gestures.stepVolume(true)
+    Keys.onDownPressed: screen.model.gestures.stepVolume(false)
     Keys.onEscapePressed: screen.model.escape()
     Keys.onPressed: event => {
         if (event.key === Qt.Key_F11 || (event.key === Qt.Key_F && event.modifiers === Qt.NoModifier)) {
@@ -59,7 +59,7 @@ FocusScope {
         objectName: "player.dimming"
         anchors.fill: screen
         color: "black"
-        opacity: (1 - screen.model.brightness) * 0.85
+        opacity: (1 - screen.model.gestures.brightness) * 0.85
         visible: opacity > 0
     }
     OText {
@@ -71,7 +71,7 @@ FocusScope {
     }
     PlayerGestureArea {
         anchors.fill: screen
-        model: screen.model
+        gestures: screen.model.gestures
     }
     CaptionOverlay {
         anchors.fill: screen
@@ -95,11 +95,11 @@ FocusScope {
         objectName: "player.hud"
         anchors.centerIn: screen
         visible: opacity > 0
-        opacity: screen.model.hudShown ? 1 : 0
-        kind: screen.model.hudKind
-        symbol: screen.model.hudSymbol
-        text: screen.model.hudText
-        level: screen.model.hudLevel
+        opacity: screen.model.gestures.hudShown ? 1 : 0
+        kind: screen.model.gestures.hudKind
+        symbol: screen.model.gestures.hudSymbol
+        text: screen.model.gestures.hudText
+        level: screen.model.gestures.hudLevel
 
         Behavior on opacity {
             enabled: !Motion.reduceMotion
@@ -111,8 +111,8 @@ FocusScope {
     SeekFlash {
         objectName: "player.seekFlash"
         anchors.centerIn: screen
-        visible: screen.model.flashText.length > 0
-        text: screen.model.flashText
+        visible: screen.model.gestures.flashText.length > 0
+        text: screen.model.gestures.flashText
     }
 
     PlayerTopBar {
@@ -176,12 +176,12 @@ FocusScope {
         PlayerGlass {
             objectName: "player.panel"
             anchors.centerIn: parent
-            visible: screen.model.panel !== "none"
+            visible: screen.model.episodeEnd.panel !== "none"
             Accessible.role: Accessible.Dialog
-            Accessible.name: screen.model.panelTitle
+            Accessible.name: screen.model.episodeEnd.panelTitle
             Accessible.description: screen.model.playback.error
             width: Math.min(360, parent.width - 36)
-            height: (screen.model.panel === "autoNext" ? autoNextPanel.implicitHeight : endPanel.implicitHeight) + 44
+            height: (screen.model.episodeEnd.panel === "autoNext" ? autoNextPanel.implicitHeight : endPanel.implicitHeight) + 44
 
             PlayerEndPanel {
                 id: endPanel
@@ -189,7 +189,7 @@ FocusScope {
                 x: 22
                 y: 22
                 width: parent.width - 44
-                visible: screen.model.panel === "end"
+                visible: screen.model.episodeEnd.panel === "end"
                 model: screen.model
             }
             PlayerAutoNextPanel {
@@ -198,8 +198,8 @@ FocusScope {
                 x: 22
                 y: 22
                 width: parent.width - 44
-                visible: screen.model.panel === "autoNext"
-                model: screen.model
+                visible: screen.model.episodeEnd.panel === "autoNext"
+                end: screen.model.episodeEnd
             }
         }
     }
