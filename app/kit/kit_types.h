@@ -38,6 +38,7 @@ struct KitServices
     static inline InstalledPointer<BootAnimation, KitInstall> boot{"KitServices::boot"};
 };
 
+// Puts the kit's stores in place for QML, and takes them away when it goes.
 struct KitInstall : ModuleInstall<KitInstall>
 {
     KitInstall(OrvanePaletteStore &palette, MotionSettings &motion, BootAnimation &boot) : ModuleInstall("KitInstall")
