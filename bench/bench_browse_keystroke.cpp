@@ -7,6 +7,8 @@
 #include "app/browse/browse_catalog.h"
 #include "app/browse/browse_screens.h"
 #include "app/browse/recent_searches.h"
+#include "app/client/anime_library.h"
+#include "app/credits/credit_store.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/symbols.h"
 #include "app/theme/motion_settings.h"
@@ -77,12 +79,6 @@ class BrowseScene
 public:
     BrowseScene()
     {
-        KitServices::palette = &m_palette;
-        KitServices::motion = &m_motion;
-        BrowseServices::catalog = &m_catalog;
-        BrowseServices::recents = &m_recents;
-        BrowseServices::settings = &m_settings;
-        BrowseServices::clock = &SystemClock::instance();
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&m_engine);
         component.setData("import QtQuick\nimport Orvane.Navigation\nimport Orvane.Browse\n"
@@ -153,6 +149,11 @@ private:
     MotionSettings m_motion{m_settings, nullptr};
     TenThousandTitles m_catalog;
     RecentSearches m_recents{m_settings};
+    BootAnimation m_boot{false, SystemClock::instance()};
+    AnimeLibrary m_library{m_settings, SystemClock::instance()};
+    CreditStore m_credits{m_settings, SystemClock::instance(), m_library};
+    KitInstall m_kit{m_palette, m_motion, m_boot};
+    BrowseInstall m_browse{m_catalog, m_recents, m_settings, SystemClock::instance(), m_library, m_credits};
     QQmlEngine m_engine;
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_stack;

@@ -4,6 +4,7 @@
 // window on the display scripts/bench provides; the pages are not shown, so nothing reaches the network.
 
 #include "budget.h"
+#include "no_keychain.h"
 
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
@@ -17,6 +18,8 @@
 #include "app/kit/kit_types.h"
 #include "app/kit/symbols.h"
 #include "app/navigation/navigation_stack.h"
+#include "app/playback/now_playing.h"
+#include "app/player/player_presenter.h"
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
 #include "platform/clock.h"
@@ -61,15 +64,6 @@ constexpr int windowHeight = 844;
 // Pages held open at once to weigh one of them.
 constexpr int pagesWeighed = 6;
 
-// The page asks nothing of the keychain while it is not shown; the client only reads its cookies.
-class NoKeychain final : public Keychain
-{
-public:
-    QCoro::Task<std::optional<QString>> read(QString, std::stop_token) override { co_return std::nullopt; }
-    QCoro::Task<> save(QString, QString, std::stop_token) override { co_return; }
-    QCoro::Task<> remove(QString, std::stop_token) override { co_return; }
-};
-
 // The heap in use, which a page's objects take from: steadier than the resident size, which the allocator
 // keeps after a page goes.
 qint64 heapInUse()
@@ -98,15 +92,6 @@ class DetailScene
 public:
     DetailScene()
     {
-        KitServices::palette = &m_palette;
-        KitServices::motion = &m_motion;
-        // The blocks under the title (comments, trailer, cast) read the app's services when they are made.
-        DetailExtrasServices::api = &m_api;
-        DetailExtrasServices::catalog = &m_catalog;
-        DetailExtrasServices::clock = &SystemClock::instance();
-        DetailExtrasServices::tasks = &m_tasks;
-        // The page's download sheet reads the download engine.
-        DownloadScreenServices::downloads = &m_downloads;
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         m_component.setData("import Orvane.Detail\nNativeDetail {}\n", QUrl::fromLocalFile(QStringLiteral("page.qml")));
         if (!m_component.isReady())
@@ -117,14 +102,6 @@ public:
         frame();
     }
 
-    ~DetailScene()
-    {
-        DetailExtrasServices::api = nullptr;
-        DetailExtrasServices::catalog = nullptr;
-        DetailExtrasServices::clock = nullptr;
-        DetailExtrasServices::tasks = nullptr;
-        DownloadScreenServices::downloads = nullptr;
-    }
     DetailScene(const DetailScene &) = delete;
     DetailScene &operator=(const DetailScene &) = delete;
 
@@ -189,6 +166,18 @@ private:
     QTemporaryDir m_support;
     Downloads m_downloads{Downloads::Services{m_transfer, SystemClock::instance(), m_connectivity},
                           OfflineStore(m_support.path())};
+    NowPlaying m_nowPlaying{SystemClock::instance(), nullptr, nullptr};
+    // Never asked to play: the page is only scrolled.
+    PlayerPresenter m_player{PlayerScreenModel::Services{m_settings, SystemClock::instance(), m_library, m_transfer,
+                                                         m_nowPlaying, &m_downloads, &m_api},
+                             [] { return std::unique_ptr<MediaPlayer>(); }};
+    PresentationModel m_librarySheet;
+    BootAnimation m_boot{false, SystemClock::instance()};
+    KitInstall m_kit{m_palette, m_motion, m_boot};
+    // The blocks under the title (comments, trailer, cast) read the app's services when they are made, and
+    // the page's download sheet reads the download engine.
+    DetailExtrasInstall m_extras{m_api, m_catalog, SystemClock::instance(), m_tasks, QUrl()};
+    DownloadScreensInstall m_downloadScreens{m_catalog, m_downloads, m_player, m_librarySheet};
     QQmlEngine m_engine;
     QQmlComponent m_component{&m_engine};
     NavigationStackModel m_stack;

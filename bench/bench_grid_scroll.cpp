@@ -9,6 +9,7 @@
 #include "app/kit/symbols.h"
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
+#include "platform/clock.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
@@ -60,8 +61,6 @@ class GridScene
 public:
     explicit GridScene(int count)
     {
-        KitServices::palette = &m_palette;
-        KitServices::motion = &m_motion;
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         m_model.setItems(titles(count));
         QQmlComponent component(&m_engine);
@@ -109,6 +108,8 @@ private:
     Settings m_settings{QString()};
     OrvanePaletteStore m_palette{m_settings, nullptr};
     MotionSettings m_motion{m_settings, nullptr};
+    BootAnimation m_boot{false, SystemClock::instance()};
+    KitInstall m_kit{m_palette, m_motion, m_boot};
     QQmlEngine m_engine;
     AnimeListModel m_model;
     QQuickWindow m_window;

@@ -3,9 +3,12 @@
 // (budget 1.5 times). Drawn in a real window on the display scripts/bench provides.
 
 #include "budget.h"
+#include "no_keychain.h"
 
 #include "app/client/anime_library.h"
 #include "app/client/anime_list_model.h"
+#include "app/client/api_client.h"
+#include "app/client/connectivity.h"
 #include "app/credits/credit_store.h"
 #include "app/decoration-screens/decoration_art_item.h"
 #include "app/decoration-screens/decoration_clock.h"
@@ -17,7 +20,9 @@
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
 #include "platform/clock.h"
+#include "platform/reachability.h"
 #include "platform/settings.h"
+#include "platform/transfer.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -64,16 +69,7 @@ QList<Anime> titles(int count)
 // The services every scene shares.
 struct Services
 {
-    Services()
-    {
-        KitServices::palette = &palette;
-        KitServices::motion = &motion;
-        DecorationClock::setShared(&decorationClock);
-        DecorationServices::store = &store;
-        DecorationServices::favourites = &favourites;
-        DecorationServices::clock = &clock;
-        DecorationServices::palette = &palette;
-    }
+    Services() { DecorationClock::setShared(&decorationClock); }
     Settings settings{QString()};
     OrvanePaletteStore palette{settings, nullptr};
     MotionSettings motion{settings, nullptr};
@@ -82,6 +78,15 @@ struct Services
     AnimeLibrary library{settings, clock};
     CreditStore store{settings, clock, library};
     DecorationFavourites favourites{settings};
+    Transfer transfer;
+    NoKeychain keychain;
+    Reachability reachability;
+    Connectivity connectivity{reachability};
+    APIClient api{QUrl(QStringLiteral("https://127.0.0.1:9/")), QUrl(QStringLiteral("https://127.0.0.1:9/graphql")),
+                  APIClient::Services{transfer, keychain, connectivity, clock, library}};
+    BootAnimation boot{false, clock};
+    KitInstall kit{palette, motion, boot};
+    DecorationInstall decorations{store, favourites, api, clock, palette};
 };
 
 // One window with either the credit shop page or the title grid, scrolled a step a frame.

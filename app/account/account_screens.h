@@ -2,13 +2,14 @@
 // Makes the sign-in sheet's C++ side (QML singleton `Account` of Orvane.Account) and gives its building
 // blocks their fixed geometry. A screen that presents the sheet owns a PresentationModel and places
 // `AuthenticationSheet` over itself; `--sign-in` opens the sheet alone in a window, over a small account
-// status page, until the profile presents it. The composition root hands over the services before the
+// status page, until the profile presents it. The module's install hands over the services before the
 // first QML file loads.
 
 #include "auth_rules.h"
 #include "authentication_model.h"
 
 #include "app/navigation/presentation.h"
+#include "platform/module_install.h"
 #include "platform/task_scope.h"
 
 #include <QColor>
@@ -21,11 +22,28 @@ class QJSEngine;
 
 namespace orvane {
 
+struct AccountInstall;
+
 struct AccountServices
 {
-    static inline APIClient *api = nullptr;
+    static inline InstalledPointer<APIClient, AccountInstall> api{"AccountServices::api"};
     // The app's own scope: sign-in, registration and sign-out run on when their screen goes.
-    static inline TaskScope *tasks = nullptr;
+    static inline InstalledPointer<TaskScope, AccountInstall> tasks{"AccountServices::tasks"};
+};
+
+// Puts the account screens' services in place for QML, and takes them away when it goes.
+struct AccountInstall : ModuleInstall<AccountInstall>
+{
+    AccountInstall(APIClient &api, TaskScope &tasks) : ModuleInstall("AccountInstall")
+    {
+        AccountServices::api.set(&api);
+        AccountServices::tasks.set(&tasks);
+    }
+    ~AccountInstall()
+    {
+        AccountServices::api.clear();
+        AccountServices::tasks.clear();
+    }
 };
 
 // One backdrop circle as QML draws it: a radial gradient reaching `gradientRadius` from its centre.

@@ -1,9 +1,10 @@
 #pragma once
 // What the alert screens read: the alert stores, the clock, and the one consent question that asks the
-// viewer whether the app may show notifications. The composition root fills it before the first QML file
-// loads.
+// viewer whether the app may show notifications. Their install fills it before the first QML
+// file loads.
 
 #include "app/navigation/dialog_model.h"
+#include "platform/module_install.h"
 #include "platform/task_scope.h"
 
 #include <QCoroTask>
@@ -34,15 +35,17 @@ private:
     DialogModel m_dialog;
 };
 
+struct AlertScreensInstall;
+
 struct AlertScreenServices
 {
-    static inline AlertServices *alerts = nullptr;
-    static inline CatalogModel *catalog = nullptr;
-    static inline Clock *clock = nullptr;
-    static inline ConsentQuestion *consent = nullptr;
-    static inline TaskScope *buttons = nullptr;
+    static inline InstalledPointer<AlertServices, AlertScreensInstall> alerts{"AlertScreenServices::alerts"};
+    static inline InstalledPointer<CatalogModel, AlertScreensInstall> catalog{"AlertScreenServices::catalog"};
+    static inline InstalledPointer<Clock, AlertScreensInstall> clock{"AlertScreenServices::clock"};
+    static inline InstalledPointer<ConsentQuestion, AlertScreensInstall> consent{"AlertScreenServices::consent"};
+    static inline InstalledPointer<TaskScope, AlertScreensInstall> buttons{"AlertScreenServices::buttons"};
     // The service client, through which the airing schedule fetches for itself.
-    static inline APIClient *api = nullptr;
+    static inline InstalledPointer<APIClient, AlertScreensInstall> api{"AlertScreenServices::api"};
     // The screen a launch switch opens alone in the window, or empty.
     static inline QString launchScreen;
 };

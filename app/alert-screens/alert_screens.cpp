@@ -37,25 +37,26 @@ Screen *opening(Screen *screen)
 } // namespace
 
 AlertScreensInstall::AlertScreensInstall(AlertServices &alerts, CatalogModel &catalog, APIClient &api, Clock &clock)
+    : ModuleInstall("AlertScreensInstall")
 {
-    AlertScreenServices::api = &api;
-    AlertScreenServices::alerts = &alerts;
-    AlertScreenServices::catalog = &catalog;
-    AlertScreenServices::clock = &clock;
-    AlertScreenServices::consent = &consent;
-    AlertScreenServices::buttons = &buttons;
+    AlertScreenServices::api.set(&api);
+    AlertScreenServices::alerts.set(&alerts);
+    AlertScreenServices::catalog.set(&catalog);
+    AlertScreenServices::clock.set(&clock);
+    AlertScreenServices::consent.set(&consent);
+    AlertScreenServices::buttons.set(&buttons);
     alerts.center.setConsentPrompt([question = &consent](std::stop_token stop) { return question->ask(stop); });
 }
 
 AlertScreensInstall::~AlertScreensInstall()
 {
     AlertScreenServices::alerts->center.setConsentPrompt({});
-    AlertScreenServices::alerts = nullptr;
-    AlertScreenServices::catalog = nullptr;
-    AlertScreenServices::clock = nullptr;
-    AlertScreenServices::consent = nullptr;
-    AlertScreenServices::buttons = nullptr;
-    AlertScreenServices::api = nullptr;
+    AlertScreenServices::alerts.clear();
+    AlertScreenServices::catalog.clear();
+    AlertScreenServices::clock.clear();
+    AlertScreenServices::consent.clear();
+    AlertScreenServices::buttons.clear();
+    AlertScreenServices::api.clear();
 }
 
 QString AlertScreens::launchScreenOf(const QStringList &arguments)

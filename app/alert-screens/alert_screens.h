@@ -20,8 +20,8 @@ class QJSEngine;
 namespace orvane {
 
 // Puts the screens' services in place and lets the notification centre ask through the consent question.
-// The composition root calls it once, before the first QML file loads; the result lives as long as it.
-struct AlertScreensInstall
+// The composition root makes it before the first QML file loads; the result lives as long as it.
+struct AlertScreensInstall : ModuleInstall<AlertScreensInstall>
 {
     AlertScreensInstall(AlertServices &alerts, CatalogModel &catalog, APIClient &api, Clock &clock);
     ~AlertScreensInstall();

@@ -1,17 +1,30 @@
 #pragma once
 // The appearance settings model as the QML singleton `AppearanceScreen` of Orvane.AppearanceSettings;
-// the composition root hands over its instance before the first QML file loads.
+// the module's install hands over its instance before the first QML file loads.
 
 #include "app/appearance-settings/appearance_screen.h"
+#include "platform/module_install.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqml.h>
 
 namespace orvane {
 
+struct AppearanceInstall;
+
 struct AppearanceServices
 {
-    static inline AppearanceScreenModel *model = nullptr;
+    static inline InstalledPointer<AppearanceScreenModel, AppearanceInstall> model{"AppearanceServices::model"};
+};
+
+// Puts the appearance settings' services in place for QML, and takes them away when it goes.
+struct AppearanceInstall : ModuleInstall<AppearanceInstall>
+{
+    explicit AppearanceInstall(AppearanceScreenModel &model) : ModuleInstall("AppearanceInstall")
+    {
+        AppearanceServices::model.set(&model);
+    }
+    ~AppearanceInstall() { AppearanceServices::model.clear(); }
 };
 
 struct AppearanceScreenSingleton
@@ -21,10 +34,9 @@ struct AppearanceScreenSingleton
     QML_NAMED_ELEMENT(AppearanceScreen)
     QML_SINGLETON
 public:
-    static AppearanceScreenModel *create(QQmlEngine *, QJSEngine *)
+    static AppearanceScreenModel *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(AppearanceServices::model, QJSEngine::CppOwnership);
-        return AppearanceServices::model;
+        return installedSingleton(AppearanceServices::model, engine);
     }
 };
 

@@ -1,10 +1,11 @@
 #pragma once
 // The banners' QML singleton `Banners`: the sixteen presets for pickers, and the gallery that the
 // "--banners" launch switch opens alone (every preset, the fallback, an address and an inline picture
-// from the service), for screenshots and flows. The composition root hands over the services first.
+// from the service), for screenshots and flows. The module's install hands over the services first.
 
 #include "banner_preset.h"
 
+#include "platform/module_install.h"
 #include "platform/task_scope.h"
 
 #include <QObject>
@@ -19,10 +20,27 @@ namespace orvane {
 class APIClient;
 class CatalogModel;
 
+struct BannerInstall;
+
 struct BannerServices
 {
-    static inline APIClient *api = nullptr;
-    static inline CatalogModel *catalog = nullptr;
+    static inline InstalledPointer<APIClient, BannerInstall> api{"BannerServices::api"};
+    static inline InstalledPointer<CatalogModel, BannerInstall> catalog{"BannerServices::catalog"};
+};
+
+// Puts the banners' services in place for QML, and takes them away when it goes.
+struct BannerInstall : ModuleInstall<BannerInstall>
+{
+    BannerInstall(APIClient &api, CatalogModel &catalog) : ModuleInstall("BannerInstall")
+    {
+        BannerServices::api.set(&api);
+        BannerServices::catalog.set(&catalog);
+    }
+    ~BannerInstall()
+    {
+        BannerServices::api.clear();
+        BannerServices::catalog.clear();
+    }
 };
 
 // The gallery's two banners that come from the service: the first title's cover as a path on the service,

@@ -1,12 +1,14 @@
 #pragma once
 // Makes the browse screens' C++ sides (QML singleton `BrowseScreens`). A browse screen that the navigator
 // opens comes with its own; a section's root page asks for one in its mode, owned by the page and shown
-// and hidden with it. The composition root hands over the services before the first QML file loads.
+// and hidden with it. The module's install hands over the services before the first QML file loads.
 
 #include "browse_screen.h"
 #include "history_search.h"
 #include "profile_cards.h"
 #include "progress_cards.h"
+
+#include "platform/module_install.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,14 +22,16 @@ namespace orvane {
 class AnimeLibrary;
 class CreditStore;
 
+struct BrowseInstall;
+
 struct BrowseServices
 {
-    static inline BrowseCatalog *catalog = nullptr;
-    static inline RecentSearches *recents = nullptr;
-    static inline Settings *settings = nullptr;
-    static inline Clock *clock = nullptr;
-    static inline AnimeLibrary *library = nullptr;
-    static inline CreditStore *credits = nullptr;
+    static inline InstalledPointer<BrowseCatalog, BrowseInstall> catalog{"BrowseServices::catalog"};
+    static inline InstalledPointer<RecentSearches, BrowseInstall> recents{"BrowseServices::recents"};
+    static inline InstalledPointer<Settings, BrowseInstall> settings{"BrowseServices::settings"};
+    static inline InstalledPointer<Clock, BrowseInstall> clock{"BrowseServices::clock"};
+    static inline InstalledPointer<AnimeLibrary, BrowseInstall> library{"BrowseServices::library"};
+    static inline InstalledPointer<CreditStore, BrowseInstall> credits{"BrowseServices::credits"};
     // The screen a launch switch opens alone in the window, or empty.
     static inline QString launchScreen;
     // For "--browse=MODE": the mode's name, and the text "--browse-query=TEXT" types into its field.
@@ -35,6 +39,31 @@ struct BrowseServices
     static inline QString launchQuery;
 
     static BrowseScreen::Services browse();
+};
+
+// Puts the browse screens' services in place for QML, and takes them away when it goes.
+struct BrowseInstall : ModuleInstall<BrowseInstall>
+{
+    BrowseInstall(BrowseCatalog &catalog, RecentSearches &recents, Settings &settings, Clock &clock,
+                  AnimeLibrary &library, CreditStore &credits)
+        : ModuleInstall("BrowseInstall")
+    {
+        BrowseServices::catalog.set(&catalog);
+        BrowseServices::recents.set(&recents);
+        BrowseServices::settings.set(&settings);
+        BrowseServices::clock.set(&clock);
+        BrowseServices::library.set(&library);
+        BrowseServices::credits.set(&credits);
+    }
+    ~BrowseInstall()
+    {
+        BrowseServices::catalog.clear();
+        BrowseServices::recents.clear();
+        BrowseServices::settings.clear();
+        BrowseServices::clock.clear();
+        BrowseServices::library.clear();
+        BrowseServices::credits.clear();
+    }
 };
 
 class BrowseScreens : public QObject

@@ -1,10 +1,11 @@
 #pragma once
 // Makes the decoration screens' C++ sides (QML singleton `DecorationScreens`) and answers the avatar's
-// questions. Each page asks for its own model, owned by the page. The composition root hands over the
+// questions. Each page asks for its own model, owned by the page. The module's install hands over the
 // services before the first QML file loads.
 
 #include "app/navigation/navigation_stack.h"
 #include "picker_model.h"
+#include "platform/module_install.h"
 #include "shop_model.h"
 #include "stats_model.h"
 
@@ -24,15 +25,41 @@ class CreditStore;
 class DecorationFavourites;
 class OrvanePaletteStore;
 
+struct DecorationInstall;
+
 struct DecorationServices
 {
-    static inline CreditStore *store = nullptr;
-    static inline DecorationFavourites *favourites = nullptr;
-    static inline APIClient *api = nullptr;
-    static inline Clock *clock = nullptr;
-    static inline OrvanePaletteStore *palette = nullptr;
+    static inline InstalledPointer<CreditStore, DecorationInstall> store{"DecorationServices::store"};
+    static inline InstalledPointer<DecorationFavourites, DecorationInstall> favourites{
+        "DecorationServices::favourites"};
+    static inline InstalledPointer<APIClient, DecorationInstall> api{"DecorationServices::api"};
+    static inline InstalledPointer<Clock, DecorationInstall> clock{"DecorationServices::clock"};
+    static inline InstalledPointer<OrvanePaletteStore, DecorationInstall> palette{"DecorationServices::palette"};
     // The screen a launch switch opens alone ("decorations", "credit-shop", "statistics", "sheet").
     static inline QString launchScreen;
+};
+
+// Puts the decoration screens' services in place for QML, and takes them away when it goes.
+struct DecorationInstall : ModuleInstall<DecorationInstall>
+{
+    DecorationInstall(CreditStore &store, DecorationFavourites &favourites, APIClient &api, Clock &clock,
+                      OrvanePaletteStore &palette)
+        : ModuleInstall("DecorationInstall")
+    {
+        DecorationServices::store.set(&store);
+        DecorationServices::favourites.set(&favourites);
+        DecorationServices::api.set(&api);
+        DecorationServices::clock.set(&clock);
+        DecorationServices::palette.set(&palette);
+    }
+    ~DecorationInstall()
+    {
+        DecorationServices::store.clear();
+        DecorationServices::favourites.clear();
+        DecorationServices::api.clear();
+        DecorationServices::clock.clear();
+        DecorationServices::palette.clear();
+    }
 };
 
 class DecorationScreens : public QObject

@@ -1,11 +1,12 @@
 #pragma once
 // The profile designer's module as QML sees it (singleton `Designer`): it makes the designer screen's C++
-// side for its page, and holds the shared look, ledger, saved looks and account the composition root hands
+// side for its page, and holds the shared look, ledger, saved looks and account its install hands
 // over before the first QML file loads.
 
 #include "designer_screen.h"
 
 #include "app/navigation/navigation_stack.h"
+#include "platform/module_install.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -21,16 +22,41 @@ class Settings;
 class Studio8;
 class StudioPresetStore8;
 
+struct DesignerInstall;
+
 struct DesignerServices
 {
-    static inline Studio8 *studio = nullptr;
-    static inline Settings *settings = nullptr;
-    static inline CreditStore *store = nullptr;
-    static inline StudioPresetStore8 *presets = nullptr;
-    static inline APIClient *api = nullptr;
+    static inline InstalledPointer<Studio8, DesignerInstall> studio{"DesignerServices::studio"};
+    static inline InstalledPointer<Settings, DesignerInstall> settings{"DesignerServices::settings"};
+    static inline InstalledPointer<CreditStore, DesignerInstall> store{"DesignerServices::store"};
+    static inline InstalledPointer<StudioPresetStore8, DesignerInstall> presets{"DesignerServices::presets"};
+    static inline InstalledPointer<APIClient, DesignerInstall> api{"DesignerServices::api"};
     // What a launch switch opens alone in the window: "designer", "sheet" (every outline, ring and pattern
     // side by side), or empty.
     static inline QString launchScreen;
+};
+
+// Puts the designer's services in place for QML, and takes them away when it goes.
+struct DesignerInstall : ModuleInstall<DesignerInstall>
+{
+    DesignerInstall(Studio8 &studio, Settings &settings, CreditStore &store, StudioPresetStore8 &presets,
+                    APIClient &api)
+        : ModuleInstall("DesignerInstall")
+    {
+        DesignerServices::studio.set(&studio);
+        DesignerServices::settings.set(&settings);
+        DesignerServices::store.set(&store);
+        DesignerServices::presets.set(&presets);
+        DesignerServices::api.set(&api);
+    }
+    ~DesignerInstall()
+    {
+        DesignerServices::studio.clear();
+        DesignerServices::settings.clear();
+        DesignerServices::store.clear();
+        DesignerServices::presets.clear();
+        DesignerServices::api.clear();
+    }
 };
 
 class Designer : public QObject

@@ -2,12 +2,13 @@
 // Makes the download screens' C++ sides (QML singleton `DownloadScreens`): the library page and the
 // options sheet each ask for their own, owned by the caller's item. It also holds the engine for the
 // roots (the transfer banner, the offline fallback) and the sheet in which the phone root shows the
-// library. The composition root hands over the services before the first QML file loads.
+// library. The module's install hands over the services before the first QML file loads.
 
 #include "download_options_model.h"
 #include "downloads_screen.h"
 
 #include "app/navigation/presentation.h"
+#include "platform/module_install.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -21,16 +22,40 @@ class CatalogModel;
 class Downloads;
 class PlayerPresenter;
 
+struct DownloadScreensInstall;
+
 struct DownloadScreenServices
 {
     // The catalogue, for the title that the options sheet shows when a launch switch opens it alone.
-    static inline CatalogModel *catalog = nullptr;
+    static inline InstalledPointer<CatalogModel, DownloadScreensInstall> catalog{"DownloadScreenServices::catalog"};
     static inline bool optionsRequested = false;
-    static inline Downloads *downloads = nullptr;
-    static inline PlayerPresenter *player = nullptr;
+    static inline InstalledPointer<Downloads, DownloadScreensInstall> downloads{"DownloadScreenServices::downloads"};
+    static inline InstalledPointer<PlayerPresenter, DownloadScreensInstall> player{"DownloadScreenServices::player"};
     // The sheet in which the phone root shows the library; the composition root owns it, so that a
     // "downloads" link can open it from C++.
-    static inline PresentationModel *librarySheet = nullptr;
+    static inline InstalledPointer<PresentationModel, DownloadScreensInstall> librarySheet{
+        "DownloadScreenServices::librarySheet"};
+};
+
+// Puts the download screens' services in place for QML, and takes them away when it goes.
+struct DownloadScreensInstall : ModuleInstall<DownloadScreensInstall>
+{
+    DownloadScreensInstall(CatalogModel &catalog, Downloads &downloads, PlayerPresenter &player,
+                           PresentationModel &librarySheet)
+        : ModuleInstall("DownloadScreensInstall")
+    {
+        DownloadScreenServices::catalog.set(&catalog);
+        DownloadScreenServices::downloads.set(&downloads);
+        DownloadScreenServices::player.set(&player);
+        DownloadScreenServices::librarySheet.set(&librarySheet);
+    }
+    ~DownloadScreensInstall()
+    {
+        DownloadScreenServices::catalog.clear();
+        DownloadScreenServices::downloads.clear();
+        DownloadScreenServices::player.clear();
+        DownloadScreenServices::librarySheet.clear();
+    }
 };
 
 class DownloadScreens : public QObject

@@ -1,6 +1,6 @@
 #pragma once
 // Makes the home module's screens' C++ sides (QML singleton `Home`): each page asks for its own, owned by
-// the page, and follows the page's showing and hiding. The composition root hands over the context before
+// the page, and follows the page's showing and hiding. The module's install hands over the context before
 // the first QML file loads.
 
 #include "home_layout.h"
@@ -8,6 +8,7 @@
 #include "radar_screen.h"
 
 #include "app/navigation/page_lifecycle.h"
+#include "platform/module_install.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -19,9 +20,18 @@ namespace orvane {
 
 class HomeContext;
 
+struct HomeInstall;
+
 struct HomeServices
 {
-    static inline HomeContext *context = nullptr;
+    static inline InstalledPointer<HomeContext, HomeInstall> context{"HomeServices::context"};
+};
+
+// Puts the home screens' services in place for QML, and takes them away when it goes.
+struct HomeInstall : ModuleInstall<HomeInstall>
+{
+    explicit HomeInstall(HomeContext &context) : ModuleInstall("HomeInstall") { HomeServices::context.set(&context); }
+    ~HomeInstall() { HomeServices::context.clear(); }
 };
 
 // The layout editor's side: its texts and rows over the shared layout, and the changes a row asks for.

@@ -5,6 +5,7 @@
 #include "app/kit/boot_animation.h"
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
+#include "platform/module_install.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqml.h>
@@ -27,13 +28,31 @@ struct AnimeForeign
     QML_VALUE_TYPE(anime)
 };
 
-// The appearance stores as QML singletons; the composition root hands over its instances before the first
-// QML file loads.
+struct KitInstall;
+
+// The appearance stores as QML singletons, put in place by the kit's install before the first QML file loads.
 struct KitServices
 {
-    static inline OrvanePaletteStore *palette = nullptr;
-    static inline MotionSettings *motion = nullptr;
-    static inline BootAnimation *boot = nullptr;
+    static inline InstalledPointer<OrvanePaletteStore, KitInstall> palette{"KitServices::palette"};
+    static inline InstalledPointer<MotionSettings, KitInstall> motion{"KitServices::motion"};
+    static inline InstalledPointer<BootAnimation, KitInstall> boot{"KitServices::boot"};
+};
+
+// Puts the kit's stores in place for QML, and takes them away when it goes.
+struct KitInstall : ModuleInstall<KitInstall>
+{
+    KitInstall(OrvanePaletteStore &palette, MotionSettings &motion, BootAnimation &boot) : ModuleInstall("KitInstall")
+    {
+        KitServices::palette.set(&palette);
+        KitServices::motion.set(&motion);
+        KitServices::boot.set(&boot);
+    }
+    ~KitInstall()
+    {
+        KitServices::palette.clear();
+        KitServices::motion.clear();
+        KitServices::boot.clear();
+    }
 };
 
 struct ThemeSingleton
@@ -43,10 +62,9 @@ struct ThemeSingleton
     QML_NAMED_ELEMENT(Theme)
     QML_SINGLETON
 public:
-    static OrvanePaletteStore *create(QQmlEngine *, QJSEngine *)
+    static OrvanePaletteStore *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(KitServices::palette, QJSEngine::CppOwnership);
-        return KitServices::palette;
+        return installedSingleton(KitServices::palette, engine);
     }
 };
 
@@ -57,10 +75,9 @@ struct MotionSingleton
     QML_NAMED_ELEMENT(Motion)
     QML_SINGLETON
 public:
-    static MotionSettings *create(QQmlEngine *, QJSEngine *)
+    static MotionSettings *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(KitServices::motion, QJSEngine::CppOwnership);
-        return KitServices::motion;
+        return installedSingleton(KitServices::motion, engine);
     }
 };
 
@@ -71,10 +88,9 @@ struct BootSingleton
     QML_NAMED_ELEMENT(Boot)
     QML_SINGLETON
 public:
-    static BootAnimation *create(QQmlEngine *, QJSEngine *)
+    static BootAnimation *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(KitServices::boot, QJSEngine::CppOwnership);
-        return KitServices::boot;
+        return installedSingleton(KitServices::boot, engine);
     }
 };
 

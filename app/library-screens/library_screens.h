@@ -1,6 +1,6 @@
 #pragma once
 // Makes the library screens' C++ sides (QML singleton `LibraryScreens`): each page asks for its own, owned
-// by the page, so it goes with the page. The composition root hands over the services before the first
+// by the page, so it goes with the page. The module's install hands over the services before the first
 // QML file loads.
 
 #include "anilist_screen.h"
@@ -8,6 +8,7 @@
 #include "watchlist_screen.h"
 
 #include "app/navigation/page_lifecycle.h"
+#include "platform/module_install.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,15 +21,40 @@ namespace orvane {
 
 class AniListModels;
 
+struct LibraryInstall;
+
 struct LibraryServices
 {
-    static inline APIClient *api = nullptr;
-    static inline CatalogModel *catalog = nullptr;
-    static inline AnimeLibrary *library = nullptr;
-    static inline AniListModels *anilist = nullptr;
+    static inline InstalledPointer<APIClient, LibraryInstall> api{"LibraryServices::api"};
+    static inline InstalledPointer<CatalogModel, LibraryInstall> catalog{"LibraryServices::catalog"};
+    static inline InstalledPointer<AnimeLibrary, LibraryInstall> library{"LibraryServices::library"};
+    static inline InstalledPointer<AniListModels, LibraryInstall> anilist{"LibraryServices::anilist"};
     static inline QUrl anilistSite;
     // The screen a launch switch opens alone in the window ("watchlist", "history", "anilist"), or empty.
     static inline QString launchScreen;
+};
+
+// Puts the library screens' services in place for QML, and takes them away when it goes.
+struct LibraryInstall : ModuleInstall<LibraryInstall>
+{
+    LibraryInstall(APIClient &api, CatalogModel &catalog, AnimeLibrary &library, AniListModels &anilist,
+                   QUrl anilistSite)
+        : ModuleInstall("LibraryInstall")
+    {
+        LibraryServices::anilistSite = std::move(anilistSite);
+        LibraryServices::api.set(&api);
+        LibraryServices::catalog.set(&catalog);
+        LibraryServices::library.set(&library);
+        LibraryServices::anilist.set(&anilist);
+    }
+    ~LibraryInstall()
+    {
+        LibraryServices::api.clear();
+        LibraryServices::catalog.clear();
+        LibraryServices::library.clear();
+        LibraryServices::anilist.clear();
+        LibraryServices::anilistSite.clear();
+    }
 };
 
 class LibraryScreens : public QObject

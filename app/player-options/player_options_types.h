@@ -1,11 +1,12 @@
 #pragma once
 // The player settings as the QML singleton `PlayerSettings` of Orvane.PlayerOptions, and the engine's
-// types this module's views take; the composition root hands over its instances before the first QML
+// types this module's views take; the module's install hands over its instances before the first QML
 // file loads.
 
 #include "app/player-options/options_preview.h"
 #include "app/player-options/player_settings.h"
 #include "app/player-options/progress_sync.h"
+#include "platform/module_install.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -15,10 +16,29 @@ namespace orvane {
 
 class Playback;
 
+struct PlayerOptionsInstall;
+
 struct PlayerOptionsServices
 {
-    static inline PlayerSettings *settings = nullptr;
-    static inline PlayerOptionsPreview *preview = nullptr;
+    static inline InstalledPointer<PlayerSettings, PlayerOptionsInstall> settings{"PlayerOptionsServices::settings"};
+    static inline InstalledPointer<PlayerOptionsPreview, PlayerOptionsInstall> preview{
+        "PlayerOptionsServices::preview"};
+};
+
+// Puts the player options' services in place for QML, and takes them away when it goes.
+struct PlayerOptionsInstall : ModuleInstall<PlayerOptionsInstall>
+{
+    PlayerOptionsInstall(PlayerSettings &settings, PlayerOptionsPreview *preview)
+        : ModuleInstall("PlayerOptionsInstall")
+    {
+        PlayerOptionsServices::settings.set(&settings);
+        PlayerOptionsServices::preview.set(preview);
+    }
+    ~PlayerOptionsInstall()
+    {
+        PlayerOptionsServices::settings.clear();
+        PlayerOptionsServices::preview.clear();
+    }
 };
 
 struct PlayerSettingsSingleton
@@ -28,10 +48,9 @@ struct PlayerSettingsSingleton
     QML_NAMED_ELEMENT(PlayerSettings)
     QML_SINGLETON
 public:
-    static PlayerSettings *create(QQmlEngine *, QJSEngine *)
+    static PlayerSettings *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(PlayerOptionsServices::settings, QJSEngine::CppOwnership);
-        return PlayerOptionsServices::settings;
+        return installedSingleton(PlayerOptionsServices::settings, engine);
     }
 };
 
@@ -43,10 +62,9 @@ struct PlayerOptionsPreviewSingleton
     QML_NAMED_ELEMENT(OptionsPreview)
     QML_SINGLETON
 public:
-    static PlayerOptionsPreview *create(QQmlEngine *, QJSEngine *)
+    static PlayerOptionsPreview *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(PlayerOptionsServices::preview, QJSEngine::CppOwnership);
-        return PlayerOptionsServices::preview;
+        return installedSingleton(PlayerOptionsServices::preview, engine);
     }
 };
 

@@ -1,17 +1,30 @@
 #pragma once
 // The process-wide presenter as the typed QML singleton PlayerPresenter of the module Orvane.Player. The
-// composition root hands over its instance before the first QML file loads.
+// module's install hands over its instance before the first QML file loads.
 
 #include "app/downloads/offline_repair.h"
 #include "app/player/player_presenter.h"
+#include "platform/module_install.h"
 
 #include <QQmlEngine>
 
 namespace orvane {
 
+struct PlayerInstall;
+
 struct PlayerServices
 {
-    static inline PlayerPresenter *presenter = nullptr;
+    static inline InstalledPointer<PlayerPresenter, PlayerInstall> presenter{"PlayerServices::presenter"};
+};
+
+// Puts the player's services in place for QML, and takes them away when it goes.
+struct PlayerInstall : ModuleInstall<PlayerInstall>
+{
+    explicit PlayerInstall(PlayerPresenter &presenter) : ModuleInstall("PlayerInstall")
+    {
+        PlayerServices::presenter.set(&presenter);
+    }
+    ~PlayerInstall() { PlayerServices::presenter.clear(); }
 };
 
 // The end panel's repair of an offline episode, as QML reads it through the screen model.
@@ -29,10 +42,9 @@ struct PlayerPresenterSingleton
     QML_NAMED_ELEMENT(PlayerPresenter)
     QML_SINGLETON
 public:
-    static PlayerPresenter *create(QQmlEngine *, QJSEngine *)
+    static PlayerPresenter *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(PlayerServices::presenter, QJSEngine::CppOwnership);
-        return PlayerServices::presenter;
+        return installedSingleton(PlayerServices::presenter, engine);
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // Makes the profile forms' C++ sides (QML singleton `ProfileScreens`): each page asks for its own, owned
-// by the page, so it goes with the page. The composition root hands over the services before the first
+// by the page, so it goes with the page. The module's install hands over the services before the first
 // QML file loads.
 
 #include "edit_profile_screen.h"
@@ -9,6 +9,7 @@
 
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/page_lifecycle.h"
+#include "platform/module_install.h"
 
 #include <QObject>
 #include <QStringList>
@@ -19,11 +20,23 @@ class QJSEngine;
 
 namespace orvane {
 
+struct ProfileScreensInstall;
+
 struct ProfileScreenServices
 {
-    static inline ProfileServices services;
+    static inline InstalledValue<ProfileServices, ProfileScreensInstall> services{"ProfileScreenServices::services"};
     // The screen a launch switch opens alone in the window ("edit", "studio"), or empty.
     static inline QString launchScreen;
+};
+
+// Puts the profile forms' services in place for QML, and takes them away when it goes.
+struct ProfileScreensInstall : ModuleInstall<ProfileScreensInstall>
+{
+    explicit ProfileScreensInstall(ProfileServices services) : ModuleInstall("ProfileScreensInstall")
+    {
+        ProfileScreenServices::services.set(std::move(services));
+    }
+    ~ProfileScreensInstall() { ProfileScreenServices::services.clear(); }
 };
 
 class ProfileScreens : public QObject

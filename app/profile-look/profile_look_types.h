@@ -3,6 +3,7 @@
 // `Accent`, the accent texts' colours and swatches.
 
 #include "accent.h"
+#include "platform/module_install.h"
 #include "studio8.h"
 
 #include <QList>
@@ -13,10 +14,28 @@ namespace orvane {
 
 class OrvanePaletteStore;
 
+struct ProfileLookInstall;
+
 struct ProfileLookServices
 {
-    static inline Studio8 *studio = nullptr;
-    static inline const OrvanePaletteStore *palette = nullptr;
+    static inline InstalledPointer<Studio8, ProfileLookInstall> studio{"ProfileLookServices::studio"};
+    static inline InstalledPointer<const OrvanePaletteStore, ProfileLookInstall> palette{
+        "ProfileLookServices::palette"};
+};
+
+// Puts the profile look's services in place for QML, and takes them away when it goes.
+struct ProfileLookInstall : ModuleInstall<ProfileLookInstall>
+{
+    ProfileLookInstall(Studio8 &studio, const OrvanePaletteStore &palette) : ModuleInstall("ProfileLookInstall")
+    {
+        ProfileLookServices::studio.set(&studio);
+        ProfileLookServices::palette.set(&palette);
+    }
+    ~ProfileLookInstall()
+    {
+        ProfileLookServices::studio.clear();
+        ProfileLookServices::palette.clear();
+    }
 };
 
 struct AccentSwatchForeign
@@ -53,10 +72,9 @@ struct Studio8Singleton
     QML_NAMED_ELEMENT(Studio8)
     QML_SINGLETON
 public:
-    static Studio8 *create(QQmlEngine *, QJSEngine *)
+    static Studio8 *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(ProfileLookServices::studio, QJSEngine::CppOwnership);
-        return ProfileLookServices::studio;
+        return installedSingleton(ProfileLookServices::studio, engine);
     }
 };
 

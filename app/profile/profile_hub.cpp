@@ -13,7 +13,7 @@ QString ProfileHub::contactAddress()
 
 ProfileScreen *ProfileHub::hub(QObject *page, PageLifecycle *lifecycle)
 {
-    ProfileScreen::Services services = ProfileHubServices::services();
+    ProfileScreen::Services services = (*ProfileHubServices::services)();
     services.contactAddress = contactAddress();
     services.version = appVersion();
     services.build = appBuild();

@@ -1,8 +1,10 @@
 #pragma once
-// Makes the Profile tab's C++ side for its page (QML singleton `ProfileHub`). The composition root
-// hands over the shared models before the first QML file loads.
+// Makes the Profile tab's C++ side for its page (QML singleton `ProfileHub`). The hub's install hands
+// over the shared models before the first QML file loads.
 
 #include "profile_screen.h"
+
+#include "platform/module_install.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -12,10 +14,23 @@ class QJSEngine;
 
 namespace orvane {
 
+struct ProfileHubInstall;
+
 struct ProfileHubServices
 {
     // The hub's shared models and where its rows lead, as the composition root has them when a hub is made.
-    static inline std::function<ProfileScreen::Services()> services;
+    static inline InstalledValue<std::function<ProfileScreen::Services()>, ProfileHubInstall> services{
+        "ProfileHubServices::services"};
+};
+
+// Puts the hub's services in place for QML, and takes them away when it goes.
+struct ProfileHubInstall : ModuleInstall<ProfileHubInstall>
+{
+    explicit ProfileHubInstall(std::function<ProfileScreen::Services()> services) : ModuleInstall("ProfileHubInstall")
+    {
+        ProfileHubServices::services.set(std::move(services));
+    }
+    ~ProfileHubInstall() { ProfileHubServices::services.clear(); }
 };
 
 class ProfileHub : public QObject

@@ -1,9 +1,11 @@
 #pragma once
 // Makes the settings screen's C++ side (QML singleton `SettingsScreens` of Orvane.Settings), owned by its
-// page. The composition root hands over the services before the first QML file loads; `--settings` opens
+// page. The module's install hands over the services before the first QML file loads; `--settings` opens
 // the screen alone in a window until the profile leads there.
 
 #include "settings_screen.h"
+
+#include "platform/module_install.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -13,10 +15,27 @@ class QJSEngine;
 
 namespace orvane {
 
+struct SettingsInstall;
+
 struct SettingsServices
 {
-    static inline Settings *settings = nullptr;
-    static inline AnimeLibrary *library = nullptr;
+    static inline InstalledPointer<Settings, SettingsInstall> settings{"SettingsServices::settings"};
+    static inline InstalledPointer<AnimeLibrary, SettingsInstall> library{"SettingsServices::library"};
+};
+
+// Puts the settings screens' services in place for QML, and takes them away when it goes.
+struct SettingsInstall : ModuleInstall<SettingsInstall>
+{
+    SettingsInstall(Settings &settings, AnimeLibrary &library) : ModuleInstall("SettingsInstall")
+    {
+        SettingsServices::settings.set(&settings);
+        SettingsServices::library.set(&library);
+    }
+    ~SettingsInstall()
+    {
+        SettingsServices::settings.clear();
+        SettingsServices::library.clear();
+    }
 };
 
 class SettingsScreens : public QObject

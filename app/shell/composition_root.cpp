@@ -56,6 +56,7 @@
 #include "app/player/player_types.h"
 #include "app/profile-edit/profile_screens.h"
 #include "app/profile-look/profile_look_types.h"
+#include "app/profile/profile_hub.h"
 #include "app/settings/settings_screens.h"
 #include "app/shell/linked_detail_sheet.h"
 #include "app/theme/app_icon_store.h"
@@ -157,6 +158,29 @@ QCoro::Task<> refreshAlertFeeds(AlertServices &alerts, bool force, std::stop_tok
 }
 
 } // namespace
+
+// What each module's QML reaches, put in place together once every service exists; gone before them.
+struct CompositionRoot::ModuleInstalls
+{
+    KitInstall kit;
+    ProfileLookInstall profileLook;
+    DesignerInstall designer;
+    AppearanceInstall appearance;
+    PlayerOptionsInstall playerOptions;
+    ShellInstall shell;
+    PlayerInstall player;
+    DownloadScreensInstall downloadScreens;
+    LibraryInstall library;
+    DetailExtrasInstall detailExtras;
+    BrowseInstall browse;
+    HomeInstall home;
+    DecorationInstall decorations;
+    ProfileHubInstall profileHub;
+    ProfileScreensInstall profileForms;
+    BannerInstall banners;
+    AccountInstall account;
+    SettingsInstall settings;
+};
 
 CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()
 {
@@ -442,7 +466,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
 
 CompositionRoot::~CompositionRoot()
 {
-    // Stop the work first, then drop the services in the reverse order of their creation.
+    // Take the services away from QML, stop the work, then drop the services in the reverse order of their
+    // creation.
+    m_installs.reset();
     m_playerBench.reset();
     m_linkedDetail.reset();
     m_player.reset();
@@ -476,73 +502,38 @@ void CompositionRoot::start()
     m_images = new RemoteImageProvider(*m_mediaTransfer, true);
     engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), m_images);
     installAccessibleStates();
-    KitServices::palette = m_palette.get();
-    KitServices::motion = m_motion.get();
-    KitServices::boot = m_boot.get();
-    ProfileLookServices::studio = m_studio.get();
-    ProfileLookServices::palette = m_palette.get();
-    DesignerServices::studio = m_studio.get();
-    DesignerServices::settings = m_settings.get();
-    DesignerServices::store = m_credits.get();
-    DesignerServices::presets = m_presets.get();
-    DesignerServices::api = m_api.get();
-    AppearanceServices::model = m_appearanceScreen.get();
-    PlayerOptionsServices::settings = m_playerSettings.get();
-    PlayerOptionsServices::preview = m_optionsPreview.get();
     m_alerts->alerts.configure();
     m_alerts->center.deliverWhileRunning(true);
     // The queue may have been written by a run that could not book the desktop's timer.
     m_tasks->start([this](std::stop_token stop) { return m_alerts->wakeup.renew(stop); });
-    QmlServices::phoneRoot = m_phoneRoot.get();
-    QmlServices::shell = m_shell.get();
-    QmlServices::layout = m_layoutChooser.get();
-    QmlServices::catalog = m_catalog.get();
-    QmlServices::api = m_api.get();
-    QmlServices::links = m_links.get();
-    QmlServices::linkedDetail = m_linkedDetail.get();
-    PlayerServices::presenter = m_player.get();
-    DownloadScreenServices::downloads = m_downloads.get();
-    DownloadScreenServices::player = m_player.get();
-    DownloadScreenServices::librarySheet = m_downloadsSheet.get();
-    DownloadScreenServices::catalog = m_catalog.get();
-    DownloadScreenServices::optionsRequested
-        = m_windowFile.path().endsWith(QLatin1String("DownloadsWindow.qml")) && !m_queueSampleDownloads;
-    LibraryServices::api = m_api.get();
-    LibraryServices::catalog = m_catalog.get();
-    LibraryServices::library = m_library.get();
-    LibraryServices::anilist = m_anilistModels.get();
-    LibraryServices::anilistSite = QUrl(anilistSiteUrl());
     connect(m_links.get(), &LinkRouter::downloadsRequestedChanged, this, &CompositionRoot::answerDownloadsLink);
-    DetailExtrasServices::api = m_api.get();
-    DetailExtrasServices::catalog = m_catalog.get();
-    DetailExtrasServices::clock = &SystemClock::instance();
-    DetailExtrasServices::tasks = m_tasks.get();
-    DetailExtrasServices::trailerSite = QUrl(trailerSiteUrl());
-    if (!DetailExtrasServices::openUrl)
-        DetailExtrasServices::openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    BrowseServices::catalog = m_browseCatalog.get();
-    BrowseServices::recents = m_recents.get();
-    BrowseServices::settings = m_settings.get();
-    BrowseServices::clock = &SystemClock::instance();
-    BrowseServices::library = m_library.get();
-    BrowseServices::credits = m_credits.get();
-    HomeServices::context = m_homeContext.get();
     m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), SystemClock::instance());
     DecorationClock::setShared(m_decorationClock.get());
-    DecorationServices::store = m_credits.get();
-    DecorationServices::favourites = m_favourites.get();
-    DecorationServices::api = m_api.get();
-    DecorationServices::clock = &SystemClock::instance();
-    DecorationServices::palette = m_palette.get();
+    DownloadScreenServices::optionsRequested
+        = m_windowFile.path().endsWith(QLatin1String("DownloadsWindow.qml")) && !m_queueSampleDownloads;
+    Clock &clock = SystemClock::instance();
     const QScreen *primary = QGuiApplication::primaryScreen();
-    ProfileScreenServices::services = {m_api.get(), m_credits.get(), &SystemClock::instance(), m_tasks.get(),
-                                       primary ? primary->devicePixelRatio() : 1.0};
-    BannerServices::api = m_api.get();
-    BannerServices::catalog = m_catalog.get();
-    AccountServices::api = m_api.get();
-    AccountServices::tasks = m_tasks.get();
-    SettingsServices::settings = m_settings.get();
-    SettingsServices::library = m_library.get();
+    m_installs.reset(new ModuleInstalls{
+        .kit = KitInstall(*m_palette, *m_motion, *m_boot),
+        .profileLook = ProfileLookInstall(*m_studio, *m_palette),
+        .designer = DesignerInstall(*m_studio, *m_settings, *m_credits, *m_presets, *m_api),
+        .appearance = AppearanceInstall(*m_appearanceScreen),
+        .playerOptions = PlayerOptionsInstall(*m_playerSettings, m_optionsPreview.get()),
+        .shell = ShellInstall(*m_catalog, *m_api, *m_links, *m_linkedDetail, *m_phoneRoot, *m_shell, *m_layoutChooser),
+        .player = PlayerInstall(*m_player),
+        .downloadScreens = DownloadScreensInstall(*m_catalog, *m_downloads, *m_player, *m_downloadsSheet),
+        .library = LibraryInstall(*m_api, *m_catalog, *m_library, *m_anilistModels, QUrl(anilistSiteUrl())),
+        .detailExtras = DetailExtrasInstall(*m_api, *m_catalog, clock, *m_tasks, QUrl(trailerSiteUrl())),
+        .browse = BrowseInstall(*m_browseCatalog, *m_recents, *m_settings, clock, *m_library, *m_credits),
+        .home = HomeInstall(*m_homeContext),
+        .decorations = DecorationInstall(*m_credits, *m_favourites, *m_api, clock, *m_palette),
+        .profileHub = profileHubInstall(),
+        .profileForms = ProfileScreensInstall(
+            {m_api.get(), m_credits.get(), &clock, m_tasks.get(), primary ? primary->devicePixelRatio() : 1.0}),
+        .banners = BannerInstall(*m_api, *m_catalog),
+        .account = AccountInstall(*m_api, *m_tasks),
+        .settings = SettingsInstall(*m_settings, *m_library),
+    });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : std::as_const(m_launchLinks))
         m_links->open(QUrl(link, QUrl::StrictMode));

@@ -50,6 +50,7 @@ class CreditStore;
 class DownloadLiveStatus;
 class GraphicsDriverPreload;
 class PresentationModel;
+struct ProfileHubInstall;
 class Downloads;
 class HomeContext;
 class HomeLayout8;
@@ -170,7 +171,8 @@ private:
     void answerDownloadsLink();
     // Says which screen makes each destination and each section's first page (destinations.cpp).
     void defineDestinations();
-    void defineProfileServices();
+    // The profile hub's install: what its page is made with, read when a hub is made.
+    ProfileHubInstall profileHubInstall();
     // The episode and subtitle checks, as on every activation of the window.
     void runAlertChecks();
     // Opens the title of `play` and plays its episode; `running` brings the window forward first.
@@ -196,6 +198,9 @@ private:
     // The alert stores, which outlive every screen and task that uses them.
     std::unique_ptr<AlertServices> m_alerts;
     std::unique_ptr<AlertScreensInstall> m_alertScreens;
+    // Every other module's install, made in start().
+    struct ModuleInstalls;
+    std::unique_ptr<ModuleInstalls> m_installs;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
     std::unique_ptr<NowPlaying> m_nowPlaying;

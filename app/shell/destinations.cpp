@@ -39,7 +39,6 @@ void CompositionRoot::defineDestinations()
     navigator.defineSection(QStringLiteral("For You"), QStringLiteral("Orvane.Home"), QStringLiteral("NativeRadar"));
     navigator.defineSection(QStringLiteral("Profile"), QStringLiteral("Orvane.Profile"),
                             QStringLiteral("NativeProfile"));
-    defineProfileServices();
     // Screens opened by name, from the profile and from each other.
     const struct
     {
@@ -88,12 +87,12 @@ void CompositionRoot::defineDestinations()
                      });
 }
 
-void CompositionRoot::defineProfileServices()
+ProfileHubInstall CompositionRoot::profileHubInstall()
 {
     // The hub reads the shared models when its page is made, once the window's models all exist.
     auto *layoutMode = new ProfileLayoutMode(
         [this] { return m_layoutChooser ? m_layoutChooser->mode() : OrvaneLayoutMode::Phone; }, this);
-    ProfileHubServices::services = [this, layoutMode]() -> ProfileScreen::Services {
+    return ProfileHubInstall([this, layoutMode]() -> ProfileScreen::Services {
         connect(m_layoutChooser.get(), &LayoutChooser::modeChanged, layoutMode, &ProfileLayoutMode::refresh,
                 Qt::UniqueConnection);
         layoutMode->refresh();
@@ -117,7 +116,7 @@ void CompositionRoot::defineProfileServices()
                 {},
                 {},
                 {}};
-    };
+    });
 }
 
 } // namespace orvane

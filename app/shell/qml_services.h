@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide models as typed QML singletons of the module Orvane.Shell. The composition root hands
-// over its instances before the first QML file loads; QML never creates them.
+// The process-wide models as typed QML singletons of the module Orvane.Shell. The module's install
+// hands over the instances before the first QML file loads; QML never creates them.
 
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
@@ -9,20 +9,50 @@
 #include "app/shell/linked_detail_sheet.h"
 #include "app/shell/phone_root.h"
 #include "app/shell/shell_model.h"
+#include "platform/module_install.h"
 
 #include <QQmlEngine>
 
 namespace orvane {
 
+struct ShellInstall;
+
 struct QmlServices
 {
-    static inline CatalogModel *catalog = nullptr;
-    static inline APIClient *api = nullptr;
-    static inline LinkRouter *links = nullptr;
-    static inline LinkedDetailSheet *linkedDetail = nullptr;
-    static inline PhoneRootModel *phoneRoot = nullptr;
-    static inline ShellModel *shell = nullptr;
-    static inline LayoutChooser *layout = nullptr;
+    static inline InstalledPointer<CatalogModel, ShellInstall> catalog{"QmlServices::catalog"};
+    static inline InstalledPointer<APIClient, ShellInstall> api{"QmlServices::api"};
+    static inline InstalledPointer<LinkRouter, ShellInstall> links{"QmlServices::links"};
+    static inline InstalledPointer<LinkedDetailSheet, ShellInstall> linkedDetail{"QmlServices::linkedDetail"};
+    static inline InstalledPointer<PhoneRootModel, ShellInstall> phoneRoot{"QmlServices::phoneRoot"};
+    static inline InstalledPointer<ShellModel, ShellInstall> shell{"QmlServices::shell"};
+    static inline InstalledPointer<LayoutChooser, ShellInstall> layout{"QmlServices::layout"};
+};
+
+// Puts the shell's services in place for QML, and takes them away when it goes.
+struct ShellInstall : ModuleInstall<ShellInstall>
+{
+    ShellInstall(CatalogModel &catalog, APIClient &api, LinkRouter &links, LinkedDetailSheet &linkedDetail,
+                 PhoneRootModel &phoneRoot, ShellModel &shell, LayoutChooser &layout)
+        : ModuleInstall("ShellInstall")
+    {
+        QmlServices::catalog.set(&catalog);
+        QmlServices::api.set(&api);
+        QmlServices::links.set(&links);
+        QmlServices::linkedDetail.set(&linkedDetail);
+        QmlServices::phoneRoot.set(&phoneRoot);
+        QmlServices::shell.set(&shell);
+        QmlServices::layout.set(&layout);
+    }
+    ~ShellInstall()
+    {
+        QmlServices::catalog.clear();
+        QmlServices::api.clear();
+        QmlServices::links.clear();
+        QmlServices::linkedDetail.clear();
+        QmlServices::phoneRoot.clear();
+        QmlServices::shell.clear();
+        QmlServices::layout.clear();
+    }
 };
 
 struct CatalogSingleton
@@ -32,10 +62,9 @@ struct CatalogSingleton
     QML_NAMED_ELEMENT(Catalog)
     QML_SINGLETON
 public:
-    static CatalogModel *create(QQmlEngine *, QJSEngine *)
+    static CatalogModel *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(QmlServices::catalog, QJSEngine::CppOwnership);
-        return QmlServices::catalog;
+        return installedSingleton(QmlServices::catalog, engine);
     }
 };
 
@@ -46,11 +75,7 @@ struct ApiSingleton
     QML_NAMED_ELEMENT(Api)
     QML_SINGLETON
 public:
-    static APIClient *create(QQmlEngine *, QJSEngine *)
-    {
-        QJSEngine::setObjectOwnership(QmlServices::api, QJSEngine::CppOwnership);
-        return QmlServices::api;
-    }
+    static APIClient *create(QQmlEngine *, QJSEngine *engine) { return installedSingleton(QmlServices::api, engine); }
 };
 
 struct LinksSingleton
@@ -60,10 +85,9 @@ struct LinksSingleton
     QML_NAMED_ELEMENT(Links)
     QML_SINGLETON
 public:
-    static LinkRouter *create(QQmlEngine *, QJSEngine *)
+    static LinkRouter *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(QmlServices::links, QJSEngine::CppOwnership);
-        return QmlServices::links;
+        return installedSingleton(QmlServices::links, engine);
     }
 };
 
@@ -74,10 +98,9 @@ struct LinkedDetailSingleton
     QML_NAMED_ELEMENT(LinkedDetail)
     QML_SINGLETON
 public:
-    static LinkedDetailSheet *create(QQmlEngine *, QJSEngine *)
+    static LinkedDetailSheet *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(QmlServices::linkedDetail, QJSEngine::CppOwnership);
-        return QmlServices::linkedDetail;
+        return installedSingleton(QmlServices::linkedDetail, engine);
     }
 };
 
@@ -88,10 +111,9 @@ struct PhoneRootSingleton
     QML_NAMED_ELEMENT(PhoneRoot)
     QML_SINGLETON
 public:
-    static PhoneRootModel *create(QQmlEngine *, QJSEngine *)
+    static PhoneRootModel *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(QmlServices::phoneRoot, QJSEngine::CppOwnership);
-        return QmlServices::phoneRoot;
+        return installedSingleton(QmlServices::phoneRoot, engine);
     }
 };
 
@@ -110,10 +132,9 @@ struct ShellSingleton
     QML_NAMED_ELEMENT(Shell)
     QML_SINGLETON
 public:
-    static ShellModel *create(QQmlEngine *, QJSEngine *)
+    static ShellModel *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(QmlServices::shell, QJSEngine::CppOwnership);
-        return QmlServices::shell;
+        return installedSingleton(QmlServices::shell, engine);
     }
 };
 
@@ -124,10 +145,9 @@ struct LayoutSingleton
     QML_NAMED_ELEMENT(RootLayout)
     QML_SINGLETON
 public:
-    static LayoutChooser *create(QQmlEngine *, QJSEngine *)
+    static LayoutChooser *create(QQmlEngine *, QJSEngine *engine)
     {
-        QJSEngine::setObjectOwnership(QmlServices::layout, QJSEngine::CppOwnership);
-        return QmlServices::layout;
+        return installedSingleton(QmlServices::layout, engine);
     }
 };
 

@@ -209,8 +209,10 @@ TEST(DecorationClock, AnItemThatOutlivesItsClockLeavesItAlone)
     std::unique_ptr<DecorationArtItem> item;
     {
         Settings settings(folder.filePath(QStringLiteral("settings.json")));
+        OrvanePaletteStore palette(settings, nullptr);
         auto motion = std::make_unique<MotionSettings>(settings, nullptr);
-        KitServices::motion = motion.get();
+        BootAnimation boot(false, time);
+        auto kit = std::make_unique<KitInstall>(palette, *motion, boot);
         auto clock = std::make_unique<DecorationClock>(motion.get(), time);
         DecorationClock::setShared(clock.get());
         item = std::make_unique<DecorationArtItem>(window.contentItem());
@@ -218,9 +220,9 @@ TEST(DecorationClock, AnItemThatOutlivesItsClockLeavesItAlone)
         item->setAnimated(true);
         EXPECT_TRUE(item->moving());
         clock.reset();
+        kit.reset();
         motion.reset();
     }
     item->setVisible(false);
     item.reset();
-    KitServices::motion = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "app/kit/kit_types.h"
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
+#include "platform/clock.h"
 #include "platform/settings.h"
 
 #include <QAccessible>
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -149,8 +152,7 @@ protected:
     {
         installAccessibleStates(); // as the app's composition root does
         warnings = std::make_unique<QmlWarnings>();
-        KitServices::palette = &palette;
-        KitServices::motion = &motion;
+        kit.emplace(palette, motion, boot);
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
         component.setData(g_form, QUrl::fromLocalFile(testHome() + QStringLiteral("/Form.qml")));
@@ -197,6 +199,8 @@ protected:
     Settings settings{QString()};
     OrvanePaletteStore palette{settings, nullptr};
     MotionSettings motion{settings, nullptr};
+    BootAnimation boot{false, SystemClock::instance()};
+    std::optional<KitInstall> kit;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
 };

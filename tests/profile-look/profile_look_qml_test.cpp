@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include "app/profile-look/profile_look_types.h"
+#include "app/theme/palette_store.h"
 #include "platform/settings.h"
 
 #include <QQmlComponent>
@@ -21,9 +22,10 @@ using namespace orvane;
 TEST(ProfileLookQml, TheSingletonsReadAndWriteTheSharedLook)
 {
     Settings settings{QString()};
-    Studio8 studio(settings, nullptr);
-    ProfileLookServices::studio = &studio;
+    OrvanePaletteStore palette(settings, nullptr);
+    Studio8 studio(settings, &palette);
     {
+        ProfileLookInstall install(studio, palette);
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/"_qs);
         QQmlComponent component(&engine);
@@ -43,5 +45,49 @@ TEST(ProfileLookQml, TheSingletonsReadAndWriteTheSharedLook)
     }
     EXPECT_EQ(settings.text(Studio8::ringKey), u"orbit"_qs);
     EXPECT_EQ(studio.genres(), QStringList{u"Drama"_qs});
-    ProfileLookServices::studio = nullptr;
+}
+
+// A module's install puts its services in place only while it stands. Asked for after it has gone, the
+// singleton is an error in QML that names what is missing, and a read from C++ ends the process with that
+// name, in place of a crash on a null pointer; a second install while one stands is refused the same way.
+TEST(ProfileLookQml, TheSingletonNeedsItsInstall)
+{
+    Settings settings{QString()};
+    OrvanePaletteStore palette(settings, nullptr);
+    Studio8 studio(settings, &palette);
+    {
+        ProfileLookInstall install(studio, palette);
+        EXPECT_TRUE(ProfileLookInstall::installed());
+        EXPECT_EQ(ProfileLookServices::studio.get(), &studio);
+        EXPECT_EQ(ProfileLookServices::palette.get(), &palette);
+    }
+    EXPECT_FALSE(ProfileLookInstall::installed());
+    EXPECT_EQ(ProfileLookServices::studio.get(), nullptr);
+    EXPECT_EQ(ProfileLookServices::palette.get(), nullptr);
+
+    QQmlEngine engine;
+    engine.addImportPath(u"qrc:/"_qs);
+    QStringList warnings;
+    QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError> &errors) {
+        for (const QQmlError &error : errors)
+            warnings.append(error.toString());
+    });
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Orvane.ProfileLook\nQtObject {\n"
+                      "  property string ring: Studio8.ring\n}\n",
+                      QUrl(u"file:///Look.qml"_qs));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_TRUE(object->property("ring").toString().isEmpty());
+    EXPECT_TRUE(warnings.join(u'\n').contains(u"ProfileLookServices::studio is asked for with no install"_qs))
+        << warnings.join(u'\n').toStdString();
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH((void)ProfileLookServices::studio->ring(), "ProfileLookServices::studio is read with no install");
+    EXPECT_DEATH(
+        {
+            ProfileLookInstall first(studio, palette);
+            ProfileLookInstall second(studio, palette);
+        },
+        "ProfileLookInstall is made while another one is in place");
 }
