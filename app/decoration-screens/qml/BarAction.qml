@@ -1,6 +1,5 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
 
 // A button of the picker's bottom bar: a text, with a symbol before it, on a rounded rectangle.
 Rectangle {
@@ -21,7 +20,9 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: action.title
     Keys.onReturnPressed: action.activated()
+    Keys.onEnterPressed: action.activated()
     Keys.onSpacePressed: action.activated()
+    Accessible.onPressAction: action.activated()
 
     Row {
         id: row
@@ -45,8 +46,8 @@ Rectangle {
         }
     }
     FocusRing {
-        shown: action.activeFocus
-        radius: action.radius
+        visible: action.activeFocus
+        innerRadius: action.radius
     }
     TapHandler {
         onTapped: action.activated()

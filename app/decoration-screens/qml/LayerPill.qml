@@ -1,6 +1,5 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
 
 // One of the header's two layer buttons: the layer's word over the name worn in it; the browsed layer's
 // pill is tinted.
@@ -23,7 +22,9 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: pill.layerWord + " " + pill.wornName
     Keys.onReturnPressed: pill.activated()
+    Keys.onEnterPressed: pill.activated()
     Keys.onSpacePressed: pill.activated()
+    Accessible.onPressAction: pill.activated()
 
     Column {
         id: column
@@ -49,8 +50,8 @@ Rectangle {
         }
     }
     FocusRing {
-        shown: pill.activeFocus
-        radius: pill.radius
+        visible: pill.activeFocus
+        innerRadius: pill.radius
     }
     TapHandler {
         onTapped: pill.activated()

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
 
 // The first cell of the picker's grid, which clears the browsed layer; marked while that layer is empty.
 Item {
@@ -17,7 +16,9 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: "None"
     Keys.onReturnPressed: tile.activated()
+    Keys.onEnterPressed: tile.activated()
     Keys.onSpacePressed: tile.activated()
+    Accessible.onPressAction: tile.activated()
 
     Behavior on scale {
         enabled: !Motion.reduceMotion
@@ -43,8 +44,8 @@ Item {
             color: Qt.alpha(Theme.text, 0.5)
         }
         FocusRing {
-            shown: tile.activeFocus
-            radius: box.radius
+            visible: tile.activeFocus
+            innerRadius: box.radius
         }
     }
     OText {

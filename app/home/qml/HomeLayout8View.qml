@@ -98,8 +98,6 @@ NavigationPage {
                                 focusPolicy: Qt.StrongFocus // qmllint disable
                                 Accessible.role: Accessible.Button
                                 Accessible.name: (arrow.index === 0 ? "Move up " : "Move down ") + row.title
-                                Keys.onReturnPressed: arrow.clicked()
-                                Keys.onEnterPressed: arrow.clicked()
                                 onClicked: page.editor.move(row.rawValue, arrow.index === 0)
 
                                 background: Rectangle {
