@@ -35,8 +35,6 @@ Window {
             text: Account.signedIn ? Account.signOutTitle : Account.signInTitle
             symbol: Account.signedIn ? "rectangle.portrait.and.arrow.right" : "person.fill"
             focus: true
-            Keys.onReturnPressed: clicked()
-            Keys.onSpacePressed: clicked()
             onClicked: Account.signedIn ? Account.signOut() : Account.launchSheet.present()
         }
     }

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 
 // The two-segment switch between signing in and creating an account. It only says which segment was
 // chosen (`chose`); the caller owns the value and animates the change.
@@ -45,8 +44,6 @@ Rectangle {
                 Accessible.role: Accessible.PageTab
                 Accessible.name: segment.text
                 Accessible.selected: segment.selected
-                Keys.onReturnPressed: segment.clicked()
-                Keys.onEnterPressed: segment.clicked()
                 onClicked: modeSwitch.chose(segment.index === 1)
 
                 contentItem: OText {

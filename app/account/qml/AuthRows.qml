@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.Account
 
 // The input rows of the sign-in sheet in their mode: the e-mail and the password always, the user name
@@ -81,8 +80,6 @@ ColumnLayout {
             text: rows.model.passwordToggleLabel
             Accessible.role: Accessible.Button
             Accessible.name: eye.text
-            Keys.onReturnPressed: eye.clicked()
-            Keys.onEnterPressed: eye.clicked()
             onClicked: rows.model.togglePassword()
 
             contentItem: Symbol {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.Account
 
 // The sheet's one big action in its mode, on a gradient from the accent to a light blue. While a request
@@ -18,8 +17,6 @@ ButtonBase {
     text: submit.model.submitTitle
     Accessible.role: Accessible.Button
     Accessible.name: submit.text
-    Keys.onReturnPressed: submit.clicked()
-    Keys.onEnterPressed: submit.clicked()
     onClicked: submit.model.submit()
 
     scale: submit.pressed ? 0.98 : 1

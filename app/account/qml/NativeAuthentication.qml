@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
@@ -45,8 +44,6 @@ Item {
             text: auth.model.closeTitle
             Accessible.role: Accessible.Button
             Accessible.name: close.text
-            Keys.onReturnPressed: close.clicked()
-            Keys.onEnterPressed: close.clicked()
             onClicked: auth.model.close()
 
             contentItem: OText { // qmllint disable
@@ -76,136 +73,127 @@ Item {
             Accessible.name: auth.model.title
         }
     }
-    Flickable {
+    FormPage {
         id: page
 
         objectName: "auth.page"
         anchors.fill: parent
         anchors.topMargin: bar.height
         clip: true
-        contentWidth: width
-        contentHeight: column.implicitHeight + 24
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollIndicator.vertical: ScrollMark {}
+        maximumWidth: 460
+        sideMargin: 20
+        columnTop: 0
+        endSpace: 24
+        spacing: 22
 
         ColumnLayout {
-            id: column
+            Layout.fillWidth: true
+            Layout.topMargin: 18
+            spacing: 10
 
-            x: (page.width - width) / 2
-            width: Math.min(page.width - 40, 460)
-            spacing: 22
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.topMargin: 18
-                spacing: 10
-
-                AuthMark {
-                    Layout.alignment: Qt.AlignHCenter // qmllint disable
-                    Layout.bottomMargin: 6
-                }
-                OText {
-                    objectName: "auth.heading"
-                    Layout.fillWidth: true
-                    text: auth.model.heading
-                    color: Theme.text
-                    font.pixelSize: 26
-                    font.weight: Font.Black
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: auth.model.heading
-                }
-                OText {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    text: auth.model.subheading
-                    color: Qt.alpha(Theme.text, 0.62)
-                    font.pixelSize: TextStyles.footnote
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                }
+            AuthMark {
+                Layout.alignment: Qt.AlignHCenter // qmllint disable
+                Layout.bottomMargin: 6
             }
-            AuthModeSwitch {
-                objectName: "auth.mode"
+            OText {
+                objectName: "auth.heading"
                 Layout.fillWidth: true
-                registering: auth.model.registering
-                onChose: registering => auth.model.registering = registering
-            }
-            AuthRows {
-                Layout.fillWidth: true
-                model: auth.model
-            }
-            AuthSubmitButton {
-                Layout.fillWidth: true
-                model: auth.model
-            }
-            Reveal {
-                shown: auth.model.showsResend
-
-                ButtonBase {
-                    id: resend
-
-                    objectName: "auth.resend"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    implicitWidth: resendLabel.implicitWidth + 24
-                    implicitHeight: 44
-                    enabled: !auth.model.busy
-                    opacity: resend.enabled ? 1 : 0.45
-                    text: auth.model.resendTitle
-                    Accessible.role: Accessible.Button
-                    Accessible.name: resend.text
-                    Keys.onReturnPressed: resend.clicked()
-                    Keys.onEnterPressed: resend.clicked()
-                    onClicked: auth.model.resendCode()
-
-                    contentItem: OText { // qmllint disable
-                        id: resendLabel
-
-                        text: resend.text
-                        color: Theme.accent
-                        font.pixelSize: 13
-                        font.weight: Font.Bold
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    background: Item {
-                        FocusRing {
-                            visible: resend.visualFocus
-                            innerRadius: 8
-                        }
-                    }
-                }
-            }
-            NoticeLine {
-                objectName: "auth.error"
-                Layout.fillWidth: true
-                visible: auth.model.error !== ""
-                text: auth.model.error
-                symbol: "exclamationmark.triangle.fill"
-                tint: StandardColors.orange
-            }
-            NoticeLine {
-                objectName: "auth.message"
-                Layout.fillWidth: true
-                visible: auth.model.message !== ""
-                text: auth.model.message
-                symbol: "checkmark.circle.fill"
-                tint: StandardColors.green
-                fill: 0.10
+                text: auth.model.heading
+                color: Theme.text
+                font.pixelSize: 26
+                font.weight: Font.Black
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: auth.model.heading
             }
             OText {
                 Layout.fillWidth: true
-                Layout.leftMargin: 8
-                Layout.rightMargin: 8
-                Layout.bottomMargin: 24
-                text: auth.model.note
-                color: Qt.alpha(Theme.text, 0.42)
-                font.pixelSize: TextStyles.caption
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                text: auth.model.subheading
+                color: Qt.alpha(Theme.text, 0.62)
+                font.pixelSize: TextStyles.footnote
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
             }
+        }
+        AuthModeSwitch {
+            objectName: "auth.mode"
+            Layout.fillWidth: true
+            registering: auth.model.registering
+            onChose: registering => auth.model.registering = registering
+        }
+        AuthRows {
+            Layout.fillWidth: true
+            model: auth.model
+        }
+        AuthSubmitButton {
+            Layout.fillWidth: true
+            model: auth.model
+        }
+        Reveal {
+            shown: auth.model.showsResend
+
+            ButtonBase {
+                id: resend
+
+                objectName: "auth.resend"
+                anchors.horizontalCenter: parent.horizontalCenter
+                implicitWidth: resendLabel.implicitWidth + 24
+                implicitHeight: 44
+                enabled: !auth.model.busy
+                opacity: resend.enabled ? 1 : 0.45
+                text: auth.model.resendTitle
+                Accessible.role: Accessible.Button
+                Accessible.name: resend.text
+                onClicked: auth.model.resendCode()
+
+                contentItem: OText { // qmllint disable
+                    id: resendLabel
+
+                    text: resend.text
+                    color: Theme.accent
+                    font.pixelSize: 13
+                    font.weight: Font.Bold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Item {
+                    FocusRing {
+                        visible: resend.visualFocus
+                        innerRadius: 8
+                    }
+                }
+            }
+        }
+        NoticeLine {
+            objectName: "auth.error"
+            Layout.fillWidth: true
+            visible: auth.model.error !== ""
+            text: auth.model.error
+            symbol: "exclamationmark.triangle.fill"
+            tint: StandardColors.orange
+        }
+        NoticeLine {
+            objectName: "auth.message"
+            Layout.fillWidth: true
+            visible: auth.model.message !== ""
+            text: auth.model.message
+            symbol: "checkmark.circle.fill"
+            tint: StandardColors.green
+            fill: 0.10
+        }
+        OText {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            Layout.bottomMargin: 24
+            text: auth.model.note
+            color: Qt.alpha(Theme.text, 0.42)
+            font.pixelSize: TextStyles.caption
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
         }
     }
     FocusScroller {

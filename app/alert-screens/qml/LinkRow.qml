@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 
 // A row that leads to another screen: a symbol, a title over a detail line, and a chevron, on a panel.
 ButtonBase {
@@ -17,8 +16,6 @@ ButtonBase {
     Accessible.role: Accessible.Link
     Accessible.name: row.title
     Accessible.description: row.detail
-    Keys.onReturnPressed: row.clicked()
-    Keys.onEnterPressed: row.clicked()
 
     TextMetrics {
         id: titleMetrics

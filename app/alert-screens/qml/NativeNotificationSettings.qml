@@ -250,8 +250,14 @@ NavigationPage {
                             font.pixelSize: 11
                             wrapMode: Text.Wrap
                         }
-                        TextLink {
+                        TextButton {
                             objectName: "notify.manage"
+                            centred: true
+                            horizontalPadding: 8
+                            radius: 8
+                            font.pixelSize: 11
+                            font.weight: Font.Bold
+                            Accessible.role: Accessible.Link
                             visible: Navigator.hasScreen("Alerts")
                             text: page.screen.manageLabel
                             onClicked: Navigator.openScreen("Alerts")
@@ -344,8 +350,14 @@ NavigationPage {
                             font.weight: Font.Black
                             font.letterSpacing: 1
                         }
-                        TextLink {
+                        TextButton {
                             objectName: "notify.allDrops"
+                            centred: true
+                            horizontalPadding: 8
+                            radius: 8
+                            font.pixelSize: 11
+                            font.weight: Font.Bold
+                            Accessible.role: Accessible.Link
                             visible: Navigator.hasScreen("SubtitleRadar")
                             text: page.screen.allLabel
                             onClicked: Navigator.openScreen("SubtitleRadar")

@@ -1,16 +1,16 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
-import Orvane.Controls
 
 // A compact button of the alert screens: a symbol and a title on a tinted rounded shape.
-Basic.Button {
+ButtonBase {
     id: button
 
     property string symbol: ""
     property color fill: Qt.alpha(Theme.accent, 0.2)
 
     implicitHeight: 44
+    padding: 6
+    horizontalPadding: 8
     Accessible.role: Accessible.Button
     Accessible.name: button.text
     opacity: button.enabled ? 1 : 0.5

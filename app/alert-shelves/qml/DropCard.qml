@@ -1,6 +1,5 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Controls
 
 // One card of the subtitle shelf: the cover with the subtitle's language over its top corner and the
 // episode over its bottom corner, the title and how long ago the subtitle came. One button.
@@ -21,8 +20,6 @@ ButtonBase {
     focusPolicy: Qt.StrongFocus // qmllint disable
     Accessible.role: Accessible.Button
     Accessible.name: card.spokenName
-    Keys.onReturnPressed: card.clicked()
-    Keys.onEnterPressed: card.clicked()
 
     Column {
         id: column

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Controls
 
 // One card of the releases shelf: the cover with the episode over its corner, the title and when its
 // Hungarian subtitle went live. The whole card is one button.
@@ -19,8 +18,6 @@ ButtonBase {
     focusPolicy: Qt.StrongFocus // qmllint disable
     Accessible.role: Accessible.Button
     Accessible.name: card.spokenName
-    Keys.onReturnPressed: card.clicked()
-    Keys.onEnterPressed: card.clicked()
 
     Column {
         id: column

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.AlertShelves
 
 // A strip of the newest Hungarian releases as cover cards, each opening its title: on the home screen with
@@ -43,8 +42,6 @@ ColumnLayout {
             focusPolicy: Qt.StrongFocus // qmllint disable
             Accessible.role: Accessible.Button
             Accessible.name: shelf.shelves.seeAllText
-            Keys.onReturnPressed: seeAll.clicked()
-            Keys.onEnterPressed: seeAll.clicked()
             onClicked: shelf.shelves.openReleases()
 
             TextMetrics {

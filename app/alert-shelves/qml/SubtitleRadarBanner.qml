@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.AlertShelves
 
 // The subtitle radar card of the home screen: the latest drop, the drops of the last seven days per
@@ -198,8 +197,6 @@ Item {
         focusPolicy: Qt.StrongFocus // qmllint disable
         Accessible.role: Accessible.Button
         Accessible.name: button.spokenName
-        Keys.onReturnPressed: button.clicked()
-        Keys.onEnterPressed: button.clicked()
 
         TextMetrics {
             id: fullText

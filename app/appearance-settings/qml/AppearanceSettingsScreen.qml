@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Controls
@@ -12,43 +11,30 @@ Rectangle {
 
     color: Theme.background
 
-    Flickable {
+    FormPage {
         id: page
 
         objectName: "appearance.page"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollIndicator.vertical: ScrollMark {}
 
-        ColumnLayout {
-            id: column
-
-            x: (page.width - width) / 2
-            y: 24
-            width: Math.min(page.width - 32, 720)
-            spacing: 28
-
-            OText {
-                Layout.fillWidth: true
-                Layout.leftMargin: 4
-                text: AppearanceScreen.heading
-                color: Theme.text
-                font.pixelSize: TextStyles.largeTitle
-                font.weight: Font.Black
-                Accessible.role: Accessible.Heading
-                Accessible.name: AppearanceScreen.heading
-            }
-            AppearanceSection {
-                Layout.fillWidth: true
-            }
-            CustomPaletteSection {
-                Layout.fillWidth: true
-            }
-            AppIconSection {
-                Layout.fillWidth: true
-            }
+        OText {
+            Layout.fillWidth: true
+            Layout.leftMargin: 4
+            text: AppearanceScreen.heading
+            color: Theme.text
+            font.pixelSize: TextStyles.largeTitle
+            font.weight: Font.Black
+            Accessible.role: Accessible.Heading
+            Accessible.name: AppearanceScreen.heading
+        }
+        AppearanceSection {
+            Layout.fillWidth: true
+        }
+        CustomPaletteSection {
+            Layout.fillWidth: true
+        }
+        AppIconSection {
+            Layout.fillWidth: true
         }
     }
     FocusScroller {

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.Browse
 
 // The remembered search terms as a row of chips under a header with Clear; nothing at all without terms.
@@ -40,7 +39,6 @@ ColumnLayout {
             implicitHeight: 32
             Accessible.role: Accessible.Button
             Accessible.name: chips.store.clearLabel
-            Keys.onReturnPressed: clear.clicked()
             onClicked: chips.store.clear()
 
             contentItem: OText { // qmllint disable
@@ -84,7 +82,6 @@ ColumnLayout {
             focusPolicy: Qt.StrongFocus // qmllint disable
             Accessible.role: Accessible.Button
             Accessible.name: chip.modelData
-            Keys.onReturnPressed: chip.clicked()
             onClicked: chips.picked(chip.modelData)
             onActiveFocusChanged: if (chip.activeFocus) row.positionViewAtIndex(chip.index, ListView.Contain)
 

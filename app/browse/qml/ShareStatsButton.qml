@@ -16,7 +16,6 @@ ButtonBase {
     focusPolicy: Qt.StrongFocus // qmllint disable
     Accessible.role: Accessible.Button
     Accessible.name: button.text
-    Keys.onReturnPressed: button.clicked()
     onClicked: button.cards.shareStats()
 
     background: Rectangle {
@@ -24,8 +23,8 @@ ButtonBase {
         color: Qt.alpha(Theme.accent, button.down ? 0.28 : 0.16)
 
         FocusRing {
-            shown: button.visualFocus
-            radius: 15
+            visible: button.visualFocus
+            innerRadius: 12
         }
     }
     contentItem: Item { // qmllint disable

@@ -44,7 +44,6 @@ FormSection {
             implicitHeight: 44
             Accessible.role: Accessible.Button
             Accessible.name: section.model.clearLabel
-            Keys.onReturnPressed: clear.clicked()
             onClicked: section.model.clearCaptions()
 
             contentItem: OText { // qmllint disable

@@ -40,7 +40,6 @@ ColumnLayout {
             focusPolicy: Qt.StrongFocus // qmllint disable
             Accessible.role: Accessible.Button
             Accessible.name: row.modelData.anime.title + ", " + row.modelData.minutesText
-            Keys.onReturnPressed: row.clicked()
             onClicked: Navigator.openTitle(row.modelData.anime, 1)
 
             background: Rectangle {
@@ -49,8 +48,8 @@ ColumnLayout {
                 opacity: row.pressed ? 0.8 : 1
 
                 FocusRing {
-                    shown: row.visualFocus
-                    radius: 17
+                    visible: row.visualFocus
+                    innerRadius: 14
                 }
             }
             contentItem: RowLayout { // qmllint disable

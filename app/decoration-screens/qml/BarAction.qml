@@ -1,54 +1,50 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
 
 // A button of the picker's bottom bar: a text, with a symbol before it, on a rounded rectangle.
-Rectangle {
+ButtonBase {
     id: action
 
-    required property string title
     property string symbol
     property color ink: Theme.text
     property color fill: Qt.alpha(Theme.surfaceMark, 0.1)
 
-    signal activated
-
-    implicitWidth: row.implicitWidth + 28
     implicitHeight: 42
-    radius: 12
-    color: action.fill
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: action.title
-    Keys.onReturnPressed: action.activated()
-    Keys.onSpacePressed: action.activated()
+    horizontalPadding: 14
 
-    Row {
-        id: row
+    background: Rectangle {
+        radius: 12
+        color: action.fill
 
-        anchors.centerIn: parent
-        spacing: 6
-
-        Symbol {
-            visible: action.symbol !== ""
-            name: action.symbol !== "" ? action.symbol : "circle.fill" // hidden without a symbol
-            size: 14
-            color: action.ink
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        OText {
-            text: action.title
-            color: action.ink
-            font.pixelSize: 13
-            font.bold: true
-            anchors.verticalCenter: parent.verticalCenter
+        FocusRing {
+            visible: action.visualFocus
+            innerRadius: 12
         }
     }
-    FocusRing {
-        shown: action.activeFocus
-        radius: action.radius
-    }
-    TapHandler {
-        onTapped: action.activated()
+    contentItem: Item { // qmllint disable
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+
+        Row {
+            id: row
+
+            anchors.centerIn: parent
+            spacing: 6
+
+            Symbol {
+                visible: action.symbol !== ""
+                name: action.symbol !== "" ? action.symbol : "circle.fill" // hidden without a symbol
+                size: 14
+                color: action.ink
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            OText {
+                text: action.text
+                color: action.ink
+                font.pixelSize: 13
+                font.bold: true
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
     }
 }

@@ -109,7 +109,7 @@ NavigationPage {
                 objectName: "decoration.none"
                 width: cell.width - 12
                 selected: cell.selected
-                onActivated: page.picker.clearLayer()
+                onClicked: page.picker.clearLayer()
             }
         }
     }

@@ -1,23 +1,16 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
 
 // The first cell of the picker's grid, which clears the browsed layer; marked while that layer is empty.
-Item {
+ButtonBase {
     id: tile
 
     required property bool selected
 
-    signal activated
-
     implicitWidth: 96
     implicitHeight: 74 + 7 + 26
-    activeFocusOnTab: true
-    scale: press.pressed ? 0.94 : tile.selected ? 1.02 : 1
-    Accessible.role: Accessible.Button
+    scale: tile.pressed ? 0.94 : tile.selected ? 1.02 : 1
     Accessible.name: "None"
-    Keys.onReturnPressed: tile.activated()
-    Keys.onSpacePressed: tile.activated()
 
     Behavior on scale {
         enabled: !Motion.reduceMotion
@@ -26,10 +19,8 @@ Item {
             damping: 0.4
         }
     }
-    Rectangle {
-        id: box
-
-        width: parent.width
+    // The box alone, above the word.
+    background: Rectangle {
         height: 74
         radius: 16
         color: Qt.alpha(Theme.surfaceMark, 0.04)
@@ -43,23 +34,19 @@ Item {
             color: Qt.alpha(Theme.text, 0.5)
         }
         FocusRing {
-            shown: tile.activeFocus
-            radius: box.radius
+            visible: tile.visualFocus
+            innerRadius: 16
         }
     }
-    OText {
-        anchors.top: box.bottom
-        anchors.topMargin: 7
-        width: parent.width
-        text: "None"
-        color: Qt.alpha(Theme.text, 0.7)
-        font.pixelSize: 11
-        font.weight: Font.Medium
-        horizontalAlignment: Text.AlignHCenter
-    }
-    TapHandler {
-        id: press
-
-        onTapped: tile.activated()
+    contentItem: Item { // qmllint disable
+        OText {
+            y: 74 + 7
+            width: parent.width
+            text: "None"
+            color: Qt.alpha(Theme.text, 0.7)
+            font.pixelSize: 11
+            font.weight: Font.Medium
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
 }

@@ -32,11 +32,11 @@ Rectangle {
             objectName: "decoration.buy"
             visible: bar.picker.showBuy
             enabled: bar.picker.canBuy
-            title: bar.picker.buyText
+            text: bar.picker.buyText
             symbol: "star.circle.fill"
             fill: bar.picker.canBuy ? StandardColors.white : Qt.rgba(1, 1, 1, 0.18)
             ink: bar.picker.canBuy ? StandardColors.black : Qt.rgba(1, 1, 1, 0.5)
-            onActivated: bar.picker.buy()
+            onClicked: bar.picker.buy()
         }
         Item {
             visible: bar.picker.showBuy
@@ -55,18 +55,18 @@ Rectangle {
         }
         BarAction {
             objectName: "decoration.takeOff"
-            title: "Take off"
+            text: "Take off"
             fill: Qt.alpha(Theme.surfaceMark, 0.1)
             ink: Theme.text
-            onActivated: bar.picker.takeOff()
+            onClicked: bar.picker.takeOff()
         }
         BarAction {
             objectName: "decoration.keep"
-            title: "Keep"
+            text: "Keep"
             symbol: "checkmark"
             fill: StandardColors.white
             ink: StandardColors.black
-            onActivated: bar.picker.keep()
+            onClicked: bar.picker.keep()
         }
     }
 }

@@ -17,6 +17,18 @@ ColumnLayout {
 
     spacing: 16
 
+    // A chip of the picker: its idle colours unless the chip says otherwise, dark on a light capsule
+    // while chosen.
+    component FilterChip: Chip {
+        implicitHeight: 34
+        horizontalPadding: 12
+        font.pixelSize: 12
+        selectedFill: StandardColors.white
+        selectedInk: StandardColors.black
+        idleFill: Qt.alpha(Theme.surfaceMark, 0.08)
+        idleInk: Qt.alpha(Theme.surfaceMark, 0.8)
+    }
+
     SegmentedPicker {
         objectName: "decoration.slot"
         Layout.fillWidth: true
@@ -49,14 +61,14 @@ ColumnLayout {
             Repeater {
                 model: filters.categoryTitles.length
 
-                ChipButton {
+                FilterChip {
                     required property int index
 
                     objectName: "decoration.category." + filters.categoryTitles[index]
-                    title: filters.categoryTitles[index]
+                    text: filters.categoryTitles[index]
                     symbol: filters.categorySymbols[index]
                     selected: filters.picker.category === index - 1
-                    onActivated: filters.picker.category = index - 1
+                    onClicked: filters.picker.category = index - 1
                 }
             }
         }
@@ -65,65 +77,65 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
 
-        ChipButton {
+        FilterChip {
             objectName: "decoration.filter.free"
-            title: "Free"
+            text: "Free"
             symbol: "gift.fill"
-            titleSize: 11
+            font.pixelSize: 11
             symbolSize: 9
             selected: filters.picker.onlyFree
-            onActivated: filters.picker.onlyFree = !filters.picker.onlyFree
+            onClicked: filters.picker.onlyFree = !filters.picker.onlyFree
         }
-        ChipButton {
+        FilterChip {
             objectName: "decoration.filter.owned"
-            title: "Owned"
+            text: "Owned"
             symbol: "checkmark.seal.fill"
-            titleSize: 11
+            font.pixelSize: 11
             symbolSize: 9
             selected: filters.picker.onlyOwned
-            onActivated: filters.picker.onlyOwned = !filters.picker.onlyOwned
+            onClicked: filters.picker.onlyOwned = !filters.picker.onlyOwned
         }
-        ChipButton {
+        FilterChip {
             objectName: "decoration.filter.favourites"
-            title: "Favourites"
+            text: "Favourites"
             symbol: "star.fill"
-            titleSize: 11
+            font.pixelSize: 11
             symbolSize: 9
             selected: filters.picker.onlyFavourites
-            onActivated: filters.picker.onlyFavourites = !filters.picker.onlyFavourites
+            onClicked: filters.picker.onlyFavourites = !filters.picker.onlyFavourites
         }
-        ChipButton {
+        FilterChip {
             objectName: "decoration.surprise"
-            title: "Surprise me"
+            text: "Surprise me"
             symbol: "dice.fill"
-            ink: Theme.accent
-            fill: Qt.alpha(Theme.accent, 0.2)
-            onActivated: filters.picker.surpriseMe()
+            idleInk: Theme.accent
+            idleFill: Qt.alpha(Theme.accent, 0.2)
+            onClicked: filters.picker.surpriseMe()
         }
     }
     RowLayout {
         Layout.fillWidth: true
         spacing: 9
 
-        ChipButton {
+        FilterChip {
             objectName: "decoration.randomize"
-            title: "Surprise look"
+            text: "Surprise look"
             symbol: "dice"
-            titleSize: 11.5
+            font.pixelSize: 12
             symbolSize: 11.5
-            ink: Theme.accent
-            fill: Qt.alpha(Theme.accent, 0.22)
-            onActivated: filters.picker.surprise()
+            idleInk: Theme.accent
+            idleFill: Qt.alpha(Theme.accent, 0.22)
+            onClicked: filters.picker.surprise()
         }
-        ChipButton {
+        FilterChip {
             objectName: "decoration.match"
-            title: "Match the pair"
+            text: "Match the pair"
             symbol: "link"
-            titleSize: 11.5
+            font.pixelSize: 12
             symbolSize: 11.5
-            ink: Qt.alpha(Theme.text, 0.8)
-            fill: Qt.alpha(Theme.surfaceMark, 0.07)
-            onActivated: filters.picker.matchPair()
+            idleInk: Qt.alpha(Theme.text, 0.8)
+            idleFill: Qt.alpha(Theme.surfaceMark, 0.07)
+            onClicked: filters.picker.matchPair()
         }
         Item {
             Layout.fillWidth: true

@@ -81,14 +81,14 @@ Rectangle {
                         layerWord: "FRAME"
                         wornName: header.picker.frameName
                         browsed: header.picker.slot === 0
-                        onActivated: header.picker.slot = 0
+                        onClicked: header.picker.slot = 0
                     }
                     LayerPill {
                         objectName: "decoration.pill.aura"
                         layerWord: "AURA"
                         wornName: header.picker.auraName
                         browsed: header.picker.slot === 1
-                        onActivated: header.picker.slot = 1
+                        onClicked: header.picker.slot = 1
                     }
                 }
                 OText {

@@ -109,6 +109,8 @@ Sheet {
                 Accessible.name: busyText.text
                 Keys.onReturnPressed: sheet.shop.redeem()
                 Keys.onSpacePressed: sheet.shop.redeem()
+                Keys.onEnterPressed: sheet.shop.redeem()
+                Accessible.onPressAction: sheet.shop.redeem()
 
                 Row {
                     anchors.centerIn: parent
@@ -130,8 +132,8 @@ Sheet {
                     }
                 }
                 FocusRing {
-                    shown: redeem.activeFocus
-                    radius: redeem.radius
+                    visible: redeem.activeFocus
+                    innerRadius: redeem.radius
                 }
                 TapHandler {
                     onTapped: sheet.shop.redeem()

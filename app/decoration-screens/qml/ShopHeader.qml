@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Navigation
 import Orvane.DecorationScreens
 
 // The top of the credit shop: the balance card, the redeem entry, the introduction line, the featured
@@ -14,6 +13,15 @@ ColumnLayout {
     required property CreditShopModel shop
 
     spacing: 18
+
+    // A filter chip of the shop: the accent while chosen, a faint white otherwise.
+    component RarityChip: Chip {
+        horizontalPadding: 11
+        selectedFill: Qt.alpha(Theme.accent, 0.25)
+        selectedInk: Theme.accent
+        idleFill: Qt.rgba(1, 1, 1, 0.07)
+        idleInk: Qt.rgba(1, 1, 1, 0.7)
+    }
 
     Item {
         Layout.preferredHeight: 0
@@ -94,6 +102,8 @@ ColumnLayout {
         Accessible.name: "Redeem a credit code"
         Keys.onReturnPressed: header.shop.openRedeem()
         Keys.onSpacePressed: header.shop.openRedeem()
+        Keys.onEnterPressed: header.shop.openRedeem()
+        Accessible.onPressAction: header.shop.openRedeem()
 
         RowLayout {
             anchors.fill: parent
@@ -119,8 +129,8 @@ ColumnLayout {
             }
         }
         FocusRing {
-            shown: redeemEntry.activeFocus
-            radius: redeemEntry.radius
+            visible: redeemEntry.activeFocus
+            innerRadius: redeemEntry.radius
         }
         TapHandler {
             onTapped: header.shop.openRedeem()
@@ -236,23 +246,23 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
 
-        ShopChip {
+        RarityChip {
             objectName: "shop.chip.All rarities"
-            title: "All rarities"
+            text: "All rarities"
             selected: header.shop.rarityFilter < 0
-            onActivated: header.shop.rarityFilter = -1
+            onClicked: header.shop.rarityFilter = -1
         }
         Repeater {
             model: header.shop.rarityChips
 
-            ShopChip {
+            RarityChip {
                 required property int index
                 required property string modelData
 
                 objectName: "shop.chip." + modelData
-                title: modelData
+                text: modelData
                 selected: header.shop.rarityFilter === index
-                onActivated: header.shop.rarityFilter = index
+                onClicked: header.shop.rarityFilter = index
             }
         }
     }
@@ -260,33 +270,34 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
 
-        ShopChip {
+        RarityChip {
             objectName: "shop.chip.Owned"
-            title: "Owned"
+            text: "Owned"
             selected: header.shop.onlyOwned
-            onActivated: header.shop.onlyOwned = !header.shop.onlyOwned
+            onClicked: header.shop.onlyOwned = !header.shop.onlyOwned
         }
-        ShopChip {
+        RarityChip {
             objectName: "shop.chip.Affordable"
-            title: "Affordable"
+            text: "Affordable"
             selected: header.shop.onlyAffordable
-            onActivated: header.shop.onlyAffordable = !header.shop.onlyAffordable
+            onClicked: header.shop.onlyAffordable = !header.shop.onlyAffordable
         }
         Item {
             Layout.fillWidth: true
         }
-        ChipButton {
+        Chip {
             id: sort
 
             objectName: "shop.sort"
-            title: header.shop.sortLabel
+            horizontalPadding: 12
+            text: header.shop.sortLabel
             symbol: "arrow.up.arrow.down"
-            titleSize: 11
+            font.pixelSize: 11
             symbolSize: 11
             implicitHeight: 30
-            ink: Qt.rgba(1, 1, 1, 0.85)
-            fill: Qt.rgba(1, 1, 1, 0.08)
-            onActivated: {
+            idleInk: Qt.rgba(1, 1, 1, 0.85)
+            idleFill: Qt.rgba(1, 1, 1, 0.08)
+            onClicked: {
                 const point = sort.mapToItem(null, 0, sort.height);
                 header.shop.sortMenu.openAt(point.x, point.y);
             }

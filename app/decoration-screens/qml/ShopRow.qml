@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Navigation
 import Orvane.DecorationScreens
 
 // One decoration of the credit shop: the placeholder avatar wearing it, its name, rarity and category,
@@ -81,6 +80,8 @@ Rectangle {
             Accessible.name: row.owned ? label.text : row.price + " credits"
             Keys.onReturnPressed: row.activated()
             Keys.onSpacePressed: row.activated()
+            Keys.onEnterPressed: row.activated()
+            Accessible.onPressAction: row.activated()
 
             Row {
                 id: label
@@ -107,8 +108,8 @@ Rectangle {
                 }
             }
             FocusRing {
-                shown: button.activeFocus
-                radius: button.radius
+                visible: button.activeFocus
+                innerRadius: button.radius
             }
             TapHandler {
                 onTapped: row.activated()

@@ -30,15 +30,24 @@ DesignerSection {
         Repeater {
             model: section.screen.earnedBadges
 
-            ChoiceChip {
+            Chip {
                 required property profileBadge modelData
 
                 objectName: "studio8.badge." + modelData.id
+                implicitHeight: 32
+                horizontalPadding: 6
+                spacing: 6
+                symbolSize: 12
+                boldSymbol: true
+                font.weight: Font.DemiBold
+                idleFill: Qt.alpha(Theme.surfaceMark, 0.06)
+                idleInk: Qt.alpha(Theme.text, 0.6)
+                Accessible.checkable: true
                 Layout.fillWidth: true
                 Layout.preferredWidth: 10
-                title: modelData.name
+                text: modelData.name
                 symbol: modelData.icon
-                accent: Studio8.accentColor
+                tint: Studio8.accentColor
                 selected: Designer.holds(Studio8.pinnedBadges, modelData.id)
                 onClicked: Studio8.toggleBadge(modelData.id)
             }

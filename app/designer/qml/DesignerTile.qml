@@ -1,6 +1,5 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
 
 // A choice tile of the designer: chosen by touch, click, Space or Enter, with the focus ring while the
 // keyboard is on it. Its content comes from the tile that uses it.
@@ -15,14 +14,12 @@ ButtonBase {
     Accessible.name: tile.text
     Accessible.checkable: true
     Accessible.checked: tile.selected
-    Keys.onReturnPressed: tile.clicked()
-    Keys.onEnterPressed: tile.clicked()
     scale: tile.down ? 0.97 : 1
 
     background: Item {
         FocusRing {
-            shown: tile.visualFocus
-            radius: tile.ringRadius + 3
+            visible: tile.visualFocus
+            innerRadius: tile.ringRadius
         }
     }
 }

@@ -41,14 +41,23 @@ DesignerSection {
         Repeater {
             model: section.screen.genreChoices
 
-            ChoiceChip {
+            Chip {
                 required property string modelData
 
                 objectName: "studio8.genre." + modelData
+                implicitHeight: 32
+                horizontalPadding: 6
+                spacing: 6
+                symbolSize: 12
+                boldSymbol: true
+                font.weight: Font.DemiBold
+                idleFill: Qt.alpha(Theme.surfaceMark, 0.06)
+                idleInk: Qt.alpha(Theme.text, 0.6)
+                Accessible.checkable: true
                 Layout.fillWidth: true
                 Layout.preferredWidth: 10
-                title: modelData
-                accent: Studio8.accentColor
+                text: modelData
+                tint: Studio8.accentColor
                 selected: Designer.holds(Studio8.genres, modelData)
                 onClicked: Studio8.toggleGenre(modelData)
             }

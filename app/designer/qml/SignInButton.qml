@@ -1,6 +1,5 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
 
 // "Sign in / Create account": the header's one action, filled in the accent.
 ButtonBase {
@@ -17,8 +16,8 @@ ButtonBase {
         color: button.down ? Qt.darker(Theme.accent, 1.15) : Theme.accent
 
         FocusRing {
-            shown: button.visualFocus
-            radius: 15
+            visible: button.visualFocus
+            innerRadius: 12
         }
     }
     contentItem: OText {

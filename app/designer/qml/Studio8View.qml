@@ -28,212 +28,203 @@ NavigationPage {
     Controls.FocusScroller {
         flickable: scroller
     }
-    Flickable {
+    FormPage {
         id: scroller
 
         objectName: "studio8.scroll"
         anchors.fill: parent
-        contentHeight: sections.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
         clip: true
+        columnTop: 16
+        spacing: 22
 
-        ColumnLayout {
-            id: sections
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: preview.implicitHeight + 24
+            radius: 16
+            color: Theme.panel
+            clip: true
 
-            x: (scroller.width - sections.width) / 2
-            y: 16
-            width: Math.min(scroller.width - 32, 720)
-            spacing: 22
+            ProfileHeader8 {
+                id: preview
 
-            Rectangle {
+                objectName: "studio8.preview"
+                x: 0
+                y: 12
+                width: parent.width
+                name: page.screen.previewName
+                avatar: page.screen.previewAvatar
+                banner: page.screen.previewBanner
+                status: page.screen.previewStatus
+                accent: Studio8.accentColor
+                level: page.screen.level
+                progress: page.screen.progress
+                balance: page.screen.balance
+                streak: page.screen.streak
+                episodes: page.screen.episodes
+                badges: page.screen.earnedBadgeIds // qmllint disable
+                signedIn: page.screen.signedIn
+            }
+        }
+        DesignerSection {
+            title: "Layout"
+
+            GridLayout {
                 Layout.fillWidth: true
-                implicitHeight: preview.implicitHeight + 24
-                radius: 16
-                color: Theme.panel
-                clip: true
+                columns: 2
+                columnSpacing: 8
+                rowSpacing: 8
 
-                ProfileHeader8 {
-                    id: preview
+                Repeater {
+                    model: page.screen.layouts
 
-                    objectName: "studio8.preview"
-                    x: 0
-                    y: 12
-                    width: parent.width
-                    name: page.screen.previewName
-                    avatar: page.screen.previewAvatar
-                    banner: page.screen.previewBanner
-                    status: page.screen.previewStatus
-                    accent: Studio8.accentColor
-                    level: page.screen.level
-                    progress: page.screen.progress
-                    balance: page.screen.balance
-                    streak: page.screen.streak
-                    episodes: page.screen.episodes
-                    badges: page.screen.earnedBadgeIds // qmllint disable
-                    signedIn: page.screen.signedIn
-                }
-            }
-            DesignerSection {
-                title: "Layout"
+                    LayoutTile {
+                        required property designerOption modelData
 
-                GridLayout {
-                    Layout.fillWidth: true
-                    columns: 2
-                    columnSpacing: 8
-                    rowSpacing: 8
-
-                    Repeater {
-                        model: page.screen.layouts
-
-                        LayoutTile {
-                            required property designerOption modelData
-
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 10
-                            option: modelData
-                            accent: Studio8.accentColor
-                            selected: Studio8.layout === modelData.raw
-                            onClicked: Studio8.layout = modelData.raw
-                        }
-                    }
-                }
-                Note {
-                    objectName: "studio8.layoutDescription"
-                    text: page.screen.layoutDescription
-                }
-            }
-            DesignerSection {
-                title: "Avatar"
-
-                Controls.SegmentedPicker {
-                    objectName: "studio8.shape"
-                    Layout.fillWidth: true
-                    title: "Shape"
-                    labels: page.screen.shapeTitles // qmllint disable
-                    currentIndex: page.screen.shapeIndex
-                    onActivated: index => page.screen.chooseShape(index)
-                }
-                GridLayout {
-                    id: rings
-
-                    Layout.fillWidth: true
-                    columns: Designer.columns(rings.width, 76, 8)
-                    columnSpacing: 8
-                    rowSpacing: 10
-
-                    Repeater {
-                        model: page.screen.rings
-
-                        RingTile {
-                            required property designerOption modelData
-
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 10
-                            option: modelData
-                            accent: Studio8.accentColor
-                            selected: Studio8.ring === modelData.raw
-                            onClicked: Studio8.ring = modelData.raw
-                        }
-                    }
-                }
-                Controls.FormSwitch {
-                    objectName: "studio8.levelRing"
-                    Layout.fillWidth: true
-                    text: "Level progress ring"
-                    checked: Studio8.levelRing
-                    onToggled: Studio8.levelRing = checked
-                }
-            }
-            DesignerSection {
-                title: "Backdrop"
-
-                GridLayout {
-                    id: patterns
-
-                    Layout.fillWidth: true
-                    columns: Designer.columns(patterns.width, 76, 8)
-                    columnSpacing: 8
-                    rowSpacing: 8
-
-                    Repeater {
-                        model: page.screen.patterns
-
-                        PatternTile {
-                            required property designerOption modelData
-
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 10
-                            option: modelData
-                            accent: Studio8.accentColor
-                            selected: Studio8.pattern === modelData.raw
-                            onClicked: Studio8.pattern = modelData.raw
-                        }
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 10
+                        option: modelData
+                        accent: Studio8.accentColor
+                        selected: Studio8.layout === modelData.raw
+                        onClicked: Studio8.layout = modelData.raw
                     }
                 }
             }
-            AccentSection {
-                Layout.fillWidth: true
-                screen: page.screen
-                columns: Designer.columns(width - 24, 56, 10)
+            Note {
+                objectName: "studio8.layoutDescription"
+                text: page.screen.layoutDescription
             }
-            IdentitySection {
-                Layout.fillWidth: true
-                screen: page.screen
-                columns: Designer.columns(width - 24, 92, 8)
-            }
-            DesignerSection {
-                title: "Links"
+        }
+        DesignerSection {
+            title: "Avatar"
 
-                Controls.FormTextField {
-                    Layout.fillWidth: true
-                    placeholderText: "Discord handle"
-                    inputMethodHints: Qt.ImhNoPredictiveText // qmllint disable
-                    text: Studio8.discord
-                    onTextEdited: Studio8.discord = text
-                }
-                Controls.FormTextField {
-                    Layout.fillWidth: true
-                    placeholderText: "AniList username"
-                    inputMethodHints: Qt.ImhNoPredictiveText // qmllint disable
-                    text: Studio8.anilist
-                    onTextEdited: Studio8.anilist = text
-                }
-                Controls.FormTextField {
-                    Layout.fillWidth: true
-                    placeholderText: "MyAnimeList username"
-                    inputMethodHints: Qt.ImhNoPredictiveText // qmllint disable
-                    text: Studio8.mal
-                    onTextEdited: Studio8.mal = text
-                }
-                Note {
-                    text: "Shown as chips on your header. Nothing is sent anywhere — the app only displays them."
-                }
-            }
-            BadgesSection {
+            Controls.SegmentedPicker {
+                objectName: "studio8.shape"
                 Layout.fillWidth: true
-                screen: page.screen
-                columns: Designer.columns(width - 24, 120, 8)
+                title: "Shape"
+                labels: page.screen.shapeTitles // qmllint disable
+                currentIndex: page.screen.shapeIndex
+                onActivated: index => page.screen.chooseShape(index)
             }
-            PrivacySection {
-                Layout.fillWidth: true
-            }
-            PresetsSection {
-                Layout.fillWidth: true
-                store: page.screen.presets
-            }
-            DesignerSection {
-                title: "Density"
+            GridLayout {
+                id: rings
 
-                Controls.SegmentedPicker {
-                    Layout.fillWidth: true
-                    title: "Card density"
-                    labels: page.screen.densityTitles // qmllint disable
-                    currentIndex: page.screen.densityIndex
-                    onActivated: index => page.screen.chooseDensity(index)
+                Layout.fillWidth: true
+                columns: Designer.columns(rings.width, 76, 8)
+                columnSpacing: 8
+                rowSpacing: 10
+
+                Repeater {
+                    model: page.screen.rings
+
+                    RingTile {
+                        required property designerOption modelData
+
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 10
+                        option: modelData
+                        accent: Studio8.accentColor
+                        selected: Studio8.ring === modelData.raw
+                        onClicked: Studio8.ring = modelData.raw
+                    }
                 }
-                Note {
-                    text: "Compact fits more rows, Roomy adds air between the cards."
+            }
+            Controls.FormSwitch {
+                objectName: "studio8.levelRing"
+                Layout.fillWidth: true
+                text: "Level progress ring"
+                checked: Studio8.levelRing
+                onToggled: Studio8.levelRing = checked
+            }
+        }
+        DesignerSection {
+            title: "Backdrop"
+
+            GridLayout {
+                id: patterns
+
+                Layout.fillWidth: true
+                columns: Designer.columns(patterns.width, 76, 8)
+                columnSpacing: 8
+                rowSpacing: 8
+
+                Repeater {
+                    model: page.screen.patterns
+
+                    PatternTile {
+                        required property designerOption modelData
+
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 10
+                        option: modelData
+                        accent: Studio8.accentColor
+                        selected: Studio8.pattern === modelData.raw
+                        onClicked: Studio8.pattern = modelData.raw
+                    }
                 }
+            }
+        }
+        AccentSection {
+            Layout.fillWidth: true
+            screen: page.screen
+            columns: Designer.columns(width - 24, 56, 10)
+        }
+        IdentitySection {
+            Layout.fillWidth: true
+            screen: page.screen
+            columns: Designer.columns(width - 24, 92, 8)
+        }
+        DesignerSection {
+            title: "Links"
+
+            Controls.FormTextField {
+                Layout.fillWidth: true
+                placeholderText: "Discord handle"
+                inputMethodHints: Qt.ImhNoPredictiveText // qmllint disable
+                text: Studio8.discord
+                onTextEdited: Studio8.discord = text
+            }
+            Controls.FormTextField {
+                Layout.fillWidth: true
+                placeholderText: "AniList username"
+                inputMethodHints: Qt.ImhNoPredictiveText // qmllint disable
+                text: Studio8.anilist
+                onTextEdited: Studio8.anilist = text
+            }
+            Controls.FormTextField {
+                Layout.fillWidth: true
+                placeholderText: "MyAnimeList username"
+                inputMethodHints: Qt.ImhNoPredictiveText // qmllint disable
+                text: Studio8.mal
+                onTextEdited: Studio8.mal = text
+            }
+            Note {
+                text: "Shown as chips on your header. Nothing is sent anywhere — the app only displays them."
+            }
+        }
+        BadgesSection {
+            Layout.fillWidth: true
+            screen: page.screen
+            columns: Designer.columns(width - 24, 120, 8)
+        }
+        PrivacySection {
+            Layout.fillWidth: true
+        }
+        PresetsSection {
+            Layout.fillWidth: true
+            store: page.screen.presets
+        }
+        DesignerSection {
+            title: "Density"
+
+            Controls.SegmentedPicker {
+                Layout.fillWidth: true
+                title: "Card density"
+                labels: page.screen.densityTitles // qmllint disable
+                currentIndex: page.screen.densityIndex
+                onActivated: index => page.screen.chooseDensity(index)
+            }
+            Note {
+                text: "Compact fits more rows, Roomy adds air between the cards."
             }
         }
     }

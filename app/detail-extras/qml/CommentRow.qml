@@ -40,12 +40,16 @@ Rectangle {
                 font.pixelSize: TextStyles.caption
                 font.bold: true
             }
-            LinkButton {
+            TextButton {
                 objectName: "comments.delete." + row.commentId
+                radius: 8
+                spacing: 6
+                rightPadding: 8
+                font.pixelSize: TextStyles.caption
                 visible: row.own
                 text: row.deleteLabel
                 destructive: true
-                bold: false
+                font.weight: Font.Normal
                 Accessible.description: row.text
                 onClicked: row.deleteRequested(row.commentId)
             }

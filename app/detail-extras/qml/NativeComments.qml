@@ -79,13 +79,17 @@ ColumnLayout {
                 font: field.font
             }
         }
-        LinkButton {
+        TextButton {
             id: send
 
             objectName: "comments.send"
+            radius: 8
+            spacing: 6
+            rightPadding: 8
+            font.weight: Font.Bold
             enabled: comments.canSend
             text: comments.sendLabel
-            textSize: TextStyles.subheadline
+            font.pixelSize: TextStyles.subheadline
             onClicked: comments.send()
         }
     }

@@ -76,8 +76,13 @@ ColumnLayout {
         heading: credits.castHeading
         tiles: credits.cast
     }
-    LinkButton {
+    TextButton {
         objectName: "credits.toggle"
+        radius: 8
+        spacing: 6
+        rightPadding: 8
+        font.pixelSize: TextStyles.caption
+        font.weight: Font.Bold
         visible: credits.toggleShown
         text: credits.toggleLabel
         onClicked: credits.toggleExpanded()
@@ -92,8 +97,13 @@ ColumnLayout {
             Layout.fillWidth: true
             text: credits.error
         }
-        LinkButton {
+        TextButton {
             objectName: "credits.retry"
+            radius: 8
+            spacing: 6
+            rightPadding: 8
+            font.pixelSize: TextStyles.caption
+            font.weight: Font.Bold
             text: credits.retryLabel
             onClicked: credits.retry()
         }

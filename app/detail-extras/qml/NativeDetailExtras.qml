@@ -20,12 +20,17 @@ ColumnLayout {
         anime: block.anime
         shown: block.shown
     }
-    LinkButton {
+    TextButton {
         objectName: "extras.trailer"
+        radius: 8
+        spacing: 6
+        rightPadding: 8
+        font.weight: Font.Bold
+        symbolSize: TextStyles.subheadline + 4
         visible: extras.hasTrailer
         text: extras.trailerLabel
         symbol: "play.rectangle"
-        textSize: TextStyles.subheadline
+        font.pixelSize: TextStyles.subheadline
         onClicked: extras.openTrailer()
     }
     NativeCreditsSection {

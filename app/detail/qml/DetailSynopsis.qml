@@ -26,8 +26,12 @@ ColumnLayout {
         maximumLineCount: synopsis.screen.fullSynopsis ? 100000 : 5
         elide: Text.ElideRight
     }
-    TextAction {
+    TextButton {
         objectName: "detail.synopsisToggle"
+        centred: true
+        horizontalPadding: 8
+        font.pixelSize: TextStyles.caption
+        font.weight: Font.Bold
         // The word lines up with the text above it.
         Layout.leftMargin: -8
         text: synopsis.screen.synopsisToggleLabel

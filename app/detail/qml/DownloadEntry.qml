@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Navigation
 import Orvane.Detail
 
 // The title page's way into the downloads sheet: one wide button under the actions, which opens the sheet
@@ -19,8 +18,6 @@ ButtonBase {
     Accessible.role: Accessible.Button
     Accessible.name: entry.screen.downloadTitle
     Accessible.description: entry.screen.downloadDetail
-    Keys.onReturnPressed: entry.clicked()
-    Keys.onEnterPressed: entry.clicked()
     onClicked: entry.screen.showDownloads()
 
     background: Rectangle {
@@ -30,8 +27,8 @@ ButtonBase {
         border.color: Qt.alpha(Theme.accent, 0.35)
 
         FocusRing {
-            shown: entry.visualFocus
-            radius: 19
+            visible: entry.visualFocus
+            innerRadius: 16
         }
     }
     contentItem: Item { // qmllint disable

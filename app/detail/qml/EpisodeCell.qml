@@ -20,8 +20,6 @@ ButtonBase {
     Accessible.name: cell.label
     Accessible.checkable: true
     Accessible.checked: cell.watched
-    Keys.onReturnPressed: cell.clicked()
-    Keys.onEnterPressed: cell.clicked()
     opacity: cell.enabled ? 1 : 0.6
 
     // The cover address, from the page.
@@ -44,8 +42,8 @@ ButtonBase {
         color: cell.down ? Qt.alpha(Theme.accent, 0.18) : Theme.panel
 
         FocusRing {
-            shown: cell.visualFocus
-            radius: 18
+            visible: cell.visualFocus
+            innerRadius: 15
         }
     }
     contentItem: ColumnLayout { // qmllint disable

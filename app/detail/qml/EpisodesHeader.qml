@@ -21,14 +21,22 @@ ColumnLayout {
             Layout.fillWidth: true
             title: block.screen.episodesTitle
         }
-        TextAction {
+        TextButton {
             objectName: "detail.continue"
+            centred: true
+            horizontalPadding: 8
+            font.pixelSize: TextStyles.caption
+            font.weight: Font.Bold
             visible: block.screen.continueEpisode > 0
             text: block.screen.continueLabel
             onClicked: block.screen.playContinue()
         }
-        TextAction {
+        TextButton {
             objectName: "detail.latest"
+            centred: true
+            horizontalPadding: 8
+            font.pixelSize: TextStyles.caption
+            font.weight: Font.Bold
             visible: block.screen.hasEpisodes
             text: block.screen.latestLabel
             onClicked: block.screen.playLatest()

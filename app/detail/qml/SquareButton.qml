@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Orvane.Kit
-import Orvane.Navigation
 
 // A square action beside the title page's main button: one symbol on a panel.
 ButtonBase {
@@ -16,16 +15,14 @@ ButtonBase {
     display: T.AbstractButton.IconOnly
     Accessible.role: Accessible.Button
     Accessible.name: button.text
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
 
     background: Rectangle {
         radius: 18
         color: button.down ? Qt.alpha(Theme.accent, 0.2) : Theme.panel
 
         FocusRing {
-            shown: button.visualFocus
-            radius: 21
+            visible: button.visualFocus
+            innerRadius: 18
         }
     }
     contentItem: Item { // qmllint disable

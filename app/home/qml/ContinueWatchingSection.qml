@@ -39,8 +39,6 @@ ColumnLayout {
             focusPolicy: Qt.StrongFocus // qmllint disable
             Accessible.role: Accessible.Button
             Accessible.name: row.title + ", " + row.line
-            Keys.onReturnPressed: row.clicked()
-            Keys.onEnterPressed: row.clicked()
             onClicked: section.opened(row.anime, row.episode)
 
             background: Rectangle {

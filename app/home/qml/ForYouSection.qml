@@ -74,8 +74,6 @@ ColumnLayout {
                 focusPolicy: Qt.StrongFocus // qmllint disable
                 Accessible.role: Accessible.Button
                 Accessible.name: card.cardLabel
-                Keys.onReturnPressed: button.clicked()
-                Keys.onEnterPressed: button.clicked()
                 onClicked: section.opened(card.anime)
                 onActiveFocusChanged: if (button.activeFocus) row.positionViewAtIndex(card.index, ListView.Contain)
 

@@ -31,8 +31,6 @@ ListView {
         focusPolicy: Qt.StrongFocus // qmllint disable
         Accessible.role: Accessible.Button
         Accessible.name: chip.modelData
-        Keys.onReturnPressed: chip.clicked()
-        Keys.onEnterPressed: chip.clicked()
         onClicked: chips.chosen(chip.modelData)
 
         background: Rectangle {

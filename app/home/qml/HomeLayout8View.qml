@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
@@ -18,124 +17,115 @@ NavigationPage {
     title: page.editor.title
     flickable: scroller
 
-    Flickable {
+    FormPage {
         id: scroller
 
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 40
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollIndicator.vertical: ScrollMark {}
+        // The column takes the page's whole width less the margins.
+        maximumWidth: scroller.width
+        columnTop: 8
+        endSpace: 40
+        spacing: 24
 
-        ColumnLayout {
-            id: column
+        FormSection {
+            Layout.fillWidth: true
+            title: page.editor.sectionsHeading
 
-            x: 16
-            y: 8
-            width: scroller.width - 32
-            spacing: 24
+            Repeater {
+                model: page.editor.rows
 
-            FormSection {
-                Layout.fillWidth: true
-                title: page.editor.sectionsHeading
+                delegate: Item {
+                    id: row
 
-                Repeater {
-                    model: page.editor.rows
+                    required property string rawValue
+                    required property string title
+                    required property bool sectionHidden
+                    required property string stateText
+                    required property bool first
+                    required property bool last
 
-                    delegate: Item {
-                        id: row
+                    objectName: "homelayout.row." + row.rawValue
+                    width: parent ? parent.width : 0
+                    height: Math.max(56, line.implicitHeight + 12)
 
-                        required property string rawValue
-                        required property string title
-                        required property bool sectionHidden
-                        required property string stateText
-                        required property bool first
-                        required property bool last
+                    RowLayout {
+                    id: line
 
-                        objectName: "homelayout.row." + row.rawValue
-                        width: parent ? parent.width : 0
-                        height: Math.max(56, line.implicitHeight + 12)
+                    anchors.fill: parent
+                    anchors.leftMargin: 14
+                    anchors.rightMargin: 8
+                    spacing: 12
 
-                        RowLayout {
-                        id: line
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
 
-                        anchors.fill: parent
-                        anchors.leftMargin: 14
-                        anchors.rightMargin: 8
-                        spacing: 12
-
-                        ColumnLayout {
+                        OText {
                             Layout.fillWidth: true
-                            spacing: 2
-
-                            OText {
-                                Layout.fillWidth: true
-                                text: row.title
-                                color: Theme.text
-                                font.pixelSize: TextStyles.subheadline
-                                font.weight: Font.DemiBold
-                            }
-                            OText {
-                                objectName: "homelayout.state." + row.rawValue
-                                text: row.stateText
-                                color: row.sectionHidden ? StandardColors.orange : Theme.secondary
-                                font.pixelSize: 11
-                            }
+                            text: row.title
+                            color: Theme.text
+                            font.pixelSize: TextStyles.subheadline
+                            font.weight: Font.DemiBold
                         }
-                        Repeater {
-                            model: ["chevron.up", "chevron.down"]
+                        OText {
+                            objectName: "homelayout.state." + row.rawValue
+                            text: row.stateText
+                            color: row.sectionHidden ? StandardColors.orange : Theme.secondary
+                            font.pixelSize: 11
+                        }
+                    }
+                    Repeater {
+                        model: ["chevron.up", "chevron.down"]
 
-                            delegate: ButtonBase {
-                                id: arrow
+                        delegate: ButtonBase {
+                            id: arrow
 
-                                required property string modelData
-                                required property int index
+                            required property string modelData
+                            required property int index
 
-                                objectName: "homelayout." + (arrow.index === 0 ? "up." : "down.") + row.rawValue
-                                Layout.preferredWidth: 44
-                                Layout.preferredHeight: 44
-                                enabled: arrow.index === 0 ? !row.first : !row.last
-                                opacity: arrow.enabled ? 1 : 0.3
-                                focusPolicy: Qt.StrongFocus // qmllint disable
-                                Accessible.role: Accessible.Button
-                                Accessible.name: (arrow.index === 0 ? "Move up " : "Move down ") + row.title
-                                Keys.onReturnPressed: arrow.clicked()
-                                Keys.onEnterPressed: arrow.clicked()
-                                onClicked: page.editor.move(row.rawValue, arrow.index === 0)
+                            objectName: "homelayout." + (arrow.index === 0 ? "up." : "down.") + row.rawValue
+                            Layout.preferredWidth: 44
+                            Layout.preferredHeight: 44
+                            enabled: arrow.index === 0 ? !row.first : !row.last
+                            opacity: arrow.enabled ? 1 : 0.3
+                            focusPolicy: Qt.StrongFocus // qmllint disable
+                            Accessible.role: Accessible.Button
+                            Accessible.name: (arrow.index === 0 ? "Move up " : "Move down ") + row.title
+                            onClicked: page.editor.move(row.rawValue, arrow.index === 0)
 
-                                background: Rectangle {
-                                    radius: 22
-                                    color: arrow.hovered ? Qt.alpha(Theme.surfaceMark, 0.08) : "transparent"
-                                    border.width: arrow.visualFocus ? 2 : 0
-                                    border.color: Theme.accent
-                                }
-                                contentItem: Symbol {
-                                    name: arrow.modelData
-                                    size: 20
-                                    color: Theme.accent
-                                }
+                            background: Rectangle {
+                                radius: 22
+                                color: arrow.hovered ? Qt.alpha(Theme.surfaceMark, 0.08) : "transparent"
+                                border.width: arrow.visualFocus ? 2 : 0
+                                border.color: Theme.accent
+                            }
+                            contentItem: Symbol {
+                                name: arrow.modelData
+                                size: 20
+                                color: Theme.accent
                             }
                         }
-                        FormSwitch {
-                            objectName: "homelayout.switch." + row.rawValue
-                            Accessible.name: "Show " + row.title
-                            checked: !row.sectionHidden
-                            onToggled: page.editor.setVisible(row.rawValue, checked)
-                        }
-                        }
+                    }
+                    FormSwitch {
+                        objectName: "homelayout.switch." + row.rawValue
+                        Accessible.name: "Show " + row.title
+                        checked: !row.sectionHidden
+                        onToggled: page.editor.setVisible(row.rawValue, checked)
+                    }
                     }
                 }
             }
-            FormSection {
-                Layout.fillWidth: true
-                footer: page.editor.note
+        }
+        FormSection {
+            Layout.fillWidth: true
+            footer: page.editor.note
 
-                KitButton {
-                    objectName: "homelayout.reset"
-                    width: parent ? parent.width : 0
-                    height: 48
-                    text: page.editor.resetText
-                    onClicked: page.editor.reset()
-                }
+            KitButton {
+                objectName: "homelayout.reset"
+                width: parent ? parent.width : 0
+                height: 48
+                text: page.editor.resetText
+                onClicked: page.editor.reset()
             }
         }
     }

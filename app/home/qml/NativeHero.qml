@@ -152,8 +152,6 @@ Item {
                 focusPolicy: Qt.StrongFocus // qmllint disable
                 Accessible.role: Accessible.Button
                 Accessible.name: "WATCH NOW"
-                Keys.onReturnPressed: watch.clicked()
-                Keys.onEnterPressed: watch.clicked()
                 onClicked: Navigator.openTitle(card.hero.anime, 1)
 
                 background: Rectangle {
@@ -191,8 +189,6 @@ Item {
                 focusPolicy: Qt.StrongFocus // qmllint disable
                 Accessible.role: Accessible.Button
                 Accessible.name: "DETAILS"
-                Keys.onReturnPressed: details.clicked()
-                Keys.onEnterPressed: details.clicked()
                 onClicked: Navigator.openTitle(card.hero.anime, 1)
 
                 background: Rectangle {
@@ -268,8 +264,6 @@ Item {
                     focusPolicy: Qt.StrongFocus // qmllint disable
                     Accessible.role: Accessible.Button
                     Accessible.name: arrow.index === 0 ? "Previous title" : "Next title"
-                    Keys.onReturnPressed: arrow.clicked()
-                    Keys.onEnterPressed: arrow.clicked()
                     onClicked: arrow.index === 0 ? card.hero.previous() : card.hero.next()
 
                     background: Rectangle {

@@ -20,8 +20,6 @@ ButtonBase {
     focusPolicy: Qt.StrongFocus // qmllint disable
     Accessible.role: Accessible.Button
     Accessible.name: row.rankText + ", " + row.title
-    Keys.onReturnPressed: row.clicked()
-    Keys.onEnterPressed: row.clicked()
 
     background: Rectangle {
         radius: 17

@@ -63,8 +63,6 @@ GridLayout {
         focusPolicy: Qt.StrongFocus // qmllint disable
         Accessible.role: Accessible.Button
         Accessible.name: tile.title + ", " + tile.line
-        Keys.onReturnPressed: tile.clicked()
-        Keys.onEnterPressed: tile.clicked()
 
         background: OrvanePress3D {
             pressed: tile.pressed

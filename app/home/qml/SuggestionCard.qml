@@ -24,8 +24,6 @@ ButtonBase {
     focusPolicy: Qt.StrongFocus // qmllint disable
     Accessible.role: Accessible.Button
     Accessible.name: card.cardLabel
-    Keys.onReturnPressed: card.clicked()
-    Keys.onEnterPressed: card.clicked()
     onClicked: card.opened(card.anime)
 
     background: Rectangle {

@@ -34,8 +34,6 @@ ButtonBase {
     focusPolicy: Qt.StrongFocus // qmllint disable
     Accessible.role: Accessible.Button
     Accessible.name: tile.cardLabel
-    Keys.onReturnPressed: tile.clicked()
-    Keys.onEnterPressed: tile.clicked()
 
     Column {
         id: column

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Orvane.Kit
 
-// The base of the app's own buttons: pressed by touch, click, Space or Enter, as large as its background
-// or its content with the padding, whichever is larger. Each button draws its own background and content;
+// The base of the app's own buttons: pressed by touch, click, Space, Return or Enter and by an assistive
+// tool's press, as large as its background or its content with the padding, whichever is larger. Each button draws its own background and content;
 // the base adds what the mouse sees on every button: the pointing hand, a wash over the background in its
 // own corners while the mouse is on it, and, for a button that shows only a symbol (its content is a
 // Symbol, or it says `display: AbstractButton.IconOnly`), a tip with its accessible name.
@@ -16,6 +16,13 @@ T.AbstractButton {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
     hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    // The template answers Space by itself; the keys that confirm a form and an assistive tool's press
+    // click the button too.
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    Accessible.onPressAction: control.clicked()
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor // qmllint disable

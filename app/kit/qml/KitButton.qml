@@ -1,14 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import Orvane.Kit
 
-// The standard button of the kit: accent text on a tint of the accent, with a visible focus ring.
-T.Button {
+// The standard button of the kit: accent text on a tint of the accent, with the kit's focus ring.
+ButtonBase {
     id: button
 
-    hoverEnabled: true
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
     padding: 6
     horizontalPadding: 8
     Accessible.role: Accessible.Button
@@ -19,9 +15,12 @@ T.Button {
 
     background: Rectangle {
         radius: 12
-        color: Qt.alpha(Theme.accent, button.down ? 0.28 : (button.hovered ? 0.22 : 0.16))
-        border.width: button.visualFocus ? 2 : 0
-        border.color: Theme.accent
+        color: Qt.alpha(Theme.accent, button.down ? 0.28 : 0.16)
+
+        FocusRing {
+            visible: button.visualFocus
+            innerRadius: 12
+        }
     }
     contentItem: OText {
         text: button.text

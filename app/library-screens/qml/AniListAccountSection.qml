@@ -29,13 +29,14 @@ FormSection {
     FormRow {
         visible: !section.screen.linked
 
-        FormButton {
+        TextButton {
             objectName: "anilist.connect"
+            Layout.fillWidth: true
             implicitHeight: 48
             enabled: !section.screen.linking
             working: section.screen.linking
-            strong: true
-            textSize: TextStyles.subheadline
+            font.weight: Font.Bold
+            font.pixelSize: TextStyles.subheadline
             text: section.screen.connectLabel
             onClicked: section.screen.link()
         }
@@ -92,8 +93,9 @@ FormSection {
     FormRow {
         visible: section.screen.showsRenew
 
-        FormButton {
+        TextButton {
             objectName: "anilist.renew"
+            Layout.fillWidth: true
             enabled: !section.screen.linking
             working: section.screen.linking
             text: section.screen.text("renew")
@@ -110,9 +112,8 @@ FormSection {
             font.pixelSize: TextStyles.footnote
             wrapMode: Text.Wrap
         }
-        FormButton {
+        TextButton {
             objectName: "anilist.cancel"
-            Layout.fillWidth: false
             text: section.screen.text("cancel")
             onClicked: section.screen.cancelSignIn()
         }
@@ -120,11 +121,13 @@ FormSection {
     FormRow {
         visible: section.screen.showsProfile
 
-        FormButton {
+        TextButton {
             objectName: "anilist.profile"
+            Layout.fillWidth: true
+            symbolTrails: true
             text: section.screen.text("profile")
             symbol: "arrow.up.right.square"
-            textSize: TextStyles.footnote
+            font.pixelSize: TextStyles.footnote
             onClicked: section.screen.openProfile()
         }
     }

@@ -25,8 +25,9 @@ FormSection {
         }
     }
     FormRow {
-        FormButton {
+        TextButton {
             objectName: "anilist.import"
+            Layout.fillWidth: true
             enabled: section.screen.syncEnabled
             working: section.screen.busy
             text: section.screen.text("import")
@@ -46,8 +47,9 @@ FormSection {
         }
     }
     FormRow {
-        FormButton {
+        TextButton {
             objectName: "anilist.disconnect"
+            Layout.fillWidth: true
             enabled: section.screen.disconnectEnabled
             destructive: true
             text: section.screen.text("disconnect")

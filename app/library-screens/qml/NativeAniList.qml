@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Controls
@@ -15,57 +14,48 @@ NavigationPage {
 
     title: page.screen.title
     flickable: form
-    Flickable {
+    FormPage {
         id: form
 
         objectName: "anilist.form"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.implicitHeight + 40
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollIndicator.vertical: ScrollMark {}
+        maximumWidth: 640
+        columnTop: 8
+        endSpace: 40
+        spacing: 24
 
-        ColumnLayout {
-            id: column
+        AniListAccountSection {
+            Layout.fillWidth: true
+            screen: page.screen
+        }
+        AniListSyncSection {
+            Layout.fillWidth: true
+            screen: page.screen
+        }
+        FormSection {
+            Layout.fillWidth: true
+            visible: page.screen.message !== ""
 
-            x: (form.width - width) / 2
-            y: 8
-            width: Math.min(form.width - 32, 640)
-            spacing: 24
-
-            AniListAccountSection {
-                Layout.fillWidth: true
-                screen: page.screen
-            }
-            AniListSyncSection {
-                Layout.fillWidth: true
-                screen: page.screen
-            }
-            FormSection {
-                Layout.fillWidth: true
-                visible: page.screen.message !== ""
-
-                FormRow {
-                    OText {
-                        objectName: "anilist.message"
-                        Layout.fillWidth: true
-                        text: page.screen.message
-                        color: StandardColors.green
-                        font.pixelSize: TextStyles.footnote
-                        wrapMode: Text.Wrap
-                    }
+            FormRow {
+                OText {
+                    objectName: "anilist.message"
+                    Layout.fillWidth: true
+                    text: page.screen.message
+                    color: StandardColors.green
+                    font.pixelSize: TextStyles.footnote
+                    wrapMode: Text.Wrap
                 }
             }
-            FormSection {
-                Layout.fillWidth: true
-                visible: page.screen.error !== ""
+        }
+        FormSection {
+            Layout.fillWidth: true
+            visible: page.screen.error !== ""
 
-                FormRow {
-                    ErrorNotice {
-                        objectName: "anilist.error"
-                        Layout.fillWidth: true
-                        text: page.screen.error
-                    }
+            FormRow {
+                ErrorNotice {
+                    objectName: "anilist.error"
+                    Layout.fillWidth: true
+                    text: page.screen.error
                 }
             }
         }

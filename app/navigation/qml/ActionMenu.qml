@@ -80,8 +80,6 @@ WindowLayer {
                         Accessible.name: entry.text
                         Keys.onUpPressed: entry.nextItemInFocusChain(false).forceActiveFocus()
                         Keys.onDownPressed: entry.nextItemInFocusChain(true).forceActiveFocus()
-                        Keys.onReturnPressed: menu.model.trigger(entry.modelData.key)
-                        Keys.onEnterPressed: menu.model.trigger(entry.modelData.key)
                         onClicked: menu.model.trigger(entry.modelData.key)
 
                         background: Rectangle {

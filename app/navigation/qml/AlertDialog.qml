@@ -128,9 +128,6 @@ WindowLayer {
                             Accessible.role: Accessible.Button
                             Accessible.name: action.text
                             onClicked: dialog.model.choose(action.modelData.key)
-                            Keys.onSpacePressed: dialog.model.choose(action.modelData.key)
-                            Keys.onReturnPressed: dialog.model.choose(action.modelData.key)
-                            Keys.onEnterPressed: dialog.model.choose(action.modelData.key)
 
                             background: Rectangle {
                                 radius: 14
@@ -147,8 +144,8 @@ WindowLayer {
                                     color: Qt.alpha(Theme.accent, 0.4)
                                 }
                                 FocusRing {
-                                    shown: action.visualFocus
-                                    radius: 17
+                                    visible: action.visualFocus
+                                    innerRadius: 14
                                 }
                             }
                             contentItem: OText { // qmllint disable

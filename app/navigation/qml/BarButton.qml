@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Navigation
 
 // A button of a title bar or toolbar: a symbol, a text or both, in the accent.
 ButtonBase {
@@ -24,8 +23,8 @@ ButtonBase {
         color: button.prominent ? Theme.accent : Qt.alpha(Theme.accent, button.down ? 0.22 : (button.hovered ? 0.12 : 0))
 
         FocusRing {
-            shown: button.visualFocus
-            radius: 23
+            visible: button.visualFocus
+            innerRadius: 20
         }
     }
     contentItem: Item { // qmllint disable

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvane.Kit
 import Orvane.Navigation
 
 // Something that offers a context menu: a long press by touch, a right click by mouse, the Menu key or
@@ -18,7 +19,9 @@ FocusScope {
     Accessible.name: area.accessibleName
     Keys.onPressed: event => event.accepted = area.menu.handleKey(event.key, event.modifiers, area.mapToItem(null, area.width / 2, area.height / 2), area.subject)
     Keys.onReturnPressed: area.activated()
+    Keys.onEnterPressed: area.activated()
     Keys.onSpacePressed: area.activated()
+    Accessible.onPressAction: area.activated()
 
     Item {
         id: body
@@ -26,8 +29,8 @@ FocusScope {
         anchors.fill: parent
     }
     FocusRing {
-        shown: area.activeFocus
-        radius: 18
+        visible: area.activeFocus
+        innerRadius: 15
     }
     TapHandler {
         acceptedButtons: Qt.RightButton // qmllint disable

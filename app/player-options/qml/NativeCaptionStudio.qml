@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
@@ -14,230 +13,217 @@ Rectangle {
 
     color: Theme.background
 
-    Flickable {
+    FormPage {
         id: page
 
         objectName: "caption8.page"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollIndicator.vertical: ScrollMark {}
 
-        ColumnLayout {
-            id: column
+        OText {
+            Layout.fillWidth: true
+            Layout.leftMargin: 4
+            text: PlayerTexts.studioTitle
+            color: Theme.text
+            font.pixelSize: TextStyles.largeTitle
+            font.weight: Font.Black
+            Accessible.role: Accessible.Heading
+            Accessible.name: PlayerTexts.studioTitle
+        }
+        StudioSample {
+            Layout.fillWidth: true
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: PlayerTexts.colour
+            footer: PlayerTexts.colourNote
 
-            x: (page.width - width) / 2
-            y: 24
-            width: Math.min(page.width - 32, 720)
-            spacing: 28
+            FormRow {
+                GridLayout {
+                    id: swatches
 
-            OText {
-                Layout.fillWidth: true
-                Layout.leftMargin: 4
-                text: PlayerTexts.studioTitle
-                color: Theme.text
-                font.pixelSize: TextStyles.largeTitle
-                font.weight: Font.Black
-                Accessible.role: Accessible.Heading
-                Accessible.name: PlayerTexts.studioTitle
-            }
-            StudioSample {
-                Layout.fillWidth: true
-            }
-            FormSection {
-                Layout.fillWidth: true
-                title: PlayerTexts.colour
-                footer: PlayerTexts.colourNote
+                    Layout.fillWidth: true
+                    Layout.topMargin: 2
+                    Layout.bottomMargin: 2
+                    columns: Math.max(1, Math.floor((swatches.width + 10) / 74))
+                    columnSpacing: 10
+                    rowSpacing: 10
 
-                FormRow {
-                    GridLayout {
-                        id: swatches
+                    Repeater {
+                        model: PlayerSettings.colorLabels
 
-                        Layout.fillWidth: true
-                        Layout.topMargin: 2
-                        Layout.bottomMargin: 2
-                        columns: Math.max(1, Math.floor((swatches.width + 10) / 74))
-                        columnSpacing: 10
-                        rowSpacing: 10
+                        delegate: ButtonBase {
+                            id: swatch
 
-                        Repeater {
-                            model: PlayerSettings.colorLabels
+                            required property string modelData
+                            required property int index
+                            readonly property bool selected: swatch.index === PlayerSettings.colorIndex
 
-                            delegate: ButtonBase {
-                                id: swatch
+                            objectName: "caption8.color." + PlayerSettings.colorValues[swatch.index]
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: 64
+                            implicitHeight: 56
+                            focusPolicy: Qt.StrongFocus // qmllint disable
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.name: swatch.modelData
+                            Accessible.checkable: true
+                            Accessible.checked: swatch.selected
+                            onClicked: PlayerSettings.chooseColor(swatch.index)
 
-                                required property string modelData
-                                required property int index
-                                readonly property bool selected: swatch.index === PlayerSettings.colorIndex
-
-                                objectName: "caption8.color." + PlayerSettings.colorValues[swatch.index]
-                                Layout.fillWidth: true
-                                Layout.minimumWidth: 64
-                                implicitHeight: 56
-                                focusPolicy: Qt.StrongFocus // qmllint disable
-                                Accessible.role: Accessible.RadioButton
-                                Accessible.name: swatch.modelData
-                                Accessible.checkable: true
-                                Accessible.checked: swatch.selected
-                                onClicked: PlayerSettings.chooseColor(swatch.index)
-
-                                background: Item {
-                                    FocusRing {
-                                        visible: swatch.visualFocus
-                                        innerRadius: 10
-                                    }
+                            background: Item {
+                                FocusRing {
+                                    visible: swatch.visualFocus
+                                    innerRadius: 10
                                 }
-                                contentItem: Column {
-                                    spacing: 5
+                            }
+                            contentItem: Column {
+                                spacing: 5
 
-                                    Rectangle {
-                                        anchors.horizontalCenter: parent.horizontalCenter
-                                        width: 30
-                                        height: 30
-                                        radius: 15
-                                        color: PlayerSettings.swatchColor(swatch.index)
-                                        border.width: swatch.selected ? 2 : 1
-                                        border.color: Qt.alpha(Theme.text, swatch.selected ? 0.9 : 0.15)
-                                    }
-                                    OText {
-                                        anchors.horizontalCenter: parent.horizontalCenter
-                                        text: swatch.modelData
-                                        color: Theme.text
-                                        font.pixelSize: TextStyles.caption
-                                        font.weight: Font.DemiBold
-                                    }
+                                Rectangle {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: 30
+                                    height: 30
+                                    radius: 15
+                                    color: PlayerSettings.swatchColor(swatch.index)
+                                    border.width: swatch.selected ? 2 : 1
+                                    border.color: Qt.alpha(Theme.text, swatch.selected ? 0.9 : 0.15)
+                                }
+                                OText {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: swatch.modelData
+                                    color: Theme.text
+                                    font.pixelSize: TextStyles.caption
+                                    font.weight: Font.DemiBold
                                 }
                             }
                         }
                     }
                 }
             }
-            FormSection {
-                Layout.fillWidth: true
-                title: PlayerTexts.text
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: PlayerTexts.text
 
-                FormRow {
-                    FormSwitch {
-                        objectName: "caption8.bold"
-                        Layout.fillWidth: true
-                        text: PlayerTexts.boldCaptions
-                        checked: PlayerSettings.captionBold
-                        onToggled: PlayerSettings.captionBold = checked
-                    }
+            FormRow {
+                FormSwitch {
+                    objectName: "caption8.bold"
+                    Layout.fillWidth: true
+                    text: PlayerTexts.boldCaptions
+                    checked: PlayerSettings.captionBold
+                    onToggled: PlayerSettings.captionBold = checked
                 }
-                FormRow {
+            }
+            FormRow {
+                title: PlayerTexts.size
+                detail: PlayerSettings.sizeText
+                stacked: true
+
+                FormSlider {
+                    objectName: "caption8.size"
+                    Layout.fillWidth: true
                     title: PlayerTexts.size
-                    detail: PlayerSettings.sizeText
-                    stacked: true
-
-                    FormSlider {
-                        objectName: "caption8.size"
-                        Layout.fillWidth: true
-                        title: PlayerTexts.size
-                        from: 14
-                        to: 40
-                        stepSize: 1
-                        value: PlayerSettings.effectiveSize
-                        onMoved: PlayerSettings.setSubtitleSize(value)
-                    }
+                    from: 14
+                    to: 40
+                    stepSize: 1
+                    value: PlayerSettings.effectiveSize
+                    onMoved: PlayerSettings.setSubtitleSize(value)
                 }
-                FormRow {
+            }
+            FormRow {
+                title: PlayerTexts.lineWidth
+                stacked: true
+
+                SegmentedPicker {
+                    objectName: "caption8.width"
+                    Layout.fillWidth: true
                     title: PlayerTexts.lineWidth
-                    stacked: true
-
-                    SegmentedPicker {
-                        objectName: "caption8.width"
-                        Layout.fillWidth: true
-                        title: PlayerTexts.lineWidth
-                        labels: PlayerSettings.widthLabels // qmllint disable
-                        currentIndex: PlayerSettings.widthIndex
-                        onActivated: index => PlayerSettings.chooseWidth(index)
-                    }
+                    labels: PlayerSettings.widthLabels // qmllint disable
+                    currentIndex: PlayerSettings.widthIndex
+                    onActivated: index => PlayerSettings.chooseWidth(index)
                 }
             }
-            FormSection {
-                Layout.fillWidth: true
-                title: PlayerTexts.plate
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: PlayerTexts.plate
 
-                FormRow {
+            FormRow {
+                title: PlayerTexts.background
+                stacked: true
+
+                SegmentedPicker {
+                    objectName: "caption8.background"
+                    Layout.fillWidth: true
                     title: PlayerTexts.background
-                    stacked: true
-
-                    SegmentedPicker {
-                        objectName: "caption8.background"
-                        Layout.fillWidth: true
-                        title: PlayerTexts.background
-                        labels: PlayerSettings.backgroundLabels // qmllint disable
-                        currentIndex: PlayerSettings.backgroundIndex
-                        onActivated: index => PlayerSettings.chooseBackground(index)
-                    }
-                }
-                FormRow {
-                    objectName: "caption8.plate"
-                    visible: PlayerSettings.boxBackground
-                    title: PlayerTexts.plateOpacity
-                    detail: PlayerSettings.plateText
-                    stacked: true
-
-                    FormSlider {
-                        objectName: "caption8.plateSlider"
-                        Layout.fillWidth: true
-                        title: PlayerTexts.plateOpacity
-                        from: 0.3
-                        to: 1
-                        stepSize: 0.05
-                        value: PlayerSettings.captionPlate
-                        onMoved: PlayerSettings.captionPlate = value
-                    }
-                }
-                FormRow {
-                    title: PlayerTexts.position
-                    stacked: true
-
-                    SegmentedPicker {
-                        objectName: "caption8.position"
-                        Layout.fillWidth: true
-                        title: PlayerTexts.position
-                        labels: PlayerSettings.positionLabels // qmllint disable
-                        currentIndex: PlayerSettings.positionIndex
-                        onActivated: index => PlayerSettings.choosePosition(index)
-                    }
+                    labels: PlayerSettings.backgroundLabels // qmllint disable
+                    currentIndex: PlayerSettings.backgroundIndex
+                    onActivated: index => PlayerSettings.chooseBackground(index)
                 }
             }
-            FormSection {
-                Layout.fillWidth: true
+            FormRow {
+                objectName: "caption8.plate"
+                visible: PlayerSettings.boxBackground
+                title: PlayerTexts.plateOpacity
+                detail: PlayerSettings.plateText
+                stacked: true
 
-                FormRow {
-                    Basic.Button {
-                        id: reset
+                FormSlider {
+                    objectName: "caption8.plateSlider"
+                    Layout.fillWidth: true
+                    title: PlayerTexts.plateOpacity
+                    from: 0.3
+                    to: 1
+                    stepSize: 0.05
+                    value: PlayerSettings.captionPlate
+                    onMoved: PlayerSettings.captionPlate = value
+                }
+            }
+            FormRow {
+                title: PlayerTexts.position
+                stacked: true
 
-                        objectName: "caption8.reset"
-                        Layout.fillWidth: true
-                        implicitHeight: 44
-                        text: PlayerTexts.resetCaptions
-                        focusPolicy: Qt.StrongFocus // qmllint disable
-                        Accessible.role: Accessible.Button
-                        Accessible.name: reset.text
-                        onClicked: PlayerSettings.resetCaptions()
+                SegmentedPicker {
+                    objectName: "caption8.position"
+                    Layout.fillWidth: true
+                    title: PlayerTexts.position
+                    labels: PlayerSettings.positionLabels // qmllint disable
+                    currentIndex: PlayerSettings.positionIndex
+                    onActivated: index => PlayerSettings.choosePosition(index)
+                }
+            }
+        }
+        FormSection {
+            Layout.fillWidth: true
 
-                        background: Rectangle {
-                            radius: 10
-                            color: reset.pressed ? Qt.alpha(Theme.text, 0.06) : "transparent"
+            FormRow {
+                Basic.Button {
+                    id: reset
 
-                            FocusRing {
-                                visible: reset.visualFocus
-                                innerRadius: parent.radius
-                            }
+                    objectName: "caption8.reset"
+                    Layout.fillWidth: true
+                    implicitHeight: 44
+                    text: PlayerTexts.resetCaptions
+                    focusPolicy: Qt.StrongFocus // qmllint disable
+                    Accessible.role: Accessible.Button
+                    Accessible.name: reset.text
+                    onClicked: PlayerSettings.resetCaptions()
+
+                    background: Rectangle {
+                        radius: 10
+                        color: reset.pressed ? Qt.alpha(Theme.text, 0.06) : "transparent"
+
+                        FocusRing {
+                            visible: reset.visualFocus
+                            innerRadius: parent.radius
                         }
-                        contentItem: OText {
-                            text: reset.text
-                            color: Theme.accent
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: TextStyles.body
-                            font.weight: Font.DemiBold
-                        }
+                    }
+                    contentItem: OText {
+                        text: reset.text
+                        color: Theme.accent
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: TextStyles.body
+                        font.weight: Font.DemiBold
                     }
                 }
             }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
@@ -13,105 +12,92 @@ Rectangle {
 
     color: Theme.background
 
-    Flickable {
+    FormPage {
         id: page
 
         objectName: "playback8.page"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollIndicator.vertical: ScrollMark {}
 
-        ColumnLayout {
-            id: column
+        OText {
+            Layout.fillWidth: true
+            Layout.leftMargin: 4
+            text: PlayerTexts.extrasTitle
+            color: Theme.text
+            font.pixelSize: TextStyles.largeTitle
+            font.weight: Font.Black
+            Accessible.role: Accessible.Heading
+            Accessible.name: PlayerTexts.extrasTitle
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: PlayerTexts.extrasSpeedHeader
+            footer: PlayerTexts.extrasSpeedNote
 
-            x: (page.width - width) / 2
-            y: 24
-            width: Math.min(page.width - 32, 720)
-            spacing: 28
+            FormRow {
+                title: PlayerTexts.extrasSpeedLabel
+                stacked: true
 
-            OText {
-                Layout.fillWidth: true
-                Layout.leftMargin: 4
-                text: PlayerTexts.extrasTitle
-                color: Theme.text
-                font.pixelSize: TextStyles.largeTitle
-                font.weight: Font.Black
-                Accessible.role: Accessible.Heading
-                Accessible.name: PlayerTexts.extrasTitle
-            }
-            FormSection {
-                Layout.fillWidth: true
-                title: PlayerTexts.extrasSpeedHeader
-                footer: PlayerTexts.extrasSpeedNote
-
-                FormRow {
+                SegmentedPicker {
+                    objectName: "playback8.rate"
+                    Layout.fillWidth: true
                     title: PlayerTexts.extrasSpeedLabel
-                    stacked: true
-
-                    SegmentedPicker {
-                        objectName: "playback8.rate"
-                        Layout.fillWidth: true
-                        title: PlayerTexts.extrasSpeedLabel
-                        labels: PlayerSettings.rateLabels // qmllint disable
-                        currentIndex: PlayerSettings.rateIndex
-                        onActivated: index => PlayerSettings.chooseRate(index)
-                    }
+                    labels: PlayerSettings.rateLabels // qmllint disable
+                    currentIndex: PlayerSettings.rateIndex
+                    onActivated: index => PlayerSettings.chooseRate(index)
                 }
             }
-            FormSection {
-                Layout.fillWidth: true
-                title: PlayerTexts.extrasStepHeader
-                footer: PlayerTexts.extrasStepNote
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: PlayerTexts.extrasStepHeader
+            footer: PlayerTexts.extrasStepNote
 
-                FormRow {
+            FormRow {
+                title: PlayerTexts.extrasStepLabel
+                stacked: true
+
+                SegmentedPicker {
+                    objectName: "playback8.seekStep"
+                    Layout.fillWidth: true
                     title: PlayerTexts.extrasStepLabel
-                    stacked: true
-
-                    SegmentedPicker {
-                        objectName: "playback8.seekStep"
-                        Layout.fillWidth: true
-                        title: PlayerTexts.extrasStepLabel
-                        labels: PlayerSettings.seekStepLabels // qmllint disable
-                        currentIndex: PlayerSettings.seekStepIndex
-                        onActivated: index => PlayerSettings.chooseSeekStep(index)
-                    }
+                    labels: PlayerSettings.seekStepLabels // qmllint disable
+                    currentIndex: PlayerSettings.seekStepIndex
+                    onActivated: index => PlayerSettings.chooseSeekStep(index)
                 }
             }
-            FormSection {
-                Layout.fillWidth: true
+        }
+        FormSection {
+            Layout.fillWidth: true
 
-                FormRow {
-                    Basic.Button {
-                        id: reset
+            FormRow {
+                Basic.Button {
+                    id: reset
 
-                        objectName: "playback8.reset"
-                        Layout.fillWidth: true
-                        implicitHeight: 44
-                        text: PlayerTexts.extrasReset
-                        focusPolicy: Qt.StrongFocus // qmllint disable
-                        Accessible.role: Accessible.Button
-                        Accessible.name: reset.text
-                        onClicked: PlayerSettings.resetExtras()
+                    objectName: "playback8.reset"
+                    Layout.fillWidth: true
+                    implicitHeight: 44
+                    text: PlayerTexts.extrasReset
+                    focusPolicy: Qt.StrongFocus // qmllint disable
+                    Accessible.role: Accessible.Button
+                    Accessible.name: reset.text
+                    onClicked: PlayerSettings.resetExtras()
 
-                        background: Rectangle {
-                            radius: 10
-                            color: reset.pressed ? Qt.alpha(Theme.text, 0.06) : "transparent"
+                    background: Rectangle {
+                        radius: 10
+                        color: reset.pressed ? Qt.alpha(Theme.text, 0.06) : "transparent"
 
-                            FocusRing {
-                                visible: reset.visualFocus
-                                innerRadius: parent.radius
-                            }
+                        FocusRing {
+                            visible: reset.visualFocus
+                            innerRadius: parent.radius
                         }
-                        contentItem: OText {
-                            text: reset.text
-                            color: Theme.accent
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: TextStyles.body
-                            font.weight: Font.DemiBold
-                        }
+                    }
+                    contentItem: OText {
+                        text: reset.text
+                        color: Theme.accent
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: TextStyles.body
+                        font.weight: Font.DemiBold
                     }
                 }
             }

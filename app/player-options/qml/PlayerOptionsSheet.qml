@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Controls
@@ -62,7 +61,7 @@ Rectangle {
         }
     }
 
-    Flickable {
+    FormPage {
         id: page
 
         objectName: "player.optionsPage"
@@ -70,52 +69,44 @@ Rectangle {
         anchors.left: sheet.left
         anchors.right: sheet.right
         anchors.bottom: sheet.bottom
-        contentWidth: width
-        contentHeight: column.implicitHeight + 24
         clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollIndicator.vertical: ScrollMark {}
+        maximumWidth: 640
+        sideMargin: 0
+        columnTop: 12
+        endSpace: 24
+        spacing: 14
 
+        SegmentedPicker {
+            objectName: "player.sheetTab"
+            Layout.fillWidth: true
+            Layout.leftMargin: 14
+            Layout.rightMargin: 14
+            title: PlayerTexts.tab
+            labels: PlayerTexts.tabLabels // qmllint disable
+            currentIndex: Math.max(0, Math.min(sheet.sheetTab, 2))
+            onActivated: index => sheet.sheetTab = index
+        }
         ColumnLayout {
-            id: column
+            id: episodeTab
 
-            x: (page.width - width) / 2
-            y: 12
-            width: Math.min(page.width, 640)
+            objectName: "player.episodeTab"
+            Layout.fillWidth: true
+            visible: sheet.sheetTab === 0
             spacing: 14
-
-            SegmentedPicker {
-                objectName: "player.sheetTab"
-                Layout.fillWidth: true
-                Layout.leftMargin: 14
-                Layout.rightMargin: 14
-                title: PlayerTexts.tab
-                labels: PlayerTexts.tabLabels // qmllint disable
-                currentIndex: Math.max(0, Math.min(sheet.sheetTab, 2))
-                onActivated: index => sheet.sheetTab = index
-            }
-            ColumnLayout {
-                id: episodeTab
-
-                objectName: "player.episodeTab"
-                Layout.fillWidth: true
-                visible: sheet.sheetTab === 0
-                spacing: 14
-            }
-            SubtitlesTab {
-                objectName: "player.subtitlesTab"
-                Layout.fillWidth: true
-                visible: sheet.sheetTab === 1
-                options: model
-                share: sheet.share
-            }
-            PlaybackTab {
-                objectName: "player.playbackTab"
-                Layout.fillWidth: true
-                visible: sheet.sheetTab !== 0 && sheet.sheetTab !== 1
-                options: model
-                share: sheet.share
-            }
+        }
+        SubtitlesTab {
+            objectName: "player.subtitlesTab"
+            Layout.fillWidth: true
+            visible: sheet.sheetTab === 1
+            options: model
+            share: sheet.share
+        }
+        PlaybackTab {
+            objectName: "player.playbackTab"
+            Layout.fillWidth: true
+            visible: sheet.sheetTab !== 0 && sheet.sheetTab !== 1
+            options: model
+            share: sheet.share
         }
     }
     FocusScroller {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Orvane.Kit
-import Orvane.Navigation
 
 // The player's round control: a symbol on a faint white disc with a thin rim, dimmed while disabled.
 ButtonBase {
@@ -25,8 +24,8 @@ ButtonBase {
         border.color: Qt.rgba(1, 1, 1, 0.1)
 
         FocusRing {
-            radius: width / 2
-            shown: button.visualFocus
+            innerRadius: parent.width / 2
+            visible: button.visualFocus
         }
     }
     contentItem: Symbol {

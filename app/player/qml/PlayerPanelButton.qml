@@ -1,6 +1,5 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
 
 // A button of the player's panels: "prominent" (accent fill), "bordered" (a white tint) or "plain" (text).
 ButtonBase {
@@ -22,8 +21,8 @@ ButtonBase {
              : "transparent"
 
         FocusRing {
-            radius: 14
-            shown: button.visualFocus
+            innerRadius: 11
+            visible: button.visualFocus
         }
     }
     contentItem: OText {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Orvane.Kit
-import Orvane.Navigation
 
 // The large play or pause button: a white disc over a soft accent glow.
 ButtonBase {
@@ -41,8 +40,8 @@ ButtonBase {
             color: button.down ? "#e6e6e6" : "white"
 
             FocusRing {
-                radius: width / 2
-                shown: button.visualFocus
+                innerRadius: parent.width / 2
+                visible: button.visualFocus
             }
         }
     }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
 import Orvane.Player
 
 // The scrubber: a track with the played share, chapter ticks and a thumb. A press jumps to the point and a
@@ -118,8 +117,8 @@ Item {
         }
     }
     FocusRing {
-        radius: 8
-        shown: scrubber.activeFocus
+        innerRadius: 5
+        visible: scrubber.activeFocus
     }
     MouseArea {
         id: pointer

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
 
 // "Skip intro" or "Skip outro": a capsule outlined in the accent. Skipping is offered, never done alone.
 ButtonBase {
@@ -22,8 +21,8 @@ ButtonBase {
         border.color: Qt.alpha(Theme.accent, 0.55)
 
         FocusRing {
-            radius: height / 2
-            shown: button.visualFocus
+            innerRadius: parent.height / 2
+            visible: button.visualFocus
         }
     }
     contentItem: Row {

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
 
 // The capsule that opens the player's options where the subtitles are chosen.
 ButtonBase {
@@ -18,8 +17,8 @@ ButtonBase {
         color: Qt.rgba(1, 1, 1, button.down ? 0.2 : button.hovered ? 0.15 : 0.1)
 
         FocusRing {
-            radius: height / 2
-            shown: button.visualFocus
+            innerRadius: parent.height / 2
+            visible: button.visualFocus
         }
     }
     contentItem: Row {

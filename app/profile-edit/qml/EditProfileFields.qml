@@ -68,8 +68,12 @@ FormSection {
         }
     }
     FormRow {
-        ProfileButton {
+        TextButton {
             objectName: "profile.edit.chooseAvatar"
+            Layout.fillWidth: true
+            radius: 12
+            verticalPadding: 6
+            symbolSize: 17
             text: "Choose avatar"
             symbol: "photo"
             working: fields.screen.importingAvatar
@@ -89,8 +93,12 @@ FormSection {
         }
     }
     FormRow {
-        ProfileButton {
+        TextButton {
             objectName: "profile.edit.chooseBanner"
+            Layout.fillWidth: true
+            radius: 12
+            verticalPadding: 6
+            symbolSize: 17
             text: "Choose banner"
             symbol: "photo"
             working: fields.screen.importingBanner
@@ -100,8 +108,6 @@ FormSection {
     FormRow {
         ButtonBase {
             id: decorationsRow
-            Keys.onReturnPressed: decorationsRow.clicked()
-            Keys.onEnterPressed: decorationsRow.clicked()
 
             objectName: "profile.edit.decorations"
             Layout.fillWidth: true
@@ -159,13 +165,17 @@ FormSection {
         }
     }
     FormRow {
-        ProfileButton {
+        TextButton {
             id: save
 
             // Swells to 1.02 and back while it is on screen; presses in while the save runs.
             property real breath: 1
 
             objectName: "profile.edit.save"
+            Layout.fillWidth: true
+            radius: 12
+            verticalPadding: 6
+            symbolSize: 17
             text: "Save profile"
             symbol: "checkmark.circle.fill"
             prominent: true

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.DecorationScreens
 import Orvane.ProfileEdit
 
@@ -37,8 +36,6 @@ ColumnLayout {
     }
     ButtonBase {
         id: choose
-        Keys.onReturnPressed: choose.clicked()
-        Keys.onEnterPressed: choose.clicked()
 
         objectName: "profile.decorations.choose"
         Layout.fillWidth: true

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
@@ -24,121 +23,124 @@ NavigationPage {
     title: page.screen.title
     flickable: form
 
-    Flickable {
+    FormPage {
         id: form
 
         objectName: "profile.edit.form"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.implicitHeight + 40
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollIndicator.vertical: ScrollMark {}
+        maximumWidth: 640
+        columnTop: 8
+        endSpace: 40
+        spacing: 24
 
-        ColumnLayout {
-            id: column
+        EditProfileHeader {
+            Layout.fillWidth: true
+            screen: page.screen
+            onChooseDecoration: page.openDecorations()
+        }
+        EditProfileFields {
+            Layout.fillWidth: true
+            screen: page.screen
+            pageShown: page.lifecycle.isShown
+            onChooseAvatar: avatarDialog.open()
+            onChooseBanner: bannerDialog.open()
+            onChooseDecoration: page.openDecorations()
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: "Verify email"
 
-            x: (form.width - width) / 2
-            y: 8
-            width: Math.min(form.width - 32, 640)
-            spacing: 24
-
-            EditProfileHeader {
-                Layout.fillWidth: true
-                screen: page.screen
-                onChooseDecoration: page.openDecorations()
-            }
-            EditProfileFields {
-                Layout.fillWidth: true
-                screen: page.screen
-                pageShown: page.lifecycle.isShown
-                onChooseAvatar: avatarDialog.open()
-                onChooseBanner: bannerDialog.open()
-                onChooseDecoration: page.openDecorations()
-            }
-            FormSection {
-                Layout.fillWidth: true
-                title: "Verify email"
-
-                FormRow {
-                    ProfileButton {
-                        objectName: "profile.edit.sendCode"
-                        text: "Send verification code"
-                        symbol: "envelope"
-                        enabled: page.screen.canSendCode
-                        onClicked: page.screen.sendVerificationCode()
-                    }
+            FormRow {
+                TextButton {
+                    objectName: "profile.edit.sendCode"
+                    Layout.fillWidth: true
+                    radius: 12
+                    verticalPadding: 6
+                    symbolSize: 17
+                    text: "Send verification code"
+                    symbol: "envelope"
+                    enabled: page.screen.canSendCode
+                    onClicked: page.screen.sendVerificationCode()
                 }
-                FormRow {
-                    FormTextField {
-                        objectName: "profile.edit.code"
+            }
+            FormRow {
+                FormTextField {
+                    objectName: "profile.edit.code"
+                    Layout.fillWidth: true
+                    placeholderText: "Code"
+                    text: page.screen.code
+                    inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText // qmllint disable
+                    onTextEdited: page.screen.code = text
+                }
+            }
+            FormRow {
+                TextButton {
+                    objectName: "profile.edit.verify"
+                    Layout.fillWidth: true
+                    radius: 12
+                    verticalPadding: 6
+                    symbolSize: 17
+                    text: "Verify code"
+                    symbol: "checkmark.circle.fill"
+                    enabled: page.screen.canVerify
+                    onClicked: page.screen.verifyCode()
+                }
+            }
+        }
+        FormSection {
+            Layout.fillWidth: true
+            visible: page.screen.message !== ""
+
+            FormRow {
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Symbol {
+                        id: tick
+
+                        name: "checkmark.circle.fill"
+                        size: 17
+                        color: StandardColors.green
+                    }
+                    OText {
+                        id: message
+
+                        objectName: "profile.edit.message"
                         Layout.fillWidth: true
-                        placeholderText: "Code"
-                        text: page.screen.code
-                        inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText // qmllint disable
-                        onTextEdited: page.screen.code = text
-                    }
-                }
-                FormRow {
-                    ProfileButton {
-                        objectName: "profile.edit.verify"
-                        text: "Verify code"
-                        symbol: "checkmark.circle.fill"
-                        enabled: page.screen.canVerify
-                        onClicked: page.screen.verifyCode()
+                        text: page.screen.message
+                        color: StandardColors.green
+                        font.pixelSize: TextStyles.subheadline
+                        wrapMode: Text.Wrap
+                        // A new message gives the tick a small bounce.
+                        onTextChanged: if (!Motion.reduceMotion && message.visible) bounce.restart()
                     }
                 }
             }
-            FormSection {
-                Layout.fillWidth: true
-                visible: page.screen.message !== ""
+        }
+        FormSection {
+            Layout.fillWidth: true
+            visible: page.screen.error !== ""
 
-                FormRow {
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: 8
-
-                        Symbol {
-                            id: tick
-
-                            name: "checkmark.circle.fill"
-                            size: 17
-                            color: StandardColors.green
-                        }
-                        OText {
-                            id: message
-
-                            objectName: "profile.edit.message"
-                            Layout.fillWidth: true
-                            text: page.screen.message
-                            color: StandardColors.green
-                            font.pixelSize: TextStyles.subheadline
-                            wrapMode: Text.Wrap
-                            // A new message gives the tick a small bounce.
-                            onTextChanged: if (!Motion.reduceMotion && message.visible) bounce.restart()
-                        }
-                    }
+            FormRow {
+                ErrorNotice {
+                    objectName: "profile.edit.error"
+                    Layout.fillWidth: true
+                    text: page.screen.error
                 }
             }
-            FormSection {
-                Layout.fillWidth: true
-                visible: page.screen.error !== ""
+            FormRow {
+                visible: page.screen.canRetryLoad
 
-                FormRow {
-                    ErrorNotice {
-                        objectName: "profile.edit.error"
-                        Layout.fillWidth: true
-                        text: page.screen.error
-                    }
-                }
-                FormRow {
-                    visible: page.screen.canRetryLoad
-
-                    ProfileButton {
-                        objectName: "profile.edit.retry"
-                        text: "Retry"
-                        symbol: "arrow.clockwise"
-                        onClicked: page.screen.retryLoad()
-                    }
+                TextButton {
+                    objectName: "profile.edit.retry"
+                    Layout.fillWidth: true
+                    radius: 12
+                    verticalPadding: 6
+                    symbolSize: 17
+                    text: "Retry"
+                    symbol: "arrow.clockwise"
+                    onClicked: page.screen.retryLoad()
                 }
             }
         }

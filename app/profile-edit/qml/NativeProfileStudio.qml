@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
@@ -26,257 +25,244 @@ NavigationPage {
     title: page.screen.title
     flickable: form
 
-    Flickable {
+    FormPage {
         id: form
 
         objectName: "studio.form"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.implicitHeight + 32
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollIndicator.vertical: ScrollMark {}
+        maximumWidth: 640
+        columnTop: 16
+        endSpace: 32
+        spacing: 20
 
-        ColumnLayout {
-            id: column
+        ProfileCard {
+            objectName: "studio.card"
+            Layout.fillWidth: true
+            name: page.screen.cardName
+            avatar: page.screen.cardAvatar
+            banner: page.screen.banner
+            status: page.screen.cardStatus
+            bio: page.screen.bio
+            decoration: page.screen.decoration
+            accent: page.accent
+        }
+        StudioSection {
+            heading: "Status"
 
-            x: (form.width - width) / 2
-            y: 16
-            width: Math.min(form.width - 32, 640)
-            spacing: 20
+            ProfileTextArea {
+                id: statusField
 
-            ProfileCard {
-                objectName: "studio.card"
+                objectName: "studio.status"
+                placeholder: "What are you up to?"
+                text: page.screen.status
+                minimumLines: 1
+                maximumLines: 2
+                next: suggestions.count > 0 ? suggestions.itemAt(0) : null
+                onEdited: text => page.screen.status = text
+            }
+            Flow {
                 Layout.fillWidth: true
-                name: page.screen.cardName
-                avatar: page.screen.cardAvatar
-                banner: page.screen.banner
-                status: page.screen.cardStatus
-                bio: page.screen.bio
-                decoration: page.screen.decoration
-                accent: page.accent
-            }
-            StudioSection {
-                heading: "Status"
+                spacing: 8
 
-                ProfileTextArea {
-                    id: statusField
+                Repeater {
+                    id: suggestions
 
-                    objectName: "studio.status"
-                    placeholder: "What are you up to?"
-                    text: page.screen.status
-                    minimumLines: 1
-                    maximumLines: 2
-                    next: suggestions.count > 0 ? suggestions.itemAt(0) : null
-                    onEdited: text => page.screen.status = text
-                }
-                Flow {
-                    Layout.fillWidth: true
-                    spacing: 8
+                    model: page.screen.statusSuggestions
 
-                    Repeater {
-                        id: suggestions
+                    Chip {
+                        required property string modelData
+                        required property int index
 
-                        model: page.screen.statusSuggestions
-
-                        StudioChip {
-                            required property string modelData
-                            required property int index
-
-                            objectName: "studio.status.suggestion." + index
-                            text: modelData
-                            tint: page.accent
-                            onClicked: page.screen.status = modelData
-                        }
-                    }
-                }
-                OText {
-                    objectName: "studio.status.count"
-                    text: page.screen.statusCounter
-                    color: Qt.alpha(Theme.text, 0.55)
-                    font.pixelSize: 11
-                }
-            }
-            StudioSection {
-                heading: "Banner"
-
-                Grid {
-                    id: presets
-
-                    readonly property int across: Math.max(1, Math.floor((presets.width + 8) / (78 + 8)))
-
-                    Layout.fillWidth: true
-                    columns: presets.across
-                    spacing: 8
-
-                    Repeater {
-                        model: Banners.presets
-
-                        StudioPresetTile {
-                            required property var modelData
-
-                            width: (presets.width - (presets.across - 1) * 8) / presets.across
-                            presetId: modelData.id
-                            presetName: modelData.name
-                            animated: modelData.animated
-                            chosen: page.screen.chosenPreset === modelData.id
-                            onClicked: page.screen.choosePreset(modelData.id)
-                        }
-                    }
-                }
-                RowLayout {
-                    Layout.minimumHeight: 40
-                    spacing: 10
-
-                    StudioChip {
-                        objectName: "studio.photo"
-                        text: page.screen.importing ? "Shrinking the photo…" : "Choose a photo"
-                        textSize: 13
-                        enabled: !page.screen.importing
-                        onClicked: photoDialog.open()
-                    }
-                    StudioChip {
-                        objectName: "studio.removePhoto"
-                        visible: page.screen.showsRemovePhoto
-                        text: "Remove photo"
-                        textSize: 13
-                        tint: StandardColors.red
-                        onClicked: page.screen.removePhoto()
+                        objectName: "studio.status.suggestion." + index
+                        text: modelData
+                        tint: page.accent
+                        onClicked: page.screen.status = modelData
                     }
                 }
             }
-            StudioSection {
-                heading: "Accent"
-
-                Row {
-                    spacing: 10
-
-                    Repeater {
-                        model: Accent.swatches
-
-                        ButtonBase {
-                            id: swatch
-                            Keys.onReturnPressed: swatch.clicked()
-                            Keys.onEnterPressed: swatch.clicked()
-
-                            required property var modelData
-                            readonly property bool chosen: Accent.isChosen(page.screen.accent, swatch.modelData.hex)
-
-                            objectName: "studio.accent." + swatch.modelData.name
-                            width: 30
-                            height: 30
-                            Accessible.role: Accessible.RadioButton
-                            Accessible.name: swatch.modelData.name
-                            Accessible.checked: swatch.chosen
-                            onClicked: page.screen.accent = swatch.modelData.hex
-
-                            background: Rectangle {
-                                radius: width / 2
-                                color: Accent.colorFromHex(swatch.modelData.hex)
-                                border.width: swatch.chosen ? 2 : 0
-                                border.color: StandardColors.white
-
-                                FocusRing {
-                                    visible: swatch.visualFocus
-                                    innerRadius: width / 2
-                                }
-                            }
-                            contentItem: Symbol { // qmllint disable
-                                visible: swatch.chosen
-                                name: "checkmark"
-                                size: 12
-                                font.weight: Font.Black
-                                color: Qt.rgba(0, 0, 0, 0.7)
-                            }
-                        }
-                    }
-                }
+            OText {
+                objectName: "studio.status.count"
+                text: page.screen.statusCounter
+                color: Qt.alpha(Theme.text, 0.55)
+                font.pixelSize: 11
             }
-            StudioSection {
-                heading: "About me"
+        }
+        StudioSection {
+            heading: "Banner"
 
-                ProfileTextArea {
-                    objectName: "studio.bio"
-                    placeholder: "A line about your taste (up to 300 characters)"
-                    text: page.screen.bio
-                    minimumLines: 3
-                    maximumLines: 6
-                    next: decorationRow
-                    onEdited: text => page.screen.bio = text
-                }
-                OText {
-                    objectName: "studio.bio.count"
-                    text: page.screen.bioCounter
-                    color: Qt.alpha(Theme.text, 0.55)
-                    font.pixelSize: 11
-                }
-            }
-            StudioSection {
-                heading: "Avatar decoration"
+            Grid {
+                id: presets
 
-                StudioDecorationRow {
-                    id: decorationRow
+                readonly property int across: Math.max(1, Math.floor((presets.width + 8) / (78 + 8)))
 
-                    Layout.fillWidth: true
-                    screen: page.screen
-                    onClicked: page.openDecorations()
-                }
-            }
-            ErrorNotice {
-                objectName: "studio.error"
                 Layout.fillWidth: true
-                visible: page.screen.error !== ""
-                text: page.screen.error
+                columns: presets.across
+                spacing: 8
+
+                Repeater {
+                    model: Banners.presets
+
+                    StudioPresetTile {
+                        required property var modelData
+
+                        width: (presets.width - (presets.across - 1) * 8) / presets.across
+                        presetId: modelData.id
+                        presetName: modelData.name
+                        animated: modelData.animated
+                        chosen: page.screen.chosenPreset === modelData.id
+                        onClicked: page.screen.choosePreset(modelData.id)
+                    }
+                }
             }
             RowLayout {
-                Layout.fillWidth: true
-                visible: page.screen.message !== ""
-                spacing: 6
+                Layout.minimumHeight: 40
+                spacing: 10
 
-                Symbol {
-                    name: "checkmark.circle.fill"
-                    size: 14
-                    color: StandardColors.green
+                Chip {
+                    objectName: "studio.photo"
+                    text: page.screen.importing ? "Shrinking the photo…" : "Choose a photo"
+                    font.pixelSize: 13
+                    enabled: !page.screen.importing
+                    onClicked: photoDialog.open()
                 }
-                OText {
-                    objectName: "studio.message"
-                    Layout.fillWidth: true
-                    text: page.screen.message
-                    color: StandardColors.green
-                    font.pixelSize: TextStyles.caption
+                Chip {
+                    objectName: "studio.removePhoto"
+                    visible: page.screen.showsRemovePhoto
+                    text: "Remove photo"
+                    font.pixelSize: 13
+                    tint: StandardColors.red
+                    onClicked: page.screen.removePhoto()
                 }
             }
-            ButtonBase {
-                id: save
-                Keys.onReturnPressed: save.clicked()
-                Keys.onEnterPressed: save.clicked()
+        }
+        StudioSection {
+            heading: "Accent"
 
-                objectName: "studio.save"
-                Layout.fillWidth: true
-                implicitHeight: 48
-                enabled: page.screen.canSave
-                text: page.screen.saveTitle
-                Accessible.role: Accessible.Button
-                Accessible.name: save.text
-                opacity: save.enabled ? 1 : 0.45
-                onClicked: page.screen.save()
+            Row {
+                spacing: 10
 
-                background: Rectangle {
-                    radius: 14
-                    color: save.down ? Qt.darker(page.accent, 1.15) : page.accent
+                Repeater {
+                    model: Accent.swatches
 
-                    FocusRing {
-                        visible: save.visualFocus
-                        innerRadius: 14
+                    ButtonBase {
+                        id: swatch
+
+                        required property var modelData
+                        readonly property bool chosen: Accent.isChosen(page.screen.accent, swatch.modelData.hex)
+
+                        objectName: "studio.accent." + swatch.modelData.name
+                        width: 30
+                        height: 30
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: swatch.modelData.name
+                        Accessible.checked: swatch.chosen
+                        onClicked: page.screen.accent = swatch.modelData.hex
+
+                        background: Rectangle {
+                            radius: width / 2
+                            color: Accent.colorFromHex(swatch.modelData.hex)
+                            border.width: swatch.chosen ? 2 : 0
+                            border.color: StandardColors.white
+
+                            FocusRing {
+                                visible: swatch.visualFocus
+                                innerRadius: width / 2
+                            }
+                        }
+                        contentItem: Symbol { // qmllint disable
+                            visible: swatch.chosen
+                            name: "checkmark"
+                            size: 12
+                            font.weight: Font.Black
+                            color: Qt.rgba(0, 0, 0, 0.7)
+                        }
                     }
                 }
-                contentItem: OText { // qmllint disable
-                    text: save.text
-                    color: StandardColors.black
-                    font.pixelSize: TextStyles.subheadline
-                    font.bold: true
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+            }
+        }
+        StudioSection {
+            heading: "About me"
+
+            ProfileTextArea {
+                objectName: "studio.bio"
+                placeholder: "A line about your taste (up to 300 characters)"
+                text: page.screen.bio
+                minimumLines: 3
+                maximumLines: 6
+                next: decorationRow
+                onEdited: text => page.screen.bio = text
+            }
+            OText {
+                objectName: "studio.bio.count"
+                text: page.screen.bioCounter
+                color: Qt.alpha(Theme.text, 0.55)
+                font.pixelSize: 11
+            }
+        }
+        StudioSection {
+            heading: "Avatar decoration"
+
+            StudioDecorationRow {
+                id: decorationRow
+
+                Layout.fillWidth: true
+                screen: page.screen
+                onClicked: page.openDecorations()
+            }
+        }
+        ErrorNotice {
+            objectName: "studio.error"
+            Layout.fillWidth: true
+            visible: page.screen.error !== ""
+            text: page.screen.error
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: page.screen.message !== ""
+            spacing: 6
+
+            Symbol {
+                name: "checkmark.circle.fill"
+                size: 14
+                color: StandardColors.green
+            }
+            OText {
+                objectName: "studio.message"
+                Layout.fillWidth: true
+                text: page.screen.message
+                color: StandardColors.green
+                font.pixelSize: TextStyles.caption
+            }
+        }
+        ButtonBase {
+            id: save
+
+            objectName: "studio.save"
+            Layout.fillWidth: true
+            implicitHeight: 48
+            enabled: page.screen.canSave
+            text: page.screen.saveTitle
+            Accessible.role: Accessible.Button
+            Accessible.name: save.text
+            opacity: save.enabled ? 1 : 0.45
+            onClicked: page.screen.save()
+
+            background: Rectangle {
+                radius: 14
+                color: save.down ? Qt.darker(page.accent, 1.15) : page.accent
+
+                FocusRing {
+                    visible: save.visualFocus
+                    innerRadius: 14
                 }
+            }
+            contentItem: OText { // qmllint disable
+                text: save.text
+                color: StandardColors.black
+                font.pixelSize: TextStyles.subheadline
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
         }
     }

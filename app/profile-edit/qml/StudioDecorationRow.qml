@@ -1,15 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.DecorationScreens
 import Orvane.ProfileEdit
 
 // The studio's way to the decoration picker: what is worn on a small avatar, and whether anything is.
 ButtonBase {
     id: row
-    Keys.onReturnPressed: row.clicked()
-    Keys.onEnterPressed: row.clicked()
 
     required property ProfileStudioScreen screen
 

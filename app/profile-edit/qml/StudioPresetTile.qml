@@ -1,14 +1,11 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.Banners
 
 // One banner preset to choose in the studio: its look (moving for an animated one, marked "LIVE"), a
 // white outline when it is the chosen one, and its name.
 ButtonBase {
     id: tile
-    Keys.onReturnPressed: tile.clicked()
-    Keys.onEnterPressed: tile.clicked()
 
     required property string presetId
     required property string presetName

@@ -64,8 +64,6 @@ FormSection {
                 focusPolicy: Qt.StrongFocus // qmllint disable
                 Accessible.role: Accessible.Button
                 Accessible.name: card.cardLabel
-                Keys.onReturnPressed: tile.clicked()
-                Keys.onEnterPressed: tile.clicked()
                 onClicked: Navigator.openTitle(card.anime, 1)
 
                 contentItem: Column { // qmllint disable
@@ -88,7 +86,8 @@ FormSection {
                     }
                 }
                 background: FocusRing {
-                    shown: tile.visualFocus
+                    visible: tile.visualFocus
+                    innerRadius: 12
                 }
             }
         }

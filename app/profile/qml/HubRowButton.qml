@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.DecorationScreens
 import Orvane.Profile
 
@@ -30,8 +29,6 @@ ButtonBase {
     Accessible.role: button.link ? Accessible.Link : Accessible.Button
     Accessible.name: button.label
     onClicked: button.hub.activate(button.rowId)
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
 
     background: Rectangle {
         color: button.down ? Qt.alpha(Theme.text, 0.06) : "transparent"

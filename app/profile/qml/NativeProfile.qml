@@ -22,86 +22,78 @@ NavigationPage {
     title: "Profile"
     flickable: scroller
 
-    Flickable {
+    FormPage {
         id: scroller
 
         objectName: "profile.list"
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 40
-        boundsBehavior: Flickable.StopAtBounds
         clip: true
+        columnTop: 12
+        endSpace: 40
+        spacing: 22
 
-        ColumnLayout {
-            id: column
-
-            x: (scroller.width - width) / 2
-            y: 12
-            width: Math.min(scroller.width - 32, 720)
-            spacing: 22
-
-            HubHeader {
-                Layout.fillWidth: true
-                hub: page.hub
-            }
-            HubRowSection {
-                Layout.fillWidth: true
-                title: "Credits & profile"
-                entries: page.hub.credits
-                hub: page.hub
-            }
-            WeeklyRecapCard {
-                Layout.fillWidth: true
-                cards: page.progress
-            }
-            BadgeChips {
-                Layout.fillWidth: true
-                hub: page.hub
-            }
-            FavouritesShowcase {
-                Layout.fillWidth: true
-                visible: page.hub.showcaseShown
-                hub: page.hub
-            }
-            DeviceSwitches {
-                Layout.fillWidth: true
-                hub: page.hub
-            }
-            HubRowSection {
-                Layout.fillWidth: true
-                title: "Your library"
-                entries: page.hub.library
-                hub: page.hub
-            }
-            HubRowSection {
-                Layout.fillWidth: true
-                title: "Community"
-                entries: page.hub.community
-                hub: page.hub
-            }
-            HubRowSection {
-                Layout.fillWidth: true
-                title: "Explore"
-                entries: page.hub.explore
-                hub: page.hub
-            }
-            HubRowSection {
-                Layout.fillWidth: true
-                title: "OrvaneAnime"
-                entries: page.hub.app
-                hub: page.hub
-            }
-            OText {
-                objectName: "profile.version"
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                text: page.hub.footerText
-                color: Qt.alpha(Theme.text, 0.55)
-                font.pixelSize: TextStyles.caption
-                wrapMode: Text.Wrap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: page.hub.footerText
-            }
+        HubHeader {
+            Layout.fillWidth: true
+            hub: page.hub
+        }
+        HubRowSection {
+            Layout.fillWidth: true
+            title: "Credits & profile"
+            entries: page.hub.credits
+            hub: page.hub
+        }
+        WeeklyRecapCard {
+            Layout.fillWidth: true
+            cards: page.progress
+        }
+        BadgeChips {
+            Layout.fillWidth: true
+            hub: page.hub
+        }
+        FavouritesShowcase {
+            Layout.fillWidth: true
+            visible: page.hub.showcaseShown
+            hub: page.hub
+        }
+        DeviceSwitches {
+            Layout.fillWidth: true
+            hub: page.hub
+        }
+        HubRowSection {
+            Layout.fillWidth: true
+            title: "Your library"
+            entries: page.hub.library
+            hub: page.hub
+        }
+        HubRowSection {
+            Layout.fillWidth: true
+            title: "Community"
+            entries: page.hub.community
+            hub: page.hub
+        }
+        HubRowSection {
+            Layout.fillWidth: true
+            title: "Explore"
+            entries: page.hub.explore
+            hub: page.hub
+        }
+        HubRowSection {
+            Layout.fillWidth: true
+            title: "OrvaneAnime"
+            entries: page.hub.app
+            hub: page.hub
+        }
+        OText {
+            objectName: "profile.version"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            text: page.hub.footerText
+            color: Qt.alpha(Theme.text, 0.55)
+            font.pixelSize: TextStyles.caption
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: page.hub.footerText
         }
     }
     FocusScroller {

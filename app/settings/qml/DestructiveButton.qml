@@ -1,6 +1,5 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Controls
 
 // A text button in red for an action that deletes something; it asks before it does.
 ButtonBase {
@@ -10,8 +9,6 @@ ButtonBase {
     implicitHeight: 44
     Accessible.role: Accessible.Button
     Accessible.name: button.text
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
 
     contentItem: OText { // qmllint disable
         id: label

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Controls
@@ -18,127 +17,115 @@ NavigationPage {
 
     title: page.screen.title
     flickable: form
-    Flickable {
+    FormPage {
         id: form
 
         objectName: "settings.form"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
-        T.ScrollIndicator.vertical: ScrollMark {}
+        columnTop: 8
 
-        ColumnLayout {
-            id: column
+        AppearanceSection {
+            Layout.fillWidth: true
+        }
+        CustomPaletteSection {
+            Layout.fillWidth: true
+        }
+        AppIconSection {
+            Layout.fillWidth: true
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: page.screen.languageHeader
+            footer: page.screen.languageNote
 
-            x: (form.width - width) / 2
-            y: 8
-            width: Math.min(form.width - 32, 720)
-            spacing: 28
+            FormRow {
+                title: page.screen.appLanguageTitle
 
-            AppearanceSection {
-                Layout.fillWidth: true
-            }
-            CustomPaletteSection {
-                Layout.fillWidth: true
-            }
-            AppIconSection {
-                Layout.fillWidth: true
-            }
-            FormSection {
-                Layout.fillWidth: true
-                title: page.screen.languageHeader
-                footer: page.screen.languageNote
-
-                FormRow {
+                MenuPicker {
+                    objectName: "settings.language"
                     title: page.screen.appLanguageTitle
-
-                    MenuPicker {
-                        objectName: "settings.language"
-                        title: page.screen.appLanguageTitle
-                        model: page.screen.languageLabels
-                        currentIndex: page.screen.languageIndex
-                        onActivated: index => page.screen.chooseLanguage(index)
-                    }
+                    model: page.screen.languageLabels
+                    currentIndex: page.screen.languageIndex
+                    onActivated: index => page.screen.chooseLanguage(index)
                 }
             }
-            FormSection {
-                Layout.fillWidth: true
-                title: page.screen.playerHeader
-                footer: page.screen.playerNote
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: page.screen.playerHeader
+            footer: page.screen.playerNote
 
-                FormRow {
-                    FormSwitch {
-                        objectName: "settings.skipIntro"
-                        Layout.fillWidth: true
-                        text: page.screen.skipTitle
-                        checked: page.screen.skip
-                        onToggled: page.screen.skip = checked
-                    }
-                }
-                FormRow {
-                    FormSwitch {
-                        objectName: "settings.skipOutro"
-                        Layout.fillWidth: true
-                        text: page.screen.skipOutroTitle
-                        checked: page.screen.skipOutro
-                        onToggled: page.screen.skipOutro = checked
-                    }
-                }
-                FormRow {
-                    FormSwitch {
-                        objectName: "settings.autoNext"
-                        Layout.fillWidth: true
-                        text: page.screen.autoNextTitle
-                        checked: page.screen.autoNext
-                        onToggled: page.screen.autoNext = checked
-                    }
+            FormRow {
+                FormSwitch {
+                    objectName: "settings.skipIntro"
+                    Layout.fillWidth: true
+                    text: page.screen.skipTitle
+                    checked: page.screen.skip
+                    onToggled: page.screen.skip = checked
                 }
             }
-            FormSection {
-                Layout.fillWidth: true
-                title: page.screen.catalogHeader
-
-                FormRow {
-                    FormSwitch {
-                        objectName: "settings.adult"
-                        Layout.fillWidth: true
-                        text: page.screen.adultTitle
-                        checked: page.screen.adult
-                        onToggled: page.screen.adult = checked
-                    }
+            FormRow {
+                FormSwitch {
+                    objectName: "settings.skipOutro"
+                    Layout.fillWidth: true
+                    text: page.screen.skipOutroTitle
+                    checked: page.screen.skipOutro
+                    onToggled: page.screen.skipOutro = checked
                 }
             }
-            StorageSection {
-                Layout.fillWidth: true
-                model: page.storage
-            }
-            FormSection {
-                Layout.fillWidth: true
-                title: page.screen.historyHeader
-                footer: page.screen.historyNote
-
-                FormRow {
-                    DestructiveButton {
-                        objectName: "settings.clearHistory"
-                        text: page.screen.clearTitle
-                        onClicked: page.screen.askToClearHistory()
-                    }
+            FormRow {
+                FormSwitch {
+                    objectName: "settings.autoNext"
+                    Layout.fillWidth: true
+                    text: page.screen.autoNextTitle
+                    checked: page.screen.autoNext
+                    onToggled: page.screen.autoNext = checked
                 }
             }
-            FormSection {
-                Layout.fillWidth: true
-                title: page.screen.buildHeader
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: page.screen.catalogHeader
 
-                FormRow {
-                    OText {
-                        objectName: "settings.buildNote"
-                        Layout.fillWidth: true
-                        text: page.screen.buildNote
-                        color: Qt.alpha(Theme.text, 0.62)
-                        font.pixelSize: TextStyles.caption
-                        wrapMode: Text.Wrap
-                    }
+            FormRow {
+                FormSwitch {
+                    objectName: "settings.adult"
+                    Layout.fillWidth: true
+                    text: page.screen.adultTitle
+                    checked: page.screen.adult
+                    onToggled: page.screen.adult = checked
+                }
+            }
+        }
+        StorageSection {
+            Layout.fillWidth: true
+            model: page.storage
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: page.screen.historyHeader
+            footer: page.screen.historyNote
+
+            FormRow {
+                DestructiveButton {
+                    objectName: "settings.clearHistory"
+                    text: page.screen.clearTitle
+                    onClicked: page.screen.askToClearHistory()
+                }
+            }
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: page.screen.buildHeader
+
+            FormRow {
+                OText {
+                    objectName: "settings.buildNote"
+                    Layout.fillWidth: true
+                    text: page.screen.buildNote
+                    color: Qt.alpha(Theme.text, 0.62)
+                    font.pixelSize: TextStyles.caption
+                    wrapMode: Text.Wrap
                 }
             }
         }

@@ -2,11 +2,11 @@ import QtQuick
 import Orvane.Kit
 
 // The focus mark of every control: an accent outline just outside the shape it surrounds. The control
-// shows it while it has focus from the keyboard.
+// shows it (binds `visible`) while it has focus from the keyboard.
 Rectangle {
     id: ring
 
-    // The corner radius of the shape inside.
+    // The corner radius of the shape inside; the ring's own corners follow it at its distance.
     property real innerRadius: 0
     property real spread: 3
 
