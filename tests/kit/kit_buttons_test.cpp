@@ -5,9 +5,11 @@
 #include "test_support.h"
 
 #include "app/kit/accessible_states.h"
+#include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
+#include "platform/clock.h"
 #include "platform/settings.h"
 
 #include <QAccessible>
@@ -107,20 +109,15 @@ protected:
     void SetUp() override
     {
         installAccessibleStates(); // as the app's composition root does
-        KitServices::palette = &palette;
-        KitServices::motion = &motion;
         engine.addImportPath(QStringLiteral("qrc:/"));
-    }
-
-    void TearDown() override
-    {
-        KitServices::palette = nullptr;
-        KitServices::motion = nullptr;
     }
 
     Settings settings{QString()};
     OrvanePaletteStore palette{settings, nullptr};
     MotionSettings motion{settings, nullptr};
+    ManualClock clock;
+    BootAnimation boot{false, clock};
+    KitInstall kit{palette, motion, boot};
     QQmlEngine engine;
 };
 
