@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace orvane::test {
 
@@ -49,6 +50,10 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
 
 // The private folder of this test process (its XDG folders live below it).
 QString testHome();
+
+// Names each case of a parameterised suite by the `name` its record carries, so that the test's name says
+// what it tests and stays the same from run to run.
+inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };
 
 } // namespace orvane::test
 
