@@ -48,6 +48,11 @@ T await(QCoro::Task<T> task)
 // Spins the event loop until `condition` holds or `timeout` passes; returns whether it held.
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+// Runs the event loop until it finds nothing to do: work that was stopped, or woken by a moved clock,
+// resumes on a later turn and may queue a turn more; after this it has run as far as it can without a
+// timer coming due or an answer arriving.
+void unwind();
+
 // The private folder of this test process (its XDG folders live below it).
 QString testHome();
 
