@@ -158,13 +158,18 @@ QCoro::Task<> refreshAlertFeeds(AlertServices &alerts, bool force, std::stop_tok
 
 } // namespace
 
+int CompositionRoot::transfersUnderWay() const
+{
+    return m_serviceTransfer->sending() + m_mediaTransfer->sending();
+}
+
 CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()
 {
     return CatalogModel::readSnapshot(Directories::caches() + u'/' + CatalogModel::snapshotFileName);
 }
 
 CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine,
-                                                StoredCatalogue storedCatalogue)
+                                                StoredCatalogue storedCatalogue, Clock *clock)
 {
     auto instance = std::make_unique<SingleInstance>(appIdentifier());
     switch (instance->claim(SingleInstance::linkArguments(arguments))) {
@@ -175,14 +180,15 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQ
     case SingleInstance::Role::Unreachable:
         return {nullptr, 1};
     }
-    return {std::unique_ptr<CompositionRoot>(
-                new CompositionRoot(std::move(instance), arguments, engine, std::move(storedCatalogue))),
+    return {std::unique_ptr<CompositionRoot>(new CompositionRoot(std::move(instance), arguments, engine,
+                                                                 std::move(storedCatalogue),
+                                                                 clock ? *clock : SystemClock::instance())),
             0};
 }
 
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments,
-                                 QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue)
-    : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
+                                 QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue, Clock &clock)
+    : m_clock(clock), m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_launchPlay(episodeToPlayOf(arguments)), m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
       m_reportLaunch(qEnvironmentVariableIsSet(reportLaunchVariable)),
@@ -201,7 +207,6 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     CatalogModel::PendingSnapshot snapshot
         = storedCatalogue.isValid() ? std::move(storedCatalogue) : CatalogModel::readSnapshot(catalogSnapshot);
     Transfer::trustConfiguredAuthority();
-    Clock &clock = SystemClock::instance();
     m_settings = std::make_unique<Settings>(Directories::settingsFile());
     setLanguageSettings(m_settings.get());
     // The root that suits the window's first width compiles next, and the window that takes the content in
@@ -515,7 +520,7 @@ void CompositionRoot::start()
     connect(m_links.get(), &LinkRouter::downloadsRequestedChanged, this, &CompositionRoot::answerDownloadsLink);
     DetailExtrasServices::api = m_api.get();
     DetailExtrasServices::catalog = m_catalog.get();
-    DetailExtrasServices::clock = &SystemClock::instance();
+    DetailExtrasServices::clock = &m_clock;
     DetailExtrasServices::tasks = m_tasks.get();
     DetailExtrasServices::trailerSite = QUrl(trailerSiteUrl());
     if (!DetailExtrasServices::openUrl)
@@ -523,20 +528,20 @@ void CompositionRoot::start()
     BrowseServices::catalog = m_browseCatalog.get();
     BrowseServices::recents = m_recents.get();
     BrowseServices::settings = m_settings.get();
-    BrowseServices::clock = &SystemClock::instance();
+    BrowseServices::clock = &m_clock;
     BrowseServices::library = m_library.get();
     BrowseServices::credits = m_credits.get();
     HomeServices::context = m_homeContext.get();
-    m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), SystemClock::instance());
+    m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), m_clock);
     DecorationClock::setShared(m_decorationClock.get());
     DecorationServices::store = m_credits.get();
     DecorationServices::favourites = m_favourites.get();
     DecorationServices::api = m_api.get();
-    DecorationServices::clock = &SystemClock::instance();
+    DecorationServices::clock = &m_clock;
     DecorationServices::palette = m_palette.get();
     const QScreen *primary = QGuiApplication::primaryScreen();
-    ProfileScreenServices::services = {m_api.get(), m_credits.get(), &SystemClock::instance(), m_tasks.get(),
-                                       primary ? primary->devicePixelRatio() : 1.0};
+    ProfileScreenServices::services
+        = {m_api.get(), m_credits.get(), &m_clock, m_tasks.get(), primary ? primary->devicePixelRatio() : 1.0};
     BannerServices::api = m_api.get();
     BannerServices::catalog = m_catalog.get();
     AccountServices::api = m_api.get();
