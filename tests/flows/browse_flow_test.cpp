@@ -69,7 +69,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
         for (const QChar character : text)
             QTest::keyClick(window, character.toLatin1());
-        skipPause(BrowseScreen::searchPause);
     }
 
     // The title searches that reached AniList so far. The launch asks AniList other things too (the alert
@@ -159,6 +158,9 @@ TEST_F(BrowseFlow, TheHungarianTabFiltersAsTheViewerTypes)
     const Anime wanted = root->catalog().titles().at(2);
     click(QStringLiteral("tab.2"));
     ASSERT_TRUE(control(QStringLiteral("browse.hungarianNote")));
+    // The whole list first, and the grid at rest with the cards of its first screen made.
+    ASSERT_TRUE(waitUntil([&] { return shownCards() == int(root->catalog().titles().size()); }));
+    ASSERT_TRUE(waitForRest(QStringLiteral("browse.grid")));
     const qsizetype before = queries();
     type(wanted.title);
     const QString card = QStringLiteral("anime.card.%1").arg(wanted.id);
