@@ -1,6 +1,6 @@
 #include "browse_screens.h"
 
-#include "app/playback/caption_cache.h"
+#include "app/captions/caption_cache.h"
 #include "platform/directories.h"
 
 #include <QJSEngine>

@@ -1,4 +1,4 @@
-#include "app/playback/cues.h"
+#include "app/captions/cues.h"
 
 #include <gtest/gtest.h>
 
