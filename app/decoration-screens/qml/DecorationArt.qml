@@ -16,7 +16,7 @@ Item {
 
     DecorationPainter {
         anchors.centerIn: parent
-        width: art.size * DecorationScreens.artExtent
+        width: art.size * DecorationViews.artExtent
         height: width
         decorationId: art.decorationId
         drawSize: art.size

@@ -16,19 +16,19 @@ Item {
     property string decoration
     property bool animated: true
     readonly property real side: Math.min(avatar.width, avatar.height)
-    readonly property string remote: inline.valid ? "" : DecorationScreens.remotePicture(avatar.raw)
+    readonly property string remote: inline.valid ? "" : DecorationViews.remotePicture(avatar.raw)
 
     Accessible.ignored: true
 
     Repeater {
-        model: DecorationScreens.layerIds(avatar.decoration)
+        model: DecorationViews.layerIds(avatar.decoration)
 
         DecorationArt {
             required property string modelData
 
             anchors.centerIn: parent
             decorationId: modelData
-            size: avatar.side * DecorationScreens.layerSize(modelData)
+            size: avatar.side * DecorationViews.layerSize(modelData)
             animated: avatar.animated
         }
     }
