@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
+import Orvane.DecorationViews
 import Orvane.DecorationScreens
 
 // The top of the credit shop: the balance card, the redeem entry, the introduction line, the featured

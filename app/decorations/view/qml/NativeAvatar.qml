@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Orvane.Kit
-import Orvane.DecorationScreens
+import Orvane.DecorationViews
 
 // A user's picture in a circle with the decorations of their equipped text around it: auras at the
 // bottom, frames over them, the picture on top at 0.8 of the smaller side. The picture is the inline
