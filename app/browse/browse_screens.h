@@ -5,8 +5,6 @@
 
 #include "browse_screen.h"
 #include "history_search.h"
-#include "profile_cards.h"
-#include "progress_cards.h"
 
 #include <QObject>
 #include <QStringList>
@@ -18,7 +16,6 @@ class QJSEngine;
 namespace orvane {
 
 class AnimeLibrary;
-class CreditStore;
 
 struct BrowseServices
 {
@@ -27,7 +24,6 @@ struct BrowseServices
     static inline Settings *settings = nullptr;
     static inline Clock *clock = nullptr;
     static inline AnimeLibrary *library = nullptr;
-    static inline CreditStore *credits = nullptr;
     // The screen a launch switch opens alone in the window, or empty.
     static inline QString launchScreen;
     // For "--browse=MODE": the mode's name, and the text "--browse-query=TEXT" types into its field.
@@ -72,12 +68,6 @@ public:
                                                 const QString &modeName);
     // The searchable watch history's side, owned by `page`.
     Q_INVOKABLE orvane::History8Screen *history(QObject *page);
-    // The statistics cards' sides, each owned by `owner`.
-    Q_INVOKABLE orvane::ProgressCards *progress(QObject *owner);
-    Q_INVOKABLE orvane::ProfileCards *profileCards(QObject *owner);
-    Q_INVOKABLE orvane::StorageSectionModel *storage(QObject *owner);
-    // The overlay for the level `cards` has waiting; closing it marks the level announced.
-    Q_INVOKABLE orvane::LevelUpOverlayModel *levelUp(QObject *owner, orvane::ProgressCards *cards);
 };
 
 } // namespace orvane

@@ -18,6 +18,7 @@
 #include "app/browse/browse_catalog.h"
 #include "app/browse/browse_screens.h"
 #include "app/browse/recent_searches.h"
+#include "app/browse/stats_cards.h"
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
@@ -525,7 +526,9 @@ void CompositionRoot::start()
     BrowseServices::settings = m_settings.get();
     BrowseServices::clock = &SystemClock::instance();
     BrowseServices::library = m_library.get();
-    BrowseServices::credits = m_credits.get();
+    StatsCardServices::credits = m_credits.get();
+    StatsCardServices::library = m_library.get();
+    StatsCardServices::clock = &SystemClock::instance();
     HomeServices::context = m_homeContext.get();
     m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), SystemClock::instance());
     DecorationClock::setShared(m_decorationClock.get());

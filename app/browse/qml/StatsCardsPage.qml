@@ -12,9 +12,9 @@ import Orvane.Browse
 NavigationPage {
     id: page
 
-    readonly property ProgressCards progress: BrowseScreens.progress(page)
-    readonly property ProfileCards profile: BrowseScreens.profileCards(page)
-    readonly property StorageSectionModel storage: BrowseScreens.storage(page)
+    readonly property ProgressCards progress: StatsCards.progress(page)
+    readonly property ProfileCards profile: StatsCards.profileCards(page)
+    readonly property StorageSectionModel storage: StatsCards.storage(page)
 
     title: page.progress.pageTitle
     flickable: scroller
@@ -69,6 +69,6 @@ NavigationPage {
     LevelUpOverlay {
         anchors.fill: parent
         visible: page.progress.pendingLevel > 0
-        model: BrowseScreens.levelUp(page, page.progress)
+        model: StatsCards.levelUp(page, page.progress)
     }
 }

@@ -17,7 +17,7 @@ NavigationPage {
     id: page
 
     readonly property ProfileScreen hub: ProfileHub.hub(page, page.lifecycle)
-    readonly property ProgressCards progress: BrowseScreens.progress(page)
+    readonly property ProgressCards progress: StatsCards.progress(page)
 
     title: "Profile"
     flickable: scroller
@@ -116,6 +116,6 @@ NavigationPage {
     LevelUpOverlay {
         anchors.fill: parent
         visible: page.progress.pendingLevel > 0
-        model: BrowseScreens.levelUp(page, page.progress)
+        model: StatsCards.levelUp(page, page.progress)
     }
 }

@@ -14,7 +14,7 @@ NavigationPage {
     id: page
 
     readonly property SettingsScreen screen: SettingsScreens.screen(page)
-    readonly property StorageSectionModel storage: BrowseScreens.storage(page)
+    readonly property StorageSectionModel storage: StatsCards.storage(page)
 
     title: page.screen.title
     flickable: form
