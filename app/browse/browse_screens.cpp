@@ -1,6 +1,6 @@
 #include "browse_screens.h"
 
-#include "stats_cards.h"
+#include "app/stats-cards/stats_cards.h"
 
 #include <QJSEngine>
 

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
-import Orvane.Browse
+import Orvane.StatsCards
 
 // The statistics cards on one page, as the profile screens will place them: the weekly recap, the most
 // watched series, sharing, the storage section and a row per badge; the level-up overlay over them while

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
-import Orvane.Browse
+import Orvane.StatsCards
 import Orvane.Account
 import Orvane.Profile
 

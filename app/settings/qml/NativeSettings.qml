@@ -5,7 +5,7 @@ import Orvane.Kit
 import Orvane.Controls
 import Orvane.Navigation
 import Orvane.AppearanceSettings
-import Orvane.Browse
+import Orvane.StatsCards
 import Orvane.Settings
 
 // The app's settings in one form: appearance, the app language, the player, the catalogue, what this
