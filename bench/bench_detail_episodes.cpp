@@ -12,6 +12,7 @@
 #include "app/credits/credit_store.h"
 #include "app/detail-extras/extras_services.h"
 #include "app/detail/detail_screen.h"
+#include "app/download-screens/download_options.h"
 #include "app/download-screens/download_screens.h"
 #include "app/downloads/downloads.h"
 #include "app/kit/kit_types.h"
@@ -107,6 +108,7 @@ public:
         DetailExtrasServices::tasks = &m_tasks;
         // The page's download sheet reads the download engine.
         DownloadScreenServices::downloads = &m_downloads;
+        DownloadOptionServices::downloads = &m_downloads;
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         m_component.setData("import Orvane.Detail\nNativeDetail {}\n", QUrl::fromLocalFile(QStringLiteral("page.qml")));
         if (!m_component.isReady())
@@ -124,6 +126,7 @@ public:
         DetailExtrasServices::clock = nullptr;
         DetailExtrasServices::tasks = nullptr;
         DownloadScreenServices::downloads = nullptr;
+        DownloadOptionServices::downloads = nullptr;
     }
     DetailScene(const DetailScene &) = delete;
     DetailScene &operator=(const DetailScene &) = delete;

@@ -30,6 +30,7 @@
 #include "app/designer/studio_presets.h"
 #include "app/detail-extras/extras_services.h"
 #include "app/detail-extras/extras_window.h"
+#include "app/download-screens/download_options.h"
 #include "app/download-screens/download_screens.h"
 #include "app/downloads/download_live_status.h"
 #include "app/downloads/downloads.h"
@@ -503,6 +504,7 @@ void CompositionRoot::start()
     QmlServices::linkedDetail = m_linkedDetail.get();
     PlayerServices::presenter = m_player.get();
     DownloadScreenServices::downloads = m_downloads.get();
+    DownloadOptionServices::downloads = m_downloads.get();
     DownloadScreenServices::player = m_player.get();
     DownloadScreenServices::librarySheet = m_downloadsSheet.get();
     DownloadScreenServices::catalog = m_catalog.get();

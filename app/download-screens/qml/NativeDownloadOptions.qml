@@ -14,7 +14,7 @@ Item {
     required property anime anime
     required property int initialEpisode
     property string language: "hun"
-    readonly property DownloadOptionsModel model: DownloadScreens.options(options, options.anime, options.initialEpisode)
+    readonly property DownloadOptionsModel model: DownloadOptions.options(options, options.anime, options.initialEpisode)
 
     signal dismissRequested
     // The viewer picked this caption language here.
