@@ -12,7 +12,7 @@
 #include "app/credits/credit_store.h"
 #include "app/detail-extras/extras_services.h"
 #include "app/detail/detail_screen.h"
-#include "app/download-screens/download_options.h"
+#include "app/download-options/download_options.h"
 #include "app/download-screens/download_screens.h"
 #include "app/downloads/downloads.h"
 #include "app/kit/kit_types.h"

@@ -30,7 +30,7 @@
 #include "app/designer/studio_presets.h"
 #include "app/detail-extras/extras_services.h"
 #include "app/detail-extras/extras_window.h"
-#include "app/download-screens/download_options.h"
+#include "app/download-options/download_options.h"
 #include "app/download-screens/download_screens.h"
 #include "app/downloads/download_live_status.h"
 #include "app/downloads/downloads.h"
