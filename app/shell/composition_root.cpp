@@ -25,6 +25,7 @@
 #include "app/credits/credit_store.h"
 #include "app/decoration-screens/decoration_screens.h"
 #include "app/decorations/decoration_favourites.h"
+#include "app/decorations/view/decoration_chooser.h"
 #include "app/decorations/view/decoration_clock.h"
 #include "app/designer/designer_screens.h"
 #include "app/designer/studio_presets.h"
@@ -539,6 +540,13 @@ void CompositionRoot::start()
     DecorationServices::api = m_api.get();
     DecorationServices::clock = &SystemClock::instance();
     DecorationServices::palette = m_palette.get();
+    DecorationChooser::make = [](const QString &equipped, NavigationStackModel *navigation,
+                                 DecorationChooser::Chosen chosen) -> PageLifecycle * {
+        DecorationPickerModel *picker = DecorationScreens::pickerOf(equipped, navigation);
+        QObject::connect(picker, &DecorationPickerModel::selectedChanged, picker,
+                         [picker, chosen] { chosen(picker->selected()); });
+        return picker;
+    };
     const QScreen *primary = QGuiApplication::primaryScreen();
     ProfileScreenServices::services = {m_api.get(), m_credits.get(), &SystemClock::instance(), m_tasks.get(),
                                        primary ? primary->devicePixelRatio() : 1.0};
