@@ -17,7 +17,8 @@ struct DecorationChooser
     using Chosen = std::function<void(const QString &equipped)>;
     // Makes the picker's side over `equipped`, with no parent (the stack takes it); "Done" and "Keep" go
     // back in `navigation`, and each change of what the picker equips is handed to `chosen`.
-    using Make = std::function<PageLifecycle *(const QString &equipped, NavigationStackModel *navigation, Chosen chosen)>;
+    using Make
+        = std::function<PageLifecycle *(const QString &equipped, NavigationStackModel *navigation, Chosen chosen)>;
     static inline Make make;
 
     // The picker's side, or null while nobody says how it is made.
