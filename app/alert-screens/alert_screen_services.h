@@ -43,8 +43,6 @@ struct AlertScreenServices
     static inline TaskScope *buttons = nullptr;
     // The service client, through which the airing schedule fetches for itself.
     static inline APIClient *api = nullptr;
-    // The screen a launch switch opens alone in the window, or empty.
-    static inline QString launchScreen;
 };
 
 } // namespace orvane

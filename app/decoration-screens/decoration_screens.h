@@ -31,8 +31,8 @@ struct DecorationServices
     static inline APIClient *api = nullptr;
     static inline Clock *clock = nullptr;
     static inline OrvanePaletteStore *palette = nullptr;
-    // The screen a launch switch opens alone ("decorations", "credit-shop", "statistics", "sheet").
-    static inline QString launchScreen;
+    // The picker is the only screen of its window, which closing the picker closes.
+    static inline bool pickerAlone = false;
 };
 
 class DecorationScreens : public QObject
@@ -40,7 +40,6 @@ class DecorationScreens : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
     Q_PROPERTY(QStringList catalogueIds READ catalogueIds CONSTANT)
     Q_PROPERTY(double artExtent READ artExtent CONSTANT)
     // The shop, its redeem sheet and the statistics lie on one opaque backdrop whatever the theme, title
@@ -50,14 +49,9 @@ class DecorationScreens : public QObject
     Q_PROPERTY(QColor backdropInk READ backdropInk CONSTANT)
 
 public:
-    // "--decorations", "--credit-shop", "--statistics" and "--decoration-sheet" open one screen alone, for
-    // screenshots and flows, until the profile leads there.
-    static QString launchScreenOf(const QStringList &arguments);
-
     explicit DecorationScreens(QObject *parent = nullptr) : QObject(parent) {}
     static DecorationScreens *create(QQmlEngine *, QJSEngine *) { return new DecorationScreens; }
 
-    static QString launchScreen() { return DecorationServices::launchScreen; }
     static QStringList catalogueIds();
     // How much larger than its drawing a decoration's item is.
     static double artExtent();

@@ -28,9 +28,6 @@ struct DesignerServices
     static inline CreditStore *store = nullptr;
     static inline StudioPresetStore8 *presets = nullptr;
     static inline APIClient *api = nullptr;
-    // What a launch switch opens alone in the window: "designer", "sheet" (every outline, ring and pattern
-    // side by side), or empty.
-    static inline QString launchScreen;
 };
 
 class Designer : public QObject
@@ -38,7 +35,6 @@ class Designer : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
     Q_PROPERTY(QStringList shapes READ shapes CONSTANT)
     Q_PROPERTY(QStringList rings READ rings CONSTANT)
     Q_PROPERTY(QStringList patterns READ patterns CONSTANT)
@@ -48,17 +44,9 @@ class Designer : public QObject
     Q_PROPERTY(double avatarMargin READ avatarMargin CONSTANT)
 
 public:
-    // "--designer" opens the designer alone, for screenshots and flows, until the profile leads there;
-    // "--designer-sheet" shows every avatar outline with every ring, and every pattern, on one sheet.
-    static inline const QString launchSwitch = QStringLiteral("--designer");
-    static inline const QString sheetSwitch = QStringLiteral("--designer-sheet");
-    // The screen one of `arguments` asks for, or empty.
-    static QString launchScreenOf(const QStringList &arguments);
-
     explicit Designer(QObject *parent = nullptr);
     static Designer *create(QQmlEngine *, QJSEngine *) { return new Designer; }
 
-    static QString launchScreen() { return DesignerServices::launchScreen; }
     static QStringList shapes() { return allRawValues<AvatarShape8>(); }
     static QStringList rings() { return allRawValues<AvatarRing8>(); }
     static QStringList patterns() { return allRawValues<ProfilePattern8>(); }

@@ -25,7 +25,7 @@ struct DetailExtrasServices
     static inline QUrl trailerSite;
     // Hands an address to the desktop, which opens it outside the app.
     static inline std::function<bool(const QUrl &)> openUrl;
-    // Whether "--detail-extras" opened the blocks alone in the window.
+    // Whether the launch opened the blocks alone in the window.
     static inline bool launchWindow = false;
 };
 

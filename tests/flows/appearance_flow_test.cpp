@@ -24,7 +24,7 @@ class AppearanceFlow : public Flow
 protected:
     QStringList launchArguments() const override
     {
-        return Flow::launchArguments() << CompositionRoot::appearanceSettingsArgument;
+        return Flow::launchArguments() << QStringLiteral("--screen=Appearance");
     }
 
     void SetUp() override

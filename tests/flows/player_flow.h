@@ -17,7 +17,7 @@ class PlayerFlowBase : public Flow
 protected:
     QStringList launchArguments() const override
     {
-        return Flow::launchArguments() << CompositionRoot::playFirstTitleArgument;
+        return Flow::launchArguments() << QStringLiteral("--play-first-title");
     }
 
     void SetUp() override
