@@ -10,8 +10,6 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-#include <type_traits>
-
 namespace orvane {
 
 class PageLifecycle : public QObject
@@ -68,9 +66,10 @@ private:
 };
 
 // Keeps `follower`, the C++ side a page makes for itself, shown while `page` is: at once when the page is
-// on screen already, then at every showing and hiding. A follower that is a PageLifecycle itself takes the
-// page's state; any other has `shown()` and `hidden()`. The follower belongs to C++ (its parent, the
-// page's item), never to QML's collector. Without a page (outside any stack) it is left as it is.
+// on screen already, then at every showing and hiding. A follower with `setShown(bool)` (a PageLifecycle
+// of its own, say) is told the page's state; any other has `shown()` and `hidden()`. The follower belongs
+// to C++ (its parent, the page's item), never to QML's collector. Without a page (outside any stack) it
+// is left as it is.
 template<typename Follower>
 Follower *followPage(Follower *follower, PageLifecycle *page)
 {
@@ -78,7 +77,7 @@ Follower *followPage(Follower *follower, PageLifecycle *page)
     if (!page)
         return follower;
     const auto show = [follower](bool on) {
-        if constexpr (std::is_base_of_v<PageLifecycle, Follower>)
+        if constexpr (requires { follower->setShown(on); })
             follower->setShown(on);
         else if (on)
             follower->shown();
