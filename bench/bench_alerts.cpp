@@ -65,9 +65,10 @@ QString newProfile(int releases)
 // Runs the app to the first frame of the releases screen; false when it reported none.
 bool openReleases(const QString &profile, Measured &measured)
 {
-    const bench::FirstFrame frame = bench::launchToFirstFrame(
-        QStringLiteral(ORVANE_APP_PROGRAM), {QStringLiteral("--releases"), QStringLiteral("--exit-after-first-frame")},
-        bench::profileEnvironment(profile));
+    const bench::FirstFrame frame
+        = bench::launchToFirstFrame(QStringLiteral(ORVANE_APP_PROGRAM),
+                                    {QStringLiteral("--screen=Releases"), QStringLiteral("--exit-after-first-frame")},
+                                    bench::profileEnvironment(profile));
     if (!frame.error.isEmpty())
         return false;
     measured = {frame.seconds, frame.residentMiB};

@@ -2,8 +2,8 @@
 // Makes the sign-in sheet's C++ side (QML singleton `Account` of Orvane.Account) and gives its building
 // blocks their fixed geometry. A screen that presents the sheet owns a PresentationModel and places
 // `AuthenticationSheet` over itself; `--sign-in` opens the sheet alone in a window, over a small account
-// status page, until the profile presents it. The module's install hands over the services before the
-// first QML file loads.
+// status page, for screenshots and flows. The module's install hands over the services before the first
+// QML file loads.
 
 #include "auth_rules.h"
 #include "authentication_model.h"
@@ -85,7 +85,6 @@ class Account : public QObject
     Q_PROPERTY(QString signOutTitle READ signOutTitle CONSTANT)
 
 public:
-    static inline const QString launchSwitch = QStringLiteral("--sign-in");
     // How many stops draw one soft circle.
     static constexpr int discStops = 7;
 

@@ -46,8 +46,6 @@ struct AlertScreenServices
     static inline InstalledPointer<TaskScope, AlertScreensInstall> buttons{"AlertScreenServices::buttons"};
     // The service client, through which the airing schedule fetches for itself.
     static inline InstalledPointer<APIClient, AlertScreensInstall> api{"AlertScreenServices::api"};
-    // The screen a launch switch opens alone in the window, or empty.
-    static inline QString launchScreen;
 };
 
 } // namespace orvane

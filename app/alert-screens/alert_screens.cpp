@@ -2,26 +2,13 @@
 
 #include "app/alerts/alert_services.h"
 #include "app/navigation/navigator.h"
+#include "app/navigation/page_lifecycle.h"
 
 #include <QJSEngine>
 
 namespace orvane {
 
 namespace {
-
-// Shown and hidden with its page; a page already on screen shows it at once.
-template<typename Screen>
-Screen *following(Screen *screen, PageLifecycle *lifecycle)
-{
-    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
-    if (!lifecycle)
-        return screen;
-    QObject::connect(lifecycle, &PageLifecycle::shown, screen, [screen] { screen->setShown(true); });
-    QObject::connect(lifecycle, &PageLifecycle::hidden, screen, [screen] { screen->setShown(false); });
-    if (lifecycle->isShown())
-        screen->setShown(true);
-    return screen;
-}
 
 // A chosen row opens its title where the viewer is looking, at the episode the screen asks for.
 template<typename Screen>
@@ -57,15 +44,6 @@ AlertScreensInstall::~AlertScreensInstall()
     AlertScreenServices::consent.clear();
     AlertScreenServices::buttons.clear();
     AlertScreenServices::api.clear();
-}
-
-QString AlertScreens::launchScreenOf(const QStringList &arguments)
-{
-    for (const QString &launchSwitch : launchSwitches) {
-        if (arguments.contains(launchSwitch))
-            return launchSwitch.mid(2);
-    }
-    return {};
 }
 
 namespace {
@@ -104,35 +82,35 @@ QString AlertScreens::languageSwitchName(const QString &code)
 
 ReleasesScreen *AlertScreens::releases(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(
+    return followPage(
         opening(new ReleasesScreen(AlertScreenServices::alerts->releases, *AlertScreenServices::clock, page)),
         lifecycle);
 }
 
 AlertsScreen *AlertScreens::alerts(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(new AlertsScreen(*AlertScreenServices::alerts, *AlertScreenServices::catalog,
-                                      *AlertScreenServices::clock, *AlertScreenServices::buttons, page),
-                     lifecycle);
+    return followPage(new AlertsScreen(*AlertScreenServices::alerts, *AlertScreenServices::catalog,
+                                       *AlertScreenServices::clock, *AlertScreenServices::buttons, page),
+                      lifecycle);
 }
 
 NotificationSettingsScreen *AlertScreens::notificationSettings(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(new NotificationSettingsScreen(*AlertScreenServices::alerts, *AlertScreenServices::clock,
-                                                    *AlertScreenServices::buttons, page),
-                     lifecycle);
+    return followPage(new NotificationSettingsScreen(*AlertScreenServices::alerts, *AlertScreenServices::clock,
+                                                     *AlertScreenServices::buttons, page),
+                      lifecycle);
 }
 
 SubtitleRadarScreen *AlertScreens::subtitleRadar(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(opening(new SubtitleRadarScreen(*AlertScreenServices::alerts, *AlertScreenServices::clock, page)),
-                     lifecycle);
+    return followPage(opening(new SubtitleRadarScreen(*AlertScreenServices::alerts, *AlertScreenServices::clock, page)),
+                      lifecycle);
 }
 
 ScheduleScreen *AlertScreens::schedule(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(opening(new ScheduleScreen(*AlertScreenServices::api, *AlertScreenServices::clock, page)),
-                     lifecycle);
+    return followPage(opening(new ScheduleScreen(*AlertScreenServices::api, *AlertScreenServices::clock, page)),
+                      lifecycle);
 }
 
 } // namespace orvane

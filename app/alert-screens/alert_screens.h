@@ -36,23 +36,14 @@ class AlertScreens : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
     Q_PROPERTY(orvane::DialogModel *consent READ consent CONSTANT)
     Q_PROPERTY(QColor hungarianColor READ hungarianColor CONSTANT)
     Q_PROPERTY(QColor englishColor READ englishColor CONSTANT)
 
 public:
-    // "--releases", "--alerts", "--notification-settings", "--subtitle-radar" and "--schedule" open that
-    // screen alone, for screenshots and flows.
-    static inline const QStringList launchSwitches{QStringLiteral("--releases"), QStringLiteral("--alerts"),
-                                                   QStringLiteral("--notification-settings"),
-                                                   QStringLiteral("--subtitle-radar"), QStringLiteral("--schedule")};
-    static QString launchScreenOf(const QStringList &arguments);
-
     explicit AlertScreens(QObject *parent = nullptr) : QObject(parent) {}
     static AlertScreens *create(QQmlEngine *, QJSEngine *) { return new AlertScreens; }
 
-    static QString launchScreen() { return AlertScreenServices::launchScreen; }
     static DialogModel *consent() { return AlertScreenServices::consent->dialog(); }
     static QColor hungarianColor() { return QColor::fromRgbF(0.34f, 0.90f, 0.63f); }
     static QColor englishColor() { return QColor::fromRgbF(0.36f, 0.66f, 1.0f); }

@@ -136,9 +136,6 @@ class AlertShelves : public QObject
     QML_ELEMENT
     QML_SINGLETON
 public:
-    // Shows the banner (at two widths) and both shelves alone in the window, for screenshots.
-    static inline const QString launchSwitch = QStringLiteral("--alert-shelves");
-
     explicit AlertShelves(QObject *parent = nullptr) : QObject(parent) {}
     static AlertShelves *create(QQmlEngine *, QJSEngine *) { return new AlertShelves; }
 

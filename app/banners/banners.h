@@ -1,6 +1,6 @@
 #pragma once
-// The banners' QML singleton `Banners`: the sixteen presets for pickers, and the gallery that the
-// "--banners" launch switch opens alone (every preset, the fallback, an address and an inline picture
+// The banners' QML singleton `Banners`: the sixteen presets for pickers, and the gallery that a launch
+// opens alone ("--banners") (every preset, the fallback, an address and an inline picture
 // from the service), for screenshots and flows. The module's install hands over the services first.
 
 #include "banner_preset.h"
@@ -90,8 +90,6 @@ class Banners : public QObject
     Q_PROPERTY(QList<orvane::BannerPreset> presets READ presets CONSTANT)
 
 public:
-    static inline const QString launchSwitch = QStringLiteral("--banners");
-
     explicit Banners(QObject *parent = nullptr) : QObject(parent) {}
     static Banners *create(QQmlEngine *, QJSEngine *) { return new Banners; }
 

@@ -1,6 +1,6 @@
 #include "browse_screens.h"
 
-#include "app/stats-cards/stats_cards.h"
+#include "app/navigation/page_lifecycle.h"
 
 #include <QJSEngine>
 
@@ -9,25 +9,6 @@ namespace orvane {
 BrowseScreen::Services BrowseServices::browse()
 {
     return {*catalog, *recents, *settings, *clock};
-}
-
-QString BrowseScreens::launchScreenOf(const QStringList &arguments)
-{
-    StatsCardServices::announceLevel = arguments.contains(QStringLiteral("--level-up"));
-    for (const QString &launchSwitch : launchSwitches) {
-        if (arguments.contains(launchSwitch))
-            return launchSwitch.mid(2);
-    }
-    QString screen;
-    for (const QString &argument : arguments) {
-        if (argument.startsWith(browseSwitch) && browseModeNamed(argument.mid(browseSwitch.size()))) {
-            BrowseServices::launchMode = argument.mid(browseSwitch.size());
-            screen = QStringLiteral("browse");
-        } else if (argument.startsWith(browseQuerySwitch)) {
-            BrowseServices::launchQuery = argument.mid(browseQuerySwitch.size());
-        }
-    }
-    return screen;
 }
 
 BrowseScreen *BrowseScreens::make(BrowseMode mode, const QString &initialGenre)
@@ -41,17 +22,11 @@ BrowseScreen *BrowseScreens::screenFor(QObject *page, PageLifecycle *lifecycle, 
         return own;
     auto *screen
         = new BrowseScreen(BrowseServices::browse(), browseModeNamed(modeName).value_or(BrowseMode::Search), {}, page);
-    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
     if (lifecycle && lifecycle->index() <= 0 && !BrowseServices::launchQuery.isEmpty())
         screen->setQuery(std::exchange(BrowseServices::launchQuery, QString()));
-    if (lifecycle) {
+    if (lifecycle)
         lifecycle->setLargeTitle(false);
-        connect(lifecycle, &PageLifecycle::shown, screen, [screen] { screen->setShown(true); });
-        connect(lifecycle, &PageLifecycle::hidden, screen, [screen] { screen->setShown(false); });
-        if (lifecycle->isShown())
-            screen->setShown(true);
-    }
-    return screen;
+    return followPage(screen, lifecycle);
 }
 
 } // namespace orvane

@@ -28,9 +28,10 @@ struct BrowseServices
     static inline InstalledPointer<Settings, BrowseInstall> settings{"BrowseServices::settings"};
     static inline InstalledPointer<Clock, BrowseInstall> clock{"BrowseServices::clock"};
     static inline InstalledPointer<AnimeLibrary, BrowseInstall> library{"BrowseServices::library"};
-    // The screen a launch switch opens alone in the window, or empty.
+    // What the launch shows alone in the window: "stats-cards", "level-up" (the cards under the level-up
+    // overlay), "browse", or empty.
     static inline QString launchScreen;
-    // For "--browse=MODE": the mode's name, and the text "--browse-query=TEXT" types into its field.
+    // For "browse": the mode's name, and the text typed into its field.
     static inline QString launchMode;
     static inline QString launchQuery;
 
@@ -69,18 +70,6 @@ class BrowseScreens : public QObject
     Q_PROPERTY(QString launchMode READ launchMode CONSTANT)
 
 public:
-    // "--stats-cards" shows the statistics cards ("--level-up" with the level-up overlay over them) and
-    // "--history-search" the searchable watch history alone in the window, for screenshots and flows,
-    // until the profile screens place them.
-    static inline const QStringList launchSwitches{QStringLiteral("--stats-cards"), QStringLiteral("--level-up"),
-                                                   QStringLiteral("--history-search")};
-    // "--browse=MODE" shows a browse screen in that mode ("Search", "HU Subs", "Seasonal", "Movies").
-    static inline const QString browseSwitch = QStringLiteral("--browse=");
-    static inline const QString browseQuerySwitch = QStringLiteral("--browse-query=");
-    // The screen one of `arguments` asks for ("stats-cards", "level-up", "history-search", "browse"), or
-    // empty; reads the browse switches into the services.
-    static QString launchScreenOf(const QStringList &arguments);
-
     explicit BrowseScreens(QObject *parent = nullptr) : QObject(parent) {}
     static BrowseScreens *create(QQmlEngine *, QJSEngine *) { return new BrowseScreens; }
 

@@ -5,6 +5,7 @@
 #include "app/credits/credit_store.h"
 #include "app/decorations/decoration.h"
 #include "app/navigation/navigation_stack.h"
+#include "app/navigation/page_lifecycle.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -12,33 +13,6 @@
 #include <QQuickWindow>
 
 namespace orvane {
-
-namespace {
-template<typename Model>
-Model *following(Model *model, PageLifecycle *lifecycle)
-{
-    if (!lifecycle)
-        return model;
-    QObject::connect(lifecycle, &PageLifecycle::shownChanged, model,
-                     [model, lifecycle] { model->setShown(lifecycle->isShown()); });
-    model->setShown(lifecycle->isShown());
-    return model;
-}
-} // namespace
-
-QString DecorationScreens::launchScreenOf(const QStringList &arguments)
-{
-    static const QList<std::pair<QString, QString>> switches{
-        {QStringLiteral("--decorations"), QStringLiteral("decorations")},
-        {QStringLiteral("--credit-shop"), QStringLiteral("credit-shop")},
-        {QStringLiteral("--statistics"), QStringLiteral("statistics")},
-        {QStringLiteral("--decoration-sheet"), QStringLiteral("sheet")},
-    };
-    for (const auto &[flag, screen] : switches)
-        if (arguments.contains(flag))
-            return screen;
-    return {};
-}
 
 QStringList DecorationScreens::catalogueIds()
 {
@@ -50,10 +24,10 @@ QStringList DecorationScreens::catalogueIds()
 
 DecorationPickerModel *DecorationScreens::picker(QObject *page, PageLifecycle *lifecycle, const QString &equipped)
 {
-    return following(new DecorationPickerModel({*DecorationServices::store, *DecorationServices::favourites,
-                                                *DecorationServices::clock, DecorationServices::palette},
-                                               equipped, page),
-                     lifecycle);
+    return followPage(new DecorationPickerModel({*DecorationServices::store, *DecorationServices::favourites,
+                                                 *DecorationServices::clock, DecorationServices::palette},
+                                                equipped, page),
+                      lifecycle);
 }
 
 DecorationPickerModel *DecorationScreens::pickerOverLedger(QObject *page, PageLifecycle *lifecycle,
@@ -69,7 +43,7 @@ DecorationPickerModel *DecorationScreens::pickerOverLedger(QObject *page, PageLi
         if (stack && stack->back())
             return;
         // Only the picker's own window closes; a sheet that holds the picker closes itself.
-        if (!DecorationServices::launchScreen.isEmpty() && item && item->window())
+        if (DecorationServices::pickerAlone && item && item->window())
             item->window()->close();
     });
     return model;
@@ -101,15 +75,15 @@ DecorationPickerModel *DecorationScreens::pickerFor(QObject *page, PageLifecycle
 
 CreditShopModel *DecorationScreens::shop(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(new CreditShopModel({*DecorationServices::store, DecorationServices::api,
-                                          *DecorationServices::clock, DecorationServices::palette},
-                                         page),
-                     lifecycle);
+    return followPage(new CreditShopModel({*DecorationServices::store, DecorationServices::api,
+                                           *DecorationServices::clock, DecorationServices::palette},
+                                          page),
+                      lifecycle);
 }
 
 StatisticsModel *DecorationScreens::statistics(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(new StatisticsModel(*DecorationServices::store, DecorationServices::palette, page), lifecycle);
+    return followPage(new StatisticsModel(*DecorationServices::store, DecorationServices::palette, page), lifecycle);
 }
 
 QString DecorationScreens::decorationName(const QString &id) const

@@ -34,8 +34,8 @@ struct DecorationServices
     static inline InstalledPointer<APIClient, DecorationInstall> api{"DecorationServices::api"};
     static inline InstalledPointer<Clock, DecorationInstall> clock{"DecorationServices::clock"};
     static inline InstalledPointer<OrvanePaletteStore, DecorationInstall> palette{"DecorationServices::palette"};
-    // The screen a launch switch opens alone ("decorations", "credit-shop", "statistics", "sheet").
-    static inline QString launchScreen;
+    // The picker is the only screen of its window, which closing the picker closes.
+    static inline bool pickerAlone = false;
 };
 
 // Puts the decoration screens' services in place for QML, and takes them away when it goes.
@@ -66,7 +66,6 @@ class DecorationScreens : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
     Q_PROPERTY(QStringList catalogueIds READ catalogueIds CONSTANT)
     // The shop, its redeem sheet and the statistics lie on one opaque backdrop whatever the theme, title
     // bar included: its colour, the bar's once the title has moved into it, and the title's.
@@ -75,14 +74,9 @@ class DecorationScreens : public QObject
     Q_PROPERTY(QColor backdropInk READ backdropInk CONSTANT)
 
 public:
-    // "--decorations", "--credit-shop", "--statistics" and "--decoration-sheet" open one screen alone, for
-    // screenshots and flows, until the profile leads there.
-    static QString launchScreenOf(const QStringList &arguments);
-
     explicit DecorationScreens(QObject *parent = nullptr) : QObject(parent) {}
     static DecorationScreens *create(QQmlEngine *, QJSEngine *) { return new DecorationScreens; }
 
-    static QString launchScreen() { return DecorationServices::launchScreen; }
     static QStringList catalogueIds();
     static QColor backdrop() { return QColor::fromRgbF(0.043f, 0.059f, 0.102f); }
     static QColor backdropBar() { return QColor::fromRgbF(0.075f, 0.094f, 0.145f, 0.96f); }

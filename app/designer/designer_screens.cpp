@@ -28,15 +28,6 @@ QStringList Designer::earnedBadgeIds()
     return ids;
 }
 
-QString Designer::launchScreenOf(const QStringList &arguments)
-{
-    if (arguments.contains(sheetSwitch))
-        return QStringLiteral("sheet");
-    if (arguments.contains(launchSwitch))
-        return QStringLiteral("designer");
-    return {};
-}
-
 int Designer::columns(double width, double least, double gap)
 {
     if (!(width > 0) || !(least + gap > 0))

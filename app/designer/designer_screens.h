@@ -31,9 +31,6 @@ struct DesignerServices
     static inline InstalledPointer<CreditStore, DesignerInstall> store{"DesignerServices::store"};
     static inline InstalledPointer<StudioPresetStore8, DesignerInstall> presets{"DesignerServices::presets"};
     static inline InstalledPointer<APIClient, DesignerInstall> api{"DesignerServices::api"};
-    // What a launch switch opens alone in the window: "designer", "sheet" (every outline, ring and pattern
-    // side by side), or empty.
-    static inline QString launchScreen;
 };
 
 // Puts the designer's services in place for QML, and takes them away when it goes.
@@ -64,7 +61,6 @@ class Designer : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
     Q_PROPERTY(QStringList shapes READ shapes CONSTANT)
     Q_PROPERTY(QStringList rings READ rings CONSTANT)
     Q_PROPERTY(QStringList patterns READ patterns CONSTANT)
@@ -74,17 +70,9 @@ class Designer : public QObject
     Q_PROPERTY(double avatarMargin READ avatarMargin CONSTANT)
 
 public:
-    // "--designer" opens the designer alone, for screenshots and flows, until the profile leads there;
-    // "--designer-sheet" shows every avatar outline with every ring, and every pattern, on one sheet.
-    static inline const QString launchSwitch = QStringLiteral("--designer");
-    static inline const QString sheetSwitch = QStringLiteral("--designer-sheet");
-    // The screen one of `arguments` asks for, or empty.
-    static QString launchScreenOf(const QStringList &arguments);
-
     explicit Designer(QObject *parent = nullptr);
     static Designer *create(QQmlEngine *, QJSEngine *) { return new Designer; }
 
-    static QString launchScreen() { return DesignerServices::launchScreen; }
     static QStringList shapes() { return allRawValues<AvatarShape8>(); }
     static QStringList rings() { return allRawValues<AvatarRing8>(); }
     static QStringList patterns() { return allRawValues<ProfilePattern8>(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The blocks under a title, opened alone: "--detail-extras" shows them for the catalogue's first title in
 // a window of their own, and a related or recommended title opens its blocks on a page of its own, for
-// screenshots and flows until the title page places them.
+// screenshots and flows.
 
 #include "app/client/anime.h"
 #include "app/navigation/page_lifecycle.h"
@@ -39,8 +39,6 @@ class ExtrasPreview : public QObject
     Q_PROPERTY(orvane::Anime firstTitle READ firstTitle NOTIFY firstTitleChanged)
     Q_PROPERTY(bool hasTitle READ hasTitle NOTIFY firstTitleChanged)
 public:
-    static inline const QString launchSwitch = QStringLiteral("--detail-extras");
-
     explicit ExtrasPreview(CatalogModel &catalog, QObject *parent = nullptr);
     static ExtrasPreview *create(QQmlEngine *, QJSEngine *);
 

@@ -68,7 +68,7 @@ class DownloadScreens : public QObject
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY itemsChanged)
     Q_PROPERTY(orvane::PresentationModel *librarySheet READ librarySheet CONSTANT)
     // "--download-options" opens the library alone with the options sheet over the catalogue's first
-    // title, for screenshots and flows until the title page leads there.
+    // title, for screenshots and flows.
     Q_PROPERTY(orvane::PresentationModel *previewSheet READ previewSheet CONSTANT)
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY previewChanged)
     Q_PROPERTY(orvane::Anime previewAnime READ previewAnime NOTIFY previewChanged)

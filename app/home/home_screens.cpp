@@ -3,27 +3,11 @@
 #include "home_context.h"
 
 #include "app/navigation/navigator.h"
+#include "app/navigation/page_lifecycle.h"
 
 #include <QJSEngine>
 
 namespace orvane {
-
-namespace {
-
-template<typename Screen>
-Screen *following(Screen *screen, PageLifecycle *lifecycle)
-{
-    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
-    if (!lifecycle)
-        return screen;
-    QObject::connect(lifecycle, &PageLifecycle::shown, screen, &Screen::shown);
-    QObject::connect(lifecycle, &PageLifecycle::hidden, screen, &Screen::hidden);
-    if (lifecycle->isShown())
-        screen->shown();
-    return screen;
-}
-
-} // namespace
 
 HomeLayoutEditor::HomeLayoutEditor(HomeLayout8 &layout, QObject *parent)
     : QObject(parent), m_layout(layout), m_rows(layout)
@@ -44,7 +28,7 @@ void HomeLayoutEditor::setVisible(const QString &rawValue, bool visible)
 
 HomeScreen *Home::screen(QObject *page, PageLifecycle *lifecycle)
 {
-    auto *screen = following(new HomeScreen(*HomeServices::context, page), lifecycle);
+    auto *screen = followPage(new HomeScreen(*HomeServices::context, page), lifecycle);
     // A title chosen in C++ (the surprise pick) opens where the viewer is looking.
     if (Navigator *navigator = Navigator::instance())
         QObject::connect(screen, &HomeScreen::titleRequested, navigator,
@@ -54,7 +38,7 @@ HomeScreen *Home::screen(QObject *page, PageLifecycle *lifecycle)
 
 RadarScreen *Home::radar(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(new RadarScreen(*HomeServices::context, page), lifecycle);
+    return followPage(new RadarScreen(*HomeServices::context, page), lifecycle);
 }
 
 HomeLayoutEditor *Home::layoutEditor(QObject *page)

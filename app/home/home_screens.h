@@ -74,9 +74,6 @@ class Home : public QObject
     QML_ELEMENT
     QML_SINGLETON
 public:
-    // Opens the home layout editor alone, for screenshots and flows, until the settings lead there.
-    static inline const QString layoutEditorSwitch = QStringLiteral("--home-layout");
-
     explicit Home(QObject *parent = nullptr) : QObject(parent) {}
     static Home *create(QQmlEngine *, QJSEngine *) { return new Home; }
 

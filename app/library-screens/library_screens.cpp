@@ -2,6 +2,7 @@
 
 #include "app/client/anime_library.h"
 #include "app/navigation/navigator.h"
+#include "app/navigation/page_lifecycle.h"
 
 #include <QJSEngine>
 
@@ -12,20 +13,6 @@ namespace orvane {
 
 namespace {
 
-// Shown and hidden with its page; a page already on screen shows it at once.
-template<typename Screen>
-Screen *following(Screen *screen, PageLifecycle *lifecycle)
-{
-    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
-    if (!lifecycle)
-        return screen;
-    QObject::connect(lifecycle, &PageLifecycle::shown, screen, &Screen::shown);
-    QObject::connect(lifecycle, &PageLifecycle::hidden, screen, &Screen::hidden);
-    if (lifecycle->isShown())
-        screen->shown();
-    return screen;
-}
-
 // A title chosen on a screen opens its page, at the episode the screen names.
 void openTitle(const Anime &anime, qint64 episode)
 {
@@ -35,21 +22,12 @@ void openTitle(const Anime &anime, qint64 episode)
 
 } // namespace
 
-QString LibraryScreens::launchScreenOf(const QStringList &arguments)
-{
-    for (const QString &launchSwitch : launchSwitches) {
-        if (arguments.contains(launchSwitch))
-            return launchSwitch.mid(2);
-    }
-    return {};
-}
-
 WatchlistScreen *LibraryScreens::watchlist(QObject *page, PageLifecycle *lifecycle)
 {
     auto *screen
         = new WatchlistScreen({*LibraryServices::api, *LibraryServices::catalog, *LibraryServices::library}, page);
     QObject::connect(screen, &WatchlistScreen::titleRequested, screen, [](const Anime &anime) { openTitle(anime, 1); });
-    return following(screen, lifecycle);
+    return followPage(screen, lifecycle);
 }
 
 HistoryScreen *LibraryScreens::history(QObject *page)
@@ -63,7 +41,7 @@ HistoryScreen *LibraryScreens::history(QObject *page)
 
 AniListScreen *LibraryScreens::anilist(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(new AniListScreen(*LibraryServices::anilist, LibraryServices::anilistSite, page), lifecycle);
+    return followPage(new AniListScreen(*LibraryServices::anilist, LibraryServices::anilistSite, page), lifecycle);
 }
 
 } // namespace orvane

@@ -30,8 +30,6 @@ struct LibraryServices
     static inline InstalledPointer<AnimeLibrary, LibraryInstall> library{"LibraryServices::library"};
     static inline InstalledPointer<AniListModels, LibraryInstall> anilist{"LibraryServices::anilist"};
     static inline QUrl anilistSite;
-    // The screen a launch switch opens alone in the window ("watchlist", "history", "anilist"), or empty.
-    static inline QString launchScreen;
 };
 
 // Puts the library screens' services in place for QML, and takes them away when it goes.
@@ -62,20 +60,10 @@ class LibraryScreens : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
 
 public:
-    // "--watchlist", "--history" and "--anilist" open that screen alone, for screenshots and flows, until
-    // the profile leads there.
-    static inline const QStringList launchSwitches{QStringLiteral("--watchlist"), QStringLiteral("--history"),
-                                                   QStringLiteral("--anilist")};
-    // The screen one of `arguments` asks for, or empty.
-    static QString launchScreenOf(const QStringList &arguments);
-
     explicit LibraryScreens(QObject *parent = nullptr) : QObject(parent) {}
     static LibraryScreens *create(QQmlEngine *, QJSEngine *) { return new LibraryScreens; }
-
-    static QString launchScreen() { return LibraryServices::launchScreen; }
 
     // A screen's C++ side, owned by `page`; the watchlist and the AniList screen follow `lifecycle`'s
     // showing and hiding.

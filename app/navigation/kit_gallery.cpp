@@ -2,7 +2,6 @@
 
 #include "platform/clock.h"
 
-#include <QCoreApplication>
 #include <QHash>
 
 namespace orvane {
@@ -74,10 +73,7 @@ KitGallery::KitGallery(QObject *parent)
             shareRow(row);
         announce(key, row);
     });
-    for (const QString &argument : QCoreApplication::arguments()) {
-        if (argument.startsWith(QLatin1String(showSwitch)))
-            showRequested(argument.mid(int(qstrlen(showSwitch))));
-    }
+    showRequested(s_layer);
 }
 
 void KitGallery::showRequested(const QString &layer)
@@ -98,11 +94,6 @@ void KitGallery::showRequested(const QString &layer)
         shareRow(m_rows.value(0));
     else if (layer == u"detail")
         m_opensDetail = true;
-}
-
-bool KitGallery::requested()
-{
-    return s_requestedForTesting || QCoreApplication::arguments().contains(QLatin1String(launchSwitch));
 }
 
 void KitGallery::setTab(int tab)

@@ -1,6 +1,6 @@
 #pragma once
 // A hidden screen that shows the navigation and overlay components with sample content, reached only
-// with the launch switch "--kit-gallery" (the screenshots and the flow tests use it). Its pages do real
+// when the launch asks for it ("--kit-gallery"; the screenshots and the flow tests use it). Its pages do real
 // work while shown: a sample load that a hidden page stops.
 
 #include "dialog_model.h"
@@ -68,16 +68,18 @@ class KitGallery : public QObject
     Q_PROPERTY(orvane::PresentationModel *sheet READ sheet CONSTANT)
     Q_PROPERTY(orvane::PresentationModel *cover READ cover CONSTANT)
 public:
-    static constexpr auto launchSwitch = "--kit-gallery";
-    // "--kit-gallery-show=alert" (confirmation, sheet, cover, menu, share, detail, overlays) opens that layer at once,
-    // for the screenshots.
-    static constexpr auto showSwitch = "--kit-gallery-show=";
-
     explicit KitGallery(QObject *parent = nullptr);
 
-    static bool requested();
-    // Tests show the gallery without the launch switch.
-    static void requestForTesting() { s_requestedForTesting = true; }
+    static bool requested() { return s_requested; }
+    // Asked for by the launch, which may open one layer at once ("alert", "confirmation", "sheet", "cover",
+    // "menu", "share", "detail", "overlays"), for the screenshots.
+    static void requestAtLaunch(const QString &layer)
+    {
+        s_requested = true;
+        s_layer = layer;
+    }
+    // Tests show the gallery without a launch.
+    static void requestForTesting() { s_requested = true; }
     bool opensDetail() const { return m_opensDetail; }
     int tab() const { return m_tab; }
     void setTab(int tab);
@@ -108,7 +110,8 @@ private:
     void showRequested(const QString &layer);
     QCoro::Task<> refreshRows(std::stop_token stop);
 
-    static inline bool s_requestedForTesting = false;
+    static inline bool s_requested = false;
+    static inline QString s_layer;
     int m_tab = 0;
     bool m_opensDetail = false;
     QStringList m_rows;

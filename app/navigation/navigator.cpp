@@ -114,8 +114,10 @@ QQmlComponent *Navigator::sectionPage(const QString &rawValue)
 QQmlComponent *Navigator::screenPage(const QString &name)
 {
     const auto found = m_screens.find(name);
-    if (found == m_screens.end())
+    if (found == m_screens.end()) {
+        qCWarning(lcNavigator) << "no screen is named" << name;
         return nullptr;
+    }
     return componentOf(*found, m_engine ? m_engine.data() : qmlEngine(this));
 }
 

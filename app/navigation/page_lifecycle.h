@@ -6,6 +6,7 @@
 
 #include "platform/task_scope.h"
 
+#include <QJSEngine>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -63,5 +64,31 @@ private:
     int m_depthFromTop = -1;
     int m_timesShown = 0;
 };
+
+// Keeps `follower`, the C++ side a page makes for itself, shown while `page` is: at once when the page is
+// on screen already, then at every showing and hiding. A follower with `setShown(bool)` (a PageLifecycle
+// of its own, say) is told the page's state; any other has `shown()` and `hidden()`. The follower belongs
+// to C++ (its parent, the page's item), never to QML's collector. Without a page (outside any stack) it
+// is left as it is.
+template<typename Follower>
+Follower *followPage(Follower *follower, PageLifecycle *page)
+{
+    QJSEngine::setObjectOwnership(follower, QJSEngine::CppOwnership);
+    if (!page)
+        return follower;
+    const auto show = [follower](bool on) {
+        if constexpr (requires { follower->setShown(on); })
+            follower->setShown(on);
+        else if (on)
+            follower->shown();
+        else
+            follower->hidden();
+    };
+    QObject::connect(page, &PageLifecycle::shown, follower, [show] { show(true); });
+    QObject::connect(page, &PageLifecycle::hidden, follower, [show] { show(false); });
+    if (page->isShown())
+        show(true);
+    return follower;
+}
 
 } // namespace orvane

@@ -1,7 +1,7 @@
 #pragma once
-// The options sheet over a real playback of the catalogue's first title, episode 1, for the launch switch
-// that opens the sheet alone (screenshots and flows) until the player screen leads there. The playback is
-// resolved through the service like any other and never started.
+// The options sheet over a real playback of the catalogue's first title, episode 1, for the launch that
+// opens the sheet alone ("--player-options", for screenshots and flows). The playback is resolved through
+// the service like any other and never started.
 
 #include "app/playback/playback.h"
 #include "platform/task_scope.h"

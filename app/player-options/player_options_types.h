@@ -54,7 +54,7 @@ public:
     }
 };
 
-// Only while the sheet is opened alone by its launch switch.
+// Only while the launch opens the sheet alone.
 struct PlayerOptionsPreviewSingleton
 {
     Q_GADGET

@@ -47,15 +47,6 @@ double processorMs()
 
 } // namespace
 
-QString PlayerBenchRun::modeOf(const QStringList &arguments)
-{
-    for (const QString &argument : arguments) {
-        if (argument.startsWith(argumentPrefix))
-            return argument.mid(argumentPrefix.size());
-    }
-    return {};
-}
-
 PlayerBenchRun::PlayerBenchRun(QString mode, CatalogModel &catalog, PlayerPresenter &presenter, QObject *parent)
     : QObject(parent), m_mode(std::move(mode)), m_catalog(catalog), m_presenter(presenter)
 {

@@ -22,13 +22,10 @@ class PlayerBenchRun : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QString argumentPrefix = QStringLiteral("--bench-player=");
     // The processor time is measured over this long, once the controls have hidden.
     static constexpr int cpuWindowMs = 10000;
 
-    // `mode` is "first-frame", "cpu" or "cycles=N"; empty when the arguments ask for none.
-    static QString modeOf(const QStringList &arguments);
-
+    // `mode` is "first-frame", "cpu" or "cycles=N".
     PlayerBenchRun(QString mode, CatalogModel &catalog, PlayerPresenter &presenter, QObject *parent = nullptr);
 
     // Starts once the window exists; the catalogue must have loaded.

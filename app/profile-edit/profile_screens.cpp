@@ -2,6 +2,8 @@
 
 #include "profile_screens.h"
 
+#include "app/navigation/page_lifecycle.h"
+
 #include <QJSEngine>
 #include <QPointer>
 #include <QQuickItem>
@@ -9,36 +11,9 @@
 
 namespace orvane {
 
-namespace {
-
-// Shown and hidden with its page; a page already on screen shows it at once.
-template<typename Screen>
-Screen *following(Screen *screen, PageLifecycle *lifecycle)
-{
-    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
-    if (!lifecycle)
-        return screen;
-    QObject::connect(lifecycle, &PageLifecycle::shown, screen, &Screen::shown);
-    QObject::connect(lifecycle, &PageLifecycle::hidden, screen, &Screen::hidden);
-    if (lifecycle->isShown())
-        screen->shown();
-    return screen;
-}
-
-} // namespace
-
-QString ProfileScreens::launchScreenOf(const QStringList &arguments)
-{
-    if (arguments.contains(editProfileSwitch))
-        return QStringLiteral("edit");
-    if (arguments.contains(profileStudioSwitch))
-        return QStringLiteral("studio");
-    return {};
-}
-
 EditProfileScreen *ProfileScreens::editProfile(QObject *page, PageLifecycle *lifecycle)
 {
-    return following(new EditProfileScreen(ProfileScreenServices::services, page), lifecycle);
+    return followPage(new EditProfileScreen(ProfileScreenServices::services, page), lifecycle);
 }
 
 ProfileStudioScreen *ProfileScreens::profileStudio(QObject *page, PageLifecycle *lifecycle,
@@ -53,7 +28,7 @@ ProfileStudioScreen *ProfileScreens::profileStudio(QObject *page, PageLifecycle 
         if (item && item->window())
             item->window()->close();
     });
-    return following(screen, lifecycle);
+    return followPage(screen, lifecycle);
 }
 
 } // namespace orvane

@@ -25,8 +25,6 @@ struct ProfileScreensInstall;
 struct ProfileScreenServices
 {
     static inline InstalledValue<ProfileServices, ProfileScreensInstall> services{"ProfileScreenServices::services"};
-    // The screen a launch switch opens alone in the window ("edit", "studio"), or empty.
-    static inline QString launchScreen;
 };
 
 // Puts the profile forms' services in place for QML, and takes them away when it goes.
@@ -44,19 +42,10 @@ class ProfileScreens : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
 
 public:
-    // "--edit-profile" and "--profile-studio" open that screen alone, for screenshots and flows, until
-    // the profile hub leads there.
-    static inline const QString editProfileSwitch = QStringLiteral("--edit-profile");
-    static inline const QString profileStudioSwitch = QStringLiteral("--profile-studio");
-    static QString launchScreenOf(const QStringList &arguments);
-
     explicit ProfileScreens(QObject *parent = nullptr) : QObject(parent) {}
     static ProfileScreens *create(QQmlEngine *, QJSEngine *) { return new ProfileScreens; }
-
-    static QString launchScreen() { return ProfileScreenServices::launchScreen; }
 
     // The edit screen's side, owned by `page`, following `lifecycle`'s showing and hiding.
     Q_INVOKABLE orvane::EditProfileScreen *editProfile(QObject *page, orvane::PageLifecycle *lifecycle);

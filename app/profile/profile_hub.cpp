@@ -2,6 +2,7 @@
 
 #include "profile_hub.h"
 
+#include "app/navigation/page_lifecycle.h"
 #include "platform/app_info.h"
 
 namespace orvane {
@@ -18,8 +19,9 @@ ProfileScreen *ProfileHub::hub(QObject *page, PageLifecycle *lifecycle)
     services.version = appVersion();
     services.build = appBuild();
     auto *screen = new ProfileScreen(std::move(services), page);
-    screen->follow(lifecycle);
-    return screen;
+    if (lifecycle)
+        lifecycle->setLargeTitle(false); // the title stands inline
+    return followPage(screen, lifecycle);
 }
 
 void ProfileHub::attachPicker(DecorationPickerModel *picker)

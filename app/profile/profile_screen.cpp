@@ -305,15 +305,6 @@ void ProfileScreen::setShown(bool shown)
         m_services.store.evaluateBadges();
 }
 
-void ProfileScreen::follow(PageLifecycle *lifecycle)
-{
-    if (!lifecycle)
-        return;
-    lifecycle->setLargeTitle(false); // the title stands inline
-    connect(lifecycle, &PageLifecycle::shownChanged, this, [this, lifecycle] { setShown(lifecycle->isShown()); });
-    setShown(lifecycle->isShown());
-}
-
 void ProfileScreen::ledgerMoved()
 {
     emit ledgerChanged();

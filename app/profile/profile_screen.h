@@ -177,7 +177,6 @@ public:
 
     // The header came on screen (or went): each showing checks the badges once.
     void setShown(bool shown);
-    Q_INVOKABLE void follow(orvane::PageLifecycle *lifecycle);
     // What a row does, by its identifier.
     Q_INVOKABLE void activate(const QString &rowId);
     Q_INVOKABLE void signIn();

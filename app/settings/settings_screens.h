@@ -1,7 +1,6 @@
 #pragma once
 // Makes the settings screen's C++ side (QML singleton `SettingsScreens` of Orvane.Settings), owned by its
-// page. The module's install hands over the services before the first QML file loads; `--settings` opens
-// the screen alone in a window until the profile leads there.
+// page. The module's install hands over the services before the first QML file loads.
 
 #include "settings_screen.h"
 
@@ -45,8 +44,6 @@ class SettingsScreens : public QObject
     QML_SINGLETON
 
 public:
-    static inline const QString launchSwitch = QStringLiteral("--settings");
-
     explicit SettingsScreens(QObject *parent = nullptr) : QObject(parent) {}
     static SettingsScreens *create(QQmlEngine *, QJSEngine *) { return new SettingsScreens; }
 

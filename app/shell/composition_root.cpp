@@ -1,5 +1,6 @@
 #include "composition_root.h"
 
+#include "destinations.h"
 #include "layout_chooser.h"
 #include "phone_root.h"
 #include "shell_model.h"
@@ -49,6 +50,7 @@
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
 #include "app/navigation/file_picker.h"
+#include "app/navigation/kit_gallery.h"
 #include "app/navigation/navigator.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
@@ -100,6 +102,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cstdio>
 #include <limits>
 
 namespace orvane {
@@ -112,45 +115,56 @@ Q_LOGGING_CATEGORY(lcRoot, "orvane.root")
 const QUrl appContentFile(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml"));
 const QUrl appWindowFile(QStringLiteral("qrc:/Orvane/Shell/qml/AppWindow.qml"));
 
-// The window a launch shows: the app, or one settings screen alone for screenshots and flows.
-QUrl windowFile(const QStringList &arguments)
+// The window of a screen the launch shows alone, which takes the screen's name.
+const QUrl screenWindowFile(QStringLiteral("qrc:/Orvane/Shell/qml/ScreenWindow.qml"));
+
+// The window a launch shows: the app, one of its screens alone, or a preview.
+QUrl windowFile(const LaunchOptions &options)
 {
-    if (arguments.contains(CompositionRoot::appearanceSettingsArgument))
-        return QStringLiteral("qrc:/Orvane/AppearanceSettings/qml/AppearanceWindow.qml");
-    if (arguments.contains(CompositionRoot::captionStudioArgument))
-        return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/CaptionStudioWindow.qml");
-    if (arguments.contains(CompositionRoot::playerOptionsArgument))
+    if (!options.screen.isEmpty())
+        return screenWindowFile;
+    using Preview = LaunchOptions::Preview;
+    switch (options.preview) {
+    case Preview::None:
+        break;
+    case Preview::PlayerOptions:
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml");
-    if (arguments.contains(CompositionRoot::playbackExtrasArgument))
-        return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlaybackExtrasWindow.qml");
-    if (arguments.contains(CompositionRoot::downloadOptionsArgument)
-        || arguments.contains(CompositionRoot::downloadsArgument))
+    case Preview::DownloadOptions:
+    case Preview::Downloads:
         return QStringLiteral("qrc:/Orvane/DownloadScreens/qml/DownloadsWindow.qml");
-    if (arguments.contains(Home::layoutEditorSwitch))
-        return QStringLiteral("qrc:/Orvane/Home/qml/HomeLayoutWindow.qml");
-    if (arguments.contains(AlertShelves::launchSwitch))
-        return QStringLiteral("qrc:/Orvane/AlertShelves/qml/AlertShelvesWindow.qml");
-    if (!AlertScreens::launchScreenOf(arguments).isEmpty())
-        return QStringLiteral("qrc:/Orvane/AlertScreens/qml/AlertScreensWindow.qml");
-    if (!LibraryScreens::launchScreenOf(arguments).isEmpty())
-        return QStringLiteral("qrc:/Orvane/LibraryScreens/qml/LibraryWindow.qml");
-    if (!DecorationScreens::launchScreenOf(arguments).isEmpty())
-        return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationWindow.qml");
-    if (!ProfileScreens::launchScreenOf(arguments).isEmpty())
-        return QStringLiteral("qrc:/Orvane/ProfileEdit/qml/ProfileWindow.qml");
-    if (arguments.contains(Banners::launchSwitch))
-        return QStringLiteral("qrc:/Orvane/Banners/qml/BannersWindow.qml");
-    if (arguments.contains(ExtrasPreview::launchSwitch))
-        return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
-    if (!Designer::launchScreenOf(arguments).isEmpty())
-        return QStringLiteral("qrc:/Orvane/Designer/qml/DesignerWindow.qml");
-    if (!BrowseScreens::launchScreenOf(arguments).isEmpty())
+    case Preview::DecorationSheet:
+        return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationSheetWindow.qml");
+    case Preview::DesignerSheet:
+        return QStringLiteral("qrc:/Orvane/Designer/qml/ArtSheetWindow.qml");
+    case Preview::StatsCards:
+    case Preview::LevelUp:
+    case Preview::Browse:
         return QStringLiteral("qrc:/Orvane/Browse/qml/BrowseWindow.qml");
-    if (arguments.contains(Account::launchSwitch))
+    case Preview::Banners:
+        return QStringLiteral("qrc:/Orvane/Banners/qml/BannersWindow.qml");
+    case Preview::AlertShelves:
+        return QStringLiteral("qrc:/Orvane/AlertShelves/qml/AlertShelvesWindow.qml");
+    case Preview::DetailExtras:
+        return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
+    case Preview::SignIn:
         return QStringLiteral("qrc:/Orvane/Account/qml/AccountWindow.qml");
-    if (arguments.contains(SettingsScreens::launchSwitch))
-        return QStringLiteral("qrc:/Orvane/Settings/qml/SettingsWindow.qml");
+    }
     return appContentFile;
+}
+
+// What the browse window shows for a preview of the launch.
+QString browseLaunchScreen(LaunchOptions::Preview preview)
+{
+    switch (preview) {
+    case LaunchOptions::Preview::StatsCards:
+        return QStringLiteral("stats-cards");
+    case LaunchOptions::Preview::LevelUp:
+        return QStringLiteral("level-up");
+    case LaunchOptions::Preview::Browse:
+        return QStringLiteral("browse");
+    default:
+        return {};
+    }
 }
 
 // The home screen's refresh of both feeds; the subtitle feed over the two weeks that its shelf shows.
@@ -200,8 +214,13 @@ CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()
 CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine,
                                                 StoredCatalogue storedCatalogue, Clock *clock)
 {
+    LaunchParse parse = parseLaunchOptions(arguments, namedScreenNames());
+    if (!parse.options) {
+        std::fputs(qPrintable(parse.message + u'\n'), parse.exitCode == 0 ? stdout : stderr);
+        return {nullptr, parse.exitCode};
+    }
     auto instance = std::make_unique<SingleInstance>(appIdentifier());
-    switch (instance->claim(SingleInstance::linkArguments(arguments))) {
+    switch (instance->claim(parse.options->links)) {
     case SingleInstance::Role::Primary:
         break;
     case SingleInstance::Role::Secondary:
@@ -209,21 +228,17 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQ
     case SingleInstance::Role::Unreachable:
         return {nullptr, 1};
     }
-    return {std::unique_ptr<CompositionRoot>(new CompositionRoot(std::move(instance), arguments, engine,
+    return {std::unique_ptr<CompositionRoot>(new CompositionRoot(std::move(instance), std::move(*parse.options), engine,
                                                                  std::move(storedCatalogue),
                                                                  clock ? *clock : SystemClock::instance())),
             0};
 }
 
-CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments,
+CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, LaunchOptions options,
                                  QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue, Clock &clock)
-    : m_clock(clock), m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
-      m_launchPlay(episodeToPlayOf(arguments)), m_windowWanted(!arguments.contains(searchProviderArgument)),
-      m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
-      m_reportLaunch(qEnvironmentVariableIsSet(reportLaunchVariable)),
-      m_playFirstTitle(arguments.contains(playFirstTitleArgument)),
-      m_queueSampleDownloads(arguments.contains(downloadsArgument)),
-      m_openFirstTitle(arguments.contains(openFirstTitleArgument)), m_windowFile(windowFile(arguments))
+    : m_clock(clock), m_instance(std::move(instance)), m_options(std::move(options)),
+      m_windowWanted(!m_options.searchProvider), m_reportLaunch(qEnvironmentVariableIsSet(reportLaunchVariable)),
+      m_windowFile(windowFile(m_options))
 {
     // The app's modules live in its resources. The window's file and the modules it imports compile on the
     // engine's own thread while the services below are built; the window is made from them in start().
@@ -243,7 +258,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     // read their files and the modules they import.
     m_layout = std::make_unique<LayoutPreferences>(*m_settings);
     const QScreen *screen = QGuiApplication::primaryScreen();
-    m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, arguments, deviceIdiom(screen),
+    m_layoutChooser = std::make_unique<LayoutChooser>(*m_layout, m_options, deviceIdiom(screen),
                                                       screen ? screen->availableSize() : QSize());
     m_placement = std::make_unique<WindowPlacement>(*m_settings);
     if (m_windowWanted && m_windowFile == appContentFile) {
@@ -302,7 +317,6 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_appearanceScreen = std::make_unique<AppearanceScreenModel>(*m_palette, *m_motion, *m_icons);
     m_studio = std::make_unique<Studio8>(*m_settings, m_palette.get());
     m_presets = std::make_unique<StudioPresetStore8>(*m_settings, *m_studio);
-    DesignerServices::launchScreen = Designer::launchScreenOf(arguments);
     m_playerSettings = std::make_unique<PlayerSettings>(*m_settings);
     loadAppFonts();
     m_catalog = std::make_unique<CatalogModel>(
@@ -328,7 +342,6 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_downloads->pumpQueue();
     m_downloadsSheet = std::make_unique<PresentationModel>();
     m_alertScreens = std::make_unique<AlertScreensInstall>(*m_alerts, *m_catalog, *m_api, clock);
-    AlertScreenServices::launchScreen = AlertScreens::launchScreenOf(arguments);
     connect(m_instance.get(), &SingleInstance::actionActivated, this, [this](const QString &name) {
         if (name != backgroundCheckAction)
             return;
@@ -354,20 +367,14 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
         if (PlayerScreenModel *screen = m_player->screen())
             connect(screen->playback(), &Playback::watchReported, m_credits.get(), &CreditStore::recordWatch);
     });
-    if (const QString mode = PlayerBenchRun::modeOf(arguments); !mode.isEmpty())
-        m_playerBench = std::make_unique<PlayerBenchRun>(mode, *m_catalog, *m_player);
+    if (!m_options.benchPlayer.isEmpty())
+        m_playerBench = std::make_unique<PlayerBenchRun>(m_options.benchPlayer, *m_catalog, *m_player);
     m_navigator = std::make_unique<Navigator>(nullptr);
     Navigator::setInstance(m_navigator.get());
     defineDestinations();
-    if (arguments.contains(playerOptionsArgument)) {
-        int tab = 0;
-        for (const QString &argument : arguments) {
-            if (argument.startsWith(playerOptionsTabArgument))
-                tab = argument.mid(playerOptionsTabArgument.size()).toInt();
-        }
+    if (m_options.preview == LaunchOptions::Preview::PlayerOptions)
         m_optionsPreview = std::make_unique<PlayerOptionsPreview>(PlayerOptionsPreview::Services{
-            *m_catalog, *m_settings, clock, *m_library, *m_mediaTransfer, m_api->base(), tab});
-    }
+            *m_catalog, *m_settings, clock, *m_library, *m_mediaTransfer, m_api->base(), m_options.playerOptionsTab});
     m_tasks = std::make_unique<TaskScope>();
     m_phoneRoot = std::make_unique<PhoneRootModel>(
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
@@ -377,7 +384,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
             [this] { m_shell->setFollowed(m_alerts->alerts.follows().size()); });
     m_shell->setFollowed(m_alerts->alerts.follows().size());
     // The Profile section first, for screenshots of it.
-    if (arguments.contains(QStringLiteral("--profile-tab"))) {
+    if (m_options.profileTab) {
         for (const PhoneTab &tab : phoneTabs())
             if (QLatin1String(tab.title) == u"Profile")
                 m_phoneRoot->select(tab.index);
@@ -413,8 +420,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     // Behind the player the home screens stop following the history it writes.
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
             [this] { m_homeContext->setCovered(m_player->isPresenting()); });
-    m_boot = std::make_unique<BootAnimation>(bootAnimationEnabled(arguments, QProcessEnvironment::systemEnvironment()),
-                                             clock);
+    m_boot = std::make_unique<BootAnimation>(
+        m_options.bootAnimation && bootAnimationEnabled({}, QProcessEnvironment::systemEnvironment()), clock);
     // A new theme brings its icon along when the viewer asked for that.
     connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
 
@@ -438,12 +445,15 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
     m_browseCatalog = std::make_unique<CatalogBrowseSource>(*m_catalog);
     m_recents = std::make_unique<RecentSearches>(*m_settings);
-    BrowseServices::launchScreen = BrowseScreens::launchScreenOf(arguments);
-    LibraryServices::launchScreen = LibraryScreens::launchScreenOf(arguments);
+    BrowseServices::launchScreen = browseLaunchScreen(m_options.preview);
+    BrowseServices::launchMode = m_options.browseMode;
+    BrowseServices::launchQuery = m_options.browseQuery;
+    StatsCardServices::announceLevel = m_options.preview == LaunchOptions::Preview::LevelUp;
     m_favourites = std::make_unique<DecorationFavourites>(*m_settings);
-    DecorationServices::launchScreen = DecorationScreens::launchScreenOf(arguments);
-    ProfileScreenServices::launchScreen = ProfileScreens::launchScreenOf(arguments);
-    DetailExtrasServices::launchWindow = arguments.contains(ExtrasPreview::launchSwitch);
+    DecorationServices::pickerAlone = m_options.screen == u"Decorations";
+    if (m_options.kitGallery)
+        KitGallery::requestAtLaunch(m_options.kitGalleryLayer);
+    DetailExtrasServices::launchWindow = m_options.preview == LaunchOptions::Preview::DetailExtras;
     // In the blocks' own window, a title chosen from a shelf shows its blocks on a page of its own.
     if (DetailExtrasServices::launchWindow)
         m_navigator->define(
@@ -519,8 +529,7 @@ void CompositionRoot::start()
     connect(m_links.get(), &LinkRouter::downloadsRequestedChanged, this, &CompositionRoot::answerDownloadsLink);
     m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), m_clock);
     DecorationClock::setShared(m_decorationClock.get());
-    DownloadScreenServices::optionsRequested
-        = m_windowFile.path().endsWith(QLatin1String("DownloadsWindow.qml")) && !m_queueSampleDownloads;
+    DownloadScreenServices::optionsRequested = m_options.preview == LaunchOptions::Preview::DownloadOptions;
     DecorationChooser::make = [](const QString &equipped, NavigationStackModel *navigation,
                                  DecorationChooser::Chosen chosen) -> PageLifecycle * {
         DecorationPickerModel *picker = DecorationScreens::pickerOf(equipped, navigation);
@@ -554,11 +563,11 @@ void CompositionRoot::start()
         .settings = SettingsInstall(*m_settings, *m_library),
     });
     // The launch's own links wait in the router for the root that shows them.
-    for (const QString &link : std::as_const(m_launchLinks))
+    for (const QString &link : m_options.links)
         m_links->open(QUrl(link, QUrl::StrictMode));
     // A windowless run hands over the episode of a notification whose "Play episode" was chosen.
-    if (m_launchPlay)
-        playFromAlert(*m_launchPlay, false);
+    if (m_options.playEpisode)
+        playFromAlert(*m_options.playEpisode, false);
     if (m_windowWanted)
         showWindow();
     else
@@ -652,8 +661,12 @@ void CompositionRoot::showWindow()
         m_graphicsDriver.reset();
     // A stored catalogue decoded by now shows in the first frame rather than in the next.
     m_catalog->takeDecodedSnapshot();
-    // The files compiling since the launch are taken from the engine's cache, once they are complete.
+    // The files compiling since the launch are taken from the engine's cache, once they are complete. A
+    // screen's window is told which screen it shows.
+    if (!m_options.screen.isEmpty())
+        m_engine->setInitialProperties({{QStringLiteral("screen"), m_options.screen}});
     m_engine->load(m_windowFile);
+    m_engine->setInitialProperties({});
     m_graphicsDriver.reset();
     auto *made = content && !m_engine->rootObjects().isEmpty()
         ? qobject_cast<QQuickItem *>(m_engine->rootObjects().constLast())
@@ -667,7 +680,7 @@ void CompositionRoot::showWindow()
     QQuickWindow *window = this->window();
     if (window && made)
         m_placement->attach(window, QSize(m_layoutChooser->preferredWidth(), m_layoutChooser->preferredHeight()));
-    if (window && m_exitAfterFirstFrame)
+    if (window && m_options.exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
     else if (window && m_reportLaunch)
         reportLaunch(*window);
@@ -710,11 +723,11 @@ void CompositionRoot::windowDrawn()
     // Whatever the window shows, the catalogue loads once it has drawn; the roots' own refresh joins it.
     m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> {
         co_await m_catalog->load(stop);
-        if (m_queueSampleDownloads && !m_catalog->titles().isEmpty())
+        if (m_options.preview == LaunchOptions::Preview::Downloads && !m_catalog->titles().isEmpty())
             m_downloads->enqueue(m_catalog->titles().first(), {1, 2, 3}, QStringLiteral("eng"));
-        if (m_playFirstTitle)
+        if (m_options.playFirstTitle)
             co_await m_player->presentFirstTitle(*m_catalog, stop);
-        if (m_openFirstTitle && !m_catalog->titles().isEmpty())
+        if (m_options.openFirstTitle && !m_catalog->titles().isEmpty())
             m_navigator->openTitle(m_catalog->titles().first(), 1);
     });
     m_windowDrawn = true;

@@ -4,6 +4,7 @@
 
 #include "app/alerts/alert_center.h"
 #include "app/client/catalog_snapshot.h"
+#include "app/shell/launch_options.h"
 
 #include <QFuture>
 #include <QObject>
@@ -90,43 +91,19 @@ public:
         int exitCode = 0;
     };
 
-    // Started by the session bus for the desktop's search: no window until someone asks for one, and an
-    // end after a quiet while if nobody does.
-    static inline const QString searchProviderArgument = QStringLiteral("--search-provider");
+    // Started for the desktop's search alone, the process ends after a quiet while if nobody asks for a
+    // window.
     static constexpr int searchProviderIdleMs = 120000;
-    // The launch benchmark's switch: report the first frame of the window, then end.
-    static inline const QString exitAfterFirstFrameArgument = QStringLiteral("--exit-after-first-frame");
-    // Opens the appearance settings alone in the window, for screenshots and flows, until a screen of the
-    // app leads there.
-    static inline const QString appearanceSettingsArgument = QStringLiteral("--appearance-settings");
-    // Presents episode 1 of the catalogue's first title once the catalogue has loaded, for screenshots and
-    // flows, until the title page leads to the player.
-    static inline const QString playFirstTitleArgument = QStringLiteral("--play-first-title");
-    // Opens the page of the catalogue's first title once the catalogue has loaded, for screenshots and
-    // flows, until the home screen leads there.
-    static inline const QString openFirstTitleArgument = QStringLiteral("--open-first-title");
-    // The same for the player's two settings screens.
-    static inline const QString captionStudioArgument = QStringLiteral("--caption-studio");
-    static inline const QString playbackExtrasArgument = QStringLiteral("--playback-extras");
-    // The player's options sheet alone over the catalogue's first title; "--player-options-tab=N" picks
-    // the tab it opens on.
-    static inline const QString playerOptionsArgument = QStringLiteral("--player-options");
-    static inline const QString playerOptionsTabArgument = QStringLiteral("--player-options-tab=");
-
-    // The downloads library alone in the window: "--download-options" with the options sheet over the
-    // catalogue's first title, "--downloads" with that title's first three episodes queued once the
-    // catalogue has loaded. For screenshots and flows until the title page leads there.
-    static inline const QString downloadOptionsArgument = QStringLiteral("--download-options");
-    static inline const QString downloadsArgument = QStringLiteral("--downloads");
 
     // The stored catalogue as it is being read and decoded on a thread of its own.
     using StoredCatalogue = QFuture<std::optional<CatalogSnapshot>>;
 
-    // Claims the single instance for `arguments` (the process's command line) and builds the app, or hands
-    // the launch's links over to the running app. The window's QML starts compiling on `engine`'s loader
-    // thread while the services are built; the engine must go before the root, since its singletons point
-    // into the root. The stored catalogue is read here unless the process started reading it earlier.
-    // Every store and screen takes its time from `clock`, the system's unless a test gives its own; the
+    // Reads `arguments` (the process's command line; "--help" lists what it takes), claims the single
+    // instance and builds the app, or hands the launch's links over to the running app. A command line it
+    // cannot read, and "--help", end the process with what they print. The window's QML starts compiling on
+    // `engine`'s loader thread while the services are built; the engine must go before the root, since its
+    // singletons point into the root. The stored catalogue is read here unless the process started reading it
+    // earlier. Every store and screen takes its time from `clock`, the system's unless a test gives its own; the
     // clock must outlive the root.
     static Launch launch(const QStringList &arguments, QQmlApplicationEngine &engine,
                          StoredCatalogue storedCatalogue = {}, Clock *clock = nullptr);
@@ -159,12 +136,12 @@ public:
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start();
     // The window the launch shows, once it is made: the app's window around its content, or the window of
-    // the screen a launch switch opened alone.
+    // the screen or preview the launch opened alone.
     QQuickWindow *window() const;
 
 private:
-    CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments,
-                    QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue, Clock &clock);
+    CompositionRoot(std::unique_ptr<SingleInstance> instance, LaunchOptions options, QQmlApplicationEngine &engine,
+                    StoredCatalogue storedCatalogue, Clock &clock);
     // Loads the window when it is not there yet and brings it to the front.
     void bringForward();
     // Starts compiling a file of the window on the engine's thread; the window is later made from the cache.
@@ -249,8 +226,8 @@ private:
     std::unique_ptr<LayoutChooser> m_layoutChooser;
     std::unique_ptr<WindowPlacement> m_placement;
     std::unique_ptr<BootAnimation> m_boot;
-    QStringList m_launchLinks;
-    std::optional<AlertCenter::EpisodeToPlay> m_launchPlay;
+    // What the command line asked for.
+    const LaunchOptions m_options;
     QPointer<QQmlApplicationEngine> m_engine;
     // The files the window is made of, compiling on the engine's thread since the launch, in the order they
     // are wanted; dropped once the window is made from them.
@@ -264,11 +241,7 @@ private:
     RemoteImageProvider *m_images = nullptr;
     // A feed refresh asked for before the first frame, and whether it was forced.
     std::optional<bool> m_feedsWaiting;
-    bool m_exitAfterFirstFrame = false;
     bool m_reportLaunch = false;
-    bool m_playFirstTitle = false;
-    bool m_queueSampleDownloads = false;
-    bool m_openFirstTitle = false;
     QMetaObject::Connection m_indexAfterLoad;
     QUrl m_windowFile;
     QTimer m_idleQuit;

@@ -1,6 +1,8 @@
 // Which screen makes each destination a screen may ask the navigator for, and each section's first page.
 // A section left out here shows an empty page until its screen exists.
 
+#include "destinations.h"
+
 #include "composition_root.h"
 
 #include "app/alerts/alert_services.h"
@@ -15,6 +17,48 @@
 #include <QDesktopServices>
 
 namespace orvane {
+
+namespace {
+
+constexpr NamedScreen screens[] = {
+    {"Watchlist", "Orvane.LibraryScreens", "NativeWatchlist"},
+    {"History", "Orvane.LibraryScreens", "NativeHistory"},
+    {"AniList", "Orvane.LibraryScreens", "NativeAniList"},
+    {"HistorySearch", "Orvane.Browse", "History8View"},
+    {"HomeLayout", "Orvane.Home", "HomeLayout8View"},
+    {"Downloads", "Orvane.DownloadScreens", "NativeDownloads"},
+    {"Alerts", "Orvane.AlertScreens", "NativeAlerts"},
+    {"Releases", "Orvane.AlertScreens", "NativeReleases"},
+    {"NotificationSettings", "Orvane.AlertScreens", "NativeNotificationSettings"},
+    {"SubtitleRadar", "Orvane.AlertScreens", "NativeSubtitleRadar"},
+    {"Schedule", "Orvane.AlertScreens", "NativeSchedule"},
+    {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
+    {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
+    {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
+    {"ForYou", "Orvane.Home", "NativeRadar"},
+    {"CaptionStudio", "Orvane.PlayerOptions", "CaptionStudioPage"},
+    {"PlaybackExtras", "Orvane.PlayerOptions", "PlaybackExtrasPage"},
+    {"Appearance", "Orvane.AppearanceSettings", "AppearancePage"},
+    {"Settings", "Orvane.Settings", "NativeSettings"},
+    {"Designer", "Orvane.Designer", "Studio8View"},
+    {"EditProfile", "Orvane.ProfileEdit", "NativeEditProfile"},
+    {"ProfileStudio", "Orvane.ProfileEdit", "NativeProfileStudio"},
+};
+
+} // namespace
+
+std::span<const NamedScreen> namedScreens()
+{
+    return screens;
+}
+
+QStringList namedScreenNames()
+{
+    QStringList names;
+    for (const NamedScreen &screen : screens)
+        names << QString::fromLatin1(screen.name);
+    return names;
+}
 
 void CompositionRoot::defineDestinations()
 {
@@ -40,36 +84,7 @@ void CompositionRoot::defineDestinations()
     navigator.defineSection(QStringLiteral("Profile"), QStringLiteral("Orvane.Profile"),
                             QStringLiteral("NativeProfile"));
     // Screens opened by name, from the profile and from each other.
-    const struct
-    {
-        const char *name;
-        const char *module;
-        const char *type;
-    } screens[] = {
-        {"Watchlist", "Orvane.LibraryScreens", "NativeWatchlist"},
-        {"History", "Orvane.LibraryScreens", "NativeHistory"},
-        {"AniList", "Orvane.LibraryScreens", "NativeAniList"},
-        {"HistorySearch", "Orvane.Browse", "History8View"},
-        {"HomeLayout", "Orvane.Home", "HomeLayout8View"},
-        {"Downloads", "Orvane.DownloadScreens", "NativeDownloads"},
-        {"Alerts", "Orvane.AlertScreens", "NativeAlerts"},
-        {"Releases", "Orvane.AlertScreens", "NativeReleases"},
-        {"NotificationSettings", "Orvane.AlertScreens", "NativeNotificationSettings"},
-        {"SubtitleRadar", "Orvane.AlertScreens", "NativeSubtitleRadar"},
-        {"Schedule", "Orvane.AlertScreens", "NativeSchedule"},
-        {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
-        {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
-        {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
-        {"ForYou", "Orvane.Home", "NativeRadar"},
-        {"CaptionStudio", "Orvane.PlayerOptions", "CaptionStudioPage"},
-        {"PlaybackExtras", "Orvane.PlayerOptions", "PlaybackExtrasPage"},
-        {"Appearance", "Orvane.AppearanceSettings", "AppearancePage"},
-        {"Settings", "Orvane.Settings", "NativeSettings"},
-        {"Designer", "Orvane.Designer", "Studio8View"},
-        {"EditProfile", "Orvane.ProfileEdit", "NativeEditProfile"},
-        {"ProfileStudio", "Orvane.ProfileEdit", "NativeProfileStudio"},
-    };
-    for (const auto &screen : screens)
+    for (const NamedScreen &screen : namedScreens())
         navigator.defineScreen(QString::fromLatin1(screen.name), QString::fromLatin1(screen.module),
                                QString::fromLatin1(screen.type));
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.

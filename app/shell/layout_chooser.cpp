@@ -2,9 +2,9 @@
 
 namespace orvane {
 
-OrvaneLayoutMode chooseLayout(const QStringList &arguments, DeviceIdiom idiom, SizeClass sizeClass, bool forceWide)
+OrvaneLayoutMode chooseLayout(bool widePhone, DeviceIdiom idiom, SizeClass sizeClass, bool forceWide)
 {
-    if (arguments.contains(QStringLiteral("--wide-phone-qa")))
+    if (widePhone)
         return OrvaneLayoutMode::WidePhone;
     if (idiom == DeviceIdiom::Pad)
         return OrvaneLayoutMode::Pad;
@@ -13,13 +13,14 @@ OrvaneLayoutMode chooseLayout(const QStringList &arguments, DeviceIdiom idiom, S
     return OrvaneLayoutMode::Phone;
 }
 
-LayoutChooser::LayoutChooser(LayoutPreferences &preferences, QStringList arguments, DeviceIdiom idiom,
+LayoutChooser::LayoutChooser(LayoutPreferences &preferences, const LaunchOptions &launch, DeviceIdiom idiom,
                              QSize availableScreen, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_arguments(std::move(arguments)), m_idiom(idiom)
+    : QObject(parent), m_preferences(preferences), m_widePhone(launch.widePhone), m_gallery(launch.cardGallery),
+      m_idiom(idiom)
 {
     if (m_idiom == DeviceIdiom::Pad)
         m_preferred = QSize(1280, 800);
-    else if (m_arguments.contains(QStringLiteral("--wide-phone-qa")))
+    else if (m_widePhone)
         m_preferred = QSize(844, 390);
     else
         m_preferred = QSize(390, 844);
@@ -55,7 +56,7 @@ QString LayoutChooser::rootFile() const
 void LayoutChooser::decide()
 {
     const OrvaneLayoutMode mode
-        = chooseLayout(m_arguments, m_idiom, horizontalSizeClass(m_width), m_preferences.forceWide());
+        = chooseLayout(m_widePhone, m_idiom, horizontalSizeClass(m_width), m_preferences.forceWide());
     if (mode == m_mode)
         return;
     m_mode = mode;

@@ -3,16 +3,17 @@
 // width (or when forced, or under "--wide-phone-qa"), else the phone root. Decided again whenever an input
 // changes, so a window that grows past the regular width switches roots at once.
 
+#include "app/shell/launch_options.h"
 #include "app/theme/layout_preferences.h"
 #include "platform/device_class.h"
 
 #include <QObject>
 #include <QSize>
-#include <QStringList>
 
 namespace orvane {
 
-OrvaneLayoutMode chooseLayout(const QStringList &arguments, DeviceIdiom idiom, SizeClass sizeClass, bool forceWide);
+// `widePhone` is the launch's "--wide-phone-qa".
+OrvaneLayoutMode chooseLayout(bool widePhone, DeviceIdiom idiom, SizeClass sizeClass, bool forceWide);
 
 class LayoutChooser : public QObject
 {
@@ -26,10 +27,8 @@ class LayoutChooser : public QObject
     // The file of the root that suits the mode (the gallery's in its place), beside the window's file.
     Q_PROPERTY(QString rootFile READ rootFile NOTIFY modeChanged)
 public:
-    static inline const QString galleryArgument = QStringLiteral("--card-gallery");
-
-    LayoutChooser(LayoutPreferences &preferences, QStringList arguments, DeviceIdiom idiom, QSize availableScreen = {},
-                  QObject *parent = nullptr);
+    LayoutChooser(LayoutPreferences &preferences, const LaunchOptions &launch, DeviceIdiom idiom,
+                  QSize availableScreen = {}, QObject *parent = nullptr);
 
     double windowWidth() const { return m_width; }
     void setWindowWidth(double width);
@@ -40,7 +39,7 @@ public:
     // landscape screen, never larger than the screen's free area.
     int preferredWidth() const { return m_preferred.width(); }
     int preferredHeight() const { return m_preferred.height(); }
-    bool gallery() const { return m_arguments.contains(galleryArgument); }
+    bool gallery() const { return m_gallery; }
     QString rootFile() const;
 
 signals:
@@ -50,7 +49,8 @@ private:
     void decide();
 
     LayoutPreferences &m_preferences;
-    QStringList m_arguments;
+    bool m_widePhone = false;
+    bool m_gallery = false;
     DeviceIdiom m_idiom;
     double m_width = 0;
     QSize m_preferred;

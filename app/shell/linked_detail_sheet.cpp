@@ -89,8 +89,7 @@ void LinkedDetailSheet::showPage()
     auto *loading = new PageLifecycle;
     loading->setTitle(QStringLiteral("Anime"));
     LinkedDetailModel *detail = m_detail.get();
-    connect(loading, &PageLifecycle::shownChanged, detail,
-            [loading, detail] { loading->isShown() ? detail->shown() : detail->hidden(); });
+    followPage(detail, loading);
     m_stack->replaceAll(nullptr, loading);
 }
 

@@ -27,7 +27,7 @@ struct StatsCardServices
     static inline InstalledPointer<CreditStore, StatsCardsInstall> credits{"StatsCardServices::credits"};
     static inline InstalledPointer<AnimeLibrary, StatsCardsInstall> library{"StatsCardServices::library"};
     static inline InstalledPointer<Clock, StatsCardsInstall> clock{"StatsCardServices::clock"};
-    // Whether the recap announces the level reached at once, as "--level-up" asks for screenshots.
+    // Whether the recap announces the level reached at once, as the level-up preview asks for screenshots.
     static inline bool announceLevel = false;
 };
 

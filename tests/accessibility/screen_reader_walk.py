@@ -29,24 +29,24 @@ import pyatspi
 # Screens opened alone, each with the device it is drawn for.
 SCREENS = [
     ("phone", []), ("pad", []), ("phone", ["--wide-phone-qa"]), ("phone", ["--profile-tab"]),
-    ("pad", ["--profile-tab"]), ("phone", ["--card-gallery"]), ("phone", ["--appearance-settings"]),
-    ("phone", ["--anilist"]), ("phone", ["--watchlist"]), ("phone", ["--history"]),
+    ("pad", ["--profile-tab"]), ("phone", ["--card-gallery"]), ("phone", ["--screen=Appearance"]),
+    ("phone", ["--screen=AniList"]), ("phone", ["--screen=Watchlist"]), ("phone", ["--screen=History"]),
     ("phone", ["--browse=Search"]), ("phone", ["--browse=HU Subs"]), ("phone", ["--browse=Seasonal"]),
-    ("phone", ["--browse=Movies"]), ("phone", ["--history-search"]), ("phone", ["--stats-cards"]),
-    ("phone", ["--home-layout"]), ("phone", ["--downloads"]), ("phone", ["--download-options"]),
+    ("phone", ["--browse=Movies"]), ("phone", ["--screen=HistorySearch"]), ("phone", ["--stats-cards"]),
+    ("phone", ["--screen=HomeLayout"]), ("phone", ["--downloads"]), ("phone", ["--download-options"]),
     ("phone", ["--play-first-title"]), ("phone", ["--open-first-title"]), ("pad", ["--open-first-title"]),
-    ("phone", ["--caption-studio"]), ("phone", ["--playback-extras"]), ("phone", ["--player-options"]),
-    ("phone", ["--detail-extras"]), ("phone", ["--decorations"]), ("phone", ["--credit-shop"]),
-    ("phone", ["--statistics"]), ("phone", ["--releases"]), ("phone", ["--alerts"]),
-    ("phone", ["--notification-settings"]), ("phone", ["--subtitle-radar"]), ("phone", ["--schedule"]),
-    ("phone", ["--edit-profile"]), ("phone", ["--profile-studio"]), ("phone", ["--banners"]),
-    ("phone", ["--settings"]), ("phone", ["--sign-in"]), ("phone", ["--designer"]),
+    ("phone", ["--screen=CaptionStudio"]), ("phone", ["--screen=PlaybackExtras"]), ("phone", ["--player-options"]),
+    ("phone", ["--detail-extras"]), ("phone", ["--screen=Decorations"]), ("phone", ["--screen=CreditShop"]),
+    ("phone", ["--screen=Statistics"]), ("phone", ["--screen=Releases"]), ("phone", ["--screen=Alerts"]),
+    ("phone", ["--screen=NotificationSettings"]), ("phone", ["--screen=SubtitleRadar"]), ("phone", ["--screen=Schedule"]),
+    ("phone", ["--screen=EditProfile"]), ("phone", ["--screen=ProfileStudio"]), ("phone", ["--banners"]),
+    ("phone", ["--screen=Settings"]), ("phone", ["--sign-in"]), ("phone", ["--screen=Designer"]),
     ("phone", ["--kit-gallery"]),
 ]
 
 # Controls drawn disabled on a fresh profile: the layout editor's arrows at the ends of its list.
 DRAWN_DISABLED = {
-    "--home-layout": ["Move up Continue watching"],
+    "--screen=HomeLayout": ["Move up Continue watching"],
 }
 
 CONTROLS = {

@@ -64,7 +64,10 @@ class SettingsFlow : public WindowFlow
 {
 protected:
     SettingsFlow() { scrollPage = QStringLiteral("settings.form"); }
-    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--settings"); }
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--screen=Settings");
+    }
 
     // Presses a button of the confirmation once it has risen into place, and waits until it is gone.
     void answer(const QString &button)

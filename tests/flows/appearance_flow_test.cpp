@@ -24,7 +24,7 @@ class AppearanceFlow : public Flow
 protected:
     QStringList launchArguments() const override
     {
-        return Flow::launchArguments() << CompositionRoot::appearanceSettingsArgument;
+        return Flow::launchArguments() << QStringLiteral("--screen=Appearance");
     }
     // The screen's own switch turns motion down: it starts as a viewer's would, on.
     bool reducedMotion() const override { return false; }

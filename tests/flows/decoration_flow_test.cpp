@@ -81,13 +81,13 @@ protected:
 class PickerFlow : public DecorationFlow
 {
 protected:
-    QString screenSwitch() const override { return QStringLiteral("--decorations"); }
+    QString screenSwitch() const override { return QStringLiteral("--screen=Decorations"); }
 };
 
 class ShopFlow : public DecorationFlow
 {
 protected:
-    QString screenSwitch() const override { return QStringLiteral("--credit-shop"); }
+    QString screenSwitch() const override { return QStringLiteral("--screen=CreditShop"); }
     void redeemByMouse();
 };
 
@@ -101,7 +101,7 @@ protected:
 class StatisticsFlow : public DecorationFlow
 {
 protected:
-    QString screenSwitch() const override { return QStringLiteral("--statistics"); }
+    QString screenSwitch() const override { return QStringLiteral("--screen=Statistics"); }
 };
 
 } // namespace

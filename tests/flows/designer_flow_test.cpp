@@ -21,7 +21,10 @@ namespace {
 class DesignerFlow : public Flow
 {
 protected:
-    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--designer"); }
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--screen=Designer");
+    }
 
     void click(const QString &name)
     {

@@ -33,7 +33,7 @@ class DownloadOptionsFlow : public Flow
 protected:
     QStringList launchArguments() const override
     {
-        return Flow::launchArguments() << CompositionRoot::downloadOptionsArgument;
+        return Flow::launchArguments() << QStringLiteral("--download-options");
     }
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
     QString textOf(const QString &name)

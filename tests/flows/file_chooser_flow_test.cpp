@@ -29,7 +29,10 @@ constexpr auto photoPrefix = "data:image/jpeg;base64,";
 class FileChooserFlow : public Flow
 {
 protected:
-    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--edit-profile"); }
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--screen=EditProfile");
+    }
 
     // The pictures folder lies in the test's own home, named as the desktop names it, before the app
     // starts and reads it.

@@ -229,7 +229,10 @@ TEST_F(HomeFlow, PullingDownOrF5ReloadsTheCatalogue)
 class HomeLayoutFlow : public Flow
 {
 protected:
-    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--home-layout"); }
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--screen=HomeLayout");
+    }
 };
 
 TEST_F(HomeLayoutFlow, MovesHidesAndResetsSections)

@@ -58,19 +58,19 @@ protected:
 class WatchlistFlow : public LibraryFlow
 {
 protected:
-    QString screenSwitch() const override { return QStringLiteral("--watchlist"); }
+    QString screenSwitch() const override { return QStringLiteral("--screen=Watchlist"); }
 };
 
 class HistoryFlow : public LibraryFlow
 {
 protected:
-    QString screenSwitch() const override { return QStringLiteral("--history"); }
+    QString screenSwitch() const override { return QStringLiteral("--screen=History"); }
 };
 
 class AniListFlow : public LibraryFlow
 {
 protected:
-    QString screenSwitch() const override { return QStringLiteral("--anilist"); }
+    QString screenSwitch() const override { return QStringLiteral("--screen=AniList"); }
 
     void SetUp() override
     {

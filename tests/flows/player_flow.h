@@ -17,7 +17,7 @@ class PlayerFlowBase : public Flow
 protected:
     QStringList launchArguments() const override
     {
-        return Flow::launchArguments() << CompositionRoot::playFirstTitleArgument;
+        return Flow::launchArguments() << QStringLiteral("--play-first-title");
     }
     // With motion reduced, a chapter row of the options sheet, scrolled into view, was found below the
     // window's bottom edge; until that is understood the player's flows run with motion.

@@ -24,9 +24,8 @@ protected:
     // The studio in the window, and the options sheet's playback ready to be shown beside it.
     QStringList launchArguments() const override
     {
-        return Flow::launchArguments() << CompositionRoot::captionStudioArgument
-                                       << CompositionRoot::playerOptionsArgument
-                                       << CompositionRoot::playerOptionsTabArgument + QStringLiteral("1");
+        return Flow::launchArguments() << QStringLiteral("--screen=CaptionStudio") << QStringLiteral("--player-options")
+                                       << QStringLiteral("--player-options-tab=1");
     }
 
     void SetUp() override

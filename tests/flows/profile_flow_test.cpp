@@ -21,7 +21,10 @@ namespace {
 class EditProfileFlow : public Flow
 {
 protected:
-    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--edit-profile"); }
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--screen=EditProfile");
+    }
 
     // Signs in and opens the screen again on top, so that it starts from the account.
     void openSignedIn()
@@ -166,7 +169,7 @@ class ProfileStudioFlow : public EditProfileFlow
 protected:
     QStringList launchArguments() const override
     {
-        return Flow::launchArguments() << QStringLiteral("--profile-studio");
+        return Flow::launchArguments() << QStringLiteral("--screen=ProfileStudio");
     }
 };
 

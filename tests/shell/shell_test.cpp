@@ -172,11 +172,11 @@ TEST(TabStrip, PlacesThePillAndFindsTheSlotUnderTheFinger)
 TEST(LayoutChoice, FirstMatchingRuleWins)
 {
     using M = OrvaneLayoutMode;
-    const QStringList qa{QStringLiteral("orvane"), QStringLiteral("--wide-phone-qa")};
-    const QStringList plain{QStringLiteral("orvane")};
+    const bool qa = true;
+    const bool plain = false;
     struct Case
     {
-        QStringList arguments;
+        bool widePhone;
         DeviceIdiom idiom;
         SizeClass size;
         bool forceWide;
@@ -190,7 +190,7 @@ TEST(LayoutChoice, FirstMatchingRuleWins)
         {plain, DeviceIdiom::Phone, SizeClass::Compact, false, M::Phone},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(chooseLayout(c.arguments, c.idiom, c.size, c.forceWide), c.expected);
+        EXPECT_EQ(chooseLayout(c.widePhone, c.idiom, c.size, c.forceWide), c.expected);
     EXPECT_EQ(horizontalSizeClass(699.5), SizeClass::Compact);
     EXPECT_EQ(horizontalSizeClass(700), SizeClass::Regular);
     EXPECT_EQ(idiomFor(599), DeviceIdiom::Phone);
@@ -201,7 +201,7 @@ TEST(LayoutChoice, AWindowThatGrowsSwitchesRootsAtOnce)
 {
     Settings settings{QString()};
     LayoutPreferences preferences(settings);
-    LayoutChooser chooser(preferences, {QStringLiteral("orvane")}, DeviceIdiom::Phone);
+    LayoutChooser chooser(preferences, LaunchOptions{}, DeviceIdiom::Phone);
     chooser.setWindowWidth(390);
     EXPECT_EQ(chooser.modeText(), QStringLiteral("phone"));
     chooser.setWindowWidth(844);
@@ -212,9 +212,9 @@ TEST(LayoutChoice, AWindowThatGrowsSwitchesRootsAtOnce)
 
     // New windows open at the device's own shape, never larger than the screen.
     EXPECT_EQ(chooser.preferredWidth(), 390);
-    LayoutChooser pad(preferences, {}, DeviceIdiom::Pad, QSize(1024, 768));
+    LayoutChooser pad(preferences, LaunchOptions{}, DeviceIdiom::Pad, QSize(1024, 768));
     EXPECT_EQ(pad.preferredWidth(), 1024);
     EXPECT_EQ(pad.preferredHeight(), 768);
-    LayoutChooser sideways(preferences, {QStringLiteral("--wide-phone-qa")}, DeviceIdiom::Phone);
+    LayoutChooser sideways(preferences, LaunchOptions{.widePhone = true}, DeviceIdiom::Phone);
     EXPECT_EQ(sideways.preferredWidth(), 844);
 }

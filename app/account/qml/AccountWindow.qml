@@ -4,8 +4,7 @@ import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Account
 
-// The sign-in sheet alone in a window, opened by a launch switch until the profile presents it. Under it a
-// small page says whether an account is signed in and opens the sheet again, or signs out.
+// The sign-in sheet alone in a window ("--sign-in"), for screenshots and flows. Under it a small page says whether an account is signed in and opens the sheet again, or signs out.
 Window {
     width: Screen.desktopAvailableWidth
     height: Screen.desktopAvailableHeight

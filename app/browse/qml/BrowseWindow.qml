@@ -4,8 +4,8 @@ import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Browse
 
-// A window with one browse screen, the statistics cards or the searchable watch history alone, opened by a
-// launch switch for screenshots and flows; the cards and the history until the profile screens place them.
+// A window with one browse screen in a mode of its own ("--browse=MODE") or the statistics cards alone
+// ("--stats-cards", "--level-up"), for screenshots and flows.
 Window {
     width: Screen.desktopAvailableWidth
     height: Screen.desktopAvailableHeight
@@ -16,7 +16,7 @@ Window {
     NavigationStack {
         anchors.fill: parent
         focus: true
-        rootPage: BrowseScreens.launchScreen === "history-search" ? history : BrowseScreens.launchScreen !== "browse" ? cards : BrowseScreens.launchMode === "HU Subs" ? hungarian : BrowseScreens.launchMode === "Seasonal" ? seasonal : BrowseScreens.launchMode === "Movies" ? movies : search
+        rootPage: BrowseScreens.launchScreen !== "browse" ? cards : BrowseScreens.launchMode === "HU Subs" ? hungarian : BrowseScreens.launchMode === "Seasonal" ? seasonal : BrowseScreens.launchMode === "Movies" ? movies : search
     }
     Component {
         id: search
@@ -37,11 +37,6 @@ Window {
         id: movies
 
         MoviesBrowse {}
-    }
-    Component {
-        id: history
-
-        History8View {}
     }
     Component {
         id: cards

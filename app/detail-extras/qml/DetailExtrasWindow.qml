@@ -4,7 +4,7 @@ import Orvane.Kit
 import Orvane.Navigation
 import Orvane.DetailExtras
 
-// A window with the blocks under a title alone, opened by a launch switch until the title page holds them.
+// A window with the blocks under a title alone ("--detail-extras"), for screenshots and flows.
 Window {
     width: Screen.desktopAvailableWidth
     height: Screen.desktopAvailableHeight

@@ -6,8 +6,8 @@ import Orvane.Player
 import Orvane.DownloadOptions
 import Orvane.DownloadScreens
 
-// The downloads library alone in a window, with the options sheet over the catalogue's first title, opened
-// by a launch switch until the title page leads there.
+// The downloads library alone in a window, with the options sheet over the catalogue's first title
+// ("--download-options") or with its first three episodes queued ("--downloads"), for screenshots and flows.
 Window {
     width: Screen.desktopAvailableWidth
     height: Screen.desktopAvailableHeight

@@ -4,8 +4,8 @@ import Orvane.Kit
 import Orvane.Navigation
 import Orvane.PlayerOptions
 
-// A window with the player's options sheet alone over a playback of the catalogue's first title, opened by
-// a launch switch until the player screen leads there. On a wide window the sheet is a centred card.
+// A window with the player's options sheet alone over a playback of the catalogue's first title
+// ("--player-options"), for screenshots and flows. On a wide window the sheet is a centred card.
 Window {
     id: window
 

@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Window
 import Orvane.Kit
-import Orvane.PlayerOptions
+import Orvane.Designer
 
-// A window with one of the player's settings screens alone, opened by a launch switch until the profile
-// screen leads there.
+// Every avatar outline with every ring, and every pattern, on one sheet in a window of its own
+// ("--designer-sheet"), for the screenshots.
 Window {
     width: Screen.desktopAvailableWidth
     height: Screen.desktopAvailableHeight
@@ -12,7 +12,7 @@ Window {
     color: Theme.background
     title: "Orvane"
 
-    NativeCaptionStudio {
+    ArtSheetView {
         anchors.fill: parent
     }
 }

@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Window
 import Orvane.Kit
-import Orvane.PlayerOptions
+import Orvane.DecorationScreens
 
-// A window with one of the player's settings screens alone, opened by a launch switch until the profile
-// screen leads there.
+// Every decoration on one sheet in a window of its own ("--decoration-sheet"), for the screenshots.
 Window {
     width: Screen.desktopAvailableWidth
     height: Screen.desktopAvailableHeight
@@ -12,7 +11,7 @@ Window {
     color: Theme.background
     title: "Orvane"
 
-    PlaybackExtrasScreen {
+    DecorationSheetView {
         anchors.fill: parent
     }
 }

@@ -1,0 +1,99 @@
+// Reading the command line into the launch's options: values, refusals and the help.
+
+#include "app/shell/destinations.h"
+#include "app/shell/launch_options.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+LaunchParse parse(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("orvane"));
+    return parseLaunchOptions(arguments, namedScreenNames());
+}
+
+} // namespace
+
+TEST(LaunchOptions, ReadsValuesLinksAndSwitches)
+{
+    const LaunchParse plain = parse({QStringLiteral("orvane://anime/21"), QStringLiteral("not a link")});
+    ASSERT_TRUE(plain.options);
+    EXPECT_EQ(plain.options->links, QStringList{QStringLiteral("orvane://anime/21")});
+    EXPECT_TRUE(plain.options->screen.isEmpty());
+    EXPECT_EQ(plain.options->preview, LaunchOptions::Preview::None);
+    EXPECT_TRUE(plain.options->bootAnimation);
+
+    const LaunchParse full = parse({QStringLiteral("--screen=CaptionStudio"), QStringLiteral("--player-options"),
+                                    QStringLiteral("--player-options-tab=2"), QStringLiteral("--play-episode=21/8"),
+                                    QStringLiteral("--browse-query=Frieren"), QStringLiteral("--kit-gallery"),
+                                    QStringLiteral("--kit-gallery-show=sheet"), QStringLiteral("--bench-player=cpu"),
+                                    QStringLiteral("--wide-phone-qa"), QStringLiteral("--search-provider")});
+    ASSERT_TRUE(full.options) << full.message.toStdString();
+    const LaunchOptions &options = *full.options;
+    // The screen takes the window; the sheet's playback is made beside it.
+    EXPECT_EQ(options.screen, QStringLiteral("CaptionStudio"));
+    EXPECT_EQ(options.preview, LaunchOptions::Preview::PlayerOptions);
+    EXPECT_EQ(options.playerOptionsTab, 2);
+    ASSERT_TRUE(options.playEpisode);
+    EXPECT_EQ(options.playEpisode->animeID, 21);
+    EXPECT_EQ(options.playEpisode->episode, 8);
+    EXPECT_EQ(options.browseQuery, QStringLiteral("Frieren"));
+    EXPECT_TRUE(options.kitGallery);
+    EXPECT_EQ(options.kitGalleryLayer, QStringLiteral("sheet"));
+    EXPECT_EQ(options.benchPlayer, QStringLiteral("cpu"));
+    EXPECT_TRUE(options.widePhone);
+    EXPECT_TRUE(options.searchProvider);
+    EXPECT_FALSE(options.cardGallery);
+    EXPECT_FALSE(options.bootAnimation);
+
+    const LaunchParse browse = parse({QStringLiteral("--browse"), QStringLiteral("HU Subs")});
+    ASSERT_TRUE(browse.options);
+    EXPECT_EQ(browse.options->preview, LaunchOptions::Preview::Browse);
+    EXPECT_EQ(browse.options->browseMode, QStringLiteral("HU Subs"));
+}
+
+TEST(LaunchOptions, RefusesWhatItCannotReadWithTheReasonAndTheHelp)
+{
+    const struct
+    {
+        QStringList arguments;
+        const char *reason;
+    } cases[] = {
+        {{QStringLiteral("--appearance-settings")}, "appearance-settings"},
+        {{QStringLiteral("--screen=Nowhere")}, "Nowhere"},
+        {{QStringLiteral("--screen=settings")}, "settings"},
+        {{QStringLiteral("--screen")}, "screen"},
+        {{QStringLiteral("--browse=Sideways")}, "Sideways"},
+        {{QStringLiteral("--player-options-tab=first")}, "first"},
+        {{QStringLiteral("--player-options-tab=-1")}, "-1"},
+        {{QStringLiteral("--play-episode=21")}, "21"},
+        {{QStringLiteral("--play-episode=0/8")}, "0/8"},
+        {{QStringLiteral("--banners"), QStringLiteral("--sign-in")}, "--banners, --sign-in"},
+        {{QStringLiteral("--stats-cards"), QStringLiteral("--browse=Movies")}, "--stats-cards, --browse"},
+    };
+    for (const auto &c : cases) {
+        const LaunchParse refused = parse(c.arguments);
+        const std::string line = c.arguments.join(u' ').toStdString();
+        EXPECT_FALSE(refused.options) << line;
+        EXPECT_EQ(refused.exitCode, 1) << line;
+        EXPECT_TRUE(refused.message.contains(QLatin1String(c.reason))) << line << ": " << refused.message.toStdString();
+        EXPECT_TRUE(refused.message.contains(QLatin1String("--help"))) << line;
+    }
+}
+
+TEST(LaunchOptions, HelpListsEveryScreenAndSwitchAndEndsTheLaunchWell)
+{
+    const LaunchParse help = parse({QStringLiteral("--help")});
+    EXPECT_FALSE(help.options);
+    EXPECT_EQ(help.exitCode, 0);
+    for (const QString &name : namedScreenNames())
+        EXPECT_TRUE(help.message.contains(name)) << name.toStdString();
+    for (const char *option : {"--screen <NAME>", "--player-options", "--download-options", "--downloads",
+                               "--decoration-sheet", "--designer-sheet", "--stats-cards", "--level-up", "--banners",
+                               "--alert-shelves", "--detail-extras", "--sign-in", "--browse <MODE>",
+                               "--exit-after-first-frame", "--bench-player <MODE>", "--kit-gallery-show <LAYER>"})
+        EXPECT_TRUE(help.message.contains(QLatin1String(option))) << option;
+}
