@@ -67,21 +67,30 @@ CatalogModel::PendingSnapshot CatalogModel::readSnapshot(const QString &snapshot
         pending.suspend();
     // The shared pool waits for its threads before the process ends.
     QThreadPool::globalInstance()->start([promise, snapshotPath, held] {
-        const auto read = [&snapshotPath]() -> std::optional<QByteArray> {
-            QFile file(snapshotPath);
+        const auto read = [](const QString &path) -> std::optional<QByteArray> {
+            QFile file(path);
             return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
         };
         std::optional<CatalogSnapshot> whole;
         if (!held) {
-            if (const auto bytes = read())
+            if (const auto bytes = read(snapshotPath))
                 whole = decodeCatalogSnapshot(*bytes, earlyTitles, [&promise](const CatalogSnapshot &early) {
                     promise->addResult(std::optional<CatalogSnapshot>(early));
                 });
-        } else if (const auto bytes = read()) {
-            // The beginning is decoded on its own, and nothing of the file is kept while the rest waits: the
-            // rest is read again and decoded whole once let go.
-            whole = decodeCatalogSnapshotStart(*bytes, earlyTitles);
-            if (whole && whole->titles.size() == earlyTitles) {
+        } else {
+            // The beginning is decoded on its own, from its own file where there is one, and nothing of the
+            // file is kept while the rest waits: the rest is read again and decoded whole once let go.
+            const auto startBytes = read(snapshotStartPath(snapshotPath));
+            std::optional<CatalogSnapshot> start = startBytes ? decodeCatalogSnapshot(*startBytes) : std::nullopt;
+            const bool startFile = start.has_value();
+            if (!start) {
+                const auto bytes = read(snapshotPath);
+                whole = bytes ? decodeCatalogSnapshotStart(*bytes, earlyTitles) : std::nullopt;
+            } else {
+                whole = std::move(start);
+            }
+            // A beginning of fewer titles read from the whole file is already all of it.
+            if (whole && (startFile || whole->titles.size() == earlyTitles)) {
                 promise->addResult(whole);
                 // The parsed file, freed, is most of what this thread's arena holds.
                 releaseFreedMemory();
@@ -90,7 +99,7 @@ CatalogModel::PendingSnapshot CatalogModel::readSnapshot(const QString &snapshot
                     promise->finish();
                     return;
                 }
-                const auto again = read();
+                const auto again = read(snapshotPath);
                 whole = again ? decodeCatalogSnapshot(*again) : std::nullopt;
             }
         }
@@ -186,16 +195,29 @@ void CatalogModel::restoreSnapshot(std::optional<CatalogSnapshot> snapshot)
     setTitles(std::move(snapshot->titles));
 }
 
+bool CatalogModel::writeSnapshotFiles(const QString &snapshotPath, const CatalogSnapshot &snapshot)
+{
+    QDir().mkpath(QFileInfo(snapshotPath).absolutePath());
+    CatalogSnapshot start = snapshot;
+    start.titles = snapshot.titles.mid(0, earlyTitles);
+    bool written = true;
+    for (const auto &[path, bytes] : {std::pair(snapshotPath, encodeCatalogSnapshot(snapshot)),
+                                      std::pair(snapshotStartPath(snapshotPath), encodeCatalogSnapshot(start))}) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
+            qCWarning(lcCatalog) << "could not write the catalogue snapshot:" << file.errorString();
+            written = false;
+        }
+    }
+    return written;
+}
+
 void CatalogModel::writeSnapshot()
 {
     if (!m_updated)
         return;
-    const QByteArray bytes
-        = encodeCatalogSnapshot({m_trending, m_seasonal, m_titles, *m_updated, m_metadataSource, m_backupMetadata});
-    QDir().mkpath(QFileInfo(m_snapshotPath).absolutePath());
-    QSaveFile file(m_snapshotPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
-        qCWarning(lcCatalog) << "could not write the catalogue snapshot:" << file.errorString();
+    writeSnapshotFiles(m_snapshotPath,
+                       {m_trending, m_seasonal, m_titles, *m_updated, m_metadataSource, m_backupMetadata});
 }
 
 QList<Anime> CatalogModel::parseTitles(const QList<QJsonObject> &objects) const

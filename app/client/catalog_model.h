@@ -55,13 +55,18 @@ public:
     };
 
     static inline const QString snapshotFileName = QStringLiteral("native-catalog-v1.json");
+    // Beside the snapshot, the same with only its first `earlyTitles` titles, so that a launch shows them
+    // without reading the whole file first.
+    static QString snapshotStartPath(const QString &snapshotPath) { return snapshotPath + QStringLiteral(".start"); }
+    // Writes `snapshot` to `snapshotPath` and its beginning beside it; false when either write failed.
+    static bool writeSnapshotFiles(const QString &snapshotPath, const CatalogSnapshot &snapshot);
 
     // A stored snapshot, read and decoded on a thread of the shared pool, so that a launch builds its other
     // services and draws its window meanwhile. Its results: first, once the file has decoded that far, the
     // lists with only the first `earlyTitles` titles, which is what the home screen's first rows show; last,
     // the whole snapshot, none when the file is missing or unreadable. A `held` read comes suspended: it
-    // decodes the first titles alone and the whole only once resumed (as a model's load does), keeping
-    // nothing of the file meanwhile; cancelled, it ends.
+    // decodes the first titles alone (from the file of the beginning, when there is one) and the whole only
+    // once resumed (as a model's load does), keeping nothing of the file meanwhile; cancelled, it ends.
     using PendingSnapshot = QFuture<std::optional<CatalogSnapshot>>;
     static constexpr qsizetype earlyTitles = 50;
     static PendingSnapshot readSnapshot(const QString &snapshotPath, bool held = false);

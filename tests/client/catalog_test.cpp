@@ -185,10 +185,16 @@ TEST_F(Catalog, ASuspendedSnapshotShowsItsFirstTitlesAndDecodesTheRestOnlyWhenLe
     // Let go by the model, by its load, or given up with the model, which leaves no thread of the pool held.
     enum class End { LetGo, Load, Destroyed };
     for (const End end : {End::LetGo, End::Load, End::Destroyed}) {
-        QFile file(snapshotPath()); // a load writes its own lists over it
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(encodeCatalogSnapshot(stored));
-        file.close();
+        // A load writes its own lists over it. The first case has no file of the beginning, as a profile
+        // from before it had none: the beginning comes from the whole file.
+        QFile::remove(CatalogModel::snapshotStartPath(snapshotPath()));
+        if (end == End::LetGo) {
+            QFile file(snapshotPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(encodeCatalogSnapshot(stored));
+        } else {
+            ASSERT_TRUE(CatalogModel::writeSnapshotFiles(snapshotPath(), stored));
+        }
         const CatalogModel::PendingSnapshot reading = CatalogModel::readSnapshot(snapshotPath(), true);
         {
             CatalogModel pending(CatalogModel::Services{*api, connectivity, clock, settings, *mediaTransfer},
