@@ -80,7 +80,9 @@ CatalogModel::PendingSnapshot CatalogModel::readSnapshot(const QString &snapshot
         } else {
             // The beginning is decoded on its own, from its own file where there is one, and nothing of the
             // file is kept while the rest waits: the rest is read again and decoded whole once let go.
-            const auto startBytes = read(snapshotStartPath(snapshotPath));
+            // The file of the beginning counts only beside the whole file that it was written with.
+            const auto startBytes
+                = QFileInfo::exists(snapshotPath) ? read(snapshotStartPath(snapshotPath)) : std::nullopt;
             std::optional<CatalogSnapshot> start = startBytes ? decodeCatalogSnapshot(*startBytes) : std::nullopt;
             const bool startFile = start.has_value();
             if (!start) {
