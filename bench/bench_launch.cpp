@@ -40,9 +40,9 @@ QProcessEnvironment launchEnvironment(const QString &profile, int titles)
     QFile settings(profile + QStringLiteral("/config/orvane/settings.json"));
     if (settings.open(QIODevice::WriteOnly))
         settings.write(R"({"version":1,"values":{"appearance.mode":{"text":"dark"}}})");
-    QFile snapshot(profile + QStringLiteral("/cache/orvane/") + CatalogModel::snapshotFileName);
-    if (snapshot.open(QIODevice::WriteOnly))
-        snapshot.write(bench::sampleSnapshot(titles));
+    // The stored catalogue as the app writes it.
+    CatalogModel::writeSnapshotFiles(profile + QStringLiteral("/cache/orvane/") + CatalogModel::snapshotFileName,
+                                     bench::sampleCatalogue(titles));
     return bench::profileEnvironment(profile);
 }
 

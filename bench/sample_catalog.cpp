@@ -27,21 +27,25 @@ Anime sampleTitle(qint64 id)
     return anime;
 }
 
+CatalogSnapshot sampleCatalogue(int titles)
+{
+    CatalogSnapshot snapshot;
+    for (int i = 1; i <= titles; ++i)
+        snapshot.titles.append(sampleTitle(i));
+    snapshot.trending = snapshot.titles.mid(0, 25);
+    snapshot.seasonal = snapshot.titles.mid(25, 24);
+    snapshot.date = QDateTime::currentDateTimeUtc();
+    snapshot.source = QStringLiteral("AniList");
+    snapshot.backup = false;
+    return snapshot;
+}
+
 const QByteArray &sampleSnapshot(int titles)
 {
     static QHash<int, QByteArray> cache;
     auto it = cache.find(titles);
-    if (it == cache.end()) {
-        CatalogSnapshot snapshot;
-        for (int i = 1; i <= titles; ++i)
-            snapshot.titles.append(sampleTitle(i));
-        snapshot.trending = snapshot.titles.mid(0, 25);
-        snapshot.seasonal = snapshot.titles.mid(25, 24);
-        snapshot.date = QDateTime::currentDateTimeUtc();
-        snapshot.source = QStringLiteral("AniList");
-        snapshot.backup = false;
-        it = cache.insert(titles, encodeCatalogSnapshot(snapshot));
-    }
+    if (it == cache.end())
+        it = cache.insert(titles, encodeCatalogSnapshot(sampleCatalogue(titles)));
     return *it;
 }
 

@@ -1,11 +1,11 @@
 #include "graphics_driver.h"
 
+#include "lifecycle.h"
+
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-
-#include <malloc.h>
 
 namespace orvane {
 
@@ -33,7 +33,7 @@ GraphicsDriverPreload::~GraphicsDriverPreload()
     // The dropped context's memory is left free in that thread's allocation arena, where the render thread
     // need not allocate again: its pages, and those of whatever else the launch has freed so far, go back to
     // the system (about 2 MiB at the first frame).
-    malloc_trim(0);
+    releaseFreedMemory();
 }
 
 } // namespace orvane

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include <csignal>
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -42,6 +43,11 @@ void quitOnTerminationSignals()
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+void releaseFreedMemory()
+{
+    malloc_trim(0);
 }
 
 long long residentMemoryKiB()

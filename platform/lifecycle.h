@@ -9,6 +9,9 @@ namespace orvane {
 // stores flush what they hold. Call once, after the application object exists.
 void quitOnTerminationSignals();
 
+// Gives the pages that the process's allocations have freed, in every thread's arena, back to the system.
+void releaseFreedMemory();
+
 // The memory the process holds in RAM now, in KiB; 0 when the system does not say.
 long long residentMemoryKiB();
 

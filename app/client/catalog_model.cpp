@@ -9,8 +9,10 @@
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/json.h"
+#include "platform/lifecycle.h"
 #include "platform/optional.h"
 
+#include <QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,19 +57,53 @@ std::optional<CatalogSnapshot> wholeOf(const CatalogModel::PendingSnapshot &pend
 
 } // namespace
 
-CatalogModel::PendingSnapshot CatalogModel::readSnapshot(const QString &snapshotPath)
+CatalogModel::PendingSnapshot CatalogModel::readSnapshot(const QString &snapshotPath, bool held)
 {
     auto promise = std::make_shared<QPromise<std::optional<CatalogSnapshot>>>();
     PendingSnapshot pending = promise->future();
+    // Started here, so that the suspension below is not undone when the thread starts.
+    promise->start();
+    if (held)
+        pending.suspend();
     // The shared pool waits for its threads before the process ends.
-    QThreadPool::globalInstance()->start([promise, snapshotPath] {
-        promise->start();
-        QFile file(snapshotPath);
+    QThreadPool::globalInstance()->start([promise, snapshotPath, held] {
+        const auto read = [](const QString &path) -> std::optional<QByteArray> {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+        };
         std::optional<CatalogSnapshot> whole;
-        if (file.open(QIODevice::ReadOnly)) {
-            whole = decodeCatalogSnapshot(file.readAll(), earlyTitles, [&promise](const CatalogSnapshot &early) {
-                promise->addResult(std::optional<CatalogSnapshot>(early));
-            });
+        if (!held) {
+            if (const auto bytes = read(snapshotPath))
+                whole = decodeCatalogSnapshot(*bytes, earlyTitles, [&promise](const CatalogSnapshot &early) {
+                    promise->addResult(std::optional<CatalogSnapshot>(early));
+                });
+        } else {
+            // The beginning is decoded on its own, from its own file where there is one, and nothing of the
+            // file is kept while the rest waits: the rest is read again and decoded whole once let go.
+            // The file of the beginning counts only beside the whole file that it was written with.
+            const auto startBytes
+                = QFileInfo::exists(snapshotPath) ? read(snapshotStartPath(snapshotPath)) : std::nullopt;
+            std::optional<CatalogSnapshot> start = startBytes ? decodeCatalogSnapshot(*startBytes) : std::nullopt;
+            const bool startFile = start.has_value();
+            if (!start) {
+                const auto bytes = read(snapshotPath);
+                whole = bytes ? decodeCatalogSnapshotStart(*bytes, earlyTitles) : std::nullopt;
+            } else {
+                whole = std::move(start);
+            }
+            // A beginning of fewer titles read from the whole file is already all of it.
+            if (whole && (startFile || whole->titles.size() == earlyTitles)) {
+                promise->addResult(whole);
+                // The parsed file, freed, is most of what this thread's arena holds.
+                releaseFreedMemory();
+                promise->suspendIfRequested();
+                if (promise->isCanceled()) {
+                    promise->finish();
+                    return;
+                }
+                const auto again = read(snapshotPath);
+                whole = again ? decodeCatalogSnapshot(*again) : std::nullopt;
+            }
         }
         promise->addResult(std::move(whole));
         promise->finish();
@@ -96,7 +132,18 @@ CatalogModel::CatalogModel(Services services, QString snapshotPath, PendingSnaps
     takeDecodedSnapshot();
 }
 
-CatalogModel::~CatalogModel() = default;
+CatalogModel::~CatalogModel()
+{
+    // A decoding held up would otherwise keep its thread of the pool, which the process waits for at its end.
+    if (m_pending)
+        m_pending->cancel();
+}
+
+void CatalogModel::decodeRestOfSnapshot()
+{
+    if (m_pending)
+        m_pending->resume();
+}
 
 void CatalogModel::takeDecodedSnapshot()
 {
@@ -116,6 +163,8 @@ void CatalogModel::takePendingSnapshot()
 {
     if (!m_pending)
         return;
+    // Waiting for the whole while its decoding is held up would wait for ever.
+    m_pending->resume();
     const PendingSnapshot pending = m_pending->future();
     m_pending.reset();
     const std::optional<CatalogSnapshot> whole = wholeOf(pending);
@@ -123,6 +172,7 @@ void CatalogModel::takePendingSnapshot()
         restoreSnapshot(whole);
     else if (m_earlyTaken)
         forgetSnapshot();
+    emit snapshotTaken();
 }
 
 void CatalogModel::forgetSnapshot()
@@ -147,16 +197,29 @@ void CatalogModel::restoreSnapshot(std::optional<CatalogSnapshot> snapshot)
     setTitles(std::move(snapshot->titles));
 }
 
+bool CatalogModel::writeSnapshotFiles(const QString &snapshotPath, const CatalogSnapshot &snapshot)
+{
+    QDir().mkpath(QFileInfo(snapshotPath).absolutePath());
+    CatalogSnapshot start = snapshot;
+    start.titles = snapshot.titles.mid(0, earlyTitles);
+    bool written = true;
+    for (const auto &[path, bytes] : {std::pair(snapshotPath, encodeCatalogSnapshot(snapshot)),
+                                      std::pair(snapshotStartPath(snapshotPath), encodeCatalogSnapshot(start))}) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
+            qCWarning(lcCatalog) << "could not write the catalogue snapshot:" << file.errorString();
+            written = false;
+        }
+    }
+    return written;
+}
+
 void CatalogModel::writeSnapshot()
 {
     if (!m_updated)
         return;
-    const QByteArray bytes
-        = encodeCatalogSnapshot({m_trending, m_seasonal, m_titles, *m_updated, m_metadataSource, m_backupMetadata});
-    QDir().mkpath(QFileInfo(m_snapshotPath).absolutePath());
-    QSaveFile file(m_snapshotPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
-        qCWarning(lcCatalog) << "could not write the catalogue snapshot:" << file.errorString();
+    writeSnapshotFiles(m_snapshotPath,
+                       {m_trending, m_seasonal, m_titles, *m_updated, m_metadataSource, m_backupMetadata});
 }
 
 QList<Anime> CatalogModel::parseTitles(const QList<QJsonObject> &objects) const
@@ -223,7 +286,14 @@ QCoro::Task<> CatalogModel::load(std::stop_token stop)
 {
     if (m_loading)
         co_return;
-    takePendingSnapshot();
+    // The rest of a stored snapshot decodes on its thread while this one goes on drawing.
+    if (m_pending) {
+        decodeRestOfSnapshot();
+        co_await qCoro(this, &CatalogModel::snapshotTaken);
+        throwIfStopped(stop);
+        if (m_loading)
+            co_return;
+    }
     setLoading(true);
     setNetworkUnavailable(false);
     // Whatever ends the load, `loading` goes back to false.

@@ -55,14 +55,21 @@ public:
     };
 
     static inline const QString snapshotFileName = QStringLiteral("native-catalog-v1.json");
+    // Beside the snapshot, the same with only its first `earlyTitles` titles, so that a launch shows them
+    // without reading the whole file first.
+    static QString snapshotStartPath(const QString &snapshotPath) { return snapshotPath + QStringLiteral(".start"); }
+    // Writes `snapshot` to `snapshotPath` and its beginning beside it; false when either write failed.
+    static bool writeSnapshotFiles(const QString &snapshotPath, const CatalogSnapshot &snapshot);
 
     // A stored snapshot, read and decoded on a thread of the shared pool, so that a launch builds its other
     // services and draws its window meanwhile. Its results: first, once the file has decoded that far, the
     // lists with only the first `earlyTitles` titles, which is what the home screen's first rows show; last,
-    // the whole snapshot, none when the file is missing or unreadable.
+    // the whole snapshot, none when the file is missing or unreadable. A `held` read comes suspended: it
+    // decodes the first titles alone (from the file of the beginning, when there is one) and the whole only
+    // once resumed (as a model's load does), keeping nothing of the file meanwhile; cancelled, it ends.
     using PendingSnapshot = QFuture<std::optional<CatalogSnapshot>>;
     static constexpr qsizetype earlyTitles = 50;
-    static PendingSnapshot readSnapshot(const QString &snapshotPath);
+    static PendingSnapshot readSnapshot(const QString &snapshotPath, bool held = false);
 
     // Restores the snapshot at `snapshotPath` synchronously.
     CatalogModel(Services services, QString snapshotPath, QObject *parent = nullptr);
@@ -74,6 +81,9 @@ public:
     bool snapshotPending() const { return m_pending != nullptr; }
     // Takes in as much of the snapshot being decoded as is decoded now, without waiting for the news of it.
     void takeDecodedSnapshot();
+    // Lets a snapshot's decoding, suspended after its first titles so that a launch's first frame is made
+    // without the rest, go on; a load does it too.
+    void decodeRestOfSnapshot();
     ~CatalogModel() override;
 
     const QList<Anime> &titles() const { return m_titles; }
@@ -132,6 +142,8 @@ signals:
     void sourceChanged();
     void savedDataChanged();
     void networkUnavailableChanged();
+    // The snapshot being decoded has been taken in, or given up.
+    void snapshotTaken();
 
 private:
     void restoreSnapshot(std::optional<CatalogSnapshot> snapshot);

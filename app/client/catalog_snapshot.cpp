@@ -41,15 +41,10 @@ QList<Anime> decodeList(const QJsonArray &array)
     return decodeList(array, 0, array.size());
 }
 
-} // namespace
-
-std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes)
-{
-    return decodeCatalogSnapshot(bytes, 0, {});
-}
-
-std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes, qsizetype earlyTitles,
-                                                     const std::function<void(const CatalogSnapshot &)> &early)
+// The snapshot in `bytes`, with its first `earlyTitles` titles handed to `early` first; with `startOnly`,
+// those alone.
+std::optional<CatalogSnapshot> decode(const QByteArray &bytes, qsizetype earlyTitles,
+                                      const std::function<void(const CatalogSnapshot &)> &early, bool startOnly)
 {
     const auto object = json::parseObject(bytes);
     if (!object)
@@ -62,9 +57,12 @@ std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes, qs
         snapshot.source = json::strict::optionalText(*object, u"source");
         snapshot.backup = json::strict::optionalFlag(*object, u"backup");
         const QJsonArray titles = json::strict::array(*object, u"titles");
-        if (early) {
+        if (early || startOnly) {
             snapshot.titles = decodeList(titles, 0, std::min(earlyTitles, titles.size()));
-            early(snapshot);
+            if (early)
+                early(snapshot);
+            if (startOnly)
+                return snapshot;
         }
         snapshot.titles += decodeList(titles, snapshot.titles.size(), titles.size());
         return snapshot;
@@ -72,6 +70,24 @@ std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes, qs
         qCWarning(lcSnapshot) << "ignored an unreadable catalogue snapshot:" << error.what();
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes)
+{
+    return decode(bytes, 0, {}, false);
+}
+
+std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes, qsizetype earlyTitles,
+                                                     const std::function<void(const CatalogSnapshot &)> &early)
+{
+    return decode(bytes, earlyTitles, early, false);
+}
+
+std::optional<CatalogSnapshot> decodeCatalogSnapshotStart(const QByteArray &bytes, qsizetype titles)
+{
+    return decode(bytes, titles, {}, true);
 }
 
 QByteArray encodeCatalogSnapshot(const CatalogSnapshot &snapshot)

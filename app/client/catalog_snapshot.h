@@ -28,6 +28,9 @@ std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes);
 // are decoded and before the rest are; a file that fails afterwards still decodes to nothing.
 std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes, qsizetype earlyTitles,
                                                      const std::function<void(const CatalogSnapshot &)> &early);
+// Only the beginning: the snapshot with its first `titles` titles, the rest of the file left unread; a file
+// whose beginning fails decodes to nothing.
+std::optional<CatalogSnapshot> decodeCatalogSnapshotStart(const QByteArray &bytes, qsizetype titles);
 QByteArray encodeCatalogSnapshot(const CatalogSnapshot &snapshot);
 
 } // namespace orvane

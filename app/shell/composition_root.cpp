@@ -208,7 +208,9 @@ int CompositionRoot::transfersUnderWay() const
 
 CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()
 {
-    return CatalogModel::readSnapshot(Directories::caches() + u'/' + CatalogModel::snapshotFileName);
+    // The first frame shows the first titles of each list: the rest decode once it is on screen, when the
+    // catalogue's load lets them go on, rather than beside the window's making and in its memory.
+    return CatalogModel::readSnapshot(Directories::caches() + u'/' + CatalogModel::snapshotFileName, true);
 }
 
 CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine,
@@ -224,8 +226,11 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQ
     case SingleInstance::Role::Primary:
         break;
     case SingleInstance::Role::Secondary:
+        // The stored catalogue's read, held for a window that will not be made, ends.
+        storedCatalogue.cancel();
         return {};
     case SingleInstance::Role::Unreachable:
+        storedCatalogue.cancel();
         return {nullptr, 1};
     }
     return {std::unique_ptr<CompositionRoot>(new CompositionRoot(std::move(instance), std::move(*parse.options), engine,
@@ -249,7 +254,10 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     // The stored catalogue is read beside the services built before it.
     const QString catalogSnapshot = Directories::caches() + u'/' + CatalogModel::snapshotFileName;
     CatalogModel::PendingSnapshot snapshot
-        = storedCatalogue.isValid() ? std::move(storedCatalogue) : CatalogModel::readSnapshot(catalogSnapshot);
+        = storedCatalogue.isValid() ? std::move(storedCatalogue) : CatalogModel::readSnapshot(catalogSnapshot, true);
+    // A launch without a window has no first frame to wait for.
+    if (!m_windowWanted)
+        snapshot.resume();
     Transfer::trustConfiguredAuthority();
     m_settings = std::make_unique<Settings>(Directories::settingsFile());
     setLanguageSettings(m_settings.get());

@@ -349,5 +349,10 @@ TEST(CatalogSnapshotCodec, HandsTheFirstTitlesOnEarlyThenTheWhole)
         int handed = 0;
         EXPECT_FALSE(decodeCatalogSnapshot(spoiled, 50, [&](const CatalogSnapshot &) { ++handed; })) << c.spoiled;
         EXPECT_EQ(handed, c.handedEarly ? 1 : 0) << c.spoiled;
+        // The beginning alone reads no further than its titles.
+        const auto start = decodeCatalogSnapshotStart(spoiled, 50);
+        ASSERT_EQ(start.has_value(), c.handedEarly) << c.spoiled;
+        if (start)
+            EXPECT_EQ(start->titles, stored.titles.mid(0, 50));
     }
 }

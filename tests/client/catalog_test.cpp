@@ -5,11 +5,13 @@
 #include "app/client/metadata_feed_policy.h"
 #include "platform/failure.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QPromise>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <thread>
 
@@ -166,6 +168,56 @@ TEST_F(Catalog, TheFirstTitlesShowEarlyAndAFileThatFailsLaterIsTakenAwayAsAWhole
         EXPECT_EQ(pending.trending().isEmpty(), !wholeDecodes);
         EXPECT_EQ(pending.savedData(), wholeDecodes);
         EXPECT_EQ(pending.updated().has_value(), wholeDecodes);
+    }
+}
+
+TEST_F(Catalog, ASuspendedSnapshotShowsItsFirstTitlesAndDecodesTheRestOnlyWhenLetGo)
+{
+    CatalogSnapshot stored = storedSnapshot();
+    for (qint64 id = 9041; id <= 9700; ++id) {
+        Anime anime;
+        anime.id = id;
+        anime.title = QStringLiteral("Stored %1").arg(id);
+        stored.titles.append(anime);
+    }
+    QDir().mkpath(QFileInfo(snapshotPath()).absolutePath());
+
+    // Let go by the model, by its load, or given up with the model, which leaves no thread of the pool held.
+    enum class End { LetGo, Load, Destroyed };
+    for (const End end : {End::LetGo, End::Load, End::Destroyed}) {
+        // A load writes its own lists over it. The first case has no file of the beginning, as a profile
+        // from before it had none: the beginning comes from the whole file.
+        QFile::remove(CatalogModel::snapshotStartPath(snapshotPath()));
+        if (end == End::LetGo) {
+            QFile file(snapshotPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(encodeCatalogSnapshot(stored));
+        } else {
+            ASSERT_TRUE(CatalogModel::writeSnapshotFiles(snapshotPath(), stored));
+        }
+        const CatalogModel::PendingSnapshot reading = CatalogModel::readSnapshot(snapshotPath(), true);
+        {
+            CatalogModel pending(CatalogModel::Services{*api, connectivity, clock, settings, *mediaTransfer},
+                                 snapshotPath(), reading);
+            ASSERT_TRUE(waitUntil([&] { return reading.isSuspended() && !pending.titles().isEmpty(); })) << int(end);
+            EXPECT_EQ(pending.titles(), stored.titles.mid(0, CatalogModel::earlyTitles)) << int(end);
+            EXPECT_EQ(pending.trending(), stored.trending) << int(end);
+            EXPECT_TRUE(pending.snapshotPending()) << int(end);
+            if (end == End::Destroyed)
+                continue;
+            if (end == End::LetGo) {
+                pending.decodeRestOfSnapshot();
+                ASSERT_TRUE(waitUntil([&] { return !pending.snapshotPending(); })) << int(end);
+                EXPECT_EQ(pending.titles(), stored.titles);
+            } else {
+                // The load does not wait for ever for a decoding it has to let go first.
+                await(pending.load({}));
+                EXPECT_FALSE(pending.snapshotPending());
+                ASSERT_FALSE(pending.titles().isEmpty());
+                EXPECT_NE(pending.titles().first().id, 9001);
+            }
+        }
+        EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000)) << int(end);
     }
 }
 

@@ -269,6 +269,7 @@ void Flow::SetUp()
     // Every flow starts as a first launch: a catalogue saved by an earlier flow names the pictures of a
     // stand-in that is gone.
     QFile::remove(Directories::caches() + u'/' + CatalogModel::snapshotFileName);
+    QFile::remove(CatalogModel::snapshotStartPath(Directories::caches() + u'/' + CatalogModel::snapshotFileName));
     startApp();
 }
 

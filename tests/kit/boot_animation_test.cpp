@@ -1,8 +1,12 @@
-// The launch splash: when it shows, its one ending by timeline or tap, and the picture along the phase.
+// The launch splash: when it shows, its one ending by timeline or tap, the picture along the phase, and its
+// painted lights.
 
 #include "app/kit/boot_animation.h"
+#include "app/kit/boot_pictures.h"
 #include "platform/clock.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -127,4 +131,60 @@ TEST(BootLook, WordmarkAndBarAppearOnlyPastTheirThresholds)
     EXPECT_DOUBLE_EQ(ringScale(0), 0.92);
     EXPECT_DOUBLE_EQ(logoScale(0), 0.82);
     EXPECT_DOUBLE_EQ(logoScale(1), 1);
+}
+
+namespace {
+
+// The picture an item paints at `size`, on a transparent ground.
+template<typename Item>
+QImage painted(Item &item, QSizeF size)
+{
+    item.setSize(size);
+    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    item.paint(&painter);
+    return image;
+}
+
+} // namespace
+
+TEST(BootPictures, TheGlowReachesPastItsShapeAndFadesOutToThePicturesEdge)
+{
+    BootGlowItem glow;
+    glow.setShapeSize({96, 96});
+    glow.setGlowRadius(18);
+    glow.setSpread(0.05);
+    glow.setCornerRadius(40);
+    glow.setColor(QColor(255, 51, 68, 128));
+    // The picture holds the shape and, on every side, the glow and the corner.
+    EXPECT_DOUBLE_EQ(glow.implicitWidth(), 96 + 2 * (18 + 40));
+    EXPECT_DOUBLE_EQ(glow.implicitHeight(), 96 + 2 * (18 + 40));
+    // A corner past what the shape and the glow allow is drawn as the most they allow.
+    glow.setCornerRadius(500);
+    EXPECT_DOUBLE_EQ(glow.implicitWidth(), 96 + 2 * (18 + 48 + 18));
+    glow.setCornerRadius(40);
+
+    const QImage image = painted(glow, {glow.implicitWidth(), glow.implicitHeight()});
+    const int middle = image.width() / 2;
+    EXPECT_NEAR(qAlpha(image.pixel(middle, middle)), 128, 2);
+    EXPECT_EQ(qAlpha(image.pixel(0, middle)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    // It fades without a step from the middle out to the edge, and its corners are weaker than its sides.
+    for (int x = 1; x < middle; ++x)
+        EXPECT_LE(qAlpha(image.pixel(x - 1, middle)), qAlpha(image.pixel(x, middle))) << x;
+    EXPECT_LT(qAlpha(image.pixel(30, 30)), qAlpha(image.pixel(30, middle)));
+}
+
+TEST(BootPictures, TheBackdropsLightFadesFromItsMiddleToNothingAtItsRadius)
+{
+    BootBackdropItem backdrop;
+    backdrop.setInnerColor(QColor(255, 51, 68, 61));
+    backdrop.setMiddleColor(QColor(100, 210, 255, 15));
+    backdrop.setLightRadius(100);
+    const QImage image = painted(backdrop, {300, 300});
+    EXPECT_NEAR(qAlpha(image.pixel(150, 150)), 61, 2);
+    EXPECT_NEAR(qAlpha(image.pixel(200, 150)), 15, 2);
+    EXPECT_EQ(qAlpha(image.pixel(255, 150)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
 }

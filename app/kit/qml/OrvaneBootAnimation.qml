@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orvane.Kit
 
 // The launch splash: the mark grows into place inside a glowing ring, the wordmark fades in and a light
@@ -29,24 +28,11 @@ Item {
         anchors.fill: parent
         color: Theme.background
     }
-    RadialGradient {
+    BootBackdrop {
         anchors.fill: parent
-        horizontalRadius: 430
-        verticalRadius: 430
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: Qt.alpha(Theme.accent, 0.24)
-            }
-            GradientStop {
-                position: 0.5
-                color: Qt.alpha(StandardColors.cyan, 0.06)
-            }
-            GradientStop {
-                position: 1
-                color: "transparent"
-            }
-        }
+        lightRadius: 430
+        innerColor: Qt.alpha(Theme.accent, 0.24)
+        middleColor: Qt.alpha(StandardColors.cyan, 0.06)
     }
     Column {
         anchors.centerIn: parent
@@ -58,33 +44,13 @@ Item {
             width: 128
             height: 128
 
-            Rectangle {
-                id: ringShape
-
+            BootRing {
                 anchors.fill: parent
-                radius: width / 2
-                color: "transparent"
-                border.width: 2
-                border.color: "white"
-                visible: false
-            }
-            LinearGradient {
-                anchors.fill: parent
-                source: ringShape
-                start: Qt.point(0, 0)
-                end: Qt.point(width, height)
+                lineWidth: 2
+                startColor: Qt.alpha(Theme.accent, 0.85)
+                endColor: Qt.alpha(StandardColors.cyan, 0.45)
                 scale: Boot.ringScale(splash.phase)
                 opacity: splash.phase
-                gradient: Gradient {
-                    GradientStop {
-                        position: 0
-                        color: Qt.alpha(Theme.accent, 0.85)
-                    }
-                    GradientStop {
-                        position: 1
-                        color: Qt.alpha(StandardColors.cyan, 0.45)
-                    }
-                }
             }
             Item {
                 anchors.centerIn: parent
@@ -94,15 +60,16 @@ Item {
                 opacity: splash.phase
 
                 // The mark's glow: its rounded square, blurred, a little below it.
-                RectangularGlow {
-                    x: 0
-                    y: 6
-                    width: parent.width
-                    height: parent.height
+                BootGlow {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: 6
+                    shapeSize: Qt.size(parent.width, parent.height)
                     glowRadius: 18
                     spread: 0.05
                     cornerRadius: 22 + glowRadius
-                    color: Qt.alpha(Theme.accent, 0.5 * splash.phase)
+                    color: Qt.alpha(Theme.accent, 0.5)
+                    // Its colour's strength follows the splash as well as the mark's own fade does.
+                    opacity: splash.phase
                 }
                 OrvaneLogo {
                     id: logo
