@@ -7,6 +7,7 @@
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
 #include <QQuickWindow>
+#include <QSGRectangleNode>
 #include <QSGRenderNode>
 
 #include <mpv/render.h>
@@ -176,6 +177,9 @@ public:
             ++m_link->frames;
     }
 
+    // Whether libmpv draws here, over the whole item.
+    bool drawing() const { return m_context != nullptr; }
+
     StateFlags changedStates() const override
     {
         return DepthState | StencilState | ScissorState | ColorState | BlendState | CullState | ViewportState
@@ -253,14 +257,25 @@ int VideoSurface::framesDrawn() const
     return m_link->frames;
 }
 
+// The item's node holds a black rectangle, for while libmpv cannot draw here, and libmpv's own node over it.
 QSGNode *VideoSurface::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
-    auto *video = static_cast<MpvNode *>(node);
-    if (!video)
-        video = new MpvNode(m_link);
+    if (!node) {
+        node = new QSGNode;
+        QSGRectangleNode *black = window()->createRectangleNode();
+        black->setColor(Qt::black);
+        node->appendChildNode(black);
+        node->appendChildNode(new MpvNode(m_link));
+    }
+    auto *black = static_cast<QSGRectangleNode *>(node->firstChild());
+    auto *video = static_cast<MpvNode *>(node->lastChild());
     video->synchronize(this);
     video->markDirty(QSGNode::DirtyMaterial);
-    return video;
+    // libmpv fills the whole item itself, bars included: the black under it would only be drawn over.
+    const QRectF rect = video->drawing() ? QRectF() : boundingRect();
+    if (black->rect() != rect)
+        black->setRect(rect);
+    return node;
 }
 
 } // namespace orvane

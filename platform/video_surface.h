@@ -2,7 +2,8 @@
 // The picture of a player in the scene: a Quick item that libmpv draws straight into the window's own
 // framebuffer while the scene is drawn, aspect-fit on black, in the item's place and stacking order. There
 // is no picture of its own to draw again as a texture: each video frame is drawn once per window frame.
-// It asks for a frame only when libmpv has a new one, so a paused or hidden player draws nothing new.
+// The item is opaque, black while there is nothing to show, so nothing needs drawing under it. It asks for
+// a frame only when libmpv has a new one, so a paused or hidden player draws nothing new.
 
 #include "media_player.h"
 
