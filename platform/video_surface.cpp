@@ -4,13 +4,17 @@
 
 #include <QLoggingCategory>
 #include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
 #include <QQuickWindow>
+#include <QSGRectangleNode>
+#include <QSGRenderNode>
 
 #include <mpv/render.h>
 #include <mpv/render_gl.h>
 
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <utility>
 
@@ -44,16 +48,63 @@ void *procAddress(void *, const char *name)
     return context ? reinterpret_cast<void *>(context->getProcAddress(name)) : nullptr;
 }
 
-class MpvRenderer final : public QQuickFramebufferObject::Renderer
+// Where the item lies in the window's framebuffer, in its pixels (rows counted from the bottom, as OpenGL
+// counts them), and which way up the scene is drawn there.
+struct Placement
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool fillsTarget = false;
+    // The item's top row lies above its bottom row in the framebuffer, as in a window's own; libmpv then
+    // has to be told to flip, since it draws the picture's top row first.
+    bool topIsUp = true;
+};
+
+// `scene` is the item's rectangle in the scene, `target` the framebuffer's size in pixels.
+Placement placementOf(const QMatrix4x4 &projection, const QRectF &scene, QSize target)
+{
+    const QPointF topLeft = projection.map(scene.topLeft());
+    const QPointF bottomRight = projection.map(scene.bottomRight());
+    const auto column = [&](qreal clipX) { return (clipX + 1) / 2 * target.width(); };
+    const auto row = [&](qreal clipY) { return (clipY + 1) / 2 * target.height(); };
+    const qreal left = std::min(column(topLeft.x()), column(bottomRight.x()));
+    const qreal right = std::max(column(topLeft.x()), column(bottomRight.x()));
+    const qreal bottom = std::min(row(topLeft.y()), row(bottomRight.y()));
+    const qreal top = std::max(row(topLeft.y()), row(bottomRight.y()));
+    Placement placement;
+    placement.x = int(std::lround(left));
+    placement.y = int(std::lround(bottom));
+    placement.width = int(std::lround(right)) - placement.x;
+    placement.height = int(std::lround(top)) - placement.y;
+    placement.topIsUp = row(topLeft.y()) > row(bottomRight.y());
+    placement.fillsTarget = placement.x <= 0 && placement.y <= 0 && placement.x + placement.width >= target.width()
+        && placement.y + placement.height >= target.height();
+    return placement;
+}
+
+// libmpv drawing in the scene graph's own pass. An item that fills the framebuffer (the player's screen,
+// the picture in picture window) has libmpv draw straight into it. Any other is drawn into a picture of
+// its size, copied into its place. Either way the picture is opaque: an opacity set on the item or its
+// parents does not reach libmpv.
+class MpvNode final : public QSGRenderNode
 {
 public:
-    explicit MpvRenderer(std::shared_ptr<VideoSurface::Link> link) : m_link(std::move(link)) {}
-    ~MpvRenderer() override { release(); }
+    explicit MpvNode(std::shared_ptr<VideoSurface::Link> link) : m_link(std::move(link)) {}
+    ~MpvNode() override { release(); }
 
     // On the scene graph's thread with the item's thread blocked and the GL context current.
-    void synchronize(QQuickFramebufferObject *item) override
+    void synchronize(VideoSurface *item)
     {
-        auto *player = qobject_cast<MpvPlayer *>(static_cast<VideoSurface *>(item)->player());
+        m_size = item->size();
+        // Read here rather than from the scene graph while it draws: Qt 6.4 hands a render node no
+        // model-view matrix it can use there. Scene coordinates are the window's own.
+        m_sceneRect = item->mapRectToScene(QRectF(QPointF(0, 0), m_size));
+        const qreal ratio = item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
+        const QSizeF window = item->window() ? QSizeF(item->window()->size()) : m_size;
+        m_targetSize = (window * ratio).toSize();
+        auto *player = qobject_cast<MpvPlayer *>(item->player());
         std::shared_ptr<mpv_handle> handle = player ? player->handle() : nullptr;
         if (handle == m_handle)
             return;
@@ -77,48 +128,82 @@ public:
             return;
         }
         m_attempts = 0;
-        m_freshTarget = true;
         m_handle = std::move(handle);
         mpv_render_context_set_update_callback(m_context, &VideoSurface::Link::frameDue, m_link.get());
         QMetaObject::invokeMethod(player, &MpvPlayer::surfaceAttached, Qt::QueuedConnection);
     }
 
-    void render() override
+    // Every time the scene is drawn, since the framebuffer holds nothing from the frame before; libmpv
+    // draws its last frame again when it has no new one.
+    void render(const RenderState *state) override
     {
-        if (!m_context)
+        if (!m_context || m_size.isEmpty() || m_targetSize.isEmpty())
             return;
-        // Only a new video frame is drawn, or the last one again into a new framebuffer object: libmpv also
-        // wakes the surface for changes that leave the picture as it is.
+        QOpenGLContext *context = QOpenGLContext::currentContext();
+        if (!context)
+            return;
+        QOpenGLExtraFunctions *gl = context->extraFunctions();
+        GLint target = 0;
+        gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        const Placement placement = placementOf(*state->projectionMatrix(), m_sceneRect, m_targetSize);
+        if (placement.width <= 0 || placement.height <= 0)
+            return;
+
         const bool newFrame = (mpv_render_context_update(m_context) & MPV_RENDER_UPDATE_FRAME) != 0;
-        if (!newFrame && !std::exchange(m_freshTarget, false))
-            return;
-        QOpenGLFramebufferObject *target = framebufferObject();
-        mpv_opengl_fbo fbo{int(target->handle()), target->width(), target->height(), 0};
-        // Into a framebuffer object libmpv draws the picture's top row first, and the scene shows this
-        // object's texture that way up: neither side flips. (Flipping is for the window's own framebuffer.)
-        int flip = 0;
+        int flip = placement.topIsUp ? 1 : 0;
+        if (placement.fillsTarget) {
+            draw(int(target), m_targetSize.width(), m_targetSize.height(), flip);
+        } else {
+            const QSize size(placement.width, placement.height);
+            if (!m_picture || m_picture->size() != size) {
+                QOpenGLFramebufferObjectFormat format;
+                format.setAttachment(QOpenGLFramebufferObject::NoAttachment);
+                m_picture = std::make_unique<QOpenGLFramebufferObject>(size, format);
+            }
+            draw(int(m_picture->handle()), size.width(), size.height(), flip);
+            gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_picture->handle());
+            gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
+            if (state->scissorEnabled()) {
+                const QRect clip = state->scissorRect();
+                gl->glEnable(GL_SCISSOR_TEST);
+                gl->glScissor(clip.x(), clip.y(), clip.width(), clip.height());
+            }
+            gl->glBlitFramebuffer(0, 0, size.width(), size.height(), placement.x, placement.y,
+                                  placement.x + size.width(), placement.y + size.height(), GL_COLOR_BUFFER_BIT,
+                                  GL_NEAREST);
+        }
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+        if (newFrame)
+            ++m_link->frames;
+    }
+
+    // Whether libmpv draws here, over the whole item.
+    bool drawing() const { return m_context != nullptr; }
+
+    StateFlags changedStates() const override
+    {
+        return DepthState | StencilState | ScissorState | ColorState | BlendState | CullState | ViewportState
+            | RenderTargetState;
+    }
+    RenderingFlags flags() const override { return BoundedRectRendering | OpaqueRendering; }
+    QRectF rect() const override { return {QPointF(0, 0), m_size}; }
+    void releaseResources() override { m_picture.reset(); }
+
+private:
+    void draw(int framebuffer, int width, int height, int flip)
+    {
+        mpv_opengl_fbo fbo{framebuffer, width, height, 0};
         mpv_render_param params[] = {
             {MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
             {MPV_RENDER_PARAM_FLIP_Y, &flip},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
         mpv_render_context_render(m_context, params);
-        if (newFrame) {
-            ++m_link->frames;
-        }
     }
 
-    QOpenGLFramebufferObject *createFramebufferObject(const QSize &size) override
-    {
-        QOpenGLFramebufferObjectFormat format;
-        format.setAttachment(QOpenGLFramebufferObject::NoAttachment);
-        m_freshTarget = true;
-        return new QOpenGLFramebufferObject(size, format);
-    }
-
-private:
     void release()
     {
+        m_picture.reset();
         // The context goes before the handle it was made from.
         if (m_context)
             mpv_render_context_free(m_context);
@@ -131,15 +216,19 @@ private:
     std::shared_ptr<VideoSurface::Link> m_link;
     std::shared_ptr<mpv_handle> m_handle;
     int m_attempts = 0;
-    bool m_freshTarget = false; // the framebuffer object is new: it holds no picture yet
+    QSizeF m_size;
+    QRectF m_sceneRect;
+    QSize m_targetSize;
+    std::unique_ptr<QOpenGLFramebufferObject> m_picture; // only for an item that does not fill the target
     mpv_render_context *m_context = nullptr;
 };
 
 } // namespace
 
-VideoSurface::VideoSurface(QQuickItem *parent) : QQuickFramebufferObject(parent), m_link(std::make_shared<Link>())
+VideoSurface::VideoSurface(QQuickItem *parent) : QQuickItem(parent), m_link(std::make_shared<Link>())
 {
     m_link->item = this;
+    setFlag(ItemHasContents);
 }
 
 VideoSurface::~VideoSurface()
@@ -157,14 +246,36 @@ void VideoSurface::setPlayer(MediaPlayer *player)
     emit playerChanged();
 }
 
+void VideoSurface::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    update(); // its place in the window is read as the scene is synchronised
+}
+
 int VideoSurface::framesDrawn() const
 {
     return m_link->frames;
 }
 
-QQuickFramebufferObject::Renderer *VideoSurface::createRenderer() const
+// The item's node holds a black rectangle, for while libmpv cannot draw here, and libmpv's own node over it.
+QSGNode *VideoSurface::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
-    return new MpvRenderer(m_link);
+    if (!node) {
+        node = new QSGNode;
+        QSGRectangleNode *black = window()->createRectangleNode();
+        black->setColor(Qt::black);
+        node->appendChildNode(black);
+        node->appendChildNode(new MpvNode(m_link));
+    }
+    auto *black = static_cast<QSGRectangleNode *>(node->firstChild());
+    auto *video = static_cast<MpvNode *>(node->lastChild());
+    video->synchronize(this);
+    video->markDirty(QSGNode::DirtyMaterial);
+    // libmpv fills the whole item itself, bars included: the black under it would only be drawn over.
+    const QRectF rect = video->drawing() ? QRectF() : boundingRect();
+    if (black->rect() != rect)
+        black->setRect(rect);
+    return node;
 }
 
 } // namespace orvane

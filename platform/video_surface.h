@@ -1,22 +1,25 @@
 #pragma once
-// The picture of a player in the scene: a Quick item that libmpv draws each new frame into, aspect-fit on
-// black. It asks for a frame only when libmpv has a new one, so a paused or hidden player draws nothing.
+// The picture of a player in the scene: a Quick item that libmpv draws straight into the window's own
+// framebuffer while the scene is drawn, aspect-fit on black, in the item's place and stacking order. There
+// is no picture of its own to draw again as a texture: each video frame is drawn once per window frame.
+// The item is opaque, black while there is nothing to show, so nothing needs drawing under it. It asks for
+// a frame only when libmpv has a new one, so a paused or hidden player draws nothing new.
 
 #include "media_player.h"
 
 #include <QPointer>
-#include <QQuickFramebufferObject>
+#include <QQuickItem>
 
 #include <memory>
 
 namespace orvane {
 
-class VideoSurface : public QQuickFramebufferObject
+class VideoSurface : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(orvane::MediaPlayer *player READ player WRITE setPlayer NOTIFY playerChanged)
 public:
-    // Shared with the renderer on the scene graph's thread, which may outlive the item by a little.
+    // Shared with the scene graph's node on its own thread, which may outlive the item by a little.
     struct Link;
 
     explicit VideoSurface(QQuickItem *parent = nullptr);
@@ -29,10 +32,12 @@ public:
     // How many video frames have been drawn; tests and the benchmark read it.
     int framesDrawn() const;
 
-    Renderer *createRenderer() const override;
-
 signals:
     void playerChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     QPointer<MediaPlayer> m_player;

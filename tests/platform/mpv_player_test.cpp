@@ -138,6 +138,40 @@ TEST_F(MpvPlayerTest, PlaysHlsAndMp4OverVerifiedTlsAndDrawsThem)
     }
 }
 
+// A surface that does not fill its window is drawn in its own place only: the window around it keeps its
+// own colour, and the picture inside is the test pattern.
+TEST_F(MpvPlayerTest, DrawsASurfaceSmallerThanItsWindowInItsPlaceOnly)
+{
+    ORVANE_LEAKS_UNCHECKED_HERE;
+    MpvPlayer player(MpvPlayer::Output::Surface);
+    QQuickWindow window;
+    window.resize(320, 180);
+    window.setColor(Qt::white);
+    auto *surface = new VideoSurface(window.contentItem());
+    surface->setPosition(QPointF(80, 45));
+    surface->setSize(QSizeF(160, 90));
+    surface->setPlayer(&player);
+    window.show();
+
+    Reports reports(player);
+    player.open(stream(QStringLiteral("video.mp4")));
+    ASSERT_TRUE(test::waitUntil([&] { return reports.ready || reports.over(); }, 20s)) << "never ready";
+    player.play();
+    ASSERT_TRUE(test::waitUntil([&] { return surface->framesDrawn() > 10 || reports.over(); }, 20s));
+    EXPECT_FALSE(reports.over());
+    const QImage frame = window.grabWindow();
+    const qreal scale = frame.width() / qreal(window.width());
+    for (const QPointF outside :
+         {QPointF(10, 10), QPointF(310, 170), QPointF(75, 90), QPointF(245, 90), QPointF(160, 40), QPointF(160, 140)}) {
+        EXPECT_EQ(frame.pixelColor((outside * scale).toPoint()), QColor(Qt::white))
+            << outside.x() << "," << outside.y();
+    }
+    QSet<QRgb> colours;
+    for (int x = 82; x < 238; x += 8)
+        colours.insert(frame.pixel((QPointF(x, 90) * scale).toPoint()));
+    EXPECT_GT(colours.size(), 4);
+}
+
 TEST_F(MpvPlayerTest, RefusesAnUntrustedCertificate)
 {
     MpvPlayer player(MpvPlayer::Output::None);

@@ -39,10 +39,7 @@ FocusScope {
         screen.model.windowState.window = screen.Window.window;
     }
 
-    Rectangle {
-        anchors.fill: screen
-        color: "black"
-    }
+    // Opaque, and black while it has no picture: nothing is drawn under it.
     VideoSurface {
         id: video
 
