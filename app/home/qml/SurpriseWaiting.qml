@@ -39,7 +39,7 @@ NavigationPage {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: "Picking something for you…"
-            color: Theme.secondary
+            color: Qt.alpha(Theme.text, 0.55)
             font.pixelSize: TextStyles.caption
         }
     }
