@@ -3,7 +3,9 @@
 // emoji is never cut in half.
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
+#include <QTime>
 
 #include <optional>
 
@@ -18,5 +20,9 @@ QStringView trimSpacesAndTabs(QStringView text);
 
 // The bytes as UTF-8 text; absent when any sequence is malformed.
 std::optional<QString> decodeUtf8Strictly(const QByteArray &bytes);
+
+// `time` in the locale's short style, hours and minutes only: some locales' short format (the C locale's
+// among them) still carries the seconds, which no line of ours shows.
+QString shortTimeText(QTime time, const QLocale &locale);
 
 } // namespace orvane

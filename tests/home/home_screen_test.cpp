@@ -301,6 +301,17 @@ TEST(MetadataLine, NamesTheSourceAndTheUpdateOrTheBackup)
               QStringLiteral("Live metadata with an automatic backup catalog."));
     const QString line = metadataSourceText(QStringLiteral("AniList"), QDateTime::currentDateTime());
     EXPECT_TRUE(line.startsWith(QStringLiteral("Source: AniList · Updated "))) << line.toStdString();
+    // The time is hours and minutes in every locale, also where the short format carries the seconds.
+    const QDateTime updated(QDate(2026, 12, 28), QTime(14, 5, 31));
+    const QLocale before;
+    for (const auto &[locale, time] :
+         {std::pair{QLocale::c(), "14:05"}, std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "2:05 PM"},
+          std::pair{QLocale(QLocale::Hungarian, QLocale::Hungary), "14:05"}}) {
+        QLocale::setDefault(locale);
+        const QString dated = metadataSourceText(QStringLiteral("AniList"), updated);
+        EXPECT_TRUE(dated.endsWith(u' ' + QString::fromUtf8(time))) << dated.toStdString();
+    }
+    QLocale::setDefault(before);
     EXPECT_EQ(rankText(0), QStringLiteral("01"));
     EXPECT_EQ(rankText(9), QStringLiteral("10"));
 }
