@@ -103,6 +103,9 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
     throwIfStopped(stop);
     if (request.url.scheme() != u"https")
         throw TransferFailure(TransferFailure::Kind::InsecureConnection);
+    const std::shared_ptr<int> sending = m_sending;
+    ++*sending;
+    const auto counted = qScopeGuard([sending] { --*sending; });
 
     QNetworkRequest networkRequest(request.url);
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);

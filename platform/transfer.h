@@ -72,6 +72,8 @@ public:
     QCoro::Task<TransferReply> send(TransferRequest request, std::stop_token stop);
 
     CookieStore &cookies() { return *m_cookies; }
+    // How many sends are under way: none once the app has heard every answer it asked for.
+    int sending() const { return *m_sending; }
 
     // Adds the authority named by ORVANE_CA_FILE, if any, to the trusted ones of every connection. Called
     // once by the composition root before the first transfer. Verification itself is never turned off.
@@ -80,6 +82,8 @@ public:
 private:
     QNetworkAccessManager *m_manager;
     CookieStore *m_cookies;
+    // Shared with the sends, which may unwind after the transfer has gone.
+    std::shared_ptr<int> m_sending = std::make_shared<int>(0);
 };
 
 } // namespace orvane

@@ -182,13 +182,18 @@ struct CompositionRoot::ModuleInstalls
     SettingsInstall settings;
 };
 
+int CompositionRoot::transfersUnderWay() const
+{
+    return m_serviceTransfer->sending() + m_mediaTransfer->sending();
+}
+
 CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()
 {
     return CatalogModel::readSnapshot(Directories::caches() + u'/' + CatalogModel::snapshotFileName);
 }
 
 CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine,
-                                                StoredCatalogue storedCatalogue)
+                                                StoredCatalogue storedCatalogue, Clock *clock)
 {
     auto instance = std::make_unique<SingleInstance>(appIdentifier());
     switch (instance->claim(SingleInstance::linkArguments(arguments))) {
@@ -199,14 +204,15 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQ
     case SingleInstance::Role::Unreachable:
         return {nullptr, 1};
     }
-    return {std::unique_ptr<CompositionRoot>(
-                new CompositionRoot(std::move(instance), arguments, engine, std::move(storedCatalogue))),
+    return {std::unique_ptr<CompositionRoot>(new CompositionRoot(std::move(instance), arguments, engine,
+                                                                 std::move(storedCatalogue),
+                                                                 clock ? *clock : SystemClock::instance())),
             0};
 }
 
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments,
-                                 QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue)
-    : m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
+                                 QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue, Clock &clock)
+    : m_clock(clock), m_instance(std::move(instance)), m_launchLinks(SingleInstance::linkArguments(arguments)),
       m_launchPlay(episodeToPlayOf(arguments)), m_windowWanted(!arguments.contains(searchProviderArgument)),
       m_exitAfterFirstFrame(arguments.contains(exitAfterFirstFrameArgument)),
       m_reportLaunch(qEnvironmentVariableIsSet(reportLaunchVariable)),
@@ -225,7 +231,6 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, const
     CatalogModel::PendingSnapshot snapshot
         = storedCatalogue.isValid() ? std::move(storedCatalogue) : CatalogModel::readSnapshot(catalogSnapshot);
     Transfer::trustConfiguredAuthority();
-    Clock &clock = SystemClock::instance();
     m_settings = std::make_unique<Settings>(Directories::settingsFile());
     setLanguageSettings(m_settings.get());
     // The root that suits the window's first width compiles next, and the window that takes the content in
@@ -507,11 +512,11 @@ void CompositionRoot::start()
     // The queue may have been written by a run that could not book the desktop's timer.
     m_tasks->start([this](std::stop_token stop) { return m_alerts->wakeup.renew(stop); });
     connect(m_links.get(), &LinkRouter::downloadsRequestedChanged, this, &CompositionRoot::answerDownloadsLink);
-    m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), SystemClock::instance());
+    m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), m_clock);
     DecorationClock::setShared(m_decorationClock.get());
     DownloadScreenServices::optionsRequested
         = m_windowFile.path().endsWith(QLatin1String("DownloadsWindow.qml")) && !m_queueSampleDownloads;
-    Clock &clock = SystemClock::instance();
+    Clock &clock = m_clock;
     const QScreen *primary = QGuiApplication::primaryScreen();
     m_installs.reset(new ModuleInstalls{
         .kit = KitInstall(*m_palette, *m_motion, *m_boot),

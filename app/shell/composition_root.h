@@ -45,6 +45,7 @@ class WindowPlacement;
 class UserAppIcon;
 class AnimeLibrary;
 class CatalogModel;
+class Clock;
 class Connectivity;
 class CreditStore;
 class DownloadLiveStatus;
@@ -125,8 +126,10 @@ public:
     // the launch's links over to the running app. The window's QML starts compiling on `engine`'s loader
     // thread while the services are built; the engine must go before the root, since its singletons point
     // into the root. The stored catalogue is read here unless the process started reading it earlier.
+    // Every store and screen takes its time from `clock`, the system's unless a test gives its own; the
+    // clock must outlive the root.
     static Launch launch(const QStringList &arguments, QQmlApplicationEngine &engine,
-                         StoredCatalogue storedCatalogue = {});
+                         StoredCatalogue storedCatalogue = {}, Clock *clock = nullptr);
     // Starts reading the stored catalogue, for a process that has other work to do before its launch.
     static StoredCatalogue readStoredCatalogue();
 
@@ -150,6 +153,8 @@ public:
     Studio8 &studio() { return *m_studio; }
     HomeLayout8 &homeLayout() { return *m_homeLayout; }
     StudioPresetStore8 &presets() { return *m_presets; }
+    // The requests to the service and for media still waiting for their answers.
+    int transfersUnderWay() const;
 
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start();
@@ -159,7 +164,7 @@ public:
 
 private:
     CompositionRoot(std::unique_ptr<SingleInstance> instance, const QStringList &arguments,
-                    QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue);
+                    QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue, Clock &clock);
     // Loads the window when it is not there yet and brings it to the front.
     void bringForward();
     // Starts compiling a file of the window on the engine's thread; the window is later made from the cache.
@@ -178,6 +183,7 @@ private:
     // Opens the title of `play` and plays its episode; `running` brings the window forward first.
     void playFromAlert(const AlertCenter::EpisodeToPlay &play, bool running);
 
+    Clock &m_clock;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<Transfer> m_serviceTransfer;
     std::unique_ptr<Transfer> m_mediaTransfer;

@@ -26,7 +26,7 @@ protected:
     void TearDown() override
     {
         tasks.cancelAll();
-        QTest::qWait(20);
+        unwind();
         model.reset();
         ClientFixture::TearDown();
     }
@@ -174,7 +174,8 @@ TEST_F(SheetTest, ACancelledRequestShowsNothingAndFreesTheButton)
     model->setPassword(standin->demoPassword());
     model->submit();
     ASSERT_TRUE(model->busy());
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil(
+        [&] { return !standin->requests(QStringLiteral("service"), QStringLiteral("/api/auth/login")).isEmpty(); }));
     tasks.cancelAll();
     ASSERT_TRUE(waitUntil([&] { return !model->busy(); }));
     EXPECT_EQ(model->error(), QString());
@@ -197,7 +198,7 @@ TEST_F(SheetTest, ARequestOutlivesItsSheetAndLeavesTheNextPresentationAlone)
     EXPECT_TRUE(model->password().isEmpty());
     QSignalSpy dismissed(model.get(), &AuthenticationModel::dismissed);
     ASSERT_TRUE(waitUntil([&] { return api->user().has_value(); }));
-    QTest::qWait(20);
+    unwind();
     EXPECT_TRUE(sheet.isPresented()) << "the old sign-in does not close the new sheet";
     EXPECT_EQ(dismissed.count(), 0);
     EXPECT_FALSE(model->busy());

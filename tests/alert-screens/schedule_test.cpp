@@ -234,7 +234,7 @@ TEST_F(ScheduleScreenTest, LeavingInMidLoadLeavesNoErrorAndNoLoading)
     screen->setShown(true);
     ASSERT_TRUE(waitUntil([&] { return screen->loading(); }));
     screen.reset();
-    QTest::qWait(50);
+    unwind();
 }
 
 TEST_F(ScheduleScreenTest, ARowOpensItsTitleAtTheFirstEpisode)

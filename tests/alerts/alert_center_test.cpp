@@ -41,7 +41,7 @@ protected:
     {
         if (services)
             services->stopWork();
-        QTest::qWait(20);
+        unwind();
         services.reset();
     }
     // The newest row of the stand-in's release feed.
@@ -127,7 +127,7 @@ TEST_F(AlertCenterFixture, RemindersArePlacedForFollowsAndMutingDuringTheFetchLe
         co_await services->schedule.refresh(services->alerts.follows(), true, stop);
         done = true;
     });
-    QTest::qWait(150);
+    QTest::qWait(150); // the refresh is on its way, and its answer still held back by the stand-in
     services->alerts.setNotifications(false, release.animeID);
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_TRUE(services->schedule.airingSlots().isEmpty());

@@ -33,7 +33,7 @@ protected:
     {
         if (services)
             services->stopWork();
-        QTest::qWait(20);
+        unwind();
         services.reset();
     }
     void build(Settings &store, Clock &time, const QString &home)
@@ -80,7 +80,7 @@ TEST_F(BackgroundFixture, RunThatOutlastsItsTimeReportsOnceAndUnsuccessfully)
     clock.advance(std::chrono::seconds(30));
     ASSERT_TRUE(waitUntil([&] { return completed.size() == 1; }));
     EXPECT_FALSE(completed[0][0].toBool());
-    QTest::qWait(200); // the stopped work unwinds without a second report
+    unwind(); // the stopped work unwinds without a second report
     EXPECT_EQ(completed.size(), 1);
     EXPECT_FALSE(services->releases.loading());
 }
@@ -101,7 +101,7 @@ TEST_F(BackgroundFixture, RunInTimeChecksOnlyWhenItsTimeHasCome)
     EXPECT_TRUE(run->checked());
     EXPECT_EQ(services->alerts.recent().size(), 1);
     clock.advance(std::chrono::seconds(60));
-    QTest::qWait(50);
+    unwind();
     EXPECT_EQ(completed.size(), 1);
 
     // The next run within 45 minutes only delivers what is due.

@@ -53,7 +53,7 @@ protected:
             if (!model->linking())
                 break;
             clock.advance(2s);
-            QTest::qWait(1);
+            unwind();
         }
         ASSERT_TRUE(waitUntil([&] { return !model->linking(); }));
     }
@@ -154,7 +154,7 @@ TEST_F(AniList, ACancelledSignInSendsNoPoll)
     EXPECT_EQ(model->errorText(), u"Sign-in cancelled.");
     EXPECT_FALSE(signIn.waiting());
     clock.advance(10s);
-    QTest::qWait(50);
+    QTest::qWait(50); // a poll sent now would have reached the stand-in within this stretch
     EXPECT_EQ(polls(), 0);
 }
 
@@ -214,6 +214,6 @@ TEST_F(AniList, StoppingMidSignInEndsItAndTheModelCanGo)
     signIn.offer(QUrl(scheme + QStringLiteral("://anilist/linked")));
     ASSERT_TRUE(waitUntil([&] { return clock.sleepers() == 1; }));
     model.reset();
-    QTest::qWait(20);
+    unwind();
     EXPECT_EQ(clock.sleepers(), 0);
 }

@@ -1,3 +1,5 @@
+#include "test_support.h"
+
 #include "app/client/anime.h"
 #include "app/client/catalog_snapshot.h"
 
@@ -31,6 +33,7 @@ std::optional<Anime> parse(const char *json, double at = now)
 
 struct IdCase
 {
+    const char *name;
     const char *json;
     std::optional<qint64> id;
 };
@@ -49,19 +52,26 @@ TEST_P(AnimeIdTest, readsTheFirstUsableId)
 
 INSTANTIATE_TEST_SUITE_P(
     Ids, AnimeIdTest,
-    testing::Values(IdCase{R"({"anilistId": 21, "id": "one-piece"})", 21}, IdCase{R"({"id": "al:113"})", 113},
-                    IdCase{R"({"id": "al:"})", std::nullopt}, IdCase{R"({"id": 0})", std::nullopt},
-                    IdCase{R"({"id": -4})", std::nullopt}, IdCase{R"({"anilistId": "21", "id": 30})", 30},
-                    IdCase{R"({"anilistId": 0, "id": 30})", std::nullopt}, IdCase{R"({"id": 21.0})", 21},
-                    IdCase{R"({"id": 21.5})", std::nullopt}, IdCase{R"({"id": "+7"})", 7},
-                    IdCase{R"({"id": " 7"})", std::nullopt}, IdCase{R"({"id": "7 "})", std::nullopt},
-                    IdCase{R"({"id": "0x10"})", std::nullopt}, IdCase{R"({"id": "al:al:5"})", 5},
-                    IdCase{R"({"id": "a" })", std::nullopt},
+    testing::Values(IdCase{"anilistIdFirst", R"({"anilistId": 21, "id": "one-piece"})", 21},
+                    IdCase{"prefixedId", R"({"id": "al:113"})", 113},
+                    IdCase{"prefixWithoutNumber", R"({"id": "al:"})", std::nullopt},
+                    IdCase{"zero", R"({"id": 0})", std::nullopt}, IdCase{"negative", R"({"id": -4})", std::nullopt},
+                    IdCase{"anilistIdAsTextIsPassedOver", R"({"anilistId": "21", "id": 30})", 30},
+                    IdCase{"zeroAnilistIdRefuses", R"({"anilistId": 0, "id": 30})", std::nullopt},
+                    IdCase{"wholeReal", R"({"id": 21.0})", 21}, IdCase{"fraction", R"({"id": 21.5})", std::nullopt},
+                    IdCase{"textWithPlus", R"({"id": "+7"})", 7},
+                    IdCase{"textWithLeadingBlank", R"({"id": " 7"})", std::nullopt},
+                    IdCase{"textWithTrailingBlank", R"({"id": "7 "})", std::nullopt},
+                    IdCase{"hexadecimalText", R"({"id": "0x10"})", std::nullopt},
+                    IdCase{"doublePrefix", R"({"id": "al:al:5"})", 5},
+                    IdCase{"letters", R"({"id": "a" })", std::nullopt},
                     // 64-bit ids are read exactly, including past 2^53, and the edge of the range holds.
-                    IdCase{R"({"anilistId": 9007199254740993})", 9007199254740993},
-                    IdCase{R"({"id": "al:9223372036854775807"})", std::numeric_limits<qint64>::max()},
-                    IdCase{R"({"id": "al:9223372036854775808"})", std::nullopt},
-                    IdCase{R"({"anilistId": 1e300, "id": 3})", 3}, IdCase{R"({"title": "x"})", std::nullopt}));
+                    IdCase{"pastTwoToThe53", R"({"anilistId": 9007199254740993})", 9007199254740993},
+                    IdCase{"largest64Bit", R"({"id": "al:9223372036854775807"})", std::numeric_limits<qint64>::max()},
+                    IdCase{"past64Bit", R"({"id": "al:9223372036854775808"})", std::nullopt},
+                    IdCase{"hugeAnilistIdIsPassedOver", R"({"anilistId": 1e300, "id": 3})", 3},
+                    IdCase{"noId", R"({"title": "x"})", std::nullopt}),
+    test::caseName);
 
 TEST(AnimeParse, title)
 {
@@ -191,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"id": 1, "nextEpisode": -9223372036854775808, "nextEpisodeAt": 1800000000})", 0},
         AvailableCase{"largestNextEpisode", R"({"id": 1, "nextEpisode": 9223372036854775807, "nextEpisodeAt": 1})",
                       std::numeric_limits<qint64>::max()}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test::caseName);
 
 Anime fullRecord()
 {

@@ -184,7 +184,7 @@ TEST_F(Catalog, ALoadWaitsForTheSnapshotStillDecodingSoThatItNeverCoversTheFresh
     await(pending.load({}));
     decoder.join();
     ASSERT_TRUE(waitUntil([&] { return !pending.snapshotPending(); }));
-    QTest::qWait(20); // the decoding's end, heard by now, changes nothing
+    unwind(); // the decoding's end, heard by now, changes nothing
     ASSERT_FALSE(pending.titles().isEmpty());
     EXPECT_NE(pending.titles().first().id, 9001);
     EXPECT_NE(pending.trending().first().id, 9001);

@@ -47,7 +47,7 @@ protected:
     {
         // Tasks stopped by the test resume on a later turn of the event loop and unwind: let them do so while
         // the objects they were working on still exist.
-        QTest::qWait(20);
+        unwind();
         catalog.reset();
         api.reset();
         await(keychain->remove(APIClient::cookieKey, {}));

@@ -1,3 +1,5 @@
+#include "test_support.h"
+
 #include "app/client/metadata_feed_policy.h"
 
 #include <QJsonArray>
@@ -118,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"offsetWithoutColon", [] { return with(anilistFeed(), "fetchedAt", "2024-05-10T11:00:00+0200"); }},
         RefusedCase{"impossibleDay", [] { return with(anilistFeed(), "fetchedAt", "2024-02-30T11:00:00Z"); }},
         RefusedCase{"fetchedAtAsNumber", [] { return with(anilistFeed(), "fetchedAt", 1715338800); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(MetadataFeedPolicy, internetDateTimes)
 {

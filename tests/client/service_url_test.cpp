@@ -1,3 +1,5 @@
+#include "test_support.h"
+
 #include "app/client/service_url.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@ namespace {
 
 struct UrlCase
 {
+    const char *name;
     const char *text;
     const char *resolved; // nullptr: refused
 };
@@ -33,17 +36,22 @@ TEST_P(ResolveServiceUrlTest, resolvesAndChecks)
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, ResolveServiceUrlTest,
-    testing::Values(UrlCase{"/covers/1.jpg", "https://service.example/covers/1.jpg"},
-                    UrlCase{"covers/1.jpg", "https://service.example/covers/1.jpg"},
-                    UrlCase{"https://cdn.example/a.jpg", "https://cdn.example/a.jpg"},
-                    UrlCase{"https://cdn.example/a b.jpg", "https://cdn.example/a%20b.jpg"},
-                    UrlCase{"//cdn.example/a.jpg", "https://cdn.example/a.jpg"}, UrlCase{"", nullptr},
-                    UrlCase{"http://cdn.example/a.jpg", nullptr}, UrlCase{"HTTPS://cdn.example/a.jpg", nullptr},
-                    UrlCase{"ftp://cdn.example/a.jpg", nullptr}, UrlCase{"https:///a.jpg", nullptr},
-                    UrlCase{"https:a.jpg", nullptr}, UrlCase{"https://user@cdn.example/a.jpg", nullptr},
-                    UrlCase{"https://:secret@cdn.example/a.jpg", nullptr},
-                    UrlCase{"https://@cdn.example/a.jpg", nullptr}, UrlCase{"https://cdn.example:99999/", nullptr},
-                    UrlCase{" http://cdn.example/a.jpg", nullptr}));
+    testing::Values(UrlCase{"absolutePath", "/covers/1.jpg", "https://service.example/covers/1.jpg"},
+                    UrlCase{"relativePath", "covers/1.jpg", "https://service.example/covers/1.jpg"},
+                    UrlCase{"secureAddress", "https://cdn.example/a.jpg", "https://cdn.example/a.jpg"},
+                    UrlCase{"blankIsEncoded", "https://cdn.example/a b.jpg", "https://cdn.example/a%20b.jpg"},
+                    UrlCase{"schemeRelative", "//cdn.example/a.jpg", "https://cdn.example/a.jpg"},
+                    UrlCase{"empty", "", nullptr}, UrlCase{"plainHttp", "http://cdn.example/a.jpg", nullptr},
+                    UrlCase{"capitalScheme", "HTTPS://cdn.example/a.jpg", nullptr},
+                    UrlCase{"otherScheme", "ftp://cdn.example/a.jpg", nullptr},
+                    UrlCase{"noHost", "https:///a.jpg", nullptr},
+                    UrlCase{"schemeWithoutSlashes", "https:a.jpg", nullptr},
+                    UrlCase{"userName", "https://user@cdn.example/a.jpg", nullptr},
+                    UrlCase{"password", "https://:secret@cdn.example/a.jpg", nullptr},
+                    UrlCase{"emptyUserInfo", "https://@cdn.example/a.jpg", nullptr},
+                    UrlCase{"portOutOfRange", "https://cdn.example:99999/", nullptr},
+                    UrlCase{"leadingBlank", " http://cdn.example/a.jpg", nullptr}),
+    test::caseName);
 
 TEST(ResolveServiceUrl, absentTextGivesNothing)
 {

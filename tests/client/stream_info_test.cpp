@@ -1,3 +1,5 @@
+#include "test_support.h"
+
 #include "app/client/stream_info.h"
 #include "app/client/subtitle_language.h"
 
@@ -156,6 +158,7 @@ TEST(StreamInfoUnavailable, airingTimeInTheLocalZone)
 
 struct LabelCase
 {
+    const char *name;
     const char *label;
     const char *language;
     bool matches;
@@ -173,14 +176,23 @@ TEST_P(SubtitleLanguageTest, patterns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, SubtitleLanguageTest,
-                         testing::Values(LabelCase{"Magyar felirat", "hun", true}, LabelCase{"HUNGARIAN", "hun", true},
-                                         LabelCase{"hu", "hun", true}, LabelCase{"HUN", "hun", true},
-                                         LabelCase{"Hungary", "hun", false}, LabelCase{"hun sub", "hun", false},
-                                         LabelCase{"hu\n", "hun", false}, LabelCase{"English", "hun", false},
-                                         LabelCase{"FRANÇAIS", "fra", true}, LabelCase{"fr", "fra", true},
-                                         LabelCase{"French (CC)", "fra", true}, LabelCase{"English [CC]", "eng", true},
-                                         LabelCase{"EN", "eng", true}, LabelCase{"Magyar", "eng", false},
-                                         LabelCase{"eng", "jpn", true}, LabelCase{"日本語", "jpn", false}));
+                         testing::Values(LabelCase{"hungarianInHungarian", "Magyar felirat", "hun", true},
+                                         LabelCase{"hungarianInCapitals", "HUNGARIAN", "hun", true},
+                                         LabelCase{"twoLetterHungarian", "hu", "hun", true},
+                                         LabelCase{"threeLetterHungarian", "HUN", "hun", true},
+                                         LabelCase{"countryIsNoLanguage", "Hungary", "hun", false},
+                                         LabelCase{"codeWithMoreWords", "hun sub", "hun", false},
+                                         LabelCase{"codeWithLineFeed", "hu\n", "hun", false},
+                                         LabelCase{"otherLanguage", "English", "hun", false},
+                                         LabelCase{"frenchInFrench", "FRANÇAIS", "fra", true},
+                                         LabelCase{"twoLetterFrench", "fr", "fra", true},
+                                         LabelCase{"frenchWithCaptionsMark", "French (CC)", "fra", true},
+                                         LabelCase{"englishWithCaptionsMark", "English [CC]", "eng", true},
+                                         LabelCase{"twoLetterEnglish", "EN", "eng", true},
+                                         LabelCase{"hungarianIsNoEnglish", "Magyar", "eng", false},
+                                         LabelCase{"englishStandsForJapanese", "eng", "jpn", true},
+                                         LabelCase{"japaneseScript", "日本語", "jpn", false}),
+                         test::caseName);
 
 TEST(TrackLanguageCode, firstMatchingCodeOfASecureTrack)
 {

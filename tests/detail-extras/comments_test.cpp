@@ -189,9 +189,9 @@ TEST_F(Comments, LeavingWhileLoadingShowsNoErrorAndTheNextShowingLoadsAfresh)
 {
     standin->setFault({.path = QStringLiteral("/api/comments"), .hang = true, .times = 1});
     model->setShown(true);
-    QTest::qWait(150);
+    QTest::qWait(150); // the load is on its way to the hanging stand-in
     model->setShown(false);
-    QTest::qWait(100);
+    QTest::qWait(100); // an error of the stopped load would show within this stretch
     EXPECT_EQ(model->error(), QString());
     EXPECT_TRUE(model->empty());
     model->setShown(true);
@@ -208,7 +208,7 @@ TEST_F(Comments, ASendOutlivesItsBlockAndThenChangesNothing)
     EXPECT_TRUE(model->busy());
     EXPECT_FALSE(model->canSend());
     model.reset(); // the viewer left the title
-    QTest::qWait(50);
+    unwind();
     standin->clearFaults();
     model = makeModel();
     EXPECT_TRUE(waitUntil([&] { return serviceTexts().contains(QStringLiteral("sent while leaving")); }));

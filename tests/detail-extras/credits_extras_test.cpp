@@ -77,7 +77,7 @@ TEST_F(Blocks, CreditsLoadOnceAndCollapseToTheFirstDozen)
     // Shown again with its staff there, the block does not ask again; Retry does.
     model.setShown(false);
     model.setShown(true);
-    QTest::qWait(100);
+    QTest::qWait(100); // a second query would have reached the stand-in within this stretch
     EXPECT_EQ(anilistRequests(), 1);
     model.retry();
     EXPECT_TRUE(waitUntil([&] { return anilistRequests() == 2 && !model.loading(); }));
@@ -160,11 +160,11 @@ TEST_F(Blocks, LeavingInMidLoadLeavesNothingBehind)
     // Hidden: the load stops without an error.
     credits->setShown(false);
     EXPECT_FALSE(credits->loading());
-    QTest::qWait(50);
+    QTest::qWait(50); // an error of the stopped load would show within this stretch
     EXPECT_EQ(credits->error(), QString());
     // Gone: the stopped loads unwind without touching their owners.
     credits.reset();
     extras.reset();
-    QTest::qWait(100);
+    unwind();
     standin->clearFaults();
 }

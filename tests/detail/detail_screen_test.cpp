@@ -64,7 +64,7 @@ protected:
         const int before = detailQueries();
         screen->setShown(true);
         ASSERT_TRUE(waitUntil([&] { return detailQueries() > before; }));
-        QTest::qWait(50);
+        QTest::qWait(50); // the stand-in logs the query as it answers: the app reads the answer meanwhile
     }
 
     int detailQueries() const
@@ -155,7 +155,7 @@ TEST_F(DetailScreenTest, LeavingDuringTheRefreshShowsNoNotice)
     page.setShown(true);
     ASSERT_TRUE(waitUntil([&] { return detailQueries() > 0; }));
     page.setShown(false);
-    QTest::qWait(100);
+    QTest::qWait(100); // a notice of the stopped refresh would show within this stretch
     EXPECT_FALSE(page.error());
 }
 
@@ -224,7 +224,7 @@ TEST_F(DetailScreenTest, ALeftPageNeverOpensThePlayer)
     ASSERT_TRUE(waitUntil([&] { return resolutions() == 1; }));
     page.setShown(false);
     EXPECT_FALSE(page.busy());
-    QTest::qWait(1200);
+    QTest::qWait(1200); // past the stand-in's delay: the late answer presents nothing
     EXPECT_TRUE(presented.isEmpty());
     EXPECT_FALSE(page.error());
     EXPECT_FALSE(page.route());

@@ -39,19 +39,7 @@ protected:
         }
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
     }
-    void settle(const QString &name)
-    {
-        ASSERT_TRUE(control(name)) << name.toStdString();
-        QRectF last;
-        ASSERT_TRUE(waitUntil([&] {
-            QQuickItem *item = control(name);
-            const QRectF now = item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
-            const bool still = now == last && now.isValid();
-            last = now;
-            QTest::qWait(40);
-            return still;
-        })) << name.toStdString();
-    }
+    void settle(const QString &name) { ASSERT_TRUE(waitForRest(name)) << name.toStdString(); }
     // Clicks into a field and types, as the viewer would.
     void type(const QString &name, const QString &text)
     {

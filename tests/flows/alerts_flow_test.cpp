@@ -45,14 +45,8 @@ protected:
     // screen's queued reminders arrive after it shows, moving what lies below them.
     QPoint settle(const QString &name)
     {
-        QPoint last = centreOf(name);
-        for (int i = 0, still = 0; i < 100 && still < 8; ++i) {
-            QTest::qWait(50);
-            const QPoint now = centreOf(name);
-            still = now == last ? still + 1 : 0;
-            last = now;
-        }
-        return last;
+        EXPECT_TRUE(waitForRest(name, 8)) << name.toStdString();
+        return centreOf(name);
     }
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, settle(name)); }
 
@@ -180,19 +174,13 @@ TEST_F(AlertsFlow, TheHomeBannerAndShelvesLeadToTheirScreens)
     for (const auto &link : links) {
         SCOPED_TRACE(link.button);
         const QString button = QLatin1String(link.button);
-        QQuickItem *list = control(QStringLiteral("home.list"));
-        // Down to the control, as the wheel would.
-        for (int step = 0; step < 30 && !findShownItem(window->contentItem(), button); ++step) {
-            list->setProperty("contentY", list->property("contentY").toReal() + 250);
-            QTest::qWait(30);
-        }
         reveal(QStringLiteral("home.list"), button);
         click(button);
         ASSERT_TRUE(control(QLatin1String(link.page)));
         EXPECT_EQ(stack()->depth(), depth + 1);
         ASSERT_TRUE(stack()->back());
         ASSERT_TRUE(waitUntil([&] { return stack()->depth() == depth; }));
-        QTest::qWait(350); // the page slides away
+        ASSERT_TRUE(waitForRest(QStringLiteral("home.list")));
     }
 
     // A subtitle card opens its title at the first episode.

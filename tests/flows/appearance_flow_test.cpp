@@ -26,6 +26,8 @@ protected:
     {
         return Flow::launchArguments() << CompositionRoot::appearanceSettingsArgument;
     }
+    // The screen's own switch turns motion down: it starts as a viewer's would, on.
+    bool reducedMotion() const override { return false; }
 
     void SetUp() override
     {

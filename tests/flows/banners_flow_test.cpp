@@ -19,6 +19,8 @@ class BannersFlow : public Flow
 {
 protected:
     QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--banners"); }
+    // The looks that move are seen moving.
+    bool reducedMotion() const override { return false; }
 
     BannerItem *painterOf(const QString &label)
     {

@@ -6,6 +6,7 @@
 #include "flow_support.h"
 #include "test_support.h"
 
+#include "app/browse/browse_screen.h"
 #include "app/browse/browse_screens.h"
 #include "app/browse/recent_searches.h"
 #include "app/client/catalog_model.h"
@@ -44,11 +45,13 @@ protected:
 
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
 
-    // Past the pause before a search, and until no load runs.
+    // Past the pause before the page's first search, and until its titles are shown.
     void settle()
     {
-        QTest::qWait(400);
-        EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("browse.loading")); }));
+        EXPECT_TRUE(waitUntil([&] {
+            skipPause(BrowseScreen::searchPause);
+            return shownCards() > 0 && !findShownItem(window->contentItem(), QStringLiteral("browse.loading"));
+        }));
     }
 
     int shownCards()
@@ -68,8 +71,15 @@ protected:
             QTest::keyClick(window, character.toLatin1());
     }
 
-    // The metadata queries that reached AniList so far.
-    qsizetype queries() const { return standin->requests(QStringLiteral("anilist"), graphql).size(); }
+    // The title searches that reached AniList so far. The launch asks AniList other things too (the alert
+    // feeds' covers, once the first frame is on screen), in queries of another shape.
+    qsizetype queries() const
+    {
+        const auto requests = standin->requests(QStringLiteral("anilist"), graphql);
+        return std::count_if(requests.cbegin(), requests.cend(), [](const QJsonObject &request) {
+            return request.value(u"body").toObject().value(u"query").toString().contains(u"Page(page:$p");
+        });
+    }
 
     const Anime &firstTrending()
     {
@@ -101,12 +111,12 @@ TEST_F(BrowseFlow, ASearchShowsItsTitlesIsRememberedAndOpensTheChosenOne)
     EXPECT_EQ(opened[0].episode, 1);
 
     // Back on the search, an emptied field offers the term again.
-    QTest::qWait(400); // the title page slides in
+    ASSERT_TRUE(waitForRest(QStringLiteral("navigation.back")));
     click(QStringLiteral("navigation.back"));
-    QTest::qWait(400); // the page slides back
     QQuickItem *grid = control(QStringLiteral("browse.grid"));
+    ASSERT_TRUE(waitForRest(grid));
     grid->setProperty("contentY", -grid->property("topMargin").toReal()); // scrolled up to the field
-    QTest::qWait(30);
+    ASSERT_TRUE(waitForRest(QStringLiteral("search.clear")));
     click(QStringLiteral("search.clear"));
     const QString chip = QStringLiteral("search.recent.") + wanted.title;
     ASSERT_TRUE(control(chip));
@@ -148,12 +158,9 @@ TEST_F(BrowseFlow, TheHungarianTabFiltersAsTheViewerTypes)
     const Anime wanted = root->catalog().titles().at(2);
     click(QStringLiteral("tab.2"));
     ASSERT_TRUE(control(QStringLiteral("browse.hungarianNote")));
-    // The launch's own AniList queries (the alert feeds' covers, asked once the first frame is on screen)
-    // are over first.
-    for (qsizetype seen = -1; seen != queries();) {
-        seen = queries();
-        QTest::qWait(400);
-    }
+    // The whole list first, and the grid at rest with the cards of its first screen made.
+    ASSERT_TRUE(waitUntil([&] { return shownCards() == int(root->catalog().titles().size()); }));
+    ASSERT_TRUE(waitForRest(QStringLiteral("browse.grid")));
     const qsizetype before = queries();
     type(wanted.title);
     const QString card = QStringLiteral("anime.card.%1").arg(wanted.id);
@@ -165,9 +172,9 @@ TEST_F(BrowseFlow, TheHungarianTabFiltersAsTheViewerTypes)
     EXPECT_TRUE(waitUntil([&] { return shownCards() == int(matching); }));
     EXPECT_LT(matching, root->catalog().titles().size());
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("browse.loadMore")));
-    QTest::qWait(500); // past the pause: the term is remembered, and still nothing was asked of AniList
+    // Past the pause the term is remembered, and still nothing was asked of AniList.
+    EXPECT_TRUE(waitUntil([&] { return BrowseServices::recents->terms().value(0) == wanted.title; }));
     EXPECT_EQ(queries(), before);
-    EXPECT_EQ(BrowseServices::recents->terms().value(0), wanted.title);
 }
 
 TEST_F(BrowseFlow, CardsTheFilterTookAwayAreNeitherReportedNorReachedByTab)

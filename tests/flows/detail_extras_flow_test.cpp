@@ -49,7 +49,7 @@ protected:
         });
         if (item) {
             // Layouts settle on the next polish: let the page's height follow before scrolling.
-            QTest::qWait(50);
+            EXPECT_TRUE(waitForRest(item)) << name.toStdString();
             reveal(QStringLiteral("extras.page.%1").arg(index), name);
         }
         return item;

@@ -174,7 +174,7 @@ TEST_F(DetailFlow, ATitleLeftWhileItsStreamResolvesNeverOpensThePlayer)
     // Back, by keyboard, before the stream's reply: the page goes and its resolution with it.
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return root->navigator().currentStack()->depth() == 1; }));
-    QTest::qWait(1500);
+    QTest::qWait(1500); // past the stand-in's delay: its late answer opens nothing
     EXPECT_FALSE(root->player().isPresenting());
 }
 

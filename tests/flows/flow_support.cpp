@@ -1,13 +1,19 @@
 #include "flow_support.h"
 
 #include "app/client/catalog_model.h"
+#include "app/theme/motion_settings.h"
 #include "platform/directories.h"
+#include "platform/settings.h"
+#include "platform/task_scope.h"
+#include "platform/wakeup.h"
 
 #include "test_support.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -31,6 +37,85 @@ Q_IMPORT_QML_PLUGIN(Orvane_AlertScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AlertShelvesPlugin)
 
 namespace orvane::test {
+
+struct FlowClock::Sleeper
+{
+    Sleeper(FlowClock *owner, std::chrono::milliseconds length)
+        : clock(owner), duration(length), end(owner->monotonic() + length)
+    {
+    }
+
+    FlowClock *clock;
+    std::chrono::milliseconds duration;
+    std::chrono::steady_clock::time_point end;
+    QTimer timer;
+    Wakeup wakeup;
+};
+
+FlowClock::~FlowClock()
+{
+    // A sleep stopped with the app may resume after the flow: it finds no clock to leave then.
+    for (Sleeper *sleeper : m_sleepers)
+        sleeper->clock = nullptr;
+}
+
+QDateTime FlowClock::now() const
+{
+    return QDateTime::currentDateTimeUtc().addMSecs(m_skipped.count());
+}
+
+std::chrono::steady_clock::time_point FlowClock::monotonic() const
+{
+    return std::chrono::steady_clock::now() + m_skipped;
+}
+
+QCoro::Task<> FlowClock::sleep(std::chrono::milliseconds duration, std::stop_token stop)
+{
+    return sleepFor(Qt::CoarseTimer, duration, std::move(stop));
+}
+
+QCoro::Task<> FlowClock::sleepAtLeast(std::chrono::milliseconds duration, std::stop_token stop)
+{
+    return sleepFor(Qt::PreciseTimer, duration, std::move(stop));
+}
+
+QCoro::Task<> FlowClock::sleepFor(Qt::TimerType type, std::chrono::milliseconds duration, std::stop_token stop)
+{
+    throwIfStopped(stop);
+    Sleeper sleeper(this, duration);
+    sleeper.timer.setSingleShot(true);
+    sleeper.timer.setTimerType(type);
+    QObject::connect(&sleeper.timer, &QTimer::timeout, [&sleeper] { sleeper.wakeup.fire(); });
+    sleeper.timer.start(duration);
+    m_sleepers.push_back(&sleeper);
+    {
+        const StopWakeup onStop(stop, sleeper.wakeup);
+        co_await sleeper.wakeup;
+    }
+    if (sleeper.clock)
+        std::erase(sleeper.clock->m_sleepers, &sleeper);
+    throwIfStopped(stop);
+}
+
+void FlowClock::skip(std::chrono::milliseconds by)
+{
+    m_skipped += by;
+    const auto at = monotonic();
+    for (Sleeper *sleeper : m_sleepers) {
+        if (sleeper->end <= at) {
+            sleeper->timer.stop();
+            sleeper->wakeup.fire();
+        } else {
+            sleeper->timer.start(std::chrono::ceil<std::chrono::milliseconds>(sleeper->end - at));
+        }
+    }
+}
+
+int FlowClock::sleeping(std::chrono::milliseconds duration) const
+{
+    return int(std::count_if(m_sleepers.cbegin(), m_sleepers.cend(),
+                             [duration](const Sleeper *sleeper) { return sleeper->duration == duration; }));
+}
 
 namespace {
 
@@ -138,6 +223,40 @@ QStringList reportedNames(QQuickWindow *window, const QString &prefix)
     return names;
 }
 
+namespace {
+
+// Says when a new look at the window is due: once the window has drawn a frame, its layouts polished and
+// its animations moved on, since the last look. Frames are asked for, since a still window draws none.
+class Looks
+{
+public:
+    explicit Looks(QQuickWindow *window)
+        : m_window(window),
+          m_counter(QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++m_frames; }))
+    {
+    }
+    ~Looks() { QObject::disconnect(m_counter); }
+    Looks(const Looks &) = delete;
+    Looks &operator=(const Looks &) = delete;
+
+    bool due()
+    {
+        m_window->update();
+        if (m_frames == m_lastFrame)
+            return false;
+        m_lastFrame = m_frames;
+        return true;
+    }
+
+private:
+    QQuickWindow *m_window;
+    QMetaObject::Connection m_counter;
+    int m_frames = 0;
+    int m_lastFrame = -1;
+};
+
+} // namespace
+
 void Flow::SetUp()
 {
     // As the program's main does before anything is written.
@@ -156,9 +275,10 @@ void Flow::SetUp()
 void Flow::startApp()
 {
     engine = std::make_unique<QQmlApplicationEngine>();
-    auto launch = CompositionRoot::launch(launchArguments(), *engine);
+    auto launch = CompositionRoot::launch(launchArguments(), *engine, {}, &clock);
     ASSERT_TRUE(launch.root);
     root = std::move(launch.root);
+    root->settings().setFlag(MotionSettings::reduceKey, reducedMotion());
     root->start();
     window = root->window();
     ASSERT_TRUE(window);
@@ -170,7 +290,7 @@ void Flow::restart()
     engine.reset();
     root.reset();
     window = nullptr;
-    QTest::qWait(50); // what the objects' own scopes stopped unwinds now
+    QTest::qWait(50); // what the objects' own scopes stopped unwinds now, answers from the network threads too
     startApp();
 }
 
@@ -178,7 +298,7 @@ void Flow::TearDown()
 {
     engine.reset();
     root.reset();
-    QTest::qWait(50); // what the objects' own scopes stopped unwinds now
+    QTest::qWait(50); // what the objects' own scopes stopped unwinds now, answers from the network threads too
     standin.reset();
     EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
     warnings.reset();
@@ -255,6 +375,55 @@ void Flow::reveal(QQuickItem *page, const QString &name)
         },
         std::chrono::seconds(30));
     ASSERT_TRUE(placed) << name.toStdString();
+}
+
+QQuickItem *Flow::waitForRest(const QString &name, int stillLooks)
+{
+    QQuickItem *item = control(name);
+    return item && waitForRest(item, stillLooks) ? item : nullptr;
+}
+
+bool Flow::waitForRest(QQuickItem *found, int stillLooks)
+{
+    const QPointer<QQuickItem> item(found);
+    if (!item)
+        return false;
+    // The item rests once that many looks in a row find it where the look before found it.
+    Looks looks(window);
+    int still = 0;
+    QRectF last;
+    return waitUntil([&] {
+        if (!item || !looks.due())
+            return false;
+        const QRectF now
+            = item->isVisible() ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        still = now == last && !now.isEmpty() ? still + 1 : 0;
+        last = now;
+        return still >= stillLooks;
+    });
+}
+
+bool Flow::waitForAnswers()
+{
+    Looks looks(window);
+    int quiet = 0;
+    return waitUntil(
+        [&] {
+            if (!looks.due())
+                return false;
+            quiet = root->transfersUnderWay() == 0 ? quiet + 1 : 0;
+            return quiet >= 2;
+        },
+        std::chrono::seconds(30));
+}
+
+bool Flow::skipPause(std::chrono::milliseconds pause)
+{
+    if (clock.sleeping(pause) == 0)
+        return false;
+    clock.skip(pause);
+    EXPECT_TRUE(waitUntil([&] { return clock.sleeping(pause) == 0; })) << pause.count() << " ms";
+    return true;
 }
 
 bool Flow::tabTo(const QString &name)

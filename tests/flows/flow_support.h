@@ -6,6 +6,8 @@
 
 #include "app/shell/composition_root.h"
 
+#include "platform/clock.h"
+
 #include <QAccessible>
 #include <QList>
 #include <QPoint>
@@ -18,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace orvane::test {
 
@@ -56,6 +60,36 @@ QString reportedName(QQuickWindow *window, const QString &objectName);
 // The object names, beginning with `prefix`, of the showing objects.
 QStringList reportedNames(QQuickWindow *window, const QString &prefix);
 
+// The app's clock in a flow: it keeps real time, and the flow moves it on past a pause (the one before a
+// search, say) instead of sitting the pause out. A sleep ends when its time has passed on the wall or when
+// a skip carries the clock past its end.
+class FlowClock final : public Clock
+{
+public:
+    FlowClock() = default;
+    ~FlowClock() override;
+    FlowClock(const FlowClock &) = delete;
+    FlowClock &operator=(const FlowClock &) = delete;
+
+    QDateTime now() const override;
+    std::chrono::steady_clock::time_point monotonic() const override;
+    QCoro::Task<> sleep(std::chrono::milliseconds duration, std::stop_token stop) override;
+    QCoro::Task<> sleepAtLeast(std::chrono::milliseconds duration, std::stop_token stop) override;
+
+    // Moves the clock on by `by`; every sleep that ends within it ends now.
+    void skip(std::chrono::milliseconds by);
+    // How many sleeps of that length are under way: a sleep that ended, or was stopped, counts until the
+    // work that slept moves on from it.
+    int sleeping(std::chrono::milliseconds duration) const;
+
+private:
+    struct Sleeper;
+    QCoro::Task<> sleepFor(Qt::TimerType type, std::chrono::milliseconds duration, std::stop_token stop);
+
+    std::chrono::milliseconds m_skipped{0};
+    std::vector<Sleeper *> m_sleepers;
+};
+
 class Flow : public testing::Test
 {
 protected:
@@ -65,6 +99,9 @@ protected:
     // The command line the app starts with, and the device it takes itself for ("phone" or "pad").
     virtual QStringList launchArguments() const;
     virtual QByteArray idiom() const { return QByteArrayLiteral("phone"); }
+    // Flows run with the app's reduce-motion switch on, so that a pushed page or a raised sheet stands where
+    // it rests at once; a flow of the motion itself turns it off.
+    virtual bool reducedMotion() const { return true; }
 
     // Ends the app as a quit would and starts it again on the same profile (settings, history, caches).
     void restart();
@@ -77,12 +114,25 @@ protected:
     void reveal(const QString &pageName, const QString &name);
     // The same in a flickable found by the caller, such as the one on the page on top.
     void reveal(QQuickItem *page, const QString &name);
+    // Waits until the app has heard the answer to every request it sent, and sends none over two looks
+    // more (what an answer starts is asked at once); false after a wait in vain.
+    bool waitForAnswers();
+    // Moves the app's clock past a pause of that length under way (a debounce, a hold) and waits until the
+    // work behind it has moved on; false when no such pause was under way.
+    bool skipPause(std::chrono::milliseconds pause);
     // Tabs until the item has the focus; false when it never gets it.
     bool tabTo(const QString &name);
+    // Waits until the item of that name is shown and stands still: in the same place over `stillLooks`
+    // frames in a row that the window draws. A page sliding in or a sheet rising moves from frame to frame;
+    // a click waits for it. Null after a wait in vain.
+    QQuickItem *waitForRest(const QString &name, int stillLooks = 2);
+    // The same for an item the caller found.
+    bool waitForRest(QQuickItem *item, int stillLooks = 2);
 
     // Launches the app and waits for its window.
     void startApp();
 
+    FlowClock clock;
     std::unique_ptr<QmlWarnings> warnings;
     std::unique_ptr<StandinProcess> standin;
     std::unique_ptr<CompositionRoot> root;

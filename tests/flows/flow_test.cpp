@@ -88,7 +88,14 @@ TEST_F(Flow, AStillScreenDrawsNoFrames)
     QObject::disconnect(second);
 }
 
-TEST_F(Flow, TheBackdropDriftsOnlyWhileMovingAndShown)
+// The app as it moves by default.
+class MotionFlow : public Flow
+{
+protected:
+    bool reducedMotion() const override { return false; }
+};
+
+TEST_F(MotionFlow, TheBackdropDriftsOnlyWhileMovingAndShown)
 {
     auto *backdrop = qobject_cast<OrvaneMesh *>(control(QStringLiteral("backdrop")));
     ASSERT_TRUE(backdrop);
@@ -111,6 +118,7 @@ class BootFlow : public Flow
 {
 protected:
     QStringList launchArguments() const override { return {QStringLiteral("orvane")}; }
+    bool reducedMotion() const override { return false; }
 };
 
 TEST_F(BootFlow, ATapEndsTheSplashAndTheRootAnswersAfterIt)
@@ -127,7 +135,7 @@ TEST_F(BootFlow, ATapEndsTheSplashAndTheRootAnswersAfterIt)
         QTest::mouseClick(window, Qt::LeftButton, {}, search);
         return QmlServices::phoneRoot->tab() == 1;
     }));
-    QTest::qWait(int(BootAnimation::fullHold.count()));
+    skipPause(BootAnimation::fullHold);
     EXPECT_EQ(done.count(), 1);
 }
 

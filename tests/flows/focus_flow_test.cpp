@@ -3,6 +3,8 @@
 
 #include "layout_flow.h"
 
+#include "app/browse/browse_screen.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ TEST_P(FocusFlow, SearchGivesItsFieldTheKeyboardAndAnOpenedTitleTakesItIntoItsPa
     EXPECT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
     QTest::keyClick(window, 'a');
     EXPECT_EQ(field->property("text").toString(), u"a");
-    QTest::qWait(400); // past the pause before the search is sent
+    EXPECT_TRUE(skipPause(BrowseScreen::searchPause)); // the search is sent at once
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *grid = control(QStringLiteral("browse.grid"));
         return grid && grid->property("count").toInt() > 0

@@ -71,15 +71,8 @@ protected:
     // Clicks the control once it has stopped moving (a page slides in when pushed).
     void click(const QString &name)
     {
-        QPoint last = centreOf(name);
-        for (int i = 0; i < 40; ++i) {
-            QTest::qWait(50);
-            const QPoint now = centreOf(name);
-            if (now == last)
-                break;
-            last = now;
-        }
-        QTest::mouseClick(window, Qt::LeftButton, {}, last);
+        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
     }
 
     QString textOf(const QString &name)
@@ -93,7 +86,7 @@ protected:
     {
         QTest::keyClick(window, Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return homeStack()->depth() == 1; }));
-        QTest::qWait(350); // the page slides away
+        ASSERT_TRUE(waitForRest(QStringLiteral("home.list")));
         requests.clear();
     }
 
@@ -227,7 +220,7 @@ TEST_F(HomeFlow, PullingDownOrF5ReloadsTheCatalogue)
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     for (int step = 1; step <= 12; ++step) {
         QTest::mouseMove(window, start + QPoint(0, step * 20));
-        QTest::qWait(16);
+        QTest::qWait(16); // at a finger's pace, a frame a step
     }
     QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(0, 240));
     EXPECT_TRUE(waitUntil([&] { return homeLoads() == before + 2; }));

@@ -46,7 +46,12 @@ protected:
     }
     QByteArray idiom() const override { return GetParam().idiom; }
 
-    void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
+    // Clicks the control once it rests where a sheet or a page brings it.
+    void click(const QString &name)
+    {
+        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
+    }
 
     QString textOf(const QString &name)
     {
@@ -108,7 +113,7 @@ TEST_P(HubFlow, TheHubLeadsToItsScreensAndEquipsThroughItsSheet)
         reveal(QStringLiteral("profile.list"), QString::fromLatin1(row));
         click(QString::fromLatin1(row));
         ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }));
-        QTest::qWait(150); // the page's first load answers, so a warning of it is seen here
+        ASSERT_TRUE(waitForAnswers()); // the page's first load answers, so a warning of it is seen here
         QTest::keyClick(window, Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
     }
@@ -161,4 +166,4 @@ INSTANTIATE_TEST_SUITE_P(Layouts, HubFlow,
                          testing::Values(Layout{"Phone", "phone", false, "tab.4"},
                                          Layout{"WidePhone", "phone", true, ""},
                                          Layout{"Pad", "pad", false, "sidebar.Profile"}),
-                         [](const testing::TestParamInfo<Layout> &info) { return info.param.name; });
+                         caseName);

@@ -88,20 +88,6 @@ protected:
         click(name);
         ASSERT_TRUE(control(QStringLiteral("section.") + rawValue)) << rawValue.toStdString();
     }
-
-    // Waits until the item stands still, so that a click meets it where it rests after sliding in.
-    void waitForRest(const QString &name)
-    {
-        QPointF last(-1, -1);
-        ASSERT_TRUE(waitUntil([&] {
-            QQuickItem *item = control(name);
-            const QPointF at = item ? item->mapToScene(QPointF(0, 0)) : QPointF(-2, -2);
-            const bool still = at == last;
-            last = at;
-            QTest::qWait(60);
-            return item && still;
-        })) << name.toStdString();
-    }
 };
 
 } // namespace orvane::test

@@ -118,15 +118,16 @@ TEST_P(LinkedDetailFlow, ALinkWhileThePlayerIsOpenWaitsUnderItUntilItCloses)
     const Anime playing = root->catalog().titles().first();
     const Anime linked = root->catalog().titles().last();
     ASSERT_TRUE(root->navigator().openTitle(playing, 1));
-    waitForRest(QStringLiteral("detail.watch"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("detail.watch")));
     reveal(QStringLiteral("detail.page"), QStringLiteral("detail.watch"));
     ASSERT_FALSE(HasFatalFailure());
     click(QStringLiteral("detail.watch"));
     ASSERT_TRUE(waitUntil([&] { return root->player().isPresenting(); }, 20s));
 
     ASSERT_TRUE(openLink(linked.id));
-    // The player stays on top and keeps its episode; the sheet waits.
-    QTest::qWait(300);
+    // The player stays on top and keeps its episode; the sheet takes the link, loads its title, and waits.
+    ASSERT_TRUE(waitUntil([&] { return !root->linkedDetail().linkId().isEmpty(); }));
+    ASSERT_TRUE(waitForAnswers());
     EXPECT_TRUE(root->player().isPresenting());
     EXPECT_FALSE(root->linkedDetail().sheet()->isPresented());
     EXPECT_EQ(root->player().route()->anime->id, playing.id);

@@ -32,15 +32,8 @@ protected:
     // The centre of a control once it has stopped moving (a page slides in, a sheet rises).
     QPoint settledCentreOf(const QString &name)
     {
-        QPoint last = centreOf(name);
-        for (int i = 0; i < 40; ++i) {
-            QTest::qWait(50);
-            const QPoint now = centreOf(name);
-            if (now == last)
-                break;
-            last = now;
-        }
-        return last;
+        EXPECT_TRUE(waitForRest(name)) << name.toStdString();
+        return centreOf(name);
     }
 
     NavigationStackModel *stack(const QString &name)
@@ -64,7 +57,7 @@ TEST_F(KitGalleryFlow, PagesPushedUnderOthersOrTabbedAwayStopTheirWork)
     QTest::mouseClick(window, Qt::LeftButton, {}, settledCentreOf(QStringLiteral("gallery.next")));
     ASSERT_TRUE(waitUntil([&] { return library->depth() == 3; }));
     EXPECT_FALSE(first->isShown());
-    QTest::qWait(int(GalleryPageModel::loadTime.count()) * 2);
+    QTest::qWait(int(GalleryPageModel::loadTime.count()) * 2); // past its load time, and no load ends
     EXPECT_EQ(first->loadsFinished(), 0);
 
     // Escape goes back; the page shows again and loads again.
@@ -91,13 +84,13 @@ TEST_F(KitGalleryFlow, PagesPushedUnderOthersOrTabbedAwayStopTheirWork)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return closed.isNull();
     }));
-    QTest::qWait(int(GalleryPageModel::loadTime.count()) * 2);
+    QTest::qWait(int(GalleryPageModel::loadTime.count()) * 2); // past its load time, and nothing comes of it
     EXPECT_EQ(library->depth(), 1);
 
     // Once everything has come to rest, a still screen draws no frames.
     int frames = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
-    QTest::qWait(600);
+    QTest::qWait(600); // a stretch of the still screen, counted
     EXPECT_EQ(frames, 0);
 }
 

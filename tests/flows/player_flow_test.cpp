@@ -54,22 +54,6 @@ protected:
         }
     }
 
-    // Waits until the item stands still in the window over several frames (a sheet has risen into place).
-    bool settles(const QString &name)
-    {
-        QPointF last(-1, -1);
-        QElapsedTimer still;
-        still.start();
-        return waitUntil([&] {
-            QQuickItem *item = findShownItem(window->contentItem(), name);
-            const QPointF at = item ? item->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
-            if (!item || at != last)
-                still.restart();
-            last = at;
-            return item && still.elapsed() > 150;
-        });
-    }
-
     // A click at a share of the scrubber's width.
     void clickScrubber(double share)
     {
@@ -190,7 +174,7 @@ TEST_F(PlayerFlow, ASignedInViewersProgressIsPostedWhilePlayingAndOnClosing)
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
     EXPECT_TRUE(waitUntil([&] { return posts() == 3; }));
-    QTest::qWait(300);
+    QTest::qWait(300); // and no post follows within this stretch
     EXPECT_EQ(posts(), 3);
 }
 
@@ -243,12 +227,12 @@ TEST_F(PlayerFlow, TheOptionsSheetScrollsKeepsItsMenuInTheWindowAndClosesWithDon
     QQuickItem *home = findItem(window->contentItem(), QStringLiteral("home.list"));
     ASSERT_TRUE(home);
     wheelDown(QPointF(window->width() / 2.0, window->height() / 2.0));
-    QTest::qWait(300);
+    QTest::qWait(300); // a flick the wheel started would have moved the list within this stretch
     EXPECT_EQ(home->property("contentY").toReal(), 0);
 
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.options")));
     ASSERT_TRUE(waitUntil([&] { return root->player().screen()->optionsShown(); }));
-    ASSERT_TRUE(settles(QStringLiteral("player.sheetTab.2")));
+    ASSERT_TRUE(waitForRest(QStringLiteral("player.sheetTab.2")));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.sheetTab.2")));
     ASSERT_TRUE(control(QStringLiteral("player.playbackTab")));
 
@@ -256,7 +240,7 @@ TEST_F(PlayerFlow, TheOptionsSheetScrollsKeepsItsMenuInTheWindowAndClosesWithDon
     QQuickItem *page = control(QStringLiteral("player.optionsPage"));
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitUntil([&] { return page->property("contentHeight").toReal() > page->height() + 40; }));
-    ASSERT_TRUE(settles(QStringLiteral("player.playbackTab")));
+    ASSERT_TRUE(waitForRest(QStringLiteral("player.playbackTab")));
     wheelDown(page->mapToScene(QPointF(page->width() / 2, page->height() / 2)));
     EXPECT_TRUE(waitUntil([&] { return page->property("contentY").toReal() > 20; }))
         << page->property("contentY").toReal() << " of " << page->property("contentHeight").toReal() << " in "
@@ -311,6 +295,7 @@ TEST_F(PlayerFlow, FullScreenIsTheWindowsAndEscapeLeavesItFirst)
     const QPoint picture = video->mapToScene(QPointF(video->width() / 2, video->height() / 3)).toPoint();
     QTest::mouseDClick(window, Qt::LeftButton, {}, picture);
     EXPECT_TRUE(waitUntil(fullScreen));
+    // Apart by more than the double-click interval, so that the second is no third click of the first.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::mouseDClick(window, Qt::LeftButton, {}, picture);
     EXPECT_TRUE(waitUntil([&] { return !fullScreen(); }));

@@ -29,9 +29,8 @@ protected:
         await(root->api().signIn(standin->demoEmail(), standin->demoPassword(), {}));
         ASSERT_TRUE(root->navigator().openScreen(QStringLiteral("EditProfile")));
         ASSERT_TRUE(waitUntil([&] { return top() != nullptr; }));
-        // Clicks land where they aim once the page has slid in.
-        ASSERT_TRUE(waitUntil([&] { return top()->mapToScene(QPointF(0, 0)).x() == 0; }));
-        QTest::qWait(50);
+        // Clicks land where they aim once the page has come to rest.
+        ASSERT_TRUE(waitForRest(top()));
     }
 
     QQuickItem *top() { return findShownItem(window->contentItem(), QStringLiteral("page.1")); }
@@ -131,8 +130,7 @@ TEST_F(EditProfileFlow, TheDecorationsRowOpensThePickerOverTheScreensDecoration)
     }));
     // Equipping a free frame there is this screen's decoration at once; Done goes back to the form.
     QQuickItem *picker = findShownItem(window->contentItem(), QStringLiteral("page.2"));
-    ASSERT_TRUE(waitUntil([&] { return picker->mapToScene(QPointF(0, 0)).x() == 0; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitForRest(picker));
     QQuickItem *tile = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (tile = findShownItem(picker, QStringLiteral("decoration.frame_cosmic"))); }));
     QTest::mouseClick(window, Qt::LeftButton, {},
@@ -178,8 +176,8 @@ TEST_F(ProfileStudioFlow, AChosenPresetAndAccentAreSavedAndTheScreenGoesBack)
 {
     await(root->api().signIn(standin->demoEmail(), standin->demoPassword(), {}));
     ASSERT_TRUE(root->navigator().openScreen(QStringLiteral("ProfileStudio")));
-    ASSERT_TRUE(waitUntil([&] { return top() && top()->mapToScene(QPointF(0, 0)).x() == 0; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&] { return top() != nullptr; }));
+    ASSERT_TRUE(waitForRest(top()));
     const auto tap = [&](const QString &name) {
         QQuickItem *target = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (target = findShownItem(top(), name)) && target->width() > 0; }))

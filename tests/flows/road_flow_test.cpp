@@ -47,7 +47,7 @@ protected:
     // Clicks "Watch Now" on the title page once it rests, and waits for the episode to play.
     void watchFromTitlePage()
     {
-        waitForRest(QStringLiteral("detail.watch"));
+        ASSERT_TRUE(waitForRest(QStringLiteral("detail.watch")));
         reveal(QStringLiteral("detail.page"), QStringLiteral("detail.watch"));
         ASSERT_FALSE(HasFatalFailure());
         click(QStringLiteral("detail.watch"));
@@ -123,7 +123,7 @@ TEST_P(RoadFlow, SearchOpenPlayCloseContinueRestartAndResume)
     }));
     reveal(QStringLiteral("home.list"), row);
     ASSERT_FALSE(HasFatalFailure());
-    waitForRest(row);
+    ASSERT_TRUE(waitForRest(row));
     click(row);
     watchFromTitlePage();
     ASSERT_FALSE(HasFatalFailure());

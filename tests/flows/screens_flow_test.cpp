@@ -37,7 +37,7 @@ TEST_F(ScreensFlow, EveryNamedScreenOpensOnTheShownStackAndGoesBack)
         ASSERT_EQ(stack->depth(), 2);
         ASSERT_TRUE(stack->current());
         EXPECT_TRUE(waitUntil([&] { return stack->current()->isShown(); }));
-        QTest::qWait(200); // let the page's first load answer, so a warning of it is seen here
+        EXPECT_TRUE(waitForAnswers()); // the page's first load answers, so a warning of it is seen here
         ASSERT_TRUE(stack->back());
         ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
     }

@@ -102,7 +102,7 @@ protected:
 
     void TearDown() override
     {
-        QTest::qWait(20);
+        unwind();
         context.reset();
         catalog.reset();
         api.reset();

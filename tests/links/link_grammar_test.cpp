@@ -17,6 +17,7 @@ const LinkHosts hosts{QStringLiteral("zodozurovov-irizod-adav"), QStringLiteral(
 
 struct LinkCase
 {
+    const char *name;
     const char *link;
     std::optional<LinkTarget> phone; // under the phone root's rules
     std::optional<LinkTarget> shell; // under the shells' rules
@@ -53,55 +54,60 @@ TEST_P(LinkTable, ReadsAsExpected)
 
 INSTANTIATE_TEST_SUITE_P(
     AppScheme, LinkTable,
-    testing::Values(LinkCase{"zodozurovov-irizod-adav://anime/21", title(21), title(21), 21},
-                    LinkCase{"zodozurovov-irizod-adav://watch/21/3", title(21), title(21), 21},
-                    LinkCase{"zodozurovov-irizod-adav://anime/21/extra/parts?x=1#y", title(21), title(21), 21},
-                    LinkCase{"zodozurovov-irizod-adav://anime//21/", title(21), title(21), 21},
-                    LinkCase{"zodozurovov-irizod-adav://anime/+21", title(21), title(21), 21},
-                    LinkCase{"zodozurovov-irizod-adav://anime/%32%31", title(21), title(21), 21},
-                    LinkCase{"zodozurovov-irizod-adav:anime/21", title(21), title(21), 21},
-                    LinkCase{"zodozurovov-irizod-adav://anime/9223372036854775807",
+    testing::Values(LinkCase{"title", "zodozurovov-irizod-adav://anime/21", title(21), title(21), 21},
+                    LinkCase{"watch", "zodozurovov-irizod-adav://watch/21/3", title(21), title(21), 21},
+                    LinkCase{"titleWithMoreParts", "zodozurovov-irizod-adav://anime/21/extra/parts?x=1#y", title(21),
+                             title(21), 21},
+                    LinkCase{"doubledSlashes", "zodozurovov-irizod-adav://anime//21/", title(21), title(21), 21},
+                    LinkCase{"plusSign", "zodozurovov-irizod-adav://anime/+21", title(21), title(21), 21},
+                    LinkCase{"encodedDigits", "zodozurovov-irizod-adav://anime/%32%31", title(21), title(21), 21},
+                    LinkCase{"noSlashes", "zodozurovov-irizod-adav:anime/21", title(21), title(21), 21},
+                    LinkCase{"largest64Bit", "zodozurovov-irizod-adav://anime/9223372036854775807",
                              title(std::numeric_limits<qint64>::max()), title(std::numeric_limits<qint64>::max()),
                              std::numeric_limits<qint64>::max()},
-                    LinkCase{"zodozurovov-irizod-adav://anime/9223372036854775808", none, none, none},
-                    LinkCase{"zodozurovov-irizod-adav://anime/0", none, none, none},
-                    LinkCase{"zodozurovov-irizod-adav://anime/-4", none, none, none},
-                    LinkCase{"zodozurovov-irizod-adav://anime/-0", none, none, none},
-                    LinkCase{"zodozurovov-irizod-adav://anime/abc", none, none, none},
-                    LinkCase{"zodozurovov-irizod-adav://anime/21a", none, none, none},
-                    LinkCase{"zodozurovov-irizod-adav://anime/21%20", none, none, none},
-                    LinkCase{"zodozurovov-irizod-adav://anime/+-21", none, none, none},
-                    LinkCase{"zodozurovov-irizod-adav://anime/%D9%A2%D9%A1", none, none, none}, // Arabic digits
-                    LinkCase{"zodozurovov-irizod-adav://anime", none, none, none},
-                    LinkCase{"zodozurovov-irizod-adav://anime/", none, none, none},
-                    LinkCase{"zodozurovov-irizod-adav://episodes/21", none, none, none},
-                    LinkCase{"zodozurovov-irizod-adav:///anime/21", title(21), title(21), 21},
-                    LinkCase{"zodozurovov-irizod-adav://downloads", downloads, downloads, none},
-                    LinkCase{"zodozurovov-irizod-adav://download", downloads, downloads, none},
-                    LinkCase{"zodozurovov-irizod-adav://home", home, home, none},
-                    LinkCase{"zodozurovov-irizod-adav://home/", home, none, none},
-                    LinkCase{"zodozurovov-irizod-adav://settings", none, none, none}));
+                    LinkCase{"past64Bit", "zodozurovov-irizod-adav://anime/9223372036854775808", none, none, none},
+                    LinkCase{"zero", "zodozurovov-irizod-adav://anime/0", none, none, none},
+                    LinkCase{"negative", "zodozurovov-irizod-adav://anime/-4", none, none, none},
+                    LinkCase{"negativeZero", "zodozurovov-irizod-adav://anime/-0", none, none, none},
+                    LinkCase{"letters", "zodozurovov-irizod-adav://anime/abc", none, none, none},
+                    LinkCase{"trailingLetter", "zodozurovov-irizod-adav://anime/21a", none, none, none},
+                    LinkCase{"trailingBlank", "zodozurovov-irizod-adav://anime/21%20", none, none, none},
+                    LinkCase{"plusAndMinus", "zodozurovov-irizod-adav://anime/+-21", none, none, none},
+                    LinkCase{"arabicDigits", "zodozurovov-irizod-adav://anime/%D9%A2%D9%A1", none, none,
+                             none}, // Arabic digits
+                    LinkCase{"noId", "zodozurovov-irizod-adav://anime", none, none, none},
+                    LinkCase{"emptyId", "zodozurovov-irizod-adav://anime/", none, none, none},
+                    LinkCase{"unknownKind", "zodozurovov-irizod-adav://episodes/21", none, none, none},
+                    LinkCase{"emptyHost", "zodozurovov-irizod-adav:///anime/21", title(21), title(21), 21},
+                    LinkCase{"downloads", "zodozurovov-irizod-adav://downloads", downloads, downloads, none},
+                    LinkCase{"download", "zodozurovov-irizod-adav://download", downloads, downloads, none},
+                    LinkCase{"home", "zodozurovov-irizod-adav://home", home, home, none},
+                    LinkCase{"homeWithSlash", "zodozurovov-irizod-adav://home/", home, none, none},
+                    LinkCase{"settings", "zodozurovov-irizod-adav://settings", none, none, none}),
+    test::caseName);
 
-INSTANTIATE_TEST_SUITE_P(WebLinks, LinkTable,
-                         testing::Values(LinkCase{"https://orvane.example/anime/21", title(21), title(21), 21},
-                                         LinkCase{"https://orvane.example/watch/21/1", title(21), title(21), 21},
-                                         LinkCase{"https://orvane.example:8443/anime/21", title(21), title(21), 21},
-                                         LinkCase{"https://ORVANE.example/anime/21", title(21), title(21), 21},
-                                         // A name and password before the host: refused by the phone root only.
-                                         LinkCase{"https://user:secret@orvane.example/anime/21", none, title(21), 21},
-                                         LinkCase{"https://user@orvane.example/anime/21", none, title(21), 21},
-                                         LinkCase{"https://other.example/anime/21", none, none, none},
-                                         LinkCase{"https://orvane.example.evil/anime/21", none, none, none},
-                                         LinkCase{"https:///anime/21", none, none, none},
-                                         LinkCase{"http://orvane.example/anime/21", none, none, none},
-                                         LinkCase{"ftp://orvane.example/anime/21", none, none, none},
-                                         LinkCase{"file:///anime/21", none, none, none},
-                                         LinkCase{"/anime/21", none, none, none},
-                                         LinkCase{"https://orvane.example/anime/0", none, none, none},
-                                         LinkCase{"https://orvane.example/series/21", none, none, none},
-                                         LinkCase{"https://orvane.example/downloads", none, none, none},
-                                         LinkCase{"https://home", none, none, none},
-                                         LinkCase{"https://orvane.example/Anime/21", none, none, none}));
+INSTANTIATE_TEST_SUITE_P(
+    WebLinks, LinkTable,
+    testing::Values(LinkCase{"title", "https://orvane.example/anime/21", title(21), title(21), 21},
+                    LinkCase{"watch", "https://orvane.example/watch/21/1", title(21), title(21), 21},
+                    LinkCase{"withPort", "https://orvane.example:8443/anime/21", title(21), title(21), 21},
+                    LinkCase{"capitalHost", "https://ORVANE.example/anime/21", title(21), title(21), 21},
+                    // A name and password before the host: refused by the phone root only.
+                    LinkCase{"userAndPassword", "https://user:secret@orvane.example/anime/21", none, title(21), 21},
+                    LinkCase{"userName", "https://user@orvane.example/anime/21", none, title(21), 21},
+                    LinkCase{"otherHost", "https://other.example/anime/21", none, none, none},
+                    LinkCase{"hostAsPrefix", "https://orvane.example.evil/anime/21", none, none, none},
+                    LinkCase{"noHost", "https:///anime/21", none, none, none},
+                    LinkCase{"plainHttp", "http://orvane.example/anime/21", none, none, none},
+                    LinkCase{"otherScheme", "ftp://orvane.example/anime/21", none, none, none},
+                    LinkCase{"file", "file:///anime/21", none, none, none},
+                    LinkCase{"pathAlone", "/anime/21", none, none, none},
+                    LinkCase{"zero", "https://orvane.example/anime/0", none, none, none},
+                    LinkCase{"unknownKind", "https://orvane.example/series/21", none, none, none},
+                    LinkCase{"downloads", "https://orvane.example/downloads", none, none, none},
+                    LinkCase{"hostNamedHome", "https://home", none, none, none},
+                    LinkCase{"capitalKind", "https://orvane.example/Anime/21", none, none, none}),
+    test::caseName);
 
 TEST(PositiveDecimal, AcceptsOnlyWholeNumbersAboveZeroIn64Bits)
 {

@@ -81,18 +81,19 @@ TEST_F(LinkedDetail, ALoadStoppedByHidingOrClosingShowsNothing)
         LinkedDetailModel model(*catalog);
         model.setAnimeId(id);
         model.shown();
-        QTest::qWait(50);
+        QTest::qWait(50); // the query is on its way, and answered only after the hiding
         model.hidden();
-        QTest::qWait(400);
+        QTest::qWait(400); // past the stand-in's delay: the late answer shows nothing
         EXPECT_TRUE(model.error().isEmpty());
         EXPECT_FALSE(model.loaded());
 
         // Closed while it still waits for its reply.
         standin->setFault({.host = QStringLiteral("anilist"), .path = graphql, .hang = true});
+        const auto asked = standin->requests(QStringLiteral("anilist"), graphql).size();
         model.shown();
-        QTest::qWait(50);
+        ASSERT_TRUE(waitUntil([&] { return standin->requests(QStringLiteral("anilist"), graphql).size() > asked; }));
     }
-    QTest::qWait(50);
+    unwind();
 }
 
 TEST_F(LinkedDetail, ANewIdWhileShownReplacesTheLoad)
@@ -106,6 +107,6 @@ TEST_F(LinkedDetail, ANewIdWhileShownReplacesTheLoad)
     model.setAnimeId(second);
     ASSERT_TRUE(waitUntil([&] { return model.loaded(); }));
     EXPECT_EQ(model.anime()->id, second);
-    QTest::qWait(500); // the first, slower reply arrives and is dropped
+    QTest::qWait(500); // past the stand-in's delay: the first, slower reply arrives and is dropped
     EXPECT_EQ(model.anime()->id, second);
 }

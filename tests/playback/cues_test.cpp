@@ -1,3 +1,5 @@
+#include "test_support.h"
+
 #include "app/playback/cues.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@ namespace {
 
 struct TimestampCase
 {
+    const char *name;
     const char *text;
     std::optional<double> seconds;
 };
@@ -24,22 +27,33 @@ TEST_P(CueTimestampTest, reads)
     EXPECT_EQ(parseCueTimestamp(QString::fromUtf8(GetParam().text)), GetParam().seconds) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timestamps, CueTimestampTest,
-    testing::Values(TimestampCase{"00:01:02.500", 62.5}, TimestampCase{"00:01:02,500", 62.5},
-                    TimestampCase{"01:02.5", 62.5}, TimestampCase{"1:2:3", 3723},
-                    TimestampCase{"125:00:00.000", 450000}, TimestampCase{" \t00:00:01.000\t ", 1},
-                    TimestampCase{"00:59:59.5", 3599.5}, TimestampCase{"0.5:0.5:0.5", 1800 + 30 + 0.5},
-                    TimestampCase{"62.5", std::nullopt}, TimestampCase{"00:60:00.000", std::nullopt},
-                    TimestampCase{"60:00.000", std::nullopt}, TimestampCase{"00:00:60.000", std::nullopt},
-                    TimestampCase{"-00:01.000", std::nullopt}, TimestampCase{"00:-0:01.000", std::nullopt},
-                    TimestampCase{"00::01.000", std::nullopt}, TimestampCase{"00:01.000x", std::nullopt},
-                    TimestampCase{"00: 01.000", std::nullopt}, TimestampCase{"0:0:0:1", std::nullopt},
-                    TimestampCase{"", std::nullopt}, TimestampCase{"inf:00:00", std::nullopt},
-                    TimestampCase{"nan:00", std::nullopt}, TimestampCase{"\n00:01.000", std::nullopt},
-                    TimestampCase{"00:0١", std::nullopt},
-                    // Hours have no limit, but no start may become infinite.
-                    TimestampCase{"1e306:00:00", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Timestamps, CueTimestampTest,
+                         testing::Values(TimestampCase{"hoursWithPoint", "00:01:02.500", 62.5},
+                                         TimestampCase{"hoursWithComma", "00:01:02,500", 62.5},
+                                         TimestampCase{"minutesOnly", "01:02.5", 62.5},
+                                         TimestampCase{"singleDigits", "1:2:3", 3723},
+                                         TimestampCase{"manyHours", "125:00:00.000", 450000},
+                                         TimestampCase{"surroundingBlanks", " \t00:00:01.000\t ", 1},
+                                         TimestampCase{"lastSecondOfAnHour", "00:59:59.5", 3599.5},
+                                         TimestampCase{"fractionalParts", "0.5:0.5:0.5", 1800 + 30 + 0.5},
+                                         TimestampCase{"secondsAlone", "62.5", std::nullopt},
+                                         TimestampCase{"minuteOfSixty", "00:60:00.000", std::nullopt},
+                                         TimestampCase{"leadingMinuteOfSixty", "60:00.000", std::nullopt},
+                                         TimestampCase{"secondOfSixty", "00:00:60.000", std::nullopt},
+                                         TimestampCase{"negativeMinutes", "-00:01.000", std::nullopt},
+                                         TimestampCase{"negativeMiddle", "00:-0:01.000", std::nullopt},
+                                         TimestampCase{"emptyPart", "00::01.000", std::nullopt},
+                                         TimestampCase{"trailingLetter", "00:01.000x", std::nullopt},
+                                         TimestampCase{"blankInside", "00: 01.000", std::nullopt},
+                                         TimestampCase{"fourParts", "0:0:0:1", std::nullopt},
+                                         TimestampCase{"empty", "", std::nullopt},
+                                         TimestampCase{"infinity", "inf:00:00", std::nullopt},
+                                         TimestampCase{"notANumber", "nan:00", std::nullopt},
+                                         TimestampCase{"leadingLineFeed", "\n00:01.000", std::nullopt},
+                                         TimestampCase{"arabicDigit", "00:0١", std::nullopt},
+                                         // Hours have no limit, but no start may become infinite.
+                                         TimestampCase{"infiniteStart", "1e306:00:00", std::nullopt}),
+                         test::caseName);
 
 QString join(const QList<Cue> &cues)
 {
@@ -116,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"sortedStably",
                  "00:05.000 --> 00:06.000\nlate\n\n00:01.000 --> 00:03.000\nfirst\n\n00:01.000 --> 00:02.000\nsecond",
                  "1-3:first | 1-2:second | 5-6:late"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(ParseCueBlock, keepsBlankLinesInsideTheText)
 {

@@ -47,7 +47,7 @@ protected:
     void TearDown() override
     {
         // What the test's playback stopped unwinds now, while the player and the clock still exist.
-        QTest::qWait(50);
+        test::unwind();
     }
 
     PlaybackRoute route(const QString &file) const

@@ -46,7 +46,7 @@ protected:
         // Stopped tasks resume on a later turn of the event loop and unwind: let them, while the clock
         // they sleep on still exists.
         playback.reset();
-        QTest::qWait(20);
+        test::unwind();
     }
 
     PlaybackRoute route(int episode = 3) const
@@ -90,7 +90,7 @@ protected:
     void advance(std::chrono::milliseconds by)
     {
         clock.advance(by);
-        QTest::qWait(0);
+        test::unwind();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }

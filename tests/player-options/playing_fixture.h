@@ -2,6 +2,7 @@
 // A playback of one online episode on a player that the test steers, as the player screen would hold it.
 
 #include "../playback/fake_player.h"
+#include "test_support.h"
 
 #include "app/client/anime_library.h"
 #include "app/playback/now_playing.h"
@@ -42,7 +43,7 @@ public:
     ~PlayingFixture()
     {
         playback.reset();
-        QTest::qWait(20);
+        unwind();
     }
 
     // Made, started, ready and playing.

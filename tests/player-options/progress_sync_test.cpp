@@ -29,7 +29,7 @@ protected:
     {
         // A post still under way unwinds now, while the client it went through still exists.
         tasks.cancelAll();
-        QTest::qWait(20);
+        test::unwind();
         sync.reset();
         playing.reset();
         ClientFixture::TearDown();
@@ -48,7 +48,7 @@ protected:
     {
         for (double position : positions) {
             playing->player.tick(position, 1440);
-            QTest::qWait(0);
+            test::unwind();
         }
     }
 
@@ -59,6 +59,7 @@ protected:
                              [](const QJsonObject &request) { return request.value(u"method").toString() == u"POST"; });
     }
 
+    // The posts reach `count`, and stay there over a stretch in which one more would have arrived.
     bool postsReach(qsizetype count)
     {
         return test::waitUntil([&] { return posts() >= count; }) && (QTest::qWait(100), posts() == count);

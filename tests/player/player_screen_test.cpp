@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        QTest::qWait(20);
+        test::unwind();
     }
 
     PlayerScreenModel &make(PlaybackRoute route)
@@ -79,7 +79,7 @@ protected:
     {
         for (auto step = 0ms; step < by; step += 250ms) {
             clock.advance(std::min(250ms, by - step));
-            QTest::qWait(0);
+            test::unwind();
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
         }
@@ -431,7 +431,7 @@ TEST_F(PlayerScreenTest, PresenterEmptiesTheScreensRouteAndTearsTheScreenDown)
 
     QPointer<PlayerScreenModel> shown = presenter.screen();
     shown->close();
-    QTest::qWait(0);
+    test::unwind();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(presenter.isPresenting());

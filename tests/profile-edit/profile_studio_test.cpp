@@ -140,7 +140,7 @@ TEST_F(ProfileStudio, ASaveReachesTheAccountAndTheLedgerThenClosesAfterItsMessag
     EXPECT_EQ(closing.count(), 0);
     EXPECT_TRUE(screen->busy());
     clock.advance(std::chrono::milliseconds(699));
-    QTest::qWait(20);
+    unwind();
     EXPECT_EQ(closing.count(), 0);
     clock.advance(std::chrono::milliseconds(1));
     ASSERT_TRUE(waitUntil([&] { return closing.count() == 1; }));

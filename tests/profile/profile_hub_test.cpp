@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         hub.reset();
-        QTest::qWait(20);
+        unwind();
         store.reset();
         ClientFixture::TearDown();
     }
@@ -101,7 +101,7 @@ TEST_F(Hub, SignedOutTheHeaderIsTheDevicesAndDecorationsStayHere)
     screen.setDecorationDraft(QStringLiteral("halo|ember"));
     EXPECT_EQ(store->equipped(), QStringLiteral("halo|ember"));
     EXPECT_FALSE(screen.uploads().busy());
-    QTest::qWait(100);
+    QTest::qWait(100); // an upload sent now would have reached the service within this stretch
     EXPECT_TRUE(uploadsAtService().isEmpty());
 }
 

@@ -108,13 +108,13 @@ TEST_F(PhoneRootTest, ActivationReloadsOnlyACatalogueOlderThanFiveMinutes)
 {
     // Shown before the window has drawn its first frame, the root waits for that frame to refresh.
     root->shown();
-    QTest::qWait(100);
+    QTest::qWait(100); // a load started now would be counted within this stretch
     EXPECT_EQ(catalogueLoads(), 0);
     root->windowDrawn();
     ASSERT_TRUE(waitUntil([&] { return catalogueLoads() == 1 && !catalog->loading(); }));
     clock.setNow(catalog->updated()->addSecs(PhoneRootModel::reloadAfterSeconds));
     root->activated();
-    QTest::qWait(200);
+    QTest::qWait(200); // and no reload is asked for within this stretch
     EXPECT_EQ(catalogueLoads(), 1);
     clock.setNow(catalog->updated()->addSecs(PhoneRootModel::reloadAfterSeconds + 1));
     root->activated();

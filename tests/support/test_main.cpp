@@ -44,6 +44,16 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
     return true;
 }
 
+void unwind()
+{
+    QEventLoop loop;
+    for (int turn = 0; turn < 1000; ++turn) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!loop.processEvents(QEventLoop::AllEvents))
+            return;
+    }
+}
+
 // Tests that drive real windows get an X server of their own process: with no window manager on such a
 // server, keyboard focus follows the pointer, so windows of tests running side by side on one display would
 // take each other's keys. The server picks a free display number and writes it to the pipe.

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace orvane::test {
 
@@ -47,8 +48,17 @@ T await(QCoro::Task<T> task)
 // Spins the event loop until `condition` holds or `timeout` passes; returns whether it held.
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+// Runs the event loop until it finds nothing to do: work that was stopped, or woken by a moved clock,
+// resumes on a later turn and may queue a turn more; after this it has run as far as it can without a
+// timer coming due or an answer arriving.
+void unwind();
+
 // The private folder of this test process (its XDG folders live below it).
 QString testHome();
+
+// Names each case of a parameterised suite by the `name` its record carries, so that the test's name says
+// what it tests and stays the same from run to run.
+inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };
 
 } // namespace orvane::test
 

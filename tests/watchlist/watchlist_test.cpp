@@ -140,7 +140,7 @@ TEST_F(Watchlist, LeavingTheScreenStopsItsLoads)
     EXPECT_FALSE(model->loading());
     model->shown();
     model.reset(); // closed in mid-request
-    QTest::qWait(30);
+    unwind();
 }
 
 TEST_F(Watchlist, ALoadOfAnotherOwnerThatOutlastsTheScreenLeavesLoadingAlone)
@@ -157,7 +157,7 @@ TEST_F(Watchlist, ALoadOfAnotherOwnerThatOutlastsTheScreenLeavesLoadingAlone)
     standin->setFault({.path = QStringLiteral("/api/watchlist"), .hang = true});
     model->shown();
     ASSERT_TRUE(model->loading());
-    QTest::qWait(600);
+    QTest::qWait(600); // past the pull's own delay: its end leaves the new load running
     EXPECT_TRUE(model->loading());
     model->hidden();
     EXPECT_FALSE(model->loading());
