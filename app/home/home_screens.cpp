@@ -54,6 +54,9 @@ HomeScreen *Home::screen(QObject *page, PageLifecycle *lifecycle)
 
 RadarScreen *Home::radar(QObject *page, PageLifecycle *lifecycle)
 {
+    // The screen names itself in the bar, small, from the start: its own header carries the big heading.
+    if (lifecycle)
+        lifecycle->setLargeTitle(false);
     return following(new RadarScreen(*HomeServices::context, page), lifecycle);
 }
 

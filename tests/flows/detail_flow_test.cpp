@@ -76,6 +76,12 @@ TEST_F(DetailFlow, OpensATitleShowsItsFactsAndPlaysEpisodeOne)
     const Anime anime = releasedTitle();
     openTitle(anime);
     EXPECT_EQ(textOf(QStringLiteral("navigation.title")), u"Anime");
+    // The bar is the page's background, not a panel over it.
+    QQuickItem *detailPage = control(QStringLiteral("detail.page"));
+    while (detailPage && !detailPage->property("barColor").isValid())
+        detailPage = detailPage->parentItem();
+    ASSERT_TRUE(detailPage);
+    EXPECT_EQ(detailPage->property("barColor").value<QColor>(), KitServices::palette->background());
     EXPECT_EQ(textOf(QStringLiteral("detail.title")), anime.title);
     auto *page = qobject_cast<DetailScreen *>(root->navigator().currentStack()->current());
     ASSERT_TRUE(page);
