@@ -60,6 +60,14 @@ RadarScreen *Home::radar(QObject *page, PageLifecycle *lifecycle)
     return following(new RadarScreen(*HomeServices::context, page), lifecycle);
 }
 
+void Home::waiting(PageLifecycle *lifecycle)
+{
+    if (!lifecycle)
+        return;
+    lifecycle->setTitle(QStringLiteral("Surprise me"));
+    lifecycle->setLargeTitle(false);
+}
+
 HomeLayoutEditor *Home::layoutEditor(QObject *page)
 {
     auto *editor = new HomeLayoutEditor(HomeServices::context->layout(), page);

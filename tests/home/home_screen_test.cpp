@@ -12,8 +12,10 @@
 #include "app/home/home_context.h"
 #include "app/home/home_layout.h"
 #include "app/home/home_screen.h"
+#include "app/home/home_screens.h"
 #include "app/home/radar_screen.h"
 #include "app/home/surprise.h"
+#include "app/navigation/page_lifecycle.h"
 #include "platform/clock.h"
 #include "platform/keychain.h"
 #include "platform/reachability.h"
@@ -314,6 +316,17 @@ TEST(MetadataLine, NamesTheSourceAndTheUpdateOrTheBackup)
     QLocale::setDefault(before);
     EXPECT_EQ(rankText(0), QStringLiteral("01"));
     EXPECT_EQ(rankText(9), QStringLiteral("10"));
+}
+
+// The page "Surprise me" waits on is named in the bar, small, as a pushed page with one line of content.
+TEST(Surprise, TheWaitingPageNamesItselfInline)
+{
+    Home home;
+    PageLifecycle lifecycle;
+    ASSERT_TRUE(lifecycle.largeTitle());
+    home.waiting(&lifecycle);
+    EXPECT_EQ(lifecycle.title(), QStringLiteral("Surprise me"));
+    EXPECT_FALSE(lifecycle.largeTitle());
 }
 
 TEST(Surprise, DrawsFromTheHungarianTitlesElseTrendingEvenly)

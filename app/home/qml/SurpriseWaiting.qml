@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
+import Orvane.Home
 
 // "Surprise me" with nothing to draw from yet: it waits here until the viewer goes back.
 NavigationPage {
     id: page
 
-    title: "Surprise me"
+    Component.onCompleted: Home.waiting(page.lifecycle)
 
     ColumnLayout {
         anchors.centerIn: parent
