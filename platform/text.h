@@ -1,6 +1,6 @@
 #pragma once
-// Text measured as people see it: "characters" are grapheme clusters, so that an accented letter or an
-// emoji is never cut in half.
+// Text measured and written as people see it: "characters" are grapheme clusters, so that an accented
+// letter or an emoji is never cut in half, and a time of day reads in hours and minutes.
 
 #include <QByteArray>
 #include <QLocale>
