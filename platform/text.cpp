@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
@@ -47,6 +48,12 @@ QStringView trimSpacesAndTabs(QStringView text)
     while (!text.isEmpty() && blank(text.back()))
         text.chop(1);
     return text;
+}
+
+QString shortTimeText(QTime time, const QLocale &locale)
+{
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+    return locale.toString(time, locale.timeFormat(QLocale::ShortFormat).remove(seconds));
 }
 
 } // namespace orvane

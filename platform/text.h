@@ -1,9 +1,11 @@
 #pragma once
-// Text measured as people see it: "characters" are grapheme clusters, so that an accented letter or an
-// emoji is never cut in half.
+// Text measured and written as people see it: "characters" are grapheme clusters, so that an accented
+// letter or an emoji is never cut in half, and a time of day reads in hours and minutes.
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
+#include <QTime>
 
 #include <optional>
 
@@ -18,5 +20,9 @@ QStringView trimSpacesAndTabs(QStringView text);
 
 // The bytes as UTF-8 text; absent when any sequence is malformed.
 std::optional<QString> decodeUtf8Strictly(const QByteArray &bytes);
+
+// `time` in the locale's short style, hours and minutes only: some locales' short format (the C locale's
+// among them) still carries the seconds, which no line of ours shows.
+QString shortTimeText(QTime time, const QLocale &locale);
 
 } // namespace orvane

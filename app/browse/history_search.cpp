@@ -57,7 +57,7 @@ QString historySearchSubtitle(const WatchRecord &record, const QLocale &locale)
     if (record.updatedAt.isValid()) {
         const QDateTime local = record.updatedAt.toLocalTime();
         line += QStringLiteral(" · ") + locale.toString(local.date(), QStringLiteral("MMM d, yyyy"))
-            + QStringLiteral(", ") + locale.toString(local.time(), QLocale::ShortFormat);
+            + QStringLiteral(", ") + shortTimeText(local.time(), locale);
     }
     return line;
 }

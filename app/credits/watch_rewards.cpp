@@ -44,6 +44,16 @@ QString dayKey(QDate day)
     return day.toString(Qt::ISODate);
 }
 
+// The day's narrow weekday name. The C locale names weekdays by their numbers (1 to 7), which read as dates
+// under the chart's bars; there the English letters are used.
+QString narrowWeekday(const QDate &date)
+{
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale.dayName(date.dayOfWeek(), QLocale::NarrowFormat);
+}
+
 } // namespace
 
 void CreditStore::payDailyReward()
@@ -169,7 +179,7 @@ std::optional<WatchDay> CreditStore::watchDay(int daysBack, const QDateTime &ref
         if (tick.date >= start && tick.date < end)
             seconds += tick.seconds;
     }
-    return WatchDay{start, QLocale().dayName(date.dayOfWeek(), QLocale::NarrowFormat), seconds};
+    return WatchDay{start, narrowWeekday(date), seconds};
 }
 
 } // namespace orvane

@@ -6,6 +6,7 @@
 
 #include "app/client/anime_library.h"
 #include "app/client/catalog_model.h"
+#include "platform/text.h"
 
 #include <QLocale>
 
@@ -45,8 +46,7 @@ QString metadataSourceText(const QString &source, const std::optional<QDateTime>
     const QLocale locale;
     const QDateTime local = updated->toLocalTime();
     return QStringLiteral("Source: ") + source + QStringLiteral(" · Updated ")
-        + locale.toString(local.date(), QStringLiteral("MMM d, yyyy")) + u' '
-        + locale.toString(local.time(), QLocale::ShortFormat);
+        + locale.toString(local.date(), QStringLiteral("MMM d, yyyy")) + u' ' + shortTimeText(local.time(), locale);
 }
 
 HomeScreen::HomeScreen(HomeContext &context, QObject *parent)

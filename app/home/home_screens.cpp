@@ -38,7 +38,18 @@ HomeScreen *Home::screen(QObject *page, PageLifecycle *lifecycle)
 
 RadarScreen *Home::radar(QObject *page, PageLifecycle *lifecycle)
 {
+    // The screen names itself in the bar, small, from the start: its own header carries the big heading.
+    if (lifecycle)
+        lifecycle->setLargeTitle(false);
     return followPage(new RadarScreen(*HomeServices::context, page), lifecycle);
+}
+
+void Home::waiting(PageLifecycle *lifecycle)
+{
+    if (!lifecycle)
+        return;
+    lifecycle->setTitle(QStringLiteral("Surprise me"));
+    lifecycle->setLargeTitle(false);
 }
 
 HomeLayoutEditor *Home::layoutEditor(QObject *page)

@@ -81,6 +81,8 @@ public:
     Q_INVOKABLE orvane::HomeScreen *screen(QObject *page, orvane::PageLifecycle *lifecycle);
     Q_INVOKABLE orvane::RadarScreen *radar(QObject *page, orvane::PageLifecycle *lifecycle);
     Q_INVOKABLE orvane::HomeLayoutEditor *layoutEditor(QObject *page);
+    // Names the page "Surprise me" waits on, with nothing to draw from yet, small in its bar.
+    Q_INVOKABLE void waiting(orvane::PageLifecycle *lifecycle);
 };
 
 } // namespace orvane

@@ -73,6 +73,9 @@ TEST(HistorySearch, RowsNameTheEpisodeTheWholeMinutesAndTheDate)
                       + english.toString(QTime(14, 5), QLocale::ShortFormat))
             << c.seconds;
     }
+    // A locale whose short time carries the seconds still shows hours and minutes.
+    EXPECT_EQ(historySearchSubtitle(record(1, "A", 60), QLocale::c()),
+              QStringLiteral("Episode 4 · 1 min · Dec 28, 2026, 14:05"));
     EXPECT_EQ(historyEmptyText({}), QStringLiteral("Nothing watched yet."));
     EXPECT_EQ(historyEmptyText(QStringLiteral("a")), QStringLiteral("No match for “a”."));
     EXPECT_EQ(historyEmptyText(QStringLiteral("  ")), QStringLiteral("No match for “  ”."));

@@ -128,6 +128,16 @@ TEST_F(WatchRewards, YesterdayIsThePreviousLocalDayAcrossAChangeOfClocks)
     EXPECT_EQ(day->day, startOfDay);
     EXPECT_EQ(day->seconds, 70);
     EXPECT_EQ(credits.watchDay(1, startOfDay)->seconds, 0);
+
+    // The bar's label is the weekday's letter (25 October 2026 is a Sunday), never its number.
+    const QLocale before;
+    for (const auto &[locale, label] :
+         {std::pair{QLocale::c(), "S"}, std::pair{QLocale(QLocale::English, QLocale::UnitedKingdom), "S"},
+          std::pair{QLocale(QLocale::Hungarian, QLocale::Hungary), "V"}}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(credits.watchDay(0, startOfDay)->label, QString::fromUtf8(label)) << locale.name().toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(WatchRewards, OnlyFiniteGainsCountAsWatchTime)
@@ -312,7 +322,10 @@ TEST_F(WatchRewards, ADayOfTheChartRunsFromItsStartToTheNextOne)
     const auto day = credits.watchDay(0, today);
     ASSERT_TRUE(day);
     EXPECT_EQ(day->seconds, 110);
-    EXPECT_EQ(day->label, QLocale().dayName(1, QLocale::NarrowFormat)); // a Monday
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    EXPECT_EQ(credits.watchDay(0, today)->label, u"M"); // a Monday
+    QLocale::setDefault(before);
     EXPECT_EQ(credits.watchDay(1, today)->seconds, 1);
     EXPECT_EQ(credits.watchDay(1, today)->day, today.addDays(-1));
 }

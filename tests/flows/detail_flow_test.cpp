@@ -9,9 +9,11 @@
 #include "app/client/catalog_model.h"
 #include "app/detail/detail_rules.h"
 #include "app/detail/detail_screen.h"
+#include "app/kit/kit_types.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
 #include "app/player/player_presenter.h"
+#include "app/theme/palette_store.h"
 
 #include <QTest>
 
@@ -74,6 +76,12 @@ TEST_F(DetailFlow, OpensATitleShowsItsFactsAndPlaysEpisodeOne)
     const Anime anime = releasedTitle();
     openTitle(anime);
     EXPECT_EQ(textOf(QStringLiteral("navigation.title")), u"Anime");
+    // The bar is the page's background, not a panel over it.
+    QQuickItem *detailPage = control(QStringLiteral("detail.page"));
+    while (detailPage && !detailPage->property("barColor").isValid())
+        detailPage = detailPage->parentItem();
+    ASSERT_TRUE(detailPage);
+    EXPECT_EQ(detailPage->property("barColor").value<QColor>(), KitServices::palette->background());
     EXPECT_EQ(textOf(QStringLiteral("detail.title")), anime.title);
     auto *page = qobject_cast<DetailScreen *>(root->navigator().currentStack()->current());
     ASSERT_TRUE(page);
@@ -83,6 +91,16 @@ TEST_F(DetailFlow, OpensATitleShowsItsFactsAndPlaysEpisodeOne)
         waitUntil([&] { return textOf(QStringLiteral("detail.episodeSummary.value")) == page->episodeSummaryText(); }));
     EXPECT_EQ(textOf(QStringLiteral("detail.statusTile.value")), statusLabel(page->currentAnime().status));
     EXPECT_FALSE(textOf(QStringLiteral("detail.synopsis")).isEmpty());
+    // The year beside the score is a muted caption in the text colour, not the palette's secondary colour,
+    // which is a theme colour of its own.
+    ASSERT_TRUE(page->currentAnime().year);
+    QQuickItem *year = control(QStringLiteral("detail.year"));
+    ASSERT_TRUE(year);
+    EXPECT_EQ(year->property("text").toString(), QString::number(*page->currentAnime().year));
+    const QColor yearColor = year->property("color").value<QColor>();
+    const QColor text = KitServices::palette->text();
+    EXPECT_EQ(yearColor.rgb(), text.rgb());
+    EXPECT_NEAR(yearColor.alphaF(), 0.55, 0.01);
 
     // An episode number out of range, typed and sent with Enter, is refused with the sentence alone.
     bringIntoView(QStringLiteral("detail.jumpField"));

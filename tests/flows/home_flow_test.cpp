@@ -12,9 +12,11 @@
 #include "app/home/hero_carousel.h"
 #include "app/home/home_layout.h"
 #include "app/home/home_rows.h"
+#include "app/kit/kit_types.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
 #include "app/navigation/page_lifecycle.h"
+#include "app/theme/palette_store.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -183,6 +185,14 @@ TEST_F(HomeFlow, ContinueWatchingOpensAtTheRecordsEpisodeAndTheQuickTileOpensFor
     click(QStringLiteral("home.radar"));
     ASSERT_TRUE(waitUntil([&] { return homeStack()->depth() == 2; }));
     EXPECT_EQ(textOf(QStringLiteral("radar.watched")), QStringLiteral("1 watched"));
+    // The screen's name stands small in a bar of the page's own background; the header below is its heading.
+    EXPECT_EQ(textOf(QStringLiteral("navigation.title")), QStringLiteral("For You"));
+    EXPECT_FALSE(control(QStringLiteral("navigation.largeTitle")));
+    QQuickItem *radarPage = control(QStringLiteral("radar.list"));
+    while (radarPage && !radarPage->property("barColor").isValid())
+        radarPage = radarPage->parentItem();
+    ASSERT_TRUE(radarPage);
+    EXPECT_EQ(radarPage->property("barColor").value<QColor>(), KitServices::palette->background());
     // Above the picks, the feed's newest Hungarian episodes: ten at most, under the count of the whole feed.
     const qsizetype releases = root->alerts().releases.items().size();
     QQuickItem *fresh = control(QStringLiteral("radar.fresh"));

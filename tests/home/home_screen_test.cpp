@@ -12,8 +12,10 @@
 #include "app/home/home_context.h"
 #include "app/home/home_layout.h"
 #include "app/home/home_screen.h"
+#include "app/home/home_screens.h"
 #include "app/home/radar_screen.h"
 #include "app/home/surprise.h"
+#include "app/navigation/page_lifecycle.h"
 #include "platform/clock.h"
 #include "platform/keychain.h"
 #include "platform/reachability.h"
@@ -301,8 +303,30 @@ TEST(MetadataLine, NamesTheSourceAndTheUpdateOrTheBackup)
               QStringLiteral("Live metadata with an automatic backup catalog."));
     const QString line = metadataSourceText(QStringLiteral("AniList"), QDateTime::currentDateTime());
     EXPECT_TRUE(line.startsWith(QStringLiteral("Source: AniList · Updated "))) << line.toStdString();
+    // The time is hours and minutes in every locale, also where the short format carries the seconds.
+    const QDateTime updated(QDate(2026, 12, 28), QTime(14, 5, 31));
+    const QLocale before;
+    for (const auto &[locale, time] :
+         {std::pair{QLocale::c(), "14:05"}, std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "2:05 PM"},
+          std::pair{QLocale(QLocale::Hungarian, QLocale::Hungary), "14:05"}}) {
+        QLocale::setDefault(locale);
+        const QString dated = metadataSourceText(QStringLiteral("AniList"), updated);
+        EXPECT_TRUE(dated.endsWith(u' ' + QString::fromUtf8(time))) << dated.toStdString();
+    }
+    QLocale::setDefault(before);
     EXPECT_EQ(rankText(0), QStringLiteral("01"));
     EXPECT_EQ(rankText(9), QStringLiteral("10"));
+}
+
+// The page "Surprise me" waits on is named in the bar, small, as a pushed page with one line of content.
+TEST(Surprise, TheWaitingPageNamesItselfInline)
+{
+    Home home;
+    PageLifecycle lifecycle;
+    ASSERT_TRUE(lifecycle.largeTitle());
+    home.waiting(&lifecycle);
+    EXPECT_EQ(lifecycle.title(), QStringLiteral("Surprise me"));
+    EXPECT_FALSE(lifecycle.largeTitle());
 }
 
 TEST(Surprise, DrawsFromTheHungarianTitlesElseTrendingEvenly)

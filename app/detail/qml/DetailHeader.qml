@@ -89,7 +89,7 @@ Item {
                     objectName: "detail.year"
                     visible: header.screen.yearText !== ""
                     text: header.screen.yearText
-                    color: Theme.secondary
+                    color: Qt.alpha(Theme.text, 0.55)
                     font.pixelSize: TextStyles.caption
                 }
                 OText {

@@ -20,6 +20,7 @@ NavigationPage {
     readonly property int gap: 12
 
     flickable: grid
+    barColor: Theme.background
 
     GridView {
         id: grid

@@ -76,7 +76,7 @@ ColumnLayout {
                     OText {
                         Layout.fillWidth: true
                         text: row.line
-                        color: Theme.secondary
+                        color: Qt.alpha(Theme.text, 0.55)
                         font.pixelSize: TextStyles.caption
                     }
                     Rectangle {

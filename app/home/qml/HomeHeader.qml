@@ -81,7 +81,7 @@ ColumnLayout {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: header.screen.loadingText
-            color: Theme.secondary
+            color: Qt.alpha(Theme.text, 0.55)
             font.pixelSize: TextStyles.caption
         }
         Item {

@@ -70,7 +70,7 @@ NavigationPage {
                         OText {
                             objectName: "homelayout.state." + row.rawValue
                             text: row.stateText
-                            color: row.sectionHidden ? StandardColors.orange : Theme.secondary
+                            color: row.sectionHidden ? StandardColors.orange : Qt.alpha(Theme.text, 0.55)
                             font.pixelSize: 11
                         }
                     }

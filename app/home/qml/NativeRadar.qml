@@ -1,4 +1,5 @@
 import QtQuick
+import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Home
 import Orvane.AlertShelves
@@ -12,6 +13,7 @@ NavigationPage {
     readonly property HomeAlertShelves fresh: AlertShelves.freshEpisodes(page, page.lifecycle)
 
     title: page.screen.title
+    barColor: Theme.background
     flickable: list
 
     RefreshableList {

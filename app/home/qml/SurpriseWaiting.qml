@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
+import Orvane.Home
 
 // "Surprise me" with nothing to draw from yet: it waits here until the viewer goes back.
 NavigationPage {
     id: page
 
-    title: "Surprise me"
+    Component.onCompleted: Home.waiting(page.lifecycle)
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -39,7 +40,7 @@ NavigationPage {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: "Picking something for you…"
-            color: Theme.secondary
+            color: Qt.alpha(Theme.text, 0.55)
             font.pixelSize: TextStyles.caption
         }
     }
