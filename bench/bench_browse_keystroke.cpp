@@ -8,7 +8,6 @@
 #include "app/browse/browse_screens.h"
 #include "app/browse/recent_searches.h"
 #include "app/client/anime_library.h"
-#include "app/credits/credit_store.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/symbols.h"
 #include "app/theme/motion_settings.h"
@@ -151,9 +150,8 @@ private:
     RecentSearches m_recents{m_settings};
     BootAnimation m_boot{false, SystemClock::instance()};
     AnimeLibrary m_library{m_settings, SystemClock::instance()};
-    CreditStore m_credits{m_settings, SystemClock::instance(), m_library};
     KitInstall m_kit{m_palette, m_motion, m_boot};
-    BrowseInstall m_browse{m_catalog, m_recents, m_settings, SystemClock::instance(), m_library, m_credits};
+    BrowseInstall m_browse{m_catalog, m_recents, m_settings, SystemClock::instance(), m_library};
     QQmlEngine m_engine;
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_stack;

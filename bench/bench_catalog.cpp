@@ -4,8 +4,8 @@
 #include "budget.h"
 #include "sample_catalog.h"
 
+#include "app/captions/cues.h"
 #include "app/client/catalog_snapshot.h"
-#include "app/playback/cues.h"
 
 #include <QJsonDocument>
 

@@ -13,6 +13,7 @@
 #include "app/credits/credit_store.h"
 #include "app/detail-extras/extras_services.h"
 #include "app/detail/detail_screen.h"
+#include "app/download-options/download_options.h"
 #include "app/download-screens/download_screens.h"
 #include "app/downloads/downloads.h"
 #include "app/kit/kit_types.h"
@@ -178,6 +179,7 @@ private:
     // the page's download sheet reads the download engine.
     DetailExtrasInstall m_extras{m_api, m_catalog, SystemClock::instance(), m_tasks, QUrl()};
     DownloadScreensInstall m_downloadScreens{m_catalog, m_downloads, m_player, m_librarySheet};
+    DownloadOptionsInstall m_downloadOptions{m_downloads};
     QQmlEngine m_engine;
     QQmlComponent m_component{&m_engine};
     NavigationStackModel m_stack;

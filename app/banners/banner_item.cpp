@@ -4,7 +4,7 @@
 
 #include "banner_painter.h"
 
-#include "app/decoration-screens/decoration_clock.h"
+#include "app/decorations/view/decoration_clock.h"
 #include "app/kit/kit_types.h"
 
 #include <QCache>

@@ -6,7 +6,7 @@
 
 #include "banner_rules.h"
 
-#include "app/decoration-screens/clock_follower.h"
+#include "app/decorations/view/clock_follower.h"
 
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>

@@ -2,7 +2,7 @@
 
 #include "banner_rules.h"
 
-#include "app/decoration-screens/avatar_rules.h"
+#include "app/decorations/view/avatar_rules.h"
 
 namespace orvane {
 

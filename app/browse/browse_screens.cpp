@@ -1,7 +1,6 @@
 #include "browse_screens.h"
 
-#include "app/playback/caption_cache.h"
-#include "platform/directories.h"
+#include "app/stats-cards/stats_cards.h"
 
 #include <QJSEngine>
 
@@ -14,6 +13,7 @@ BrowseScreen::Services BrowseServices::browse()
 
 QString BrowseScreens::launchScreenOf(const QStringList &arguments)
 {
+    StatsCardServices::announceLevel = arguments.contains(QStringLiteral("--level-up"));
     for (const QString &launchSwitch : launchSwitches) {
         if (arguments.contains(launchSwitch))
             return launchSwitch.mid(2);
@@ -63,41 +63,6 @@ History8Screen *BrowseScreens::history(QObject *page)
     auto *screen = new History8Screen(*BrowseServices::library, page);
     QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
     return screen;
-}
-
-namespace {
-
-template<typename Side>
-Side *ownedByQml(Side *side)
-{
-    QJSEngine::setObjectOwnership(side, QJSEngine::CppOwnership);
-    return side;
-}
-
-} // namespace
-
-ProgressCards *BrowseScreens::progress(QObject *owner)
-{
-    auto *cards = ownedByQml(new ProgressCards(*BrowseServices::credits, *BrowseServices::clock, owner));
-    if (BrowseServices::launchScreen == u"level-up")
-        cards->announceCurrentLevel();
-    return cards;
-}
-
-ProfileCards *BrowseScreens::profileCards(QObject *owner)
-{
-    return ownedByQml(new ProfileCards(*BrowseServices::credits, *BrowseServices::library, owner));
-}
-
-StorageSectionModel *BrowseScreens::storage(QObject *owner)
-{
-    return ownedByQml(new StorageSectionModel(captionCacheDirectory(),
-                                              Directories::support() + QStringLiteral("/OfflineMedia"), owner));
-}
-
-LevelUpOverlayModel *BrowseScreens::levelUp(QObject *owner, ProgressCards *cards)
-{
-    return ownedByQml(cards ? new LevelUpOverlayModel(*cards, owner) : new LevelUpOverlayModel(0, owner));
 }
 
 } // namespace orvane

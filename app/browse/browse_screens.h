@@ -5,8 +5,6 @@
 
 #include "browse_screen.h"
 #include "history_search.h"
-#include "profile_cards.h"
-#include "progress_cards.h"
 
 #include "platform/module_install.h"
 
@@ -20,7 +18,6 @@ class QJSEngine;
 namespace orvane {
 
 class AnimeLibrary;
-class CreditStore;
 
 struct BrowseInstall;
 
@@ -31,7 +28,6 @@ struct BrowseServices
     static inline InstalledPointer<Settings, BrowseInstall> settings{"BrowseServices::settings"};
     static inline InstalledPointer<Clock, BrowseInstall> clock{"BrowseServices::clock"};
     static inline InstalledPointer<AnimeLibrary, BrowseInstall> library{"BrowseServices::library"};
-    static inline InstalledPointer<CreditStore, BrowseInstall> credits{"BrowseServices::credits"};
     // The screen a launch switch opens alone in the window, or empty.
     static inline QString launchScreen;
     // For "--browse=MODE": the mode's name, and the text "--browse-query=TEXT" types into its field.
@@ -45,7 +41,7 @@ struct BrowseServices
 struct BrowseInstall : ModuleInstall<BrowseInstall>
 {
     BrowseInstall(BrowseCatalog &catalog, RecentSearches &recents, Settings &settings, Clock &clock,
-                  AnimeLibrary &library, CreditStore &credits)
+                  AnimeLibrary &library)
         : ModuleInstall("BrowseInstall")
     {
         BrowseServices::catalog.set(&catalog);
@@ -53,7 +49,6 @@ struct BrowseInstall : ModuleInstall<BrowseInstall>
         BrowseServices::settings.set(&settings);
         BrowseServices::clock.set(&clock);
         BrowseServices::library.set(&library);
-        BrowseServices::credits.set(&credits);
     }
     ~BrowseInstall()
     {
@@ -62,7 +57,6 @@ struct BrowseInstall : ModuleInstall<BrowseInstall>
         BrowseServices::settings.clear();
         BrowseServices::clock.clear();
         BrowseServices::library.clear();
-        BrowseServices::credits.clear();
     }
 };
 
@@ -101,12 +95,6 @@ public:
                                                 const QString &modeName);
     // The searchable watch history's side, owned by `page`.
     Q_INVOKABLE orvane::History8Screen *history(QObject *page);
-    // The statistics cards' sides, each owned by `owner`.
-    Q_INVOKABLE orvane::ProgressCards *progress(QObject *owner);
-    Q_INVOKABLE orvane::ProfileCards *profileCards(QObject *owner);
-    Q_INVOKABLE orvane::StorageSectionModel *storage(QObject *owner);
-    // The overlay for the level `cards` has waiting; closing it marks the level announced.
-    Q_INVOKABLE orvane::LevelUpOverlayModel *levelUp(QObject *owner, orvane::ProgressCards *cards);
 };
 
 } // namespace orvane

@@ -2,7 +2,7 @@
 
 #include "subtitle_language.h"
 
-#include "app/playback/cues.h"
+#include "app/captions/cues.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/task_scope.h"

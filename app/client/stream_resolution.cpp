@@ -5,7 +5,7 @@
 #include "catalog_model.h"
 #include "service_url.h"
 
-#include "app/playback/caption_cache.h"
+#include "app/captions/caption_cache.h"
 #include "platform/failure.h"
 #include "platform/json.h"
 

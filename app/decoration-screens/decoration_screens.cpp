@@ -2,9 +2,6 @@
 
 #include "decoration_screens.h"
 
-#include "avatar_rules.h"
-#include "decoration_art_item.h"
-
 #include "app/credits/credit_store.h"
 #include "app/decorations/decoration.h"
 #include "app/navigation/navigation_stack.h"
@@ -49,11 +46,6 @@ QStringList DecorationScreens::catalogueIds()
     for (const OrvaneDecoration &decoration : OrvaneDecoration::catalogue())
         ids.append(decoration.id);
     return ids;
-}
-
-double DecorationScreens::artExtent()
-{
-    return DecorationArtItem::extentFactor;
 }
 
 DecorationPickerModel *DecorationScreens::picker(QObject *page, PageLifecycle *lifecycle, const QString &equipped)
@@ -118,26 +110,6 @@ CreditShopModel *DecorationScreens::shop(QObject *page, PageLifecycle *lifecycle
 StatisticsModel *DecorationScreens::statistics(QObject *page, PageLifecycle *lifecycle)
 {
     return following(new StatisticsModel(*DecorationServices::store, DecorationServices::palette, page), lifecycle);
-}
-
-QStringList DecorationScreens::layerIds(const QString &equipped) const
-{
-    QStringList ids;
-    for (const AvatarLayer &layer : avatarLayers(equipped))
-        ids.append(layer.id);
-    return ids;
-}
-
-double DecorationScreens::layerSize(const QString &id) const
-{
-    const QList<AvatarLayer> layers = avatarLayers(id);
-    return layers.isEmpty() ? 0 : layers.first().sizeFraction;
-}
-
-QString DecorationScreens::remotePicture(const QString &raw) const
-{
-    const std::optional<QUrl> url = orvane::remotePicture(raw);
-    return url ? url->toString() : QString();
 }
 
 QString DecorationScreens::decorationName(const QString &id) const

@@ -1,7 +1,6 @@
 #pragma once
-// Makes the decoration screens' C++ sides (QML singleton `DecorationScreens`) and answers the avatar's
-// questions. Each page asks for its own model, owned by the page. The module's install hands over the
-// services before the first QML file loads.
+// Makes the decoration screens' C++ sides (QML singleton `DecorationScreens`). Each page asks for its own
+// model, owned by the page. The module's install hands over the services before the first QML file loads.
 
 #include "app/navigation/navigation_stack.h"
 #include "picker_model.h"
@@ -69,7 +68,6 @@ class DecorationScreens : public QObject
     QML_SINGLETON
     Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
     Q_PROPERTY(QStringList catalogueIds READ catalogueIds CONSTANT)
-    Q_PROPERTY(double artExtent READ artExtent CONSTANT)
     // The shop, its redeem sheet and the statistics lie on one opaque backdrop whatever the theme, title
     // bar included: its colour, the bar's once the title has moved into it, and the title's.
     Q_PROPERTY(QColor backdrop READ backdrop CONSTANT)
@@ -86,8 +84,6 @@ public:
 
     static QString launchScreen() { return DecorationServices::launchScreen; }
     static QStringList catalogueIds();
-    // How much larger than its drawing a decoration's item is.
-    static double artExtent();
     static QColor backdrop() { return QColor::fromRgbF(0.043f, 0.059f, 0.102f); }
     static QColor backdropBar() { return QColor::fromRgbF(0.075f, 0.094f, 0.145f, 0.96f); }
     static QColor backdropInk() { return QColor(Qt::white); }
@@ -110,12 +106,6 @@ public:
     Q_INVOKABLE orvane::CreditShopModel *shop(QObject *page, orvane::PageLifecycle *lifecycle);
     Q_INVOKABLE orvane::StatisticsModel *statistics(QObject *page, orvane::PageLifecycle *lifecycle);
 
-    // The avatar's layers, bottom first: ids and their sizes as fractions of the avatar's side.
-    Q_INVOKABLE QStringList layerIds(const QString &equipped) const;
-    // The drawing size of a decoration in an avatar, as a share of the avatar's side.
-    Q_INVOKABLE double layerSize(const QString &id) const;
-    // The picture on the service an avatar text names, or empty.
-    Q_INVOKABLE QString remotePicture(const QString &raw) const;
     Q_INVOKABLE QString decorationName(const QString &id) const;
 };
 

@@ -3,11 +3,10 @@
 #include "shop_rules.h"
 
 #include "app/credits/credit_store.h"
+#include "app/decorations/stable_sort.h"
 #include "platform/numbers.h"
 
 #include <QCollator>
-
-#include "stable_sort.h"
 
 #include <algorithm>
 

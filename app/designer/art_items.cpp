@@ -2,7 +2,7 @@
 
 #include "art_painter.h"
 
-#include "app/decoration-screens/decoration_clock.h"
+#include "app/decorations/view/decoration_clock.h"
 #include "app/kit/kit_types.h"
 
 #include <QCache>

@@ -5,7 +5,7 @@
 // shared decoration clock while they are shown and motion is allowed; still art is drawn once per look and
 // kept in a shared cache of pictures.
 
-#include "app/decoration-screens/clock_follower.h"
+#include "app/decorations/view/clock_follower.h"
 
 #include <QColor>
 #include <QQuickPaintedItem>

@@ -1,6 +1,6 @@
 #include "art_painter.h"
 
-#include "app/decoration-screens/decoration_painter.h"
+#include "app/decorations/view/decoration_painter.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

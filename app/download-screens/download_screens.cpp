@@ -56,13 +56,6 @@ DownloadsScreen *DownloadScreens::library(QObject *page)
     return new DownloadsScreen(*DownloadScreenServices::downloads, DownloadScreenServices::player, page);
 }
 
-DownloadOptionsModel *DownloadScreens::options(QObject *owner, const Anime &anime, int initialEpisode)
-{
-    if (!DownloadScreenServices::downloads)
-        return nullptr;
-    return new DownloadOptionsModel(*DownloadScreenServices::downloads, anime, initialEpisode, QString(), owner);
-}
-
 QString DownloadScreens::bannerTitle(const DownloadItem &item) const
 {
     return orvane::bannerTitle(item);

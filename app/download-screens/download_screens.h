@@ -1,12 +1,12 @@
 #pragma once
-// Makes the download screens' C++ sides (QML singleton `DownloadScreens`): the library page and the
-// options sheet each ask for their own, owned by the caller's item. It also holds the engine for the
+// Makes the download screens' C++ sides (QML singleton `DownloadScreens`): the library page asks for its
+// own, owned by the caller's item. It also holds the engine for the
 // roots (the transfer banner, the offline fallback) and the sheet in which the phone root shows the
 // library. The module's install hands over the services before the first QML file loads.
 
-#include "download_options_model.h"
 #include "downloads_screen.h"
 
+#include "app/client/anime.h"
 #include "app/navigation/presentation.h"
 #include "platform/module_install.h"
 
@@ -87,8 +87,6 @@ public:
 
     // The library's side, owned by `page`.
     Q_INVOKABLE orvane::DownloadsScreen *library(QObject *page);
-    // The options sheet's side for one title, owned by `owner`.
-    Q_INVOKABLE orvane::DownloadOptionsModel *options(QObject *owner, const orvane::Anime &anime, int initialEpisode);
     Q_INVOKABLE QString bannerTitle(const orvane::DownloadItem &item) const;
     Q_INVOKABLE QString bannerDetail(const orvane::DownloadItem &item, int pending) const;
 

@@ -111,6 +111,14 @@ QQmlComponent *Navigator::sectionPage(const QString &rawValue)
     return componentOf(*found, engine);
 }
 
+QQmlComponent *Navigator::screenPage(const QString &name)
+{
+    const auto found = m_screens.find(name);
+    if (found == m_screens.end())
+        return nullptr;
+    return componentOf(*found, m_engine ? m_engine.data() : qmlEngine(this));
+}
+
 void Navigator::stackActivated(NavigationStackModel *stack)
 {
     stackDeactivated(stack);

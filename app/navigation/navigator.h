@@ -66,6 +66,9 @@ public:
     Q_INVOKABLE bool hasScreen(const QString &name) const { return m_screens.contains(name); }
     // The component of a section's first page; an empty page for a section that has no screen yet.
     Q_INVOKABLE QQmlComponent *sectionPage(const QString &rawValue);
+    // The component of the screen named `name`, for a page that pushes it itself with a C++ side it made
+    // (a form pushing the decoration picker over its own draft); null for a name not defined.
+    Q_INVOKABLE QQmlComponent *screenPage(const QString &name);
 
     // Kept by the stacks themselves: the last one activated that is still active takes new pages.
     void stackActivated(NavigationStackModel *stack);

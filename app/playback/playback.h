@@ -8,8 +8,8 @@
 // Every platform report names its item and every asynchronous step remembers the generation it was
 // started in; a report or result of an item or generation that is no longer current changes nothing.
 
+#include "app/captions/cues.h"
 #include "app/client/playback_route.h"
-#include "app/playback/cues.h"
 #include "app/playback/playback_phase.h"
 #include "platform/media_player.h"
 #include "platform/task_scope.h"

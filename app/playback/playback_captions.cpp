@@ -4,9 +4,9 @@
 
 #include "playback.h"
 
-#include "caption_cache.h"
 #include "either_stop.h"
 
+#include "app/captions/caption_cache.h"
 #include "app/client/service_url.h"
 #include "app/client/subtitle_language.h"
 #include "platform/clock.h"

@@ -8,7 +8,7 @@
 #include "app/client/api_client.h"
 #include "app/client/reply_reading.h"
 #include "app/credits/credit_store.h"
-#include "app/decoration-screens/decoration_screens.h"
+#include "app/decorations/view/decoration_chooser.h"
 #include "app/navigation/navigation_stack.h"
 #include "platform/failure.h"
 
@@ -317,13 +317,14 @@ QCoro::Task<> EditProfileScreen::runImport(QPointer<EditProfileScreen> self, Pro
     }
 }
 
-DecorationPickerModel *EditProfileScreen::decorationPicker(NavigationStackModel *navigation)
+PageLifecycle *EditProfileScreen::decorationPicker(NavigationStackModel *navigation)
 {
-    DecorationPickerModel *picker = DecorationScreens::pickerOf(m_decoration, navigation);
     // What the picker equips, buys or takes off is this screen's decoration at once.
-    connect(picker, &DecorationPickerModel::selectedChanged, this,
-            [this, picker] { setDecoration(picker->selected()); });
-    return picker;
+    QPointer<EditProfileScreen> self = this;
+    return DecorationChooser::open(m_decoration, navigation, [self](const QString &chosen) {
+        if (self)
+            self->setDecoration(chosen);
+    });
 }
 
 } // namespace orvane

@@ -13,7 +13,6 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include "app/decoration-screens/picker_model.h"
 #include "app/navigation/navigation_stack.h"
 #include "platform/task_scope.h"
 
@@ -95,7 +94,7 @@ public:
     Q_INVOKABLE void importPhoto(const QUrl &file, bool banner);
     // The decoration picker over this screen's decoration, for the page to push; what it equips comes back
     // here. The stack takes it.
-    Q_INVOKABLE orvane::DecorationPickerModel *decorationPicker(orvane::NavigationStackModel *navigation);
+    Q_INVOKABLE orvane::PageLifecycle *decorationPicker(orvane::NavigationStackModel *navigation);
 
     // The same operations for tests, awaited.
     QCoro::Task<> load(std::stop_token stop);

@@ -9,8 +9,8 @@
 #include "app/client/api_client.h"
 #include "app/client/reply_reading.h"
 #include "app/credits/credit_store.h"
-#include "app/decoration-screens/decoration_screens.h"
 #include "app/decorations/decoration.h"
+#include "app/decorations/view/decoration_chooser.h"
 #include "app/profile-look/accent.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
@@ -251,12 +251,14 @@ QCoro::Task<> ProfileStudioScreen::runImport(QPointer<ProfileStudioScreen> self,
     }
 }
 
-DecorationPickerModel *ProfileStudioScreen::decorationPicker(NavigationStackModel *navigation)
+PageLifecycle *ProfileStudioScreen::decorationPicker(NavigationStackModel *navigation)
 {
-    DecorationPickerModel *picker = DecorationScreens::pickerOf(m_decoration, navigation);
-    connect(picker, &DecorationPickerModel::selectedChanged, this,
-            [this, picker] { setDecoration(picker->selected()); });
-    return picker;
+    // What the picker equips, buys or takes off is this screen's decoration at once.
+    QPointer<ProfileStudioScreen> self = this;
+    return DecorationChooser::open(m_decoration, navigation, [self](const QString &chosen) {
+        if (self)
+            self->setDecoration(chosen);
+    });
 }
 
 } // namespace orvane

@@ -5,7 +5,6 @@
 
 #include "profile_services.h"
 
-#include "app/decoration-screens/picker_model.h"
 #include "app/navigation/navigation_stack.h"
 #include "platform/task_scope.h"
 
@@ -92,7 +91,7 @@ public:
     Q_INVOKABLE void removePhoto() { setBanner(QString()); }
     Q_INVOKABLE void importPhoto(const QUrl &file);
     Q_INVOKABLE void save();
-    Q_INVOKABLE orvane::DecorationPickerModel *decorationPicker(orvane::NavigationStackModel *navigation);
+    Q_INVOKABLE orvane::PageLifecycle *decorationPicker(orvane::NavigationStackModel *navigation);
 
     // The same operations for tests, awaited.
     QCoro::Task<> saveProfile(std::stop_token stop);

@@ -23,13 +23,15 @@
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
 #include "app/credits/credit_store.h"
-#include "app/decoration-screens/decoration_clock.h"
 #include "app/decoration-screens/decoration_screens.h"
 #include "app/decorations/decoration_favourites.h"
+#include "app/decorations/view/decoration_chooser.h"
+#include "app/decorations/view/decoration_clock.h"
 #include "app/designer/designer_screens.h"
 #include "app/designer/studio_presets.h"
 #include "app/detail-extras/extras_services.h"
 #include "app/detail-extras/extras_window.h"
+#include "app/download-options/download_options.h"
 #include "app/download-screens/download_screens.h"
 #include "app/downloads/download_live_status.h"
 #include "app/downloads/downloads.h"
@@ -59,6 +61,7 @@
 #include "app/profile/profile_hub.h"
 #include "app/settings/settings_screens.h"
 #include "app/shell/linked_detail_sheet.h"
+#include "app/stats-cards/stats_cards.h"
 #include "app/theme/app_icon_store.h"
 #include "app/theme/layout_preferences.h"
 #include "app/theme/motion_settings.h"
@@ -170,9 +173,11 @@ struct CompositionRoot::ModuleInstalls
     ShellInstall shell;
     PlayerInstall player;
     DownloadScreensInstall downloadScreens;
+    DownloadOptionsInstall downloadOptions;
     LibraryInstall library;
     DetailExtrasInstall detailExtras;
     BrowseInstall browse;
+    StatsCardsInstall statsCards;
     HomeInstall home;
     DecorationInstall decorations;
     ProfileHubInstall profileHub;
@@ -516,6 +521,13 @@ void CompositionRoot::start()
     DecorationClock::setShared(m_decorationClock.get());
     DownloadScreenServices::optionsRequested
         = m_windowFile.path().endsWith(QLatin1String("DownloadsWindow.qml")) && !m_queueSampleDownloads;
+    DecorationChooser::make = [](const QString &equipped, NavigationStackModel *navigation,
+                                 DecorationChooser::Chosen chosen) -> PageLifecycle * {
+        DecorationPickerModel *picker = DecorationScreens::pickerOf(equipped, navigation);
+        QObject::connect(picker, &DecorationPickerModel::selectedChanged, picker,
+                         [picker, chosen] { chosen(picker->selected()); });
+        return picker;
+    };
     Clock &clock = m_clock;
     const QScreen *primary = QGuiApplication::primaryScreen();
     m_installs.reset(new ModuleInstalls{
@@ -527,9 +539,11 @@ void CompositionRoot::start()
         .shell = ShellInstall(*m_catalog, *m_api, *m_links, *m_linkedDetail, *m_phoneRoot, *m_shell, *m_layoutChooser),
         .player = PlayerInstall(*m_player),
         .downloadScreens = DownloadScreensInstall(*m_catalog, *m_downloads, *m_player, *m_downloadsSheet),
+        .downloadOptions = DownloadOptionsInstall(*m_downloads),
         .library = LibraryInstall(*m_api, *m_catalog, *m_library, *m_anilistModels, QUrl(anilistSiteUrl())),
         .detailExtras = DetailExtrasInstall(*m_api, *m_catalog, clock, *m_tasks, QUrl(trailerSiteUrl())),
-        .browse = BrowseInstall(*m_browseCatalog, *m_recents, *m_settings, clock, *m_library, *m_credits),
+        .browse = BrowseInstall(*m_browseCatalog, *m_recents, *m_settings, clock, *m_library),
+        .statsCards = StatsCardsInstall(*m_credits, *m_library, clock),
         .home = HomeInstall(*m_homeContext),
         .decorations = DecorationInstall(*m_credits, *m_favourites, *m_api, clock, *m_palette),
         .profileHub = profileHubInstall(),

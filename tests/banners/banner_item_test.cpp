@@ -3,8 +3,8 @@
 
 #include "app/banners/banner_item.h"
 #include "app/banners/banner_painter.h"
-#include "app/decoration-screens/decoration_art_item.h"
-#include "app/decoration-screens/decoration_clock.h"
+#include "app/decorations/view/decoration_art_item.h"
+#include "app/decorations/view/decoration_clock.h"
 #include "app/theme/motion_settings.h"
 #include "platform/clock.h"
 #include "platform/settings.h"

@@ -3,11 +3,11 @@
 
 #include "test_support.h"
 
-#include "app/decoration-screens/avatar_rules.h"
-#include "app/decoration-screens/decoration_art_item.h"
-#include "app/decoration-screens/decoration_clock.h"
-#include "app/decoration-screens/decoration_painter.h"
 #include "app/decoration-screens/stats_model.h"
+#include "app/decorations/view/avatar_rules.h"
+#include "app/decorations/view/decoration_art_item.h"
+#include "app/decorations/view/decoration_clock.h"
+#include "app/decorations/view/decoration_painter.h"
 #include "app/kit/kit_types.h"
 #include "app/theme/motion_settings.h"
 #include "platform/clock.h"

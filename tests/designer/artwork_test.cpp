@@ -3,7 +3,7 @@
 
 #include "test_support.h"
 
-#include "app/decoration-screens/decoration_clock.h"
+#include "app/decorations/view/decoration_clock.h"
 #include "app/designer/art_items.h"
 #include "app/designer/art_painter.h"
 #include "app/designer/avatar_art.h"

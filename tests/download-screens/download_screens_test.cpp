@@ -4,7 +4,7 @@
 #include "test_support.h"
 
 #include "app/client/connectivity.h"
-#include "app/download-screens/download_options_model.h"
+#include "app/download-options/download_options_model.h"
 #include "app/download-screens/downloads_screen.h"
 #include "app/downloads/downloads.h"
 #include "platform/clock.h"

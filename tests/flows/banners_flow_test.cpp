@@ -6,7 +6,7 @@
 #include "test_support.h"
 
 #include "app/banners/banner_item.h"
-#include "app/decoration-screens/decoration_clock.h"
+#include "app/decorations/view/decoration_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // of 0 or more, an end after it, a trimmed text that is not empty), the cues come sorted by start, and the
 // timeline answers at the edges of every cue.
 
-#include "app/playback/cues.h"
+#include "app/captions/cues.h"
 
 #include <cmath>
 #include <cstdint>

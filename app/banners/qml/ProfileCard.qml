@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Orvane.Kit
-import Orvane.DecorationScreens
+import Orvane.DecorationViews
 import Orvane.Banners
 
 // A preview of a public profile: the banner with the decorated avatar hanging over its lower edge, then

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
-import Orvane.Browse
+import Orvane.StatsCards
 
 // The statistics cards on one page, as the profile screens will place them: the weekly recap, the most
 // watched series, sharing, the storage section and a row per badge; the level-up overlay over them while
@@ -12,9 +12,9 @@ import Orvane.Browse
 NavigationPage {
     id: page
 
-    readonly property ProgressCards progress: BrowseScreens.progress(page)
-    readonly property ProfileCards profile: BrowseScreens.profileCards(page)
-    readonly property StorageSectionModel storage: BrowseScreens.storage(page)
+    readonly property ProgressCards progress: StatsCards.progress(page)
+    readonly property ProfileCards profile: StatsCards.profileCards(page)
+    readonly property StorageSectionModel storage: StatsCards.storage(page)
 
     title: page.progress.pageTitle
     flickable: scroller
@@ -69,6 +69,6 @@ NavigationPage {
     LevelUpOverlay {
         anchors.fill: parent
         visible: page.progress.pendingLevel > 0
-        model: BrowseScreens.levelUp(page, page.progress)
+        model: StatsCards.levelUp(page, page.progress)
     }
 }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Orvane.Kit
+import Orvane.DecorationViews
 import Orvane.DecorationScreens
 
 // Every decoration of the catalogue in one grid, still, each over an empty avatar and named: a contact

@@ -1,7 +1,7 @@
 import QtQuick
 import Orvane.Kit
 import Orvane.Navigation
-import Orvane.DecorationScreens
+import Orvane.DecorationViews
 
 // One cell of the picker's grid: the decoration on an empty avatar, its name, the worn check, the lock
 // with the price or "FREE", and a star for a favourite. It shrinks while pressed and stands a little

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
-import Orvane.Browse
+import Orvane.StatsCards
 import Orvane.DecorationScreens
 
 // What the viewer has earned by watching: six number tiles, the week, the series watched longest with a
@@ -14,8 +14,8 @@ NavigationPage {
     id: page
 
     readonly property StatisticsModel stats: DecorationScreens.statistics(page, page.lifecycle)
-    readonly property ProgressCards progress: BrowseScreens.progress(page)
-    readonly property ProfileCards profile: BrowseScreens.profileCards(page)
+    readonly property ProgressCards progress: StatsCards.progress(page)
+    readonly property ProfileCards profile: StatsCards.profileCards(page)
 
     title: "Statistics"
     flickable: scroller

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
+import Orvane.DecorationViews
 import Orvane.DecorationScreens
 
 // The picker's header card: the preview avatar (the tapped decoration alone, else the worn pair), the

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
+import Orvane.DecorationViews
 import Orvane.DecorationScreens
 
 // The top of the credit shop: the balance card, the redeem entry, the introduction line, the featured

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.DecorationScreens
+import Orvane.DecorationViews
 
 // One decoration of the credit shop: the placeholder avatar wearing it, its name, rarity and category,
 // and a button that wears it when owned ("Viselve" while worn, "Felveszem" otherwise) or buys it.

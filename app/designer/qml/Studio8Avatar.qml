@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Orvane.DecorationScreens
+import Orvane.DecorationViews
 import Orvane.Designer
 
 // The whole avatar: the picture with its equipped decorations cut to the chosen outline, the level track

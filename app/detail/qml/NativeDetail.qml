@@ -6,7 +6,7 @@ import Orvane.Navigation
 import Orvane.Controls
 import Orvane.Detail
 import Orvane.DetailExtras
-import Orvane.DownloadScreens
+import Orvane.DownloadOptions
 
 // The page of one title: the header, the actions, the facts, the notice, the synopsis, the subtitle
 // language and the episodes, in one scrolling grid whose cells are made only as they come into view, and

@@ -3,6 +3,7 @@ import QtQuick.Window
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Player
+import Orvane.DownloadOptions
 import Orvane.DownloadScreens
 
 // The downloads library alone in a window, with the options sheet over the catalogue's first title, opened

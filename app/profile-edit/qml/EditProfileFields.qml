@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Controls
-import Orvane.DecorationScreens
+import Orvane.DecorationViews
 import Orvane.ProfileEdit
 
 // The "Profile" section of the edit form: name, bio with its counter, the avatar and banner as addresses

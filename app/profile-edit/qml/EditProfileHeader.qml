@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.DecorationScreens
+import Orvane.DecorationViews
 import Orvane.ProfileEdit
 
 // The top of the edit form: the avatar as it will look, what it wears, and the way to the decorations.

@@ -5,7 +5,6 @@ import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
-import Orvane.DecorationScreens
 import Orvane.ProfileEdit
 
 // Editing the public profile: the avatar with its decorations, the name, bio, avatar and banner (typed
@@ -17,7 +16,7 @@ NavigationPage {
     readonly property EditProfileScreen screen: ProfileScreens.editProfile(page, page.lifecycle)
 
     function openDecorations() {
-        page.navigation.push(decorations, page.screen.decorationPicker(page.navigation));
+        page.navigation.push(Navigator.screenPage("Decorations"), page.screen.decorationPicker(page.navigation));
     }
 
     title: page.screen.title
@@ -177,10 +176,5 @@ NavigationPage {
 
         title: "Choose banner"
         onPicked: file => page.screen.importPhoto(file, true)
-    }
-    Component {
-        id: decorations
-
-        NativeDecorations {}
     }
 }

@@ -5,7 +5,6 @@ import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
-import Orvane.DecorationScreens
 import Orvane.Banners
 import Orvane.ProfileLook
 import Orvane.ProfileEdit
@@ -19,7 +18,7 @@ NavigationPage {
     readonly property color accent: Accent.colorFromHex(page.screen.accent)
 
     function openDecorations() {
-        page.navigation.push(decorations, page.screen.decorationPicker(page.navigation));
+        page.navigation.push(Navigator.screenPage("Decorations"), page.screen.decorationPicker(page.navigation));
     }
 
     title: page.screen.title
@@ -274,10 +273,5 @@ NavigationPage {
 
         title: "Choose a photo"
         onPicked: file => page.screen.importPhoto(file)
-    }
-    Component {
-        id: decorations
-
-        NativeDecorations {}
     }
 }

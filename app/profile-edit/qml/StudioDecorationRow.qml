@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.DecorationScreens
+import Orvane.DecorationViews
 import Orvane.ProfileEdit
 
 // The studio's way to the decoration picker: what is worn on a small avatar, and whether anything is.

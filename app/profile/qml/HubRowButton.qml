@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.DecorationScreens
+import Orvane.DecorationViews
 import Orvane.Profile
 
 // One row of the hub: its symbol and label, then the collection count, the avatar or a chevron. Sign out

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
-import Orvane.Browse
+import Orvane.StatsCards
 import Orvane.Account
 import Orvane.Profile
 
@@ -17,7 +17,7 @@ NavigationPage {
     id: page
 
     readonly property ProfileScreen hub: ProfileHub.hub(page, page.lifecycle)
-    readonly property ProgressCards progress: BrowseScreens.progress(page)
+    readonly property ProgressCards progress: StatsCards.progress(page)
 
     title: "Profile"
     flickable: scroller
@@ -108,6 +108,6 @@ NavigationPage {
     LevelUpOverlay {
         anchors.fill: parent
         visible: page.progress.pendingLevel > 0
-        model: BrowseScreens.levelUp(page, page.progress)
+        model: StatsCards.levelUp(page, page.progress)
     }
 }

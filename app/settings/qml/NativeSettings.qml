@@ -4,7 +4,7 @@ import Orvane.Kit
 import Orvane.Controls
 import Orvane.Navigation
 import Orvane.AppearanceSettings
-import Orvane.Browse
+import Orvane.StatsCards
 import Orvane.Settings
 
 // The app's settings in one form: appearance, the app language, the player, the catalogue, what this
@@ -13,7 +13,7 @@ NavigationPage {
     id: page
 
     readonly property SettingsScreen screen: SettingsScreens.screen(page)
-    readonly property StorageSectionModel storage: BrowseScreens.storage(page)
+    readonly property StorageSectionModel storage: StatsCards.storage(page)
 
     title: page.screen.title
     flickable: form

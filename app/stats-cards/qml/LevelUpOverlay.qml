@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Browse
+import Orvane.StatsCards
 
 // The celebration of a new level over the whole window: a medal with the level, a line about the reward
 // and "Nice". The card springs in when it appears; "Nice", Escape or a tap on the backdrop closes it.

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
-import Orvane.Browse
+import Orvane.StatsCards
 
 // The three series watched longest, each opening its title; a line of encouragement before there are any.
 ColumnLayout {

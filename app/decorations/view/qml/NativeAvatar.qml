@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Orvane.Kit
-import Orvane.DecorationScreens
+import Orvane.DecorationViews
 
 // A user's picture in a circle with the decorations of their equipped text around it: auras at the
 // bottom, frames over them, the picture on top at 0.8 of the smaller side. The picture is the inline
@@ -16,19 +16,19 @@ Item {
     property string decoration
     property bool animated: true
     readonly property real side: Math.min(avatar.width, avatar.height)
-    readonly property string remote: inline.valid ? "" : DecorationScreens.remotePicture(avatar.raw)
+    readonly property string remote: inline.valid ? "" : DecorationViews.remotePicture(avatar.raw)
 
     Accessible.ignored: true
 
     Repeater {
-        model: DecorationScreens.layerIds(avatar.decoration)
+        model: DecorationViews.layerIds(avatar.decoration)
 
         DecorationArt {
             required property string modelData
 
             anchors.centerIn: parent
             decorationId: modelData
-            size: avatar.side * DecorationScreens.layerSize(modelData)
+            size: avatar.side * DecorationViews.layerSize(modelData)
             animated: avatar.animated
         }
     }

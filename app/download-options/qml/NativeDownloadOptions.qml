@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Controls
-import Orvane.DownloadScreens
+import Orvane.DownloadOptions
 
 // The content of a title's download sheet: this episode or the whole season, in which caption language,
 // and the button that queues them. The caller puts it in a Sheet and passes its own `language`; a language
@@ -14,7 +14,7 @@ Item {
     required property anime anime
     required property int initialEpisode
     property string language: "hun"
-    readonly property DownloadOptionsModel model: DownloadScreens.options(options, options.anime, options.initialEpisode)
+    readonly property DownloadOptionsModel model: DownloadOptions.options(options, options.anime, options.initialEpisode)
 
     signal dismissRequested
     // The viewer picked this caption language here.

@@ -1,8 +1,8 @@
 // The statistics cards' rules: the recap's bars and lines, badge progress, the most-watched series, the
 // shared line, the storage figures and the level-up overlay's closing.
 
-#include "app/browse/profile_cards.h"
-#include "app/browse/progress_cards.h"
+#include "app/stats-cards/profile_cards.h"
+#include "app/stats-cards/progress_cards.h"
 
 #include "test_support.h"
 

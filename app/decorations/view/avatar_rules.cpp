@@ -4,11 +4,10 @@
 
 #include "app/client/service_url.h"
 #include "app/decorations/decoration.h"
+#include "app/decorations/stable_sort.h"
 
 #include <QBuffer>
 #include <QImageReader>
-
-#include "stable_sort.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #include "test_support.h"
 
-#include "app/playback/cues.h"
+#include "app/captions/cues.h"
 
 #include <gtest/gtest.h>
 

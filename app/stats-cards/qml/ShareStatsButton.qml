@@ -1,7 +1,7 @@
 import QtQuick
 import Orvane.Kit
 import Orvane.Navigation
-import Orvane.Browse
+import Orvane.StatsCards
 
 // Offers a one-line summary of the viewer's statistics to copy or save.
 ButtonBase {

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Browse
+import Orvane.StatsCards
 
 // The week at a glance: minutes watched in the last seven days, a bar per calendar day ending today, and
 // the episodes finished.

@@ -1,4 +1,4 @@
-#include "app/playback/caption_cache.h"
+#include "app/captions/caption_cache.h"
 
 #include "platform/failure.h"
 

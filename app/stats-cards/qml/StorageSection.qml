@@ -1,7 +1,7 @@
 import QtQuick
 import Orvane.Kit
 import Orvane.Controls
-import Orvane.Browse
+import Orvane.StatsCards
 
 // What this device keeps: the cached subtitle files and the downloaded episodes, measured when the
 // section comes on screen, and a button that empties the subtitle cache.

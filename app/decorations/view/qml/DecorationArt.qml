@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane.DecorationScreens
+import Orvane.DecorationViews
 
 // One decoration drawn in a square of `size`, centred; rings, rays and glows reach beyond it unclipped.
 // Still unless `animated`, and still whenever motion is reduced or the card tilt is off.
@@ -16,7 +16,7 @@ Item {
 
     DecorationPainter {
         anchors.centerIn: parent
-        width: art.size * DecorationScreens.artExtent
+        width: art.size * DecorationViews.artExtent
         height: width
         decorationId: art.decorationId
         drawSize: art.size

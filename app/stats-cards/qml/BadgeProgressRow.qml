@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Browse
+import Orvane.StatsCards
 
 // One badge: its icon in the colour of its rarity once earned, its name and rule, and until then a bar
 // and the percentage of the rule reached.
