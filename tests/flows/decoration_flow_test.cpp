@@ -297,3 +297,29 @@ TEST_F(StatisticsFlow, ShowsTheLevelOfAFreshLedger)
 {
     EXPECT_EQ(textOf(QStringLiteral("stats.levelText")), QStringLiteral("Level 1 · 0% to the next level"));
 }
+
+TEST_F(StatisticsFlow, TheWeekTheTopSeriesAndSharingStandBetweenTheTilesAndTheLevel)
+{
+    qreal above = -1;
+    for (const char *name :
+         {"stats.tiles", "profile.weeklyRecap", "stats.topSeries", "profile.shareStats", "stats.levelText"}) {
+        SCOPED_TRACE(name);
+        QQuickItem *item = control(QString::fromLatin1(name));
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->isVisible());
+        const qreal top = item->mapToScene({0, 0}).y();
+        EXPECT_GT(top, above);
+        above = top;
+    }
+}
+
+TEST_F(StatisticsFlow, TheTopSeriesLineStaysLightOnTheFixedBackdropInEitherPalette)
+{
+    for (const char *mode : {"light", "dark"}) {
+        SCOPED_TRACE(mode);
+        usePalette(mode);
+        QQuickItem *empty = control(QStringLiteral("topSeries.empty"));
+        ASSERT_TRUE(empty);
+        EXPECT_GT(empty->property("color").value<QColor>().lightnessF(), 0.5);
+    }
+}

@@ -4,14 +4,18 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
+import Orvane.StatsCards
 import Orvane.DecorationScreens
 
-// What the viewer has earned by watching: six number tiles, the level progress, the earned and pending
-// badges and the newest credit transactions. Showing the screen awards every badge whose rule now holds.
+// What the viewer has earned by watching: six number tiles, the week, the series watched longest with a
+// way to share the figures, the level progress, the earned and pending badges and the newest credit
+// transactions. Showing the screen awards every badge whose rule now holds.
 NavigationPage {
     id: page
 
     readonly property StatisticsModel stats: DecorationScreens.statistics(page, page.lifecycle)
+    readonly property ProgressCards progress: StatsCards.progress(page)
+    readonly property ProfileCards profile: StatsCards.profileCards(page)
 
     title: "Statistics"
     flickable: scroller
@@ -37,6 +41,7 @@ NavigationPage {
             spacing: 18
 
             GridLayout {
+                objectName: "stats.tiles"
                 Layout.fillWidth: true
                 columns: 2
                 columnSpacing: 12
@@ -50,6 +55,20 @@ NavigationPage {
                         Layout.preferredWidth: 10
                     }
                 }
+            }
+            WeeklyRecapCard {
+                Layout.fillWidth: true
+                cards: page.progress
+            }
+            TopSeriesCard {
+                objectName: "stats.topSeries"
+                Layout.fillWidth: true
+                cards: page.profile
+                ink: DecorationScreens.backdropInk
+            }
+            ShareStatsButton {
+                Layout.fillWidth: true
+                cards: page.profile
             }
             ShopHeading {
                 Layout.fillWidth: true

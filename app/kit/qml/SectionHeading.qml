@@ -7,6 +7,8 @@ RowLayout {
     id: heading
 
     required property string title
+    // The title's colour: the palette's text, unless the page lies on a background of its own.
+    property color ink: Theme.text
 
     spacing: 10
     Accessible.role: Accessible.Heading
@@ -23,7 +25,7 @@ RowLayout {
         Layout.fillWidth: true
         Layout.topMargin: 4
         text: heading.title
-        color: Theme.text
+        color: heading.ink
         font.pixelSize: 19
         font.weight: Font.Black
     }

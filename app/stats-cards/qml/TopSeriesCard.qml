@@ -11,18 +11,21 @@ ColumnLayout {
     id: card
 
     required property ProfileCards cards
+    // The colour of the heading and of the empty line, which lie on the page rather than on a panel.
+    property color ink: Theme.text
 
     spacing: 12
 
     SectionHeading {
         title: card.cards.topTitle
+        ink: card.ink
     }
     OText {
         objectName: "topSeries.empty"
         Layout.fillWidth: true
         visible: card.cards.topRows.length === 0
         text: card.cards.topEmptyText
-        color: Qt.alpha(Theme.text, 0.55)
+        color: Qt.alpha(card.ink, 0.55)
         font.pixelSize: TextStyles.caption
         wrapMode: Text.Wrap
     }
