@@ -501,6 +501,11 @@ void MpvPlayer::handleProperty(const char *name, int format, void *data)
         return;
 
     if (key == "time-pos") {
+        // A position reported while a seek is on its way was read before it: the restart that ends the seek
+        // reports the new one. Taken in, it would move the position back for a moment, and every rule that
+        // follows the position (resume steps, account progress) would see it pass twice.
+        if (!m_seeks.empty())
+            return;
         const double seconds = real();
         if (!std::isfinite(seconds))
             return;
