@@ -62,6 +62,6 @@ int main(int argc, char *argv[])
     orvane::quitOnTerminationSignals();
     launch.root->start();
     const int exitCode = QGuiApplication::exec();
-    engine.reset();
+    orvane::CompositionRoot::releaseEngine(engine);
     return exitCode;
 }

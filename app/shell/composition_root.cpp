@@ -97,6 +97,7 @@
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -204,6 +205,18 @@ struct CompositionRoot::ModuleInstalls
 int CompositionRoot::transfersUnderWay() const
 {
     return m_serviceTransfer->sending() + m_mediaTransfer->sending();
+}
+
+void CompositionRoot::releaseEngine(std::unique_ptr<QQmlApplicationEngine> &engine)
+{
+    if (!engine)
+        return;
+    // Each round makes what is due for a short while; the rounds are bounded, since a delegate may ask for
+    // more as it is made.
+    QQmlIncubationController *controller = engine->incubationController();
+    for (int round = 0; controller && controller->incubatingObjectCount() > 0 && round < 200; ++round)
+        controller->incubateFor(5);
+    engine.reset();
 }
 
 CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()

@@ -109,6 +109,9 @@ public:
                          StoredCatalogue storedCatalogue = {}, Clock *clock = nullptr);
     // Starts reading the stored catalogue, for a process that has other work to do before its launch.
     static StoredCatalogue readStoredCatalogue();
+    // Destroys `engine` once the objects it is still making (a view's delegates made ahead of the scroll)
+    // are made, so that none is left half made when it goes. Every engine of a root goes this way.
+    static void releaseEngine(std::unique_ptr<QQmlApplicationEngine> &engine);
 
     ~CompositionRoot() override;
 

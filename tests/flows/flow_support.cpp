@@ -288,7 +288,7 @@ void Flow::startApp()
 
 void Flow::restart()
 {
-    engine.reset();
+    CompositionRoot::releaseEngine(engine);
     root.reset();
     window = nullptr;
     QTest::qWait(50); // what the objects' own scopes stopped unwinds now, answers from the network threads too
@@ -297,7 +297,7 @@ void Flow::restart()
 
 void Flow::TearDown()
 {
-    engine.reset();
+    CompositionRoot::releaseEngine(engine);
     root.reset();
     QTest::qWait(50); // what the objects' own scopes stopped unwinds now, answers from the network threads too
     standin.reset();

@@ -246,7 +246,7 @@ TEST_F(AniListFlow, ASignInGoesOnAfterItsScreenCloses)
     click(QStringLiteral("anilist.connect"));
     ASSERT_TRUE(waitUntil([&] { return root->webSignIn().waiting(); }));
     // The window goes with its screen; the model stays with the running sign-in.
-    engine.reset();
+    CompositionRoot::releaseEngine(engine);
     window = nullptr;
     EXPECT_EQ(root->anilistModels().count(), 1);
     browse();
