@@ -60,14 +60,14 @@ Item {
             property: "phase"
             to: 1
             duration: Account.driftMilliseconds
-            easing.type: Easing.InOutSine // qmllint disable
+            easing.type: Easing.InOutSine
         }
         NumberAnimation {
             target: backdrop
             property: "phase"
             to: 0
             duration: Account.driftMilliseconds
-            easing.type: Easing.InOutSine // qmllint disable
+            easing.type: Easing.InOutSine
         }
     }
 }

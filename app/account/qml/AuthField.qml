@@ -37,7 +37,7 @@ Rectangle {
         Rectangle {
             Layout.preferredWidth: 38
             Layout.preferredHeight: 38
-            Layout.alignment: Qt.AlignVCenter // qmllint disable
+            Layout.alignment: Qt.AlignVCenter
             radius: 11
             color: Qt.alpha(Theme.accent, 0.16)
 

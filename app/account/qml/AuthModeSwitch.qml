@@ -39,7 +39,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 10
                 implicitHeight: 40
-                focusPolicy: Qt.StrongFocus // qmllint disable
+                focusPolicy: Qt.StrongFocus
                 text: segment.modelData
                 Accessible.role: Accessible.PageTab
                 Accessible.name: segment.text

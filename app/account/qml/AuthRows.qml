@@ -26,7 +26,7 @@ ColumnLayout {
             title: "Email"
             text: rows.model.email
             placeholderText: rows.model.emailPlaceholder
-            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText // qmllint disable
+            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             onTextEdited: rows.model.email = email.text
             onAccepted: rows.model.submit()
         }
@@ -47,7 +47,7 @@ ColumnLayout {
                 title: "Username"
                 text: rows.model.username
                 placeholderText: rows.model.usernamePlaceholder
-                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText // qmllint disable
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 onTextEdited: rows.model.username = username.text
                 onAccepted: rows.model.submit()
             }
@@ -67,7 +67,7 @@ ColumnLayout {
             secure: !rows.model.showingPassword
             text: rows.model.password
             placeholderText: rows.model.passwordPlaceholder
-            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase // qmllint disable
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             onTextEdited: rows.model.password = password.text
             onAccepted: rows.model.submit()
         }
@@ -112,7 +112,7 @@ ColumnLayout {
                 implicitHeight: 28
                 text: rows.model.code
                 placeholderText: rows.model.codePlaceholder
-                inputMethodHints: Qt.ImhDigitsOnly // qmllint disable
+                inputMethodHints: Qt.ImhDigitsOnly
                 font.family: "monospace"
                 font.pixelSize: 18
                 font.weight: Font.Bold

@@ -46,7 +46,7 @@ Item {
             Accessible.name: close.text
             onClicked: auth.model.close()
 
-            contentItem: OText { // qmllint disable
+            contentItem: OText {
                 id: closeLabel
 
                 text: close.text
@@ -92,7 +92,7 @@ Item {
             spacing: 10
 
             AuthMark {
-                Layout.alignment: Qt.AlignHCenter // qmllint disable
+                Layout.alignment: Qt.AlignHCenter
                 Layout.bottomMargin: 6
             }
             OText {
@@ -149,7 +149,7 @@ Item {
                 Accessible.name: resend.text
                 onClicked: auth.model.resendCode()
 
-                contentItem: OText { // qmllint disable
+                contentItem: OText {
                     id: resendLabel
 
                     text: resend.text

@@ -26,7 +26,7 @@ Rectangle {
         spacing: 8
 
         Symbol {
-            Layout.alignment: Qt.AlignTop // qmllint disable
+            Layout.alignment: Qt.AlignTop
             name: notice.symbol
             size: 16
             color: notice.tint

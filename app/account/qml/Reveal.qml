@@ -21,14 +21,14 @@ Item {
         enabled: !Motion.reduceMotion
         NumberAnimation {
             duration: 220
-            easing.type: Easing.InOutQuad // qmllint disable
+            easing.type: Easing.InOutQuad
         }
     }
     Behavior on opacity {
         enabled: !Motion.reduceMotion
         NumberAnimation {
             duration: 220
-            easing.type: Easing.InOutQuad // qmllint disable
+            easing.type: Easing.InOutQuad
         }
     }
 

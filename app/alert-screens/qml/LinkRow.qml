@@ -12,7 +12,7 @@ ButtonBase {
 
     implicitHeight: Math.max(44, titleMetrics.height + (row.detail === "" ? 0 : detailMetrics.height + 2) + 24)
     padding: 12
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Link
     Accessible.name: row.title
     Accessible.description: row.detail

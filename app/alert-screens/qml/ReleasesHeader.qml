@@ -69,8 +69,8 @@ ColumnLayout {
     }
     ChipRow {
         Layout.fillWidth: true
-        labels: block.screen.filterTitles // qmllint disable
-        keys: block.screen.filterKeys // qmllint disable
+        labels: block.screen.filterTitles // qmllint disable type
+        keys: block.screen.filterKeys // qmllint disable type
         current: block.screen.filter
         prefix: "releases.filter."
         onChosen: index => block.screen.setFilter(index)

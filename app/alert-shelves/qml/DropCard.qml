@@ -17,7 +17,7 @@ ButtonBase {
     implicitWidth: 132
     implicitHeight: column.implicitHeight
     padding: 0
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: card.spokenName
 

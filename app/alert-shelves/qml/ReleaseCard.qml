@@ -15,7 +15,7 @@ ButtonBase {
     implicitWidth: 116
     implicitHeight: column.implicitHeight
     padding: 0
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: card.spokenName
 

@@ -39,7 +39,7 @@ ColumnLayout {
             objectName: "home.releases.seeAll"
             implicitHeight: 44
             implicitWidth: seeAllMetrics.advanceWidth + 16
-            focusPolicy: Qt.StrongFocus // qmllint disable
+            focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: shelf.shelves.seeAllText
             onClicked: shelf.shelves.openReleases()

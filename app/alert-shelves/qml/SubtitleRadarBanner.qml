@@ -194,7 +194,7 @@ Item {
 
         implicitWidth: button.compact ? button.compactWidth : button.fullWidth
         implicitHeight: fullText.height + 14
-        focusPolicy: Qt.StrongFocus // qmllint disable
+        focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: button.spokenName
 

@@ -38,7 +38,7 @@ ButtonBase {
             Image {
                 anchors.fill: parent
                 source: tile.source
-                sourceSize: Qt.size(124, 124) // qmllint disable
+                sourceSize: Qt.size(124, 124) // qmllint disable type
                 fillMode: Image.PreserveAspectFit
             }
             Rectangle {

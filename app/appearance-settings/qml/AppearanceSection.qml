@@ -42,7 +42,7 @@ FormSection {
             objectName: "appearance.mode"
             Layout.fillWidth: true
             title: AppearanceScreen.displayModeTitle
-            labels: AppearanceScreen.modeLabels // qmllint disable
+            labels: AppearanceScreen.modeLabels // qmllint disable type
             currentIndex: AppearanceScreen.modeIndex
             onActivated: index => AppearanceScreen.selectMode(index)
         }

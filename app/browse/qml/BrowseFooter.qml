@@ -15,7 +15,7 @@ ColumnLayout {
 
     RowLayout {
         objectName: "browse.loading"
-        Layout.alignment: Qt.AlignHCenter // qmllint disable
+        Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 12
         visible: bar.screen.loading
         spacing: 8

@@ -41,7 +41,7 @@ ColumnLayout {
             Accessible.name: chips.store.clearLabel
             onClicked: chips.store.clear()
 
-            contentItem: OText { // qmllint disable
+            contentItem: OText {
                 id: clearLabel
 
                 text: chips.store.clearLabel
@@ -79,13 +79,13 @@ ColumnLayout {
             objectName: "search.recent." + chip.modelData
             implicitWidth: content.implicitWidth + 24
             implicitHeight: 36
-            focusPolicy: Qt.StrongFocus // qmllint disable
+            focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: chip.modelData
             onClicked: chips.picked(chip.modelData)
             onActiveFocusChanged: if (chip.activeFocus) row.positionViewAtIndex(chip.index, ListView.Contain)
 
-            contentItem: Row { // qmllint disable
+            contentItem: Row {
                 id: content
 
                 spacing: 6

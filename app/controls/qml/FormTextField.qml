@@ -15,7 +15,7 @@ Basic.TextField {
     leftPadding: 14
     rightPadding: 14
     echoMode: field.secure ? TextInput.Password : TextInput.Normal
-    inputMethodHints: field.secure ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText : Qt.ImhNone // qmllint disable
+    inputMethodHints: field.secure ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText : Qt.ImhNone
     font.family: "Inter"
     font.pixelSize: TextStyles.body
     color: Theme.text

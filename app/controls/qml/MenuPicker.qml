@@ -83,7 +83,7 @@ Basic.ComboBox {
         contentItem: ListView {
             clip: true
             implicitHeight: contentHeight
-            model: box.popup.visible ? box.delegateModel : null // qmllint disable
+            model: box.popup.visible ? box.delegateModel : null
             currentIndex: box.highlightedIndex
             boundsBehavior: Flickable.StopAtBounds
         }

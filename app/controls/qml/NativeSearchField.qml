@@ -56,8 +56,8 @@ Rectangle {
             font.family: "Inter"
             font.pixelSize: TextStyles.subheadline
             verticalAlignment: TextInput.AlignVCenter
-            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText // qmllint disable
-            EnterKey.type: Qt.EnterKeySearch // qmllint disable
+            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            EnterKey.type: Qt.EnterKeySearch
             background: null
             Accessible.role: Accessible.EditableText
             Accessible.name: field.prompt

@@ -71,7 +71,7 @@ Item {
                 width: picker.segmentWidth
                 height: picker.height - 4
                 padding: 0
-                focusPolicy: Qt.NoFocus // qmllint disable
+                focusPolicy: Qt.NoFocus
                 hoverEnabled: true
                 autoExclusive: false
                 text: segment.modelData

@@ -21,7 +21,7 @@ ButtonBase {
             innerRadius: 12
         }
     }
-    contentItem: Item { // qmllint disable
+    contentItem: Item {
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
 

@@ -25,7 +25,7 @@ ButtonBase {
             innerRadius: 10
         }
     }
-    contentItem: Item { // qmllint disable
+    contentItem: Item {
         Column {
             id: column
 

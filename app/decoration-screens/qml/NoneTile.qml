@@ -38,7 +38,7 @@ ButtonBase {
             innerRadius: 16
         }
     }
-    contentItem: Item { // qmllint disable
+    contentItem: Item {
         OText {
             y: 74 + 7
             width: parent.width

@@ -61,7 +61,7 @@ Sheet {
                 font.pixelSize: 17
                 font.bold: true
                 font.capitalization: Font.AllUppercase
-                inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText // qmllint disable
+                inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
                 padding: 14
                 Accessible.name: "Credit code"
                 onTextEdited: sheet.shop.redeemCode = field.text
@@ -80,7 +80,7 @@ Sheet {
                 spacing: 6
 
                 Symbol {
-                    Layout.alignment: Qt.AlignTop // qmllint disable
+                    Layout.alignment: Qt.AlignTop
                     name: sheet.shop.redeemSuccess ? "checkmark.seal.fill" : "exclamationmark.triangle.fill"
                     size: 13
                     color: sheet.shop.redeemSuccess ? StandardColors.green : StandardColors.orange

@@ -72,13 +72,13 @@ ColumnLayout {
                             from: 1
                             to: 1.08
                             duration: 2000
-                            easing.type: Easing.InOutQuad // qmllint disable
+                            easing.type: Easing.InOutQuad
                         }
                         NumberAnimation {
                             from: 1.08
                             to: 1
                             duration: 2000
-                            easing.type: Easing.InOutQuad // qmllint disable
+                            easing.type: Easing.InOutQuad
                         }
                     }
                 }

@@ -29,7 +29,7 @@ DesignerSection {
             SwatchButton {
                 required property accentSwatch modelData
 
-                Layout.alignment: Qt.AlignHCenter // qmllint disable
+                Layout.alignment: Qt.AlignHCenter
                 swatch: modelData
                 stored: Studio8.accentHex
                 onClicked: Studio8.accentHex = modelData.hex
@@ -42,7 +42,7 @@ DesignerSection {
         placeholderText: Accent.fallbackHex
         title: "Accent colour"
         font.family: "monospace"
-        inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText // qmllint disable
+        inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
         text: Studio8.accentHex
         onTextEdited: Studio8.accentHex = text
     }

@@ -9,7 +9,7 @@ ButtonBase {
     property bool selected: false
     property real ringRadius: 10
 
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: tile.text
     Accessible.checkable: true

@@ -22,7 +22,7 @@ Item {
         enabled: !Motion.reduceMotion
         NumberAnimation {
             duration: 220
-            easing.type: Easing.InOutQuad // qmllint disable
+            easing.type: Easing.InOutQuad
         }
     }
 
@@ -103,7 +103,7 @@ Item {
             enabled: !Motion.reduceMotion
             NumberAnimation {
                 duration: 220
-                easing.type: Easing.InOutQuad // qmllint disable
+                easing.type: Easing.InOutQuad
             }
         }
     }

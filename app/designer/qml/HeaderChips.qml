@@ -19,7 +19,7 @@ ColumnLayout {
 
     Row {
         objectName: "header.genres"
-        Layout.alignment: Qt.AlignHCenter // qmllint disable
+        Layout.alignment: Qt.AlignHCenter
         visible: chips.look.genreChips.length > 0
         spacing: 6
 
@@ -54,7 +54,7 @@ ColumnLayout {
     }
     Row {
         objectName: "header.links"
-        Layout.alignment: Qt.AlignHCenter // qmllint disable
+        Layout.alignment: Qt.AlignHCenter
         visible: chips.look.linkChips.length > 0
         spacing: 8
 

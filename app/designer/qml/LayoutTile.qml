@@ -14,7 +14,7 @@ DesignerTile {
     text: tile.option.title
     implicitHeight: content.implicitHeight + 8
 
-    contentItem: ColumnLayout { // qmllint disable
+    contentItem: ColumnLayout {
         id: content
 
         spacing: 6

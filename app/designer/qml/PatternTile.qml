@@ -17,7 +17,7 @@ DesignerTile {
     text: tile.option.title
     ringRadius: 9
 
-    contentItem: ColumnLayout { // qmllint disable
+    contentItem: ColumnLayout {
         spacing: 5
 
         Item {

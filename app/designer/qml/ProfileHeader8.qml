@@ -44,7 +44,7 @@ Item {
         balance: header.balance
         streak: header.streak
         episodes: header.episodes
-        badges: header.badges // qmllint disable
+        badges: header.badges // qmllint disable type
     }
     ColumnLayout {
         id: column
@@ -88,7 +88,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         StatusLine {
-            Layout.alignment: Qt.AlignHCenter // qmllint disable
+            Layout.alignment: Qt.AlignHCenter
             visible: !look.compact && header.status !== ""
             maxWidth: header.width - 32
             status: header.status
@@ -109,20 +109,20 @@ Item {
             progress: header.progress
         }
         HeaderChips {
-            Layout.alignment: Qt.AlignHCenter // qmllint disable
+            Layout.alignment: Qt.AlignHCenter
             visible: look.genresAndLinks
             look: look
             accent: header.accent
             available: header.width - 32
         }
         HeaderCounters {
-            Layout.alignment: Qt.AlignHCenter // qmllint disable
+            Layout.alignment: Qt.AlignHCenter
             visible: look.countersShown
             look: look
         }
         Row {
             objectName: "header.badges"
-            Layout.alignment: Qt.AlignHCenter // qmllint disable
+            Layout.alignment: Qt.AlignHCenter
             visible: look.pinnedBadges.length > 0
             spacing: 8
 

@@ -18,7 +18,7 @@ DesignerTile {
         spacing: 6
 
         Item {
-            Layout.alignment: Qt.AlignHCenter // qmllint disable
+            Layout.alignment: Qt.AlignHCenter
             implicitWidth: 58
             implicitHeight: 58
 

@@ -7,7 +7,7 @@ ButtonBase {
 
     text: "Sign in / Create account"
     implicitHeight: 48
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: button.text
 

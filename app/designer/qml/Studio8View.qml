@@ -61,7 +61,7 @@ NavigationPage {
                 balance: page.screen.balance
                 streak: page.screen.streak
                 episodes: page.screen.episodes
-                badges: page.screen.earnedBadgeIds // qmllint disable
+                badges: page.screen.earnedBadgeIds // qmllint disable type
                 signedIn: page.screen.signedIn
             }
         }
@@ -101,7 +101,7 @@ NavigationPage {
                 objectName: "studio8.shape"
                 Layout.fillWidth: true
                 title: "Shape"
-                labels: page.screen.shapeTitles // qmllint disable
+                labels: page.screen.shapeTitles // qmllint disable type
                 currentIndex: page.screen.shapeIndex
                 onActivated: index => page.screen.chooseShape(index)
             }
@@ -179,21 +179,21 @@ NavigationPage {
             Controls.FormTextField {
                 Layout.fillWidth: true
                 placeholderText: "Discord handle"
-                inputMethodHints: Qt.ImhNoPredictiveText // qmllint disable
+                inputMethodHints: Qt.ImhNoPredictiveText
                 text: Studio8.discord
                 onTextEdited: Studio8.discord = text
             }
             Controls.FormTextField {
                 Layout.fillWidth: true
                 placeholderText: "AniList username"
-                inputMethodHints: Qt.ImhNoPredictiveText // qmllint disable
+                inputMethodHints: Qt.ImhNoPredictiveText
                 text: Studio8.anilist
                 onTextEdited: Studio8.anilist = text
             }
             Controls.FormTextField {
                 Layout.fillWidth: true
                 placeholderText: "MyAnimeList username"
-                inputMethodHints: Qt.ImhNoPredictiveText // qmllint disable
+                inputMethodHints: Qt.ImhNoPredictiveText
                 text: Studio8.mal
                 onTextEdited: Studio8.mal = text
             }
@@ -219,7 +219,7 @@ NavigationPage {
             Controls.SegmentedPicker {
                 Layout.fillWidth: true
                 title: "Card density"
-                labels: page.screen.densityTitles // qmllint disable
+                labels: page.screen.densityTitles // qmllint disable type
                 currentIndex: page.screen.densityIndex
                 onActivated: index => page.screen.chooseDensity(index)
             }

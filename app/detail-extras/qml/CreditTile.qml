@@ -18,7 +18,7 @@ ColumnLayout {
     Accessible.name: tile.subtitle === "" ? tile.name : tile.name + ", " + tile.subtitle
 
     Rectangle {
-        Layout.alignment: Qt.AlignHCenter // qmllint disable
+        Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 86
         Layout.preferredHeight: 86
         radius: 16

@@ -38,14 +38,14 @@ NavigationPage {
             NativeDetailExtras {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 3
-                Layout.alignment: Qt.AlignTop // qmllint disable
+                Layout.alignment: Qt.AlignTop
                 anime: page.shownTitle
                 shown: page.lifecycle.isShown
             }
             NativeComments {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 2
-                Layout.alignment: Qt.AlignTop // qmllint disable
+                Layout.alignment: Qt.AlignTop
                 anime: page.shownTitle
                 shown: page.lifecycle.isShown
             }

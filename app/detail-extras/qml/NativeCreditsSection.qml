@@ -26,7 +26,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "credits.loading"
-        Layout.alignment: Qt.AlignHCenter // qmllint disable
+        Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 10
         Layout.bottomMargin: 10
         visible: credits.phase === CreditsModel.Loading

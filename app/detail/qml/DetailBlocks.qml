@@ -81,7 +81,7 @@ Item {
             objectName: "detail.language"
             Layout.fillWidth: true
             title: blocks.screen.languageTitle
-            labels: blocks.screen.languageLabels // qmllint disable
+            labels: blocks.screen.languageLabels // qmllint disable type
             currentIndex: blocks.screen.languageIndex
             onActivated: index => blocks.screen.chooseLanguage(index)
         }

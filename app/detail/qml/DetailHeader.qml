@@ -43,7 +43,7 @@ Item {
         Item {
             Layout.preferredWidth: 88
             Layout.preferredHeight: 130
-            Layout.alignment: Qt.AlignBottom // qmllint disable
+            Layout.alignment: Qt.AlignBottom
 
             AnimeArtwork {
                 anchors.fill: parent
@@ -60,7 +60,7 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.alignment: Qt.AlignBottom // qmllint disable
+            Layout.alignment: Qt.AlignBottom
             spacing: 9
 
             OText {

@@ -14,7 +14,7 @@ ButtonBase {
     implicitHeight: Math.max(58, row.implicitHeight + 28)
     enabled: entry.screen.canDownload
     opacity: entry.enabled ? 1 : 0.45
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: entry.screen.downloadTitle
     Accessible.description: entry.screen.downloadDetail
@@ -31,7 +31,7 @@ ButtonBase {
             innerRadius: 16
         }
     }
-    contentItem: Item { // qmllint disable
+    contentItem: Item {
         RowLayout {
             id: row
 

@@ -15,7 +15,7 @@ ButtonBase {
 
     objectName: "episode." + cell.number
     padding: 7
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: cell.label
     Accessible.checkable: true
@@ -30,9 +30,9 @@ ButtonBase {
     Keys.onPressed: event => event.accepted = cell.menu !== null && cell.menu.handleKey(event.key, event.modifiers, cell.mapToItem(null, cell.width / 2, cell.height / 2), String(cell.number))
 
     TapHandler {
-        acceptedButtons: Qt.RightButton // qmllint disable
+        acceptedButtons: Qt.RightButton
         enabled: cell.menu !== null
-        onTapped: (point, button) => cell.menu.openAt(point.scenePosition.x, point.scenePosition.y, String(cell.number)) // qmllint disable
+        onTapped: (point, button) => cell.menu.openAt(point.scenePosition.x, point.scenePosition.y, String(cell.number))
     }
     // A held press offers the menu instead of playing.
     onPressAndHold: if (cell.menu !== null) cell.menu.openAt(cell.mapToItem(null, cell.width / 2, cell.height / 2).x, cell.mapToItem(null, cell.width / 2, cell.height / 2).y, String(cell.number))
@@ -46,7 +46,7 @@ ButtonBase {
             innerRadius: 15
         }
     }
-    contentItem: ColumnLayout { // qmllint disable
+    contentItem: ColumnLayout {
         spacing: 8
 
         Item {

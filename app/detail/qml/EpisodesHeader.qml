@@ -62,7 +62,7 @@ ColumnLayout {
             Layout.fillWidth: true
             placeholderText: block.screen.jumpPlaceholder
             text: block.screen.jump
-            inputMethodHints: Qt.ImhDigitsOnly // qmllint disable
+            inputMethodHints: Qt.ImhDigitsOnly
             onTextEdited: block.screen.jump = field.text
             onAccepted: block.screen.jumpToEpisode()
         }

@@ -24,7 +24,7 @@ Rectangle {
         spacing: 7
 
         Symbol {
-            Layout.alignment: Qt.AlignHCenter // qmllint disable
+            Layout.alignment: Qt.AlignHCenter
             name: tile.icon
             size: 18
             color: Qt.alpha(Theme.text, 0.4)

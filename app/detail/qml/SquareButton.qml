@@ -11,7 +11,7 @@ ButtonBase {
 
     implicitWidth: 52
     implicitHeight: 52
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     display: T.AbstractButton.IconOnly
     Accessible.role: Accessible.Button
     Accessible.name: button.text
@@ -25,7 +25,7 @@ ButtonBase {
             innerRadius: 18
         }
     }
-    contentItem: Item { // qmllint disable
+    contentItem: Item {
         Symbol {
             anchors.centerIn: parent
             name: button.symbol

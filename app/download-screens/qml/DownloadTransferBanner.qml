@@ -24,7 +24,7 @@ ButtonBase {
         border.width: banner.visualFocus ? 2 : 1
         border.color: banner.visualFocus ? Theme.accent : Qt.alpha(Theme.surfaceMark, 0.12)
     }
-    contentItem: RowLayout { // qmllint disable
+    contentItem: RowLayout {
         spacing: 12
 
         Symbol {

@@ -36,7 +36,7 @@ ColumnLayout {
             objectName: "home.continue." + row.animeId
             Layout.fillWidth: true
             padding: 12
-            focusPolicy: Qt.StrongFocus // qmllint disable
+            focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: row.title + ", " + row.line
             onClicked: section.opened(row.anime, row.episode)

@@ -71,7 +71,7 @@ ColumnLayout {
                 objectName: "home.foryou." + card.animeId
                 width: card.width
                 height: card.height
-                focusPolicy: Qt.StrongFocus // qmllint disable
+                focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: card.cardLabel
                 onClicked: section.opened(card.anime)

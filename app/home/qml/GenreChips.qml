@@ -28,7 +28,7 @@ ListView {
         height: 44
         leftPadding: 16
         rightPadding: 16
-        focusPolicy: Qt.StrongFocus // qmllint disable
+        focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: chip.modelData
         onClicked: chips.chosen(chip.modelData)

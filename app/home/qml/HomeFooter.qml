@@ -17,7 +17,7 @@ ColumnLayout {
 
     GenreChips {
         Layout.fillWidth: true
-        genres: footer.screen.genres // qmllint disable
+        genres: footer.screen.genres // qmllint disable type
         onChosen: genre => Navigator.openBrowse(footer.screen.searchMode, genre)
     }
     SurpriseMe8Button {

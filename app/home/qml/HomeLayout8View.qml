@@ -88,7 +88,7 @@ NavigationPage {
                             Layout.preferredHeight: 44
                             enabled: arrow.index === 0 ? !row.first : !row.last
                             opacity: arrow.enabled ? 1 : 0.3
-                            focusPolicy: Qt.StrongFocus // qmllint disable
+                            focusPolicy: Qt.StrongFocus
                             Accessible.role: Accessible.Button
                             Accessible.name: (arrow.index === 0 ? "Move up " : "Move down ") + row.title
                             onClicked: page.editor.move(row.rawValue, arrow.index === 0)

@@ -149,7 +149,7 @@ Item {
                 Layout.minimumHeight: 46
                 leftPadding: 18
                 rightPadding: 18
-                focusPolicy: Qt.StrongFocus // qmllint disable
+                focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: "WATCH NOW"
                 onClicked: Navigator.openTitle(card.hero.anime, 1)
@@ -186,7 +186,7 @@ Item {
                 Layout.minimumHeight: 46
                 leftPadding: 16
                 rightPadding: 16
-                focusPolicy: Qt.StrongFocus // qmllint disable
+                focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: "DETAILS"
                 onClicked: Navigator.openTitle(card.hero.anime, 1)
@@ -261,7 +261,7 @@ Item {
                     objectName: arrow.index === 0 ? "home.hero.previous" : "home.hero.next"
                     width: 44
                     height: 44
-                    focusPolicy: Qt.StrongFocus // qmllint disable
+                    focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.Button
                     Accessible.name: arrow.index === 0 ? "Previous title" : "Next title"
                     onClicked: arrow.index === 0 ? card.hero.previous() : card.hero.next()

@@ -17,7 +17,7 @@ ButtonBase {
 
     objectName: "home.trending." + row.rank
     padding: 10
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: row.rankText + ", " + row.title
 

@@ -60,7 +60,7 @@ GridLayout {
         Layout.fillWidth: true
         Layout.minimumHeight: 52
         padding: 11
-        focusPolicy: Qt.StrongFocus // qmllint disable
+        focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: tile.title + ", " + tile.line
 

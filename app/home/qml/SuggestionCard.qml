@@ -21,7 +21,7 @@ ButtonBase {
 
     objectName: "radar.card." + card.animeId
     padding: 10
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: card.cardLabel
     onClicked: card.opened(card.anime)

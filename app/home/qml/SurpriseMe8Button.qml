@@ -7,7 +7,7 @@ ButtonBase {
     id: button
 
     padding: 12
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: "Surprise me. A random series, one tap"
 

@@ -51,8 +51,8 @@ Item {
         // Asked for once the size it is asked at has settled, so that no request goes out at no size (the
         // lint of this version does not know the size type). Without an address the size is not read: the
         // image clears itself and tells of its size while the binding is still writing.
-        source: artwork.source === "" ? "" : Cards.picture(artwork.source, picture.sourceSize.width, picture.sourceSize.height, artwork.radius, artwork.requestSize.width) // qmllint disable
-        sourceSize: Qt.size(artwork.requestSize.width, artwork.requestSize.height) // qmllint disable
+        source: artwork.source === "" ? "" : Cards.picture(artwork.source, picture.sourceSize.width, picture.sourceSize.height, artwork.radius, artwork.requestSize.width)
+        sourceSize: Qt.size(artwork.requestSize.width, artwork.requestSize.height) // qmllint disable type
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: false

@@ -31,7 +31,7 @@ ButtonBase {
     implicitWidth: 136
     implicitHeight: column.implicitHeight
     padding: 0
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: tile.cardLabel
 

@@ -15,7 +15,7 @@ Loader {
     Behavior on opacity {
         NumberAnimation {
             duration: 300
-            easing.type: Easing.OutQuad // qmllint disable
+            easing.type: Easing.OutQuad
         }
     }
 }

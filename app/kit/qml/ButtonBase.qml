@@ -25,7 +25,7 @@ T.AbstractButton {
     Accessible.onPressAction: control.clicked()
 
     HoverHandler {
-        cursorShape: Qt.PointingHandCursor // qmllint disable
+        cursorShape: Qt.PointingHandCursor
     }
     Rectangle {
         objectName: "hover.wash"
@@ -40,8 +40,8 @@ T.AbstractButton {
     Loader {
         active: control.hovered && control.showsOnlySymbol && control.Accessible.name !== ""
         sourceComponent: HoverTip {
-            parent: control // qmllint disable
-            text: control.Accessible.name // qmllint disable
+            parent: control // qmllint disable unqualified
+            text: control.Accessible.name // qmllint disable unqualified
             visible: true
         }
     }

@@ -38,7 +38,7 @@ ButtonBase {
             innerRadius: parent.height / 2
         }
     }
-    contentItem: Item { // qmllint disable
+    contentItem: Item {
         // From the parts' own sizes, so that the label can give way when the chip is narrower.
         implicitWidth: (mark.visible ? mark.implicitWidth + row.spacing : 0) + label.implicitWidth
         implicitHeight: row.implicitHeight

@@ -29,8 +29,8 @@ Item {
         // Asked for once the size it is asked at has settled, so that no request goes out at no size (the
         // lint of this version does not know the size type). Without an address the size is not read: the
         // image clears itself and tells of its size while the binding is still writing.
-        source: round.source === "" ? "" : Cards.picture(round.source, picture.sourceSize.width, picture.sourceSize.height, round.radius, round.requestSize.width) // qmllint disable
-        sourceSize: Qt.size(round.requestSize.width * 2, round.requestSize.height * 2) // qmllint disable
+        source: round.source === "" ? "" : Cards.picture(round.source, picture.sourceSize.width, picture.sourceSize.height, round.radius, round.requestSize.width)
+        sourceSize: Qt.size(round.requestSize.width * 2, round.requestSize.height * 2) // qmllint disable type
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: false

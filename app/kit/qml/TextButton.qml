@@ -41,7 +41,7 @@ ButtonBase {
             innerRadius: button.radius
         }
     }
-    contentItem: Item { // qmllint disable
+    contentItem: Item {
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
 

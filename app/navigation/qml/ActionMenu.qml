@@ -24,11 +24,11 @@ WindowLayer {
             from: 0
             to: 1
             duration: 160
-            easing.type: Easing.OutCubic // qmllint disable
+            easing.type: Easing.OutCubic
         }
     }
 
-    contentItem: FocusScope { // qmllint disable
+    contentItem: FocusScope {
         focus: true
         Keys.onEscapePressed: menu.model.close()
 
@@ -75,7 +75,7 @@ WindowLayer {
                         enabled: entry.modelData.enabled
                         text: entry.modelData.text
                         focus: entry.index === 0
-                        focusPolicy: Qt.StrongFocus // qmllint disable
+                        focusPolicy: Qt.StrongFocus
                         Accessible.role: Accessible.MenuItem
                         Accessible.name: entry.text
                         Keys.onUpPressed: entry.nextItemInFocusChain(false).forceActiveFocus()
@@ -88,7 +88,7 @@ WindowLayer {
                             border.width: entry.visualFocus ? 2 : 0
                             border.color: Theme.accent
                         }
-                        contentItem: RowLayout { // qmllint disable
+                        contentItem: RowLayout {
                             spacing: 10
                             opacity: entry.enabled ? 1 : 0.4
 

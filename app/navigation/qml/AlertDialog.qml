@@ -27,7 +27,7 @@ WindowLayer {
             from: 0
             to: 1
             duration: 220
-            easing.type: Easing.OutCubic // qmllint disable
+            easing.type: Easing.OutCubic
         }
     }
     exit: Transition {
@@ -41,7 +41,7 @@ WindowLayer {
         }
     }
 
-    contentItem: FocusScope { // qmllint disable
+    contentItem: FocusScope {
         focus: true
         Keys.onPressed: event => event.accepted = dialog.model.handleKey(event.key)
 
@@ -124,7 +124,7 @@ WindowLayer {
                             implicitHeight: 46
                             text: action.modelData.text
                             focus: action.index === dialog.model.firstFocused
-                            focusPolicy: Qt.StrongFocus // qmllint disable
+                            focusPolicy: Qt.StrongFocus
                             Accessible.role: Accessible.Button
                             Accessible.name: action.text
                             onClicked: dialog.model.choose(action.modelData.key)
@@ -148,7 +148,7 @@ WindowLayer {
                                     innerRadius: 14
                                 }
                             }
-                            contentItem: OText { // qmllint disable
+                            contentItem: OText {
                                 text: action.text
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter

@@ -13,7 +13,7 @@ ButtonBase {
 
     implicitHeight: 40
     implicitWidth: Math.max(40, row.implicitWidth + 16)
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     display: button.showsText ? T.AbstractButton.TextBesideIcon : T.AbstractButton.IconOnly
     Accessible.role: Accessible.Button
     Accessible.name: button.text
@@ -27,7 +27,7 @@ ButtonBase {
             innerRadius: 20
         }
     }
-    contentItem: Item { // qmllint disable
+    contentItem: Item {
         RowLayout {
             id: row
 

@@ -33,14 +33,14 @@ FocusScope {
         innerRadius: 15
     }
     TapHandler {
-        acceptedButtons: Qt.RightButton // qmllint disable
-        onTapped: (point, button) => area.menu.openAt(point.scenePosition.x, point.scenePosition.y, area.subject) // qmllint disable
+        acceptedButtons: Qt.RightButton
+        onTapped: (point, button) => area.menu.openAt(point.scenePosition.x, point.scenePosition.y, area.subject)
     }
     TapHandler {
         id: press
 
-        acceptedButtons: Qt.LeftButton // qmllint disable
+        acceptedButtons: Qt.LeftButton
         onTapped: area.activated()
-        onLongPressed: area.menu.openAt(press.point.scenePosition.x, press.point.scenePosition.y, area.subject) // qmllint disable
+        onLongPressed: area.menu.openAt(press.point.scenePosition.x, press.point.scenePosition.y, area.subject)
     }
 }

@@ -22,7 +22,7 @@ WindowLayer {
             from: cover.height
             to: 0
             duration: 360
-            easing.type: Easing.OutCubic // qmllint disable
+            easing.type: Easing.OutCubic
         }
     }
     exit: Transition {
@@ -33,11 +33,11 @@ WindowLayer {
             from: 0
             to: cover.height
             duration: 260
-            easing.type: Easing.InCubic // qmllint disable
+            easing.type: Easing.InCubic
         }
     }
 
-    contentItem: FocusScope { // qmllint disable
+    contentItem: FocusScope {
         focus: true
         Keys.onEscapePressed: cover.model.requestDismiss()
 

@@ -41,7 +41,7 @@ FocusScope {
         enabled: !Motion.reduceMotion && !page.navigation.swiping
         NumberAnimation {
             duration: 300
-            easing.type: Easing.OutCubic // qmllint disable
+            easing.type: Easing.OutCubic
         }
     }
     transform: Translate {
@@ -55,7 +55,7 @@ FocusScope {
         from: page.navigation.host ? page.navigation.host.width : 0
         to: 0
         duration: 320
-        easing.type: Easing.OutCubic // qmllint disable
+        easing.type: Easing.OutCubic
     }
     Component.onCompleted: if (page.lifecycle.index > 0 && !Motion.reduceMotion) arrive.start()
 
@@ -113,14 +113,14 @@ FocusScope {
             }
             Row {
                 spacing: 4
-                children: page.leadingItems // qmllint disable
+                children: page.leadingItems // qmllint disable type
             }
             Item {
                 Layout.fillWidth: true
             }
             Row {
                 spacing: 4
-                children: page.trailingItems // qmllint disable
+                children: page.trailingItems // qmllint disable type
             }
         }
         OText {

@@ -11,7 +11,7 @@ TapHandler {
     signal outside
 
     onTapped: (point, button) => {
-        if (!tap.panel.contains(tap.panel.mapFromItem(null, point.scenePosition.x, point.scenePosition.y))) // qmllint disable
+        if (!tap.panel.contains(tap.panel.mapFromItem(null, point.scenePosition.x, point.scenePosition.y)))
             tap.outside();
     }
 }

@@ -35,7 +35,7 @@ WindowLayer {
         onAccepted: share.model.saveTo(saveDialog.selectedFile)
     }
 
-    contentItem: FocusScope { // qmllint disable
+    contentItem: FocusScope {
         focus: true
         Keys.onEscapePressed: share.model.close()
 
@@ -121,7 +121,7 @@ WindowLayer {
                 }
                 BarButton {
                     objectName: "share.done"
-                    Layout.alignment: Qt.AlignRight // qmllint disable
+                    Layout.alignment: Qt.AlignRight
                     text: share.model.doneLabel
                     onClicked: share.model.close()
                 }

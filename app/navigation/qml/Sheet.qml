@@ -25,7 +25,7 @@ WindowLayer {
             from: 1
             to: 0
             duration: 320
-            easing.type: Easing.OutCubic // qmllint disable
+            easing.type: Easing.OutCubic
         }
     }
     exit: Transition {
@@ -36,11 +36,11 @@ WindowLayer {
             from: 0
             to: 1
             duration: 220
-            easing.type: Easing.InCubic // qmllint disable
+            easing.type: Easing.InCubic
         }
     }
 
-    contentItem: FocusScope { // qmllint disable
+    contentItem: FocusScope {
         focus: true
         Keys.onEscapePressed: sheet.model.requestDismiss()
 
@@ -75,14 +75,14 @@ WindowLayer {
                 enabled: !Motion.reduceMotion
                 NumberAnimation {
                     duration: 260
-                    easing.type: Easing.OutCubic // qmllint disable
+                    easing.type: Easing.OutCubic
                 }
             }
             Behavior on y {
                 enabled: !Motion.reduceMotion && !sheet.model.dragging && !sheet.card
                 NumberAnimation {
                     duration: 220
-                    easing.type: Easing.OutCubic // qmllint disable
+                    easing.type: Easing.OutCubic
                 }
             }
 
@@ -111,10 +111,10 @@ WindowLayer {
                     // The grabber moves with the sheet: the finger is measured in the window.
                     property real grabY: 0
 
-                    onCentroidChanged: if (drag.active) sheet.model.dragOffset = drag.centroid.scenePosition.y - drag.grabY // qmllint disable
+                    onCentroidChanged: if (drag.active) sheet.model.dragOffset = drag.centroid.scenePosition.y - drag.grabY
                     onActiveChanged: {
                         if (drag.active)
-                            drag.grabY = drag.centroid.scenePosition.y; // qmllint disable
+                            drag.grabY = drag.centroid.scenePosition.y;
                         else
                             sheet.model.releaseDrag(drag.centroid.velocity.y, panel.height);
                     }

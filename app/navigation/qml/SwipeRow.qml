@@ -48,7 +48,7 @@ ContextMenuArea {
                     Layout.fillHeight: true
                     text: button.modelData.text
                     // The keyboard reaches these actions through the row's menu.
-                    focusPolicy: Qt.NoFocus // qmllint disable
+                    focusPolicy: Qt.NoFocus
                     Accessible.role: Accessible.Button
                     Accessible.name: button.text
                     onClicked: row.menu.trigger(button.modelData.key, row.subject)
@@ -57,7 +57,7 @@ ContextMenuArea {
                         color: button.modelData.destructive ? StandardColors.red : Theme.accent
                         opacity: button.down ? 0.8 : 1
                     }
-                    contentItem: ColumnLayout { // qmllint disable
+                    contentItem: ColumnLayout {
                         spacing: 2
 
                         Symbol {
@@ -90,7 +90,7 @@ ContextMenuArea {
             enabled: !Motion.reduceMotion && !drag.active
             NumberAnimation {
                 duration: 220
-                easing.type: Easing.OutCubic // qmllint disable
+                easing.type: Easing.OutCubic
             }
         }
 
@@ -162,11 +162,11 @@ ContextMenuArea {
 
         target: null
         yAxis.enabled: false
-        onCentroidChanged: if (drag.active) swipe.offset = Math.max(0, swipe.start + swipe.grabX - drag.centroid.scenePosition.x) // qmllint disable
+        onCentroidChanged: if (drag.active) swipe.offset = Math.max(0, swipe.start + swipe.grabX - drag.centroid.scenePosition.x)
         onActiveChanged: {
             if (drag.active) {
                 swipe.start = swipe.offset;
-                swipe.grabX = drag.centroid.scenePosition.x; // qmllint disable
+                swipe.grabX = drag.centroid.scenePosition.x;
                 return;
             }
             swipe.settle(row.menu.outcomeOfSwipe(swipe.offset, row.width, row.revealedWidth, -drag.centroid.velocity.x));

@@ -22,7 +22,7 @@ ButtonBase {
 
     Layout.fillWidth: true
     implicitHeight: 48
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: row.title

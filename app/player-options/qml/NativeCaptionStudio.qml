@@ -62,7 +62,7 @@ Rectangle {
                             Layout.fillWidth: true
                             Layout.minimumWidth: 64
                             implicitHeight: 56
-                            focusPolicy: Qt.StrongFocus // qmllint disable
+                            focusPolicy: Qt.StrongFocus
                             Accessible.role: Accessible.RadioButton
                             Accessible.name: swatch.modelData
                             Accessible.checkable: true
@@ -137,7 +137,7 @@ Rectangle {
                     objectName: "caption8.width"
                     Layout.fillWidth: true
                     title: PlayerTexts.lineWidth
-                    labels: PlayerSettings.widthLabels // qmllint disable
+                    labels: PlayerSettings.widthLabels // qmllint disable type
                     currentIndex: PlayerSettings.widthIndex
                     onActivated: index => PlayerSettings.chooseWidth(index)
                 }
@@ -155,7 +155,7 @@ Rectangle {
                     objectName: "caption8.background"
                     Layout.fillWidth: true
                     title: PlayerTexts.background
-                    labels: PlayerSettings.backgroundLabels // qmllint disable
+                    labels: PlayerSettings.backgroundLabels // qmllint disable type
                     currentIndex: PlayerSettings.backgroundIndex
                     onActivated: index => PlayerSettings.chooseBackground(index)
                 }
@@ -186,7 +186,7 @@ Rectangle {
                     objectName: "caption8.position"
                     Layout.fillWidth: true
                     title: PlayerTexts.position
-                    labels: PlayerSettings.positionLabels // qmllint disable
+                    labels: PlayerSettings.positionLabels // qmllint disable type
                     currentIndex: PlayerSettings.positionIndex
                     onActivated: index => PlayerSettings.choosePosition(index)
                 }
@@ -203,7 +203,7 @@ Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: 44
                     text: PlayerTexts.resetCaptions
-                    focusPolicy: Qt.StrongFocus // qmllint disable
+                    focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.Button
                     Accessible.name: reset.text
                     onClicked: PlayerSettings.resetCaptions()

@@ -16,7 +16,7 @@ ButtonBase {
 
     Layout.fillWidth: true
     implicitHeight: Math.max(56, row.detail.length > 0 ? 64 : 56)
-    focusPolicy: row.actionable ? Qt.StrongFocus : Qt.NoFocus // qmllint disable
+    focusPolicy: row.actionable ? Qt.StrongFocus : Qt.NoFocus
     hoverEnabled: row.actionable
     Accessible.role: row.actionable ? Accessible.Button : Accessible.StaticText
     Accessible.name: row.title
@@ -32,7 +32,7 @@ ButtonBase {
             spread: -2
         }
     }
-    contentItem: Item { // qmllint disable
+    contentItem: Item {
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 14
@@ -76,8 +76,8 @@ ButtonBase {
             Item {
                 id: trailingSlot
 
-                implicitWidth: childrenRect.width // qmllint disable
-                implicitHeight: childrenRect.height // qmllint disable
+                implicitWidth: childrenRect.width
+                implicitHeight: childrenRect.height
             }
         }
     }

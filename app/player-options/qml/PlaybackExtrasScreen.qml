@@ -41,7 +41,7 @@ Rectangle {
                     objectName: "playback8.rate"
                     Layout.fillWidth: true
                     title: PlayerTexts.extrasSpeedLabel
-                    labels: PlayerSettings.rateLabels // qmllint disable
+                    labels: PlayerSettings.rateLabels // qmllint disable type
                     currentIndex: PlayerSettings.rateIndex
                     onActivated: index => PlayerSettings.chooseRate(index)
                 }
@@ -60,7 +60,7 @@ Rectangle {
                     objectName: "playback8.seekStep"
                     Layout.fillWidth: true
                     title: PlayerTexts.extrasStepLabel
-                    labels: PlayerSettings.seekStepLabels // qmllint disable
+                    labels: PlayerSettings.seekStepLabels // qmllint disable type
                     currentIndex: PlayerSettings.seekStepIndex
                     onActivated: index => PlayerSettings.chooseSeekStep(index)
                 }
@@ -77,7 +77,7 @@ Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: 44
                     text: PlayerTexts.extrasReset
-                    focusPolicy: Qt.StrongFocus // qmllint disable
+                    focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.Button
                     Accessible.name: reset.text
                     onClicked: PlayerSettings.resetExtras()

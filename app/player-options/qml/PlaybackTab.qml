@@ -32,7 +32,7 @@ ColumnLayout {
         SpeedChips {
             objectName: "player.speed"
             title: PlayerTexts.speed
-            labels: tab.options.speedLabels // qmllint disable
+            labels: tab.options.speedLabels // qmllint disable type
             currentIndex: tab.options.rateIndex
             onChosen: index => tab.options.chooseSpeed(index)
         }
@@ -52,7 +52,7 @@ ColumnLayout {
         SpeedChips {
             objectName: "player.defaultSpeed"
             title: PlayerTexts.defaultSpeed
-            labels: tab.options.defaultSpeedLabels // qmllint disable
+            labels: tab.options.defaultSpeedLabels // qmllint disable type
             currentIndex: PlayerSettings.defaultSpeedIndex
             onChosen: index => tab.options.chooseDefaultSpeed(index)
         }
@@ -62,7 +62,7 @@ ColumnLayout {
             title: PlayerTexts.qualityLimit
             symbol: "4k.tv"
             value: PlayerTexts.sourceDependent
-            choices: tab.options.qualityChoices // qmllint disable
+            choices: tab.options.qualityChoices // qmllint disable type
             onChosen: index => tab.options.chooseQuality(index)
         }
     }
@@ -99,7 +99,7 @@ ColumnLayout {
             title: PlayerTexts.sleepTimer
             symbol: "moon.zzz"
             value: tab.options.sleepText
-            choices: tab.options.sleepChoices // qmllint disable
+            choices: tab.options.sleepChoices // qmllint disable type
             onChosen: index => tab.options.chooseSleep(index)
         }
     }
@@ -125,7 +125,7 @@ ColumnLayout {
             visible: PlayerSettings.guardEnabled
             title: PlayerTexts.askAfter
             value: PlayerSettings.guardEpisodesText
-            choices: PlayerSettings.guardEpisodeChoices // qmllint disable
+            choices: PlayerSettings.guardEpisodeChoices // qmllint disable type
             onChosen: index => PlayerSettings.chooseGuardEpisodes(index)
         }
         CardDivider {
@@ -136,7 +136,7 @@ ColumnLayout {
             visible: PlayerSettings.guardEnabled
             title: PlayerTexts.longPlayback
             value: PlayerSettings.guardMinutesText
-            choices: PlayerSettings.guardMinuteChoices // qmllint disable
+            choices: PlayerSettings.guardMinuteChoices // qmllint disable type
             onChosen: index => PlayerSettings.chooseGuardMinutes(index)
         }
     }

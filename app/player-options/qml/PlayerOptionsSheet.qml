@@ -82,7 +82,7 @@ Rectangle {
             Layout.leftMargin: 14
             Layout.rightMargin: 14
             title: PlayerTexts.tab
-            labels: PlayerTexts.tabLabels // qmllint disable
+            labels: PlayerTexts.tabLabels // qmllint disable type
             currentIndex: Math.max(0, Math.min(sheet.sheetTab, 2))
             onActivated: index => sheet.sheetTab = index
         }

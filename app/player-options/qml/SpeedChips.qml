@@ -35,7 +35,7 @@ RowLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 10
             implicitHeight: 34
-            focusPolicy: Qt.StrongFocus // qmllint disable
+            focusPolicy: Qt.StrongFocus
             checkable: false
             Accessible.role: Accessible.RadioButton
             Accessible.name: chips.title + " " + chip.modelData

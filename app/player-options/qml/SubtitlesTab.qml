@@ -84,7 +84,7 @@ ColumnLayout {
                 objectName: "player.captionBackground"
                 Layout.fillWidth: true
                 title: PlayerTexts.background
-                labels: PlayerSettings.backgroundLabels // qmllint disable
+                labels: PlayerSettings.backgroundLabels // qmllint disable type
                 currentIndex: PlayerSettings.backgroundIndex
                 onActivated: index => PlayerSettings.chooseBackground(index)
             }
@@ -100,7 +100,7 @@ ColumnLayout {
                 objectName: "player.captionPosition"
                 Layout.fillWidth: true
                 title: PlayerTexts.position
-                labels: PlayerSettings.positionLabels // qmllint disable
+                labels: PlayerSettings.positionLabels // qmllint disable type
                 currentIndex: PlayerSettings.positionIndex
                 onActivated: index => PlayerSettings.choosePosition(index)
             }
@@ -161,7 +161,7 @@ ColumnLayout {
             value: tab.options.trackValue
             valueOpacity: 0.55
             extra: tab.options.cueText
-            choices: tab.options.trackChoices // qmllint disable
+            choices: tab.options.trackChoices // qmllint disable type
             onChosen: index => tab.options.chooseTrack(index)
         }
         CardDivider {
@@ -185,7 +185,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredWidth: 10
         implicitHeight: 40
-        focusPolicy: Qt.StrongFocus // qmllint disable
+        focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: button.text
 

@@ -88,7 +88,7 @@ ColumnLayout {
                 objectName: "player.chapter." + chapter.title
                 Layout.fillWidth: true
                 implicitHeight: Math.max(44, chapterRow.implicitHeight + 16)
-                focusPolicy: Qt.StrongFocus // qmllint disable
+                focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: chapter.title + ", " + chapter.startText
                 onClicked: cards.model.seekToChapter(chapter.chapterIndex)
@@ -103,7 +103,7 @@ ColumnLayout {
                         spread: -2
                     }
                 }
-                contentItem: Item { // qmllint disable
+                contentItem: Item {
                     RowLayout {
                         id: chapterRow
 

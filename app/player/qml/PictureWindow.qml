@@ -16,7 +16,7 @@ Window {
     height: 225
     minimumWidth: 240
     minimumHeight: 135
-    flags: Qt.Window | Qt.WindowStaysOnTopHint // qmllint disable
+    flags: Qt.Window | Qt.WindowStaysOnTopHint
     title: pictureWindow.model.playback.title
     color: "black"
     onClosing: pictureWindow.model.leavePictureInPicture()

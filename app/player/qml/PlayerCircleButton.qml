@@ -12,7 +12,7 @@ ButtonBase {
 
     implicitWidth: button.size
     implicitHeight: button.size
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     display: T.AbstractButton.IconOnly
     Accessible.role: Accessible.Button
     Accessible.name: button.label

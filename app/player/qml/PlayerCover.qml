@@ -26,7 +26,7 @@ WindowLayer {
         }
     }
 
-    contentItem: Loader { // qmllint disable
+    contentItem: Loader {
         focus: true
         active: PlayerPresenter.screen !== null
         sourceComponent: PlayerScreen {

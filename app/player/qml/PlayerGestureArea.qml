@@ -30,7 +30,7 @@ Item {
         maximumPointCount: 1
         onActiveChanged: {
             if (pan.active)
-                area.gestures.panBegan(pan.translation.x, pan.translation.y, pan.centroid.pressPosition.x, area.width) // qmllint disable
+                area.gestures.panBegan(pan.translation.x, pan.translation.y, pan.centroid.pressPosition.x, area.width)
             else
                 area.gestures.panEnded()
         }

@@ -10,7 +10,7 @@ ButtonBase {
 
     implicitWidth: Math.max(120, button.implicitContentWidth + 36)
     implicitHeight: 44
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: button.label
 

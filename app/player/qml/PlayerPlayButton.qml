@@ -12,7 +12,7 @@ ButtonBase {
     implicitWidth: 86
     implicitHeight: 86
     opacity: button.enabled ? 1 : 0.45
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     display: T.AbstractButton.IconOnly
     Accessible.role: Accessible.Button
     Accessible.name: button.playing ? "Pause playback" : "Resume playback"

@@ -84,7 +84,7 @@ FocusScope {
             enabled: !Motion.reduceMotion
             NumberAnimation {
                 duration: 200
-                easing.type: Easing.InOutQuad // qmllint disable
+                easing.type: Easing.InOutQuad
             }
         }
     }
@@ -129,7 +129,7 @@ FocusScope {
             enabled: !Motion.reduceMotion
             NumberAnimation {
                 duration: 200
-                easing.type: Easing.InOutQuad // qmllint disable
+                easing.type: Easing.InOutQuad
             }
         }
     }
@@ -216,7 +216,7 @@ FocusScope {
             enabled: !Motion.reduceMotion
             NumberAnimation {
                 duration: 200
-                easing.type: Easing.InOutQuad // qmllint disable
+                easing.type: Easing.InOutQuad
             }
         }
 

@@ -55,7 +55,7 @@ Item {
         Behavior on height {
             NumberAnimation {
                 duration: 150
-                easing.type: Easing.OutCubic // qmllint disable
+                easing.type: Easing.OutCubic
             }
         }
     }
@@ -112,7 +112,7 @@ Item {
         Behavior on width {
             NumberAnimation {
                 duration: 150
-                easing.type: Easing.OutCubic // qmllint disable
+                easing.type: Easing.OutCubic
             }
         }
     }

@@ -10,7 +10,7 @@ ButtonBase {
     implicitHeight: 44
     leftPadding: 16
     rightPadding: 16
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: button.label
 

@@ -8,7 +8,7 @@ ButtonBase {
     implicitHeight: 30
     leftPadding: 11
     rightPadding: 11
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: "Subtitles"
 

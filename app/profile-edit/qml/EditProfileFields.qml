@@ -28,7 +28,7 @@ FormSection {
             Layout.fillWidth: true
             placeholderText: "Username"
             text: fields.screen.username
-            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhPreferLowercase // qmllint disable
+            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhPreferLowercase
             onTextEdited: fields.screen.username = username.text
         }
     }
@@ -63,7 +63,7 @@ FormSection {
             Layout.fillWidth: true
             placeholderText: "Avatar HTTPS URL"
             text: fields.screen.avatarField
-            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase // qmllint disable
+            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
             onTextEdited: fields.screen.avatar = avatarField.text
         }
     }
@@ -88,7 +88,7 @@ FormSection {
             Layout.fillWidth: true
             placeholderText: "Banner HTTPS URL"
             text: fields.screen.bannerField
-            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase // qmllint disable
+            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
             onTextEdited: fields.screen.banner = bannerField.text
         }
     }
@@ -126,7 +126,7 @@ FormSection {
                     innerRadius: 12
                 }
             }
-            contentItem: RowLayout { // qmllint disable
+            contentItem: RowLayout {
                 id: decorationsContent
 
                 spacing: 12
@@ -194,7 +194,7 @@ FormSection {
                     from: 1
                     to: 1.02
                     duration: 2200
-                    easing.type: Easing.InOutQuad // qmllint disable
+                    easing.type: Easing.InOutQuad
                 }
                 NumberAnimation {
                     target: save
@@ -202,7 +202,7 @@ FormSection {
                     from: 1.02
                     to: 1
                     duration: 2200
-                    easing.type: Easing.InOutQuad // qmllint disable
+                    easing.type: Easing.InOutQuad
                 }
             }
         }

@@ -16,7 +16,7 @@ ColumnLayout {
 
     NativeAvatar {
         objectName: "profile.edit.avatarPreview"
-        Layout.alignment: Qt.AlignHCenter // qmllint disable
+        Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 8
         Layout.preferredWidth: 132
         Layout.preferredHeight: 132
@@ -55,7 +55,7 @@ ColumnLayout {
                 innerRadius: height / 2
             }
         }
-        contentItem: RowLayout { // qmllint disable
+        contentItem: RowLayout {
             spacing: 8
 
             Item {

@@ -68,7 +68,7 @@ NavigationPage {
                     Layout.fillWidth: true
                     placeholderText: "Code"
                     text: page.screen.code
-                    inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText // qmllint disable
+                    inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
                     onTextEdited: page.screen.code = text
                 }
             }
@@ -152,14 +152,14 @@ NavigationPage {
             property: "scale"
             to: 1.35
             duration: 140
-            easing.type: Easing.OutQuad // qmllint disable
+            easing.type: Easing.OutQuad
         }
         NumberAnimation {
             target: tick
             property: "scale"
             to: 1
             duration: 220
-            easing.type: Easing.OutBack // qmllint disable
+            easing.type: Easing.OutBack
         }
     }
     FocusScroller {

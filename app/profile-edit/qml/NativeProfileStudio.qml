@@ -168,7 +168,7 @@ NavigationPage {
                                 innerRadius: width / 2
                             }
                         }
-                        contentItem: Symbol { // qmllint disable
+                        contentItem: Symbol {
                             visible: swatch.chosen
                             name: "checkmark"
                             size: 12
@@ -255,7 +255,7 @@ NavigationPage {
                     innerRadius: 14
                 }
             }
-            contentItem: OText { // qmllint disable
+            contentItem: OText {
                 text: save.text
                 color: StandardColors.black
                 font.pixelSize: TextStyles.subheadline

@@ -25,7 +25,7 @@ ButtonBase {
             innerRadius: 14
         }
     }
-    contentItem: RowLayout { // qmllint disable
+    contentItem: RowLayout {
         id: content
 
         spacing: 12

@@ -25,7 +25,7 @@ ButtonBase {
             innerRadius: 10
         }
     }
-    contentItem: Column { // qmllint disable
+    contentItem: Column {
         spacing: 5
 
         Item {

@@ -61,12 +61,12 @@ FormSection {
 
                 objectName: "profile.showcase." + card.animeId
                 anchors.fill: parent
-                focusPolicy: Qt.StrongFocus // qmllint disable
+                focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: card.cardLabel
                 onClicked: Navigator.openTitle(card.anime, 1)
 
-                contentItem: Column { // qmllint disable
+                contentItem: Column {
                     spacing: 6
 
                     AnimeArtwork {

@@ -40,7 +40,7 @@ ColumnLayout {
             balance: header.hub.balance
             streak: header.hub.streak
             episodes: header.hub.episodes
-            badges: header.hub.badgeIds // qmllint disable
+            badges: header.hub.badgeIds // qmllint disable type
             signedIn: header.hub.signedIn
             onSignIn: header.hub.signIn()
         }

@@ -24,7 +24,7 @@ ButtonBase {
     objectName: button.rowId
     width: parent ? parent.width : implicitWidth
     implicitHeight: Math.max(48, content.implicitHeight + 16)
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     text: button.label
     Accessible.role: button.link ? Accessible.Link : Accessible.Button
     Accessible.name: button.label

@@ -10,7 +10,7 @@ ButtonBase {
     Accessible.role: Accessible.Button
     Accessible.name: button.text
 
-    contentItem: OText { // qmllint disable
+    contentItem: OText {
         id: label
 
         text: button.text

@@ -141,7 +141,7 @@ Item {
         dragThreshold: 12
         onTranslationChanged: {
             if (strip.isScrub(scrub.translation.x, scrub.translation.y))
-                bar.scrubX = scrub.centroid.position.x; // qmllint disable
+                bar.scrubX = scrub.centroid.position.x;
         }
         onActiveChanged: {
             if (!scrub.active) {

@@ -36,7 +36,7 @@ Item {
                 Layout.preferredWidth: 32
                 Layout.preferredHeight: 32
                 source: "qrc:/orvane/icons/primary.svg"
-                sourceSize: Qt.size(64, 64) // qmllint disable
+                sourceSize: Qt.size(64, 64) // qmllint disable type
                 Accessible.ignored: true
             }
             OText {

@@ -50,7 +50,7 @@ Item {
                     Layout.topMargin: 6
                     Layout.bottomMargin: 6
                     source: "qrc:/orvane/icons/primary.svg"
-                    sourceSize: Qt.size(52, 52) // qmllint disable
+                    sourceSize: Qt.size(52, 52) // qmllint disable type
                     Accessible.ignored: true
                 }
                 Repeater {

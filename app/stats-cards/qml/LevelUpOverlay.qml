@@ -50,7 +50,7 @@ Item {
             enabled: !Motion.reduceMotion
             NumberAnimation {
                 duration: 180
-                easing.type: Easing.OutQuad // qmllint disable
+                easing.type: Easing.OutQuad
             }
         }
 
@@ -62,7 +62,7 @@ Item {
             spacing: 14
 
             Item {
-                Layout.alignment: Qt.AlignHCenter // qmllint disable
+                Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 92
                 Layout.preferredHeight: 92
 
@@ -98,7 +98,7 @@ Item {
                 }
             }
             OText {
-                Layout.alignment: Qt.AlignHCenter // qmllint disable
+                Layout.alignment: Qt.AlignHCenter
                 text: overlay.model.title
                 color: Theme.text
                 font.pixelSize: 26
@@ -116,7 +116,7 @@ Item {
             }
             PrimaryButton {
                 objectName: "levelup.nice"
-                Layout.alignment: Qt.AlignHCenter // qmllint disable
+                Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: 220
                 Layout.fillWidth: true
                 text: overlay.model.buttonText

@@ -13,7 +13,7 @@ ButtonBase {
     implicitWidth: content.implicitWidth + 32
     implicitHeight: 44
     text: button.cards.shareLabel
-    focusPolicy: Qt.StrongFocus // qmllint disable
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: button.text
     onClicked: button.cards.shareStats()
@@ -27,7 +27,7 @@ ButtonBase {
             innerRadius: 12
         }
     }
-    contentItem: Item { // qmllint disable
+    contentItem: Item {
         Row {
             id: content
 

@@ -46,7 +46,7 @@ FormSection {
             Accessible.name: section.model.clearLabel
             onClicked: section.model.clearCaptions()
 
-            contentItem: OText { // qmllint disable
+            contentItem: OText {
                 id: label
 
                 text: section.model.clearLabel

@@ -40,7 +40,7 @@ ColumnLayout {
             objectName: "topSeries.row." + row.modelData.key
             Layout.fillWidth: true
             implicitHeight: line.implicitHeight + 20
-            focusPolicy: Qt.StrongFocus // qmllint disable
+            focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
             Accessible.name: row.modelData.anime.title + ", " + row.modelData.minutesText
             onClicked: Navigator.openTitle(row.modelData.anime, 1)
@@ -55,7 +55,7 @@ ColumnLayout {
                     innerRadius: 14
                 }
             }
-            contentItem: RowLayout { // qmllint disable
+            contentItem: RowLayout {
                 id: line
 
                 spacing: 12

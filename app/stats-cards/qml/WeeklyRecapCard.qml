@@ -60,7 +60,7 @@ Rectangle {
 
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignBottom // qmllint disable
+                        Layout.alignment: Qt.AlignBottom
                         spacing: 6
 
                         Rectangle {
@@ -79,7 +79,7 @@ Rectangle {
                             }
                         }
                         OText {
-                            Layout.alignment: Qt.AlignHCenter // qmllint disable
+                            Layout.alignment: Qt.AlignHCenter
                             text: day.modelData.label
                             color: Qt.alpha(Theme.text, 0.5)
                             font.pixelSize: 10
