@@ -19,6 +19,7 @@ AlertRow rowOf(const OrvaneRelease &release, const QDateTime &now)
     row.pill = QStringLiteral("EP %1").arg(release.episode);
     row.cover = release.cover.value_or(QUrl());
     row.flag = isNewSeries(release.title);
+    row.detail = row.flag ? QStringLiteral("NEW SERIES") : QString();
     row.accessibleName = QStringLiteral("%1, episode %2, %3").arg(row.title).arg(release.episode).arg(row.line);
     return row;
 }

@@ -24,6 +24,7 @@ enum EntryRole {
     WornRole,
     AffordableRole,
     JustBoughtRole,
+    ButtonTextRole,
 };
 
 // Spaces and tabs only, as the button's rule reads the code.
@@ -51,7 +52,8 @@ QHash<int, QByteArray> ListTraits<ShopListEntry>::roleNames()
             {OwnedRole, "owned"},
             {WornRole, "worn"},
             {AffordableRole, "affordable"},
-            {JustBoughtRole, "justBought"}};
+            {JustBoughtRole, "justBought"},
+            {ButtonTextRole, "buttonText"}};
 }
 
 QVariant ListTraits<ShopListEntry>::data(const ShopListEntry &e, int role)
@@ -81,6 +83,11 @@ QVariant ListTraits<ShopListEntry>::data(const ShopListEntry &e, int role)
         return e.affordable;
     case JustBoughtRole:
         return e.justBought;
+    case ButtonTextRole:
+        // What the row's button shows: worn, wear it, or the price to pay.
+        if (!e.owned)
+            return QString::number(e.price);
+        return e.worn ? QStringLiteral("Viselve") : QStringLiteral("Felveszem");
     default:
         return {};
     }

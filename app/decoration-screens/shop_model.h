@@ -88,6 +88,8 @@ class CreditShopModel : public PageLifecycle
     Q_PROPERTY(orvane::PresentationModel *redeemSheet READ redeemSheet CONSTANT)
     Q_PROPERTY(QString redeemCode READ redeemCode WRITE setRedeemCode NOTIFY redeemChanged)
     Q_PROPERTY(bool redeemBusy READ redeemBusy NOTIFY redeemChanged)
+    // The redeem button's label: "Redeeming…" while a code is on its way, else "Redeem".
+    Q_PROPERTY(QString redeemLabel READ redeemLabel NOTIFY redeemChanged)
     Q_PROPERTY(QString redeemMessage READ redeemMessage NOTIFY redeemChanged)
     Q_PROPERTY(bool redeemSuccess READ redeemSuccess NOTIFY redeemChanged)
     Q_PROPERTY(bool canRedeem READ canRedeem NOTIFY redeemChanged)
@@ -134,6 +136,7 @@ public:
     QString redeemCode() const { return m_redeemCode; }
     void setRedeemCode(const QString &code);
     bool redeemBusy() const { return m_redeemBusy; }
+    QString redeemLabel() const { return m_redeemBusy ? QStringLiteral("Redeeming…") : QStringLiteral("Redeem"); }
     QString redeemMessage() const { return m_redeemMessage.value_or(QString()); }
     bool redeemSuccess() const { return m_redeemSuccess; }
     bool canRedeem() const;

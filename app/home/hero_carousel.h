@@ -8,6 +8,7 @@
 #include "platform/task_scope.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
@@ -35,6 +36,8 @@ class HeroCarousel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Part of the home screen.")
     Q_PROPERTY(int slide READ slide NOTIFY slideChanged)
+    // The names of the two paging arrows for assistive tools, the previous title's first.
+    Q_PROPERTY(QStringList arrowNames READ arrowNames CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY titlesChanged)
     Q_PROPERTY(bool present READ present NOTIFY titlesChanged)
     Q_PROPERTY(orvane::Anime anime READ anime NOTIFY slideChanged)
@@ -45,6 +48,7 @@ class HeroCarousel : public QObject
     Q_PROPERTY(bool interacting READ interacting NOTIFY dragChanged)
     Q_PROPERTY(double drag READ drag NOTIFY dragChanged)
 public:
+    static QStringList arrowNames() { return {QStringLiteral("Previous title"), QStringLiteral("Next title")}; }
     HeroCarousel(Clock &clock, QObject *parent = nullptr);
 
     // The whole trending list; the hero takes turns among its first six.

@@ -14,6 +14,11 @@ HomeLayoutEditor::HomeLayoutEditor(HomeLayout8 &layout, QObject *parent)
 {
 }
 
+QString HomeLayoutEditor::moveName(const QString &title, bool up)
+{
+    return (up ? QStringLiteral("Move up ") : QStringLiteral("Move down ")) + title;
+}
+
 void HomeLayoutEditor::move(const QString &rawValue, bool up)
 {
     if (const auto section = homeSectionFromRaw(rawValue))

@@ -60,6 +60,8 @@ public:
     HomeLayoutRows *rows() { return &m_rows; }
 
     Q_INVOKABLE void move(const QString &rawValue, bool up);
+    // The name of a row's arrow for assistive tools: "Move up " or "Move down " and the section's title.
+    Q_INVOKABLE static QString moveName(const QString &title, bool up);
     Q_INVOKABLE void setVisible(const QString &rawValue, bool visible);
     Q_INVOKABLE void reset() { m_layout.reset(); }
 

@@ -69,6 +69,8 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(orvane::PlayerEpisodeEnd *episodeEnd READ episodeEnd CONSTANT)
     Q_PROPERTY(bool playEnabled READ playEnabled NOTIFY phaseStateChanged)
     Q_PROPERTY(bool playing READ isPlaying NOTIFY phaseStateChanged)
+    // The play button's name for assistive tools, which says what a press does.
+    Q_PROPERTY(QString playButtonName READ playButtonName NOTIFY phaseStateChanged)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY routeStateChanged)
     Q_PROPERTY(QString nextLabel READ nextLabel NOTIFY routeStateChanged)
     Q_PROPERTY(QString videoValue READ videoValue NOTIFY timeChanged)
@@ -112,6 +114,8 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(double videoWidth READ videoWidth NOTIFY videoSizeChanged)
     Q_PROPERTY(double videoHeight READ videoHeight NOTIFY videoSizeChanged)
     Q_PROPERTY(bool pictureInPictureActive READ pictureInPictureActive NOTIFY pictureInPictureChanged)
+    // The picture-in-picture button's label, which says what a press does.
+    Q_PROPERTY(QString pictureInPictureLabel READ pictureInPictureLabel NOTIFY pictureInPictureChanged)
     Q_PROPERTY(orvane::MenuModel *audioRoutes READ audioRoutes CONSTANT)
     // The window's full screen, which the player switches and gives back when it closes.
     Q_PROPERTY(orvane::PlayerWindowState *windowState READ windowState CONSTANT)
@@ -181,6 +185,10 @@ public:
     QString loadingText() const;
     bool playEnabled() const;
     bool isPlaying() const;
+    QString playButtonName() const
+    {
+        return isPlaying() ? QStringLiteral("Pause playback") : QStringLiteral("Resume playback");
+    }
     bool hasNext() const;
     QString nextLabel() const;
     QString videoValue() const;
@@ -223,6 +231,10 @@ public:
     double videoWidth() const;
     double videoHeight() const;
     bool pictureInPictureActive() const { return m_pictureInPicture; }
+    QString pictureInPictureLabel() const
+    {
+        return m_pictureInPicture ? QStringLiteral("Leave Picture in Picture") : QStringLiteral("Picture in Picture");
+    }
     // Moves the picture into its small window on top of the others, or back; not viewer activity.
     Q_INVOKABLE void togglePictureInPicture();
     Q_INVOKABLE void leavePictureInPicture();

@@ -42,6 +42,8 @@ class EditProfileScreen : public QObject
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     // The account's banner is being read from the service.
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // The fields' footer meanwhile: "Loading your profile…", or empty.
+    Q_PROPERTY(QString loadingNote READ loadingNote NOTIFY changed)
     // A photo picked for the avatar or the banner is being shrunk.
     Q_PROPERTY(bool importingAvatar READ importingAvatar NOTIFY changed)
     Q_PROPERTY(bool importingBanner READ importingBanner NOTIFY changed)
@@ -77,6 +79,7 @@ public:
     bool canVerify() const { return !m_busy && !m_code.isEmpty(); }
     bool busy() const { return m_busy; }
     bool loading() const { return m_loading; }
+    QString loadingNote() const { return m_loading ? QStringLiteral("Loading your profile…") : QString(); }
     bool importingAvatar() const { return m_imports[0] > 0; }
     bool importingBanner() const { return m_imports[1] > 0; }
     QString message() const { return m_message.value_or(QString()); }

@@ -45,6 +45,8 @@ class ProfileStudioScreen : public QObject
     Q_PROPERTY(QString saveTitle READ saveTitle NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool importing READ importing NOTIFY changed)
+    // The photo button's label: "Shrinking the photo…" while a picked photo is shrunk, else "Choose a photo".
+    Q_PROPERTY(QString photoButtonText READ photoButtonText NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
 
@@ -81,6 +83,10 @@ public:
     QString saveTitle() const;
     bool busy() const { return m_busy; }
     bool importing() const { return m_imports > 0; }
+    QString photoButtonText() const
+    {
+        return importing() ? QStringLiteral("Shrinking the photo…") : QStringLiteral("Choose a photo");
+    }
     QString message() const { return m_message.value_or(QString()); }
     QString error() const { return m_error.value_or(QString()); }
 

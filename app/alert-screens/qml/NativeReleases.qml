@@ -60,7 +60,7 @@ NavigationPage {
             required property string line
             required property string pill
             required property string cover
-            required property bool flag
+            required property string detail
             required property string accessibleName
             required property string section
 
@@ -68,7 +68,7 @@ NavigationPage {
             heading: release.section
             width: list.width - 32
             lineText: release.line
-            detailText: release.flag ? "NEW SERIES" : ""
+            detailText: release.detail
             pillText: release.pill
             coverSource: release.cover
             spokenName: release.accessibleName

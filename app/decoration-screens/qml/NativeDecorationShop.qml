@@ -73,6 +73,7 @@ NavigationPage {
             required property bool worn
             required property bool affordable
             required property bool justBought
+            required property string buttonText
 
             width: list.width
             height: entry.heading ? 40 : 82
@@ -96,6 +97,7 @@ NavigationPage {
                 worn: entry.worn
                 affordable: entry.affordable
                 justBought: entry.justBought
+                buttonText: entry.buttonText
                 onActivated: page.shop.activate(entry.decorationId)
             }
         }

@@ -125,7 +125,7 @@ Sheet {
                     OText {
                         id: busyText
 
-                        text: sheet.shop.redeemBusy ? "Redeeming…" : "Redeem"
+                        text: sheet.shop.redeemLabel
                         color: Theme.text
                         font.pixelSize: 15
                         font.weight: Font.Black

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.DecorationScreens
 import Orvane.DecorationViews
 
 // One decoration of the credit shop: the placeholder avatar wearing it, its name, rarity and category,
@@ -19,6 +18,7 @@ Rectangle {
     required property bool worn
     required property bool affordable
     required property bool justBought
+    required property string buttonText
 
     // Wears the decoration when owned, buys it otherwise.
     signal activated
@@ -87,7 +87,7 @@ Rectangle {
             Row {
                 id: label
 
-                property string text: row.owned ? (row.worn ? "Viselve" : "Felveszem") : String(row.price)
+                property string text: row.buttonText
 
                 anchors.centerIn: parent
                 spacing: 5

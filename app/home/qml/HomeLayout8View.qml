@@ -90,7 +90,7 @@ NavigationPage {
                             opacity: arrow.enabled ? 1 : 0.3
                             focusPolicy: Qt.StrongFocus
                             Accessible.role: Accessible.Button
-                            Accessible.name: (arrow.index === 0 ? "Move up " : "Move down ") + row.title
+                            Accessible.name: page.editor.moveName(row.title, arrow.index === 0)
                             onClicked: page.editor.move(row.rawValue, arrow.index === 0)
 
                             background: Rectangle {

@@ -263,7 +263,7 @@ Item {
                     height: 44
                     focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.Button
-                    Accessible.name: arrow.index === 0 ? "Previous title" : "Next title"
+                    Accessible.name: card.hero.arrowNames[arrow.index]
                     onClicked: arrow.index === 0 ? card.hero.previous() : card.hero.next()
 
                     background: Rectangle {

@@ -118,6 +118,7 @@ Column {
             y: 0
             enabled: panel.model.playEnabled
             playing: panel.model.playing
+            name: panel.model.playButtonName
             onClicked: panel.model.togglePlayPause()
         }
         PlayerCircleButton {
@@ -135,7 +136,7 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: play.verticalCenter
             symbol: "pip"
-            label: panel.model.pictureInPictureActive ? "Leave Picture in Picture" : "Picture in Picture"
+            label: panel.model.pictureInPictureLabel
             onClicked: panel.model.togglePictureInPicture()
         }
     }

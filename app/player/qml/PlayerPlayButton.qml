@@ -7,6 +7,7 @@ ButtonBase {
     id: button
 
     required property bool playing
+    required property string name
 
     objectName: "player.togglePlayback"
     implicitWidth: 86
@@ -15,7 +16,7 @@ ButtonBase {
     focusPolicy: Qt.StrongFocus
     display: T.AbstractButton.IconOnly
     Accessible.role: Accessible.Button
-    Accessible.name: button.playing ? "Pause playback" : "Resume playback"
+    Accessible.name: button.name
 
     background: Item {
         // The glow: rings of the accent fading outwards.

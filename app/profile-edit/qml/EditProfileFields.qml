@@ -18,7 +18,7 @@ FormSection {
     signal chooseDecoration
 
     title: "Profile"
-    footer: fields.screen.loading ? "Loading your profile…" : ""
+    footer: fields.screen.loadingNote
 
     FormRow {
         FormTextField {

@@ -119,7 +119,7 @@ NavigationPage {
 
                 Chip {
                     objectName: "studio.photo"
-                    text: page.screen.importing ? "Shrinking the photo…" : "Choose a photo"
+                    text: page.screen.photoButtonText
                     font.pixelSize: 13
                     enabled: !page.screen.importing
                     onClicked: photoDialog.open()
