@@ -230,12 +230,12 @@ namespace {
 class Looks
 {
 public:
-    explicit Looks(QQuickWindow *window)
-        : m_window(window),
-          m_counter(QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++m_frames; }))
+    // The window says it swapped from the render thread, so the count arrives as a queued call: it goes to
+    // an object of this one's own, whose end drops the calls still on their way.
+    explicit Looks(QQuickWindow *window) : m_window(window)
     {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &m_context, [this] { ++m_frames; });
     }
-    ~Looks() { QObject::disconnect(m_counter); }
     Looks(const Looks &) = delete;
     Looks &operator=(const Looks &) = delete;
 
@@ -250,9 +250,9 @@ public:
 
 private:
     QQuickWindow *m_window;
-    QMetaObject::Connection m_counter;
     int m_frames = 0;
     int m_lastFrame = -1;
+    QObject m_context; // last, so that it goes first
 };
 
 } // namespace
