@@ -53,7 +53,9 @@ QCoro::Task<> DetailScreen::refresh(std::stop_token stop)
         Anime anime = co_await m_services.catalog.fetchDetail(m_seed.id, m_seed, stop);
         throwIfStopped(stop);
         setFresh(std::move(anime));
-        clearNotice();
+        // Only the refresh's own failure goes: a refusal or a failed start the viewer met meanwhile stays.
+        if (m_noticeSource == NoticeSource::Refresh)
+            clearNotice();
     } catch (const Failure &failure) {
         if (stop.stop_requested())
             co_return;

@@ -8,6 +8,7 @@
 #include "app/detail/detail_screen.h"
 
 #include <QJsonDocument>
+#include <QSignalSpy>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -197,7 +198,6 @@ TEST_F(DetailScreenTest, PlayHandsEachRouteToThePlayerAndRefusesWhatItCannotStar
 TEST_F(DetailScreenTest, AFailedStartShowsItsTextAndRetriesTheSameEpisode)
 {
     DetailScreen &page = open(titleWith(3));
-    // The showing's refresh lands first, so that its success cannot clear the notice the start writes.
     showAndRefresh();
     standin->setFault(
         {.path = QStringLiteral("/api/stream/resolve"), .status = 200, .body = R"({"found":false})", .times = 1});
@@ -279,6 +279,21 @@ TEST_F(DetailScreenTest, TheEpisodeFieldPlaysAWholeNumberInRangeAndRefusesTheRes
             EXPECT_FALSE(page.canRetry()); // nothing to repeat
         }
     }
+}
+
+// A refresh that lands after the viewer met a refusal leaves it standing: only its own failure is its to clear.
+TEST_F(DetailScreenTest, ARefreshLandingLateKeepsTheRefusalTheViewerMetMeanwhile)
+{
+    DetailScreen &page = open(titleWith(3));
+    standin->setFault({.host = QStringLiteral("anilist"), .path = QStringLiteral("/graphql"), .delayMs = 300});
+    QSignalSpy refreshed(&page, &DetailScreen::animeChanged);
+    page.setShown(true);
+    page.setJump(QStringLiteral("999"));
+    page.jumpToEpisode();
+    const QString refusal = page.errorText();
+    ASSERT_FALSE(refusal.isEmpty());
+    ASSERT_TRUE(refreshed.wait(5000));
+    EXPECT_EQ(page.errorText(), refusal);
 }
 
 TEST_F(DetailScreenTest, TheShortcutsFollowTheLedger)

@@ -168,7 +168,7 @@ QQuickItem *findItem(QQuickItem *item, const QString &name)
 QQuickItem *findShownItem(QQuickItem *item, const QString &name)
 {
     // Hidden items are passed over, since a stack keeps hidden pages whose controls share their names.
-    if (!item->isVisible())
+    if (!item || !item->isVisible())
         return nullptr;
     if (item->objectName() == name)
         return item;
