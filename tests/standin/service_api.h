@@ -1,6 +1,6 @@
 #pragma once
 // The routes of the stand-in service host: accounts and sessions, watchlist, comments, credit codes, the AniList
-// link, the live home feed, the Hungarian catalogue, stream resolution, the metadata proxy, covers by
+// link, watch parties, the live home feed, the Hungarian catalogue, stream resolution, the metadata proxy, covers by
 // service path, and the control paths that set and clear faults.
 
 #include "accounts.h"
@@ -13,6 +13,7 @@
 #include "profiles.h"
 #include "reply.h"
 #include "title_json.h"
+#include "watch_party.h"
 
 #include <httplib.h>
 
@@ -61,6 +62,7 @@ private:
     Comments m_comments{m_catalog};
     ProfileDecorations m_decorations;
     Profiles m_profiles{m_say};
+    WatchParties m_parties{m_catalog};
     // The last progress post per account and title.
     std::map<qint64, std::map<qint64, QJsonObject>> m_progress;
 };
