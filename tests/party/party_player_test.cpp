@@ -63,7 +63,7 @@ protected:
         player = fake.get();
         screen = std::make_unique<PlayerScreenModel>(
             episode(4), std::move(fake),
-            PlayerScreenModel::Services{settings, clock, *library, *transfer, nowPlaying, nullptr, api.get(), &posts});
+            PlayerScreenModel::Services{settings, clock, *library, *transfer, nowPlaying, nullptr, api.get()});
         EXPECT_EQ(party().name(), u"Guest"); // attached only once playback starts
         screen->start();
         becomeReady();
@@ -101,7 +101,6 @@ protected:
 
     Anime title;
     NowPlaying nowPlaying{clock};
-    TaskScope posts;
     FakePlayer *player = nullptr;
     std::unique_ptr<PlayerScreenModel> screen;
 };

@@ -443,4 +443,25 @@ TEST_F(Party, LateRepliesAndStopsChangeNothing)
     EXPECT_TRUE(party.room().isEmpty());
 }
 
+// A model that goes while its calls wait is left alone by them: every one of its tasks stops with it.
+TEST_F(Party, AModelThatGoesInMidRequestIsLeftAlone)
+{
+    Playback &playback = playing();
+    WatchPartyModel &party = model(&playback);
+    enter(party);
+    standin->setFault({.path = statePath, .hang = true});
+    standin->setFault({.path = controlPath, .hang = true});
+    standin->setFault({.path = createPath, .hang = true});
+    clock.advance(WatchPartyModel::pollPeriod); // a round that never ends
+    party.sendControl(QStringLiteral("pause"), 12);
+    party.startReact(QStringLiteral("fire"));
+    party.startEnterRoom(QString());
+    ASSERT_TRUE(waitUntil([&] { return sent(statePath) >= 2 && sent(controlPath) == 1 && sent(createPath) == 2; }));
+    models.clear();
+    unwind();
+    clock.advance(WatchPartyModel::syncWindow);
+    unwind();
+    EXPECT_EQ(clock.sleepers(), 0);
+}
+
 } // namespace
