@@ -7,8 +7,9 @@
 
 namespace orvane {
 
-namespace social {
+namespace {
 
+// A moment given as whole seconds since 1970 (UTC); anything else, or a moment out of range, is none.
 std::optional<QDateTime> readTime(const QJsonValue &value)
 {
     const auto seconds = json::integer(value);
@@ -21,16 +22,13 @@ std::optional<QDateTime> readTime(const QJsonValue &value)
     return moment;
 }
 
+// The service's "mine" flags: true or 1 count as the viewer's, anything else does not.
 bool readMine(const QJsonValue &value)
 {
     if (value.isBool())
         return value.toBool();
     return json::integer(value) == 1;
 }
-
-} // namespace social
-
-namespace {
 
 // Optional members feed whether they are there, then their value, so that absent and empty differ.
 template<typename T>
@@ -74,8 +72,8 @@ std::optional<ChatThread> ChatThread::parse(const QJsonObject &row)
     thread.username = *username;
     thread.avatar = json::text(row, u"avatar");
     thread.last = json::text(row, u"last").value_or(QString());
-    thread.lastAt = social::readTime(row.value(u"last_at"));
-    thread.mine = social::readMine(row.value(u"mine"));
+    thread.lastAt = readTime(row.value(u"last_at"));
+    thread.mine = readMine(row.value(u"mine"));
     thread.unread = json::integer(row, u"unread").value_or(0);
     return thread;
 }
@@ -104,8 +102,8 @@ std::optional<ChatMessage> ChatMessage::parse(const QJsonObject &row)
     message.id = *id;
     message.text = json::text(row, u"body").value_or(QString());
     message.image = json::text(row, u"image");
-    message.mine = social::readMine(row.value(u"mine"));
-    message.at = social::readTime(row.value(u"created_at"));
+    message.mine = readMine(row.value(u"mine"));
+    message.at = readTime(row.value(u"created_at"));
     message.delivery = Delivery::Sent;
     return message;
 }

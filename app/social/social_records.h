@@ -59,11 +59,4 @@ struct ChatMessage
     friend bool operator==(const ChatMessage &, const ChatMessage &) = default;
 };
 
-namespace social {
-// A moment given as whole seconds since 1970 (UTC); anything else, or a moment out of range, is none.
-std::optional<QDateTime> readTime(const QJsonValue &value);
-// The service's "mine" flags: true or 1 count as the viewer's, anything else does not.
-bool readMine(const QJsonValue &value);
-} // namespace social
-
 } // namespace orvane
