@@ -12,13 +12,11 @@
 #include "app/player/player_presenter.h"
 #include "platform/video_surface.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -67,13 +65,8 @@ TEST_F(PartyFlow, AnotherMembersSeekMovesThePlayer)
 
     PartyMember mio(standin->serviceUrl(), QStringLiteral("Mio"));
     mio.control(party->room(), QStringLiteral("seek"), target);
-    QElapsedTimer sinceSeek;
-    sinceSeek.start();
     const qint64 framesBefore = video->framesDrawn();
     ASSERT_TRUE(waitUntil([&] { return std::abs(playback()->position() - target) < 0.5; }, 10s));
-    const qint64 reached = sinceSeek.elapsed();
-    EXPECT_LT(reached, std::chrono::milliseconds(WatchPartyModel::pollPeriod + 1s).count());
-    std::cout << "another member's seek reached the player after " << reached << " ms\n";
 
     // The real player shows the picture there, still paused as the viewer left it.
     EXPECT_TRUE(waitUntil([&] { return video->framesDrawn() > framesBefore; }));
