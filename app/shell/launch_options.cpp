@@ -103,9 +103,13 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     const QCommandLineOption benchPlayer(QStringLiteral("bench-player"),
                                          QStringLiteral("Runs the player benchmark: first-frame, cpu or cycles=N."),
                                          QStringLiteral("MODE"));
+    const QCommandLineOption fileChooserPortal(
+        QStringLiteral("file-chooser-portal"),
+        QStringLiteral("Asks the file chooser portal of that bus name in place of the desktop's."),
+        QStringLiteral("NAME"));
     parser.addOptions({screen, browse, browseQuery, playerOptionsTab, searchProvider, backgroundCheck, playEpisode,
                        exitAfterFirstFrame, playFirstTitle, openFirstTitle, profileTab, widePhone, cardGallery,
-                       kitGallery, kitGalleryShow, benchPlayer});
+                       kitGallery, kitGalleryShow, benchPlayer, fileChooserPortal});
     for (const PreviewSwitch &preview : previewSwitches)
         parser.addOption({QString::fromLatin1(preview.name), QString::fromLatin1(preview.description)});
     for (const auto &marker : markerSwitches)
@@ -133,6 +137,7 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.kitGallery = parser.isSet(kitGallery);
     options.kitGalleryLayer = parser.value(kitGalleryShow);
     options.benchPlayer = parser.value(benchPlayer);
+    options.fileChooserPortal = parser.value(fileChooserPortal);
     options.bootAnimation = bootAnimationEnabled(arguments, QProcessEnvironment());
 
     if (parser.isSet(screen)) {

@@ -64,6 +64,9 @@ struct LaunchOptions
     QString kitGalleryLayer;
     // The player benchmark's run: "first-frame", "cpu" or "cycles=N"; empty for none.
     QString benchPlayer;
+    // The bus name of the file chooser portal to ask in place of the desktop's, for the flows' own; empty
+    // for the desktop's.
+    QString fileChooserPortal;
     // Whether the command line leaves the boot animation on (it has no switch).
     bool bootAnimation = true;
 };
