@@ -244,7 +244,7 @@ CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()
 CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine,
                                                 StoredCatalogue storedCatalogue, Clock *clock)
 {
-    LaunchParse parse = parseLaunchOptions(arguments, namedScreenNames());
+    LaunchParse parse = parseLaunchOptions(arguments, namedScreenNames(), QProcessEnvironment::systemEnvironment());
     if (!parse.options) {
         std::fputs(qPrintable(parse.message + u'\n'), parse.exitCode == 0 ? stdout : stderr);
         return {nullptr, parse.exitCode};
@@ -270,8 +270,7 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQ
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, LaunchOptions options,
                                  QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue, Clock &clock)
     : m_clock(clock), m_instance(std::move(instance)), m_options(std::move(options)),
-      m_windowWanted(!m_options.searchProvider), m_reportLaunch(qEnvironmentVariableIsSet(reportLaunchVariable)),
-      m_windowFile(windowFile(m_options))
+      m_windowWanted(!m_options.searchProvider), m_windowFile(windowFile(m_options))
 {
     // The app's modules live in its resources. The window's file and the modules it imports compile on the
     // engine's own thread while the services below are built; the window is made from them in start().
@@ -328,9 +327,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     // which the catalogue below waits for, ends.
     // Alerts: the notification centre delivers queued reminders while the app runs; a tapped notification
     // opens its title through the router; the windowless run asks a running app to check for itself.
-    m_alerts = std::make_unique<AlertServices>(
-        *m_settings, clock, QUrl(serviceBaseUrl()), QUrl(anilistUrl()), AlertPaths::standard(),
-        QProcessEnvironment::systemEnvironment().contains(QStringLiteral("ORVANE_TEST_RUNNER")));
+    m_alerts = std::make_unique<AlertServices>(*m_settings, clock, QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
+                                               AlertPaths::standard(), m_options.underTestRunner);
     connect(&m_alerts->alerts, &AlertCenter::pendingLinkChanged, this, [this] {
         if (const auto link = m_alerts->alerts.pendingLink()) {
             m_alerts->alerts.clearPendingLink();
@@ -455,8 +453,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     // Behind the player the home screens stop following the history it writes.
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
             [this] { m_homeContext->setCovered(m_player->isPresenting()); });
-    m_boot = std::make_unique<BootAnimation>(
-        m_options.bootAnimation && bootAnimationEnabled({}, QProcessEnvironment::systemEnvironment()), clock);
+    m_boot = std::make_unique<BootAnimation>(m_options.bootAnimation, clock);
     // A new theme brings its icon along when the viewer asked for that.
     connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
 
@@ -713,7 +710,7 @@ void CompositionRoot::showWindow()
         m_placement->attach(window, QSize(m_layoutChooser->preferredWidth(), m_layoutChooser->preferredHeight()));
     if (window && m_options.exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
-    else if (window && m_reportLaunch)
+    else if (window && m_options.reportLaunch)
         reportLaunch(*window);
     if (window && m_playerBench)
         m_playerBench->start(*window);

@@ -245,7 +245,6 @@ private:
     RemoteImageProvider *m_images = nullptr;
     // A feed refresh asked for before the first frame, and whether it was forced.
     std::optional<bool> m_feedsWaiting;
-    bool m_reportLaunch = false;
     QMetaObject::Connection m_indexAfterLoad;
     QUrl m_windowFile;
     QTimer m_idleQuit;

@@ -3,6 +3,7 @@
 #include "app/alerts/background_launch.h"
 #include "app/browse/browse_rules.h"
 #include "app/kit/boot_animation.h"
+#include "platform/lifecycle.h"
 #include "platform/single_instance.h"
 
 #include <QCommandLineParser>
@@ -50,7 +51,8 @@ LaunchParse refused(const QCommandLineParser &parser, const QString &why)
 
 } // namespace
 
-LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &screens)
+LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &screens,
+                               const QProcessEnvironment &environment)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Watches anime with Hungarian and English subtitles."));
@@ -138,7 +140,9 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.kitGalleryLayer = parser.value(kitGalleryShow);
     options.benchPlayer = parser.value(benchPlayer);
     options.fileChooserPortal = parser.value(fileChooserPortal);
-    options.bootAnimation = bootAnimationEnabled(arguments, QProcessEnvironment());
+    options.bootAnimation = bootAnimationEnabled(arguments, environment);
+    options.reportLaunch = environment.contains(QString::fromLatin1(reportLaunchVariable));
+    options.underTestRunner = environment.contains(QStringLiteral("ORVANE_TEST_RUNNER"));
 
     if (parser.isSet(screen)) {
         options.screen = parser.value(screen);
