@@ -132,7 +132,7 @@ QUrl windowFile(const LaunchOptions &options)
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml");
     case Preview::DownloadOptions:
     case Preview::Downloads:
-        return QStringLiteral("qrc:/Orvane/DownloadScreens/qml/DownloadsWindow.qml");
+        return QStringLiteral("qrc:/Orvane/Shell/qml/DownloadsWindow.qml");
     case Preview::DecorationSheet:
         return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationSheetWindow.qml");
     case Preview::DesignerSheet:
@@ -568,7 +568,9 @@ void CompositionRoot::start()
         .playerOptions = PlayerOptionsInstall(*m_playerSettings, m_optionsPreview.get()),
         .shell = ShellInstall(*m_catalog, *m_api, *m_links, *m_linkedDetail, *m_phoneRoot, *m_shell, *m_layoutChooser),
         .player = PlayerInstall(*m_player),
-        .downloadScreens = DownloadScreensInstall(*m_catalog, *m_downloads, *m_player, *m_downloadsSheet),
+        .downloadScreens = DownloadScreensInstall(
+            *m_catalog, *m_downloads,
+            [player = m_player.get()](PlaybackRoute route) { player->show(std::move(route)); }, *m_downloadsSheet),
         .downloadOptions = DownloadOptionsInstall(*m_downloads),
         .library = LibraryInstall(*m_api, *m_catalog, *m_library, *m_anilistModels, QUrl(anilistSiteUrl())),
         .detailExtras = DetailExtrasInstall(*m_api, *m_catalog, clock, *m_tasks, QUrl(trailerSiteUrl())),
