@@ -3,8 +3,7 @@
 // "Check now", the test banner, forgetting what was seen, the latest drops) and the subtitle radar (the
 // drops of a window of days, narrowed to one language, newest first).
 
-#include "alert_rows.h"
-
+#include "app/alert-rows/alert_rows.h"
 #include "app/alerts/alert_records.h"
 #include "app/navigation/page_lifecycle.h"
 #include "app/navigation/refresh_control.h"

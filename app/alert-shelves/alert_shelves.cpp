@@ -2,8 +2,8 @@
 
 #include "shelf_rules.h"
 
+#include "app/alert-rows/release_rows.h"
 #include "app/alert-screens/alert_screens.h"
-#include "app/alert-screens/release_rows.h"
 #include "app/alert-screens/subtitle_screens.h"
 #include "app/alerts/alert_rules.h"
 #include "app/alerts/alert_services.h"

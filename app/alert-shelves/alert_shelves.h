@@ -4,7 +4,7 @@
 // from the shared feeds, rebuilt when a feed or the subtitle alert settings change and each time the page
 // shows again (the relative times move on). They fetch nothing: the home screen refreshes the feeds.
 
-#include "app/alert-screens/alert_rows.h"
+#include "app/alert-rows/alert_rows.h"
 #include "app/navigation/page_lifecycle.h"
 
 #include <QColor>
