@@ -193,6 +193,7 @@ struct CompositionRoot::ModuleInstalls
     DetailExtrasInstall detailExtras;
     BrowseInstall browse;
     StatsCardsInstall statsCards;
+    AlertShelvesInstall alertShelves;
     HomeInstall home;
     DecorationInstall decorations;
     ProfileHubInstall profileHub;
@@ -576,6 +577,7 @@ void CompositionRoot::start()
         .detailExtras = DetailExtrasInstall(*m_api, *m_catalog, clock, *m_tasks, QUrl(trailerSiteUrl())),
         .browse = BrowseInstall(*m_browseCatalog, *m_recents, *m_settings, clock, *m_library),
         .statsCards = StatsCardsInstall(*m_credits, *m_library, clock),
+        .alertShelves = AlertShelvesInstall(*m_alerts, clock),
         .home = HomeInstall(*m_homeContext),
         .decorations = DecorationInstall(*m_credits, *m_favourites, *m_api, clock, *m_palette),
         .profileHub = profileHubInstall(),
