@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.DecorationScreens
+import Orvane.StatsCards
 import Orvane.Designer
 import Orvane.Profile
 
