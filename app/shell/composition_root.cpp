@@ -60,6 +60,7 @@
 #include "app/player/player_types.h"
 #include "app/profile-edit/profile_screens.h"
 #include "app/profile-look/profile_look_types.h"
+#include "app/profile-look/view/profile_look_views.h"
 #include "app/profile/profile_hub.h"
 #include "app/settings/settings_screens.h"
 #include "app/shell/linked_detail_sheet.h"
@@ -182,6 +183,7 @@ struct CompositionRoot::ModuleInstalls
 {
     KitInstall kit;
     ProfileLookInstall profileLook;
+    ProfileLookViewsInstall profileLookViews;
     DesignerInstall designer;
     AppearanceInstall appearance;
     PlayerOptionsInstall playerOptions;
@@ -564,6 +566,7 @@ void CompositionRoot::start()
     m_installs.reset(new ModuleInstalls{
         .kit = KitInstall(*m_palette, *m_motion, *m_boot),
         .profileLook = ProfileLookInstall(*m_studio, *m_palette),
+        .profileLookViews = ProfileLookViewsInstall(*m_studio, *m_credits),
         .designer = DesignerInstall(*m_studio, *m_settings, *m_credits, *m_presets, *m_api),
         .appearance = AppearanceInstall(*m_appearanceScreen),
         .playerOptions = PlayerOptionsInstall(*m_playerSettings, m_optionsPreview.get()),

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.StatsCards
-import Orvane.Designer
+import Orvane.ProfileLookViews
 import Orvane.Profile
 
 // The header of the Profile tab: the designer's profile header over the viewer's account and ledger, on
