@@ -60,6 +60,7 @@
 #include "app/player/player_types.h"
 #include "app/profile-edit/profile_screens.h"
 #include "app/profile-look/profile_look_types.h"
+#include "app/profile-look/view/profile_look_views.h"
 #include "app/profile/profile_hub.h"
 #include "app/settings/settings_screens.h"
 #include "app/shell/linked_detail_sheet.h"
@@ -133,7 +134,7 @@ QUrl windowFile(const LaunchOptions &options)
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml");
     case Preview::DownloadOptions:
     case Preview::Downloads:
-        return QStringLiteral("qrc:/Orvane/DownloadScreens/qml/DownloadsWindow.qml");
+        return QStringLiteral("qrc:/Orvane/Shell/qml/DownloadsWindow.qml");
     case Preview::DecorationSheet:
         return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationSheetWindow.qml");
     case Preview::DesignerSheet:
@@ -195,6 +196,7 @@ struct CompositionRoot::ModuleInstalls
     NavigationInstall navigation;
     KitInstall kit;
     ProfileLookInstall profileLook;
+    ProfileLookViewsInstall profileLookViews;
     DesignerInstall designer;
     AppearanceInstall appearance;
     PlayerOptionsInstall playerOptions;
@@ -206,6 +208,7 @@ struct CompositionRoot::ModuleInstalls
     DetailExtrasInstall detailExtras;
     BrowseInstall browse;
     StatsCardsInstall statsCards;
+    AlertShelvesInstall alertShelves;
     HomeInstall home;
     DecorationClockInstall decorationClock;
     DecorationChooserInstall decorationChooser;
@@ -568,17 +571,21 @@ void CompositionRoot::start()
         .navigation = NavigationInstall(*m_navigator, *m_fileChooser),
         .kit = KitInstall(*m_palette, *m_motion, *m_boot),
         .profileLook = ProfileLookInstall(*m_studio, *m_palette),
+        .profileLookViews = ProfileLookViewsInstall(*m_studio, *m_credits),
         .designer = DesignerInstall(*m_studio, *m_settings, *m_credits, *m_presets, *m_api),
         .appearance = AppearanceInstall(*m_appearanceScreen),
         .playerOptions = PlayerOptionsInstall(*m_playerSettings, m_optionsPreview.get()),
         .shell = ShellInstall(*m_catalog, *m_api, *m_links, *m_linkedDetail, *m_phoneRoot, *m_shell, *m_layoutChooser),
         .player = PlayerInstall(*m_player),
-        .downloadScreens = DownloadScreensInstall(*m_catalog, *m_downloads, *m_player, *m_downloadsSheet),
+        .downloadScreens = DownloadScreensInstall(
+            *m_catalog, *m_downloads,
+            [player = m_player.get()](PlaybackRoute route) { player->show(std::move(route)); }, *m_downloadsSheet),
         .downloadOptions = DownloadOptionsInstall(*m_downloads),
         .library = LibraryInstall(*m_api, *m_catalog, *m_library, *m_anilistModels, QUrl(anilistSiteUrl())),
         .detailExtras = DetailExtrasInstall(*m_api, *m_catalog, clock, *m_tasks, QUrl(trailerSiteUrl())),
         .browse = BrowseInstall(*m_browseCatalog, *m_recents, *m_settings, clock, *m_library),
         .statsCards = StatsCardsInstall(*m_credits, *m_library, clock),
+        .alertShelves = AlertShelvesInstall(*m_alerts, clock),
         .home = HomeInstall(*m_homeContext),
         .decorationClock = DecorationClockInstall(*m_decorationClock),
         .decorationChooser = DecorationChooserInstall(decorationPickerOver),
