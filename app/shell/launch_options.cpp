@@ -55,7 +55,8 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
         QStringLiteral("NAME"));
     const QCommandLineOption browseQuery(
         QStringLiteral("browse-query"),
-        QStringLiteral("Types the text into the field of the browse screen opened alone (--screen=Search)."),
+        QStringLiteral("Types the text into the field of the browse screen opened alone (--screen=Search, "
+                       "HungarianSubs, Seasonal or Movies)."),
         QStringLiteral("TEXT"));
     const QCommandLineOption playerOptionsTab(
         QStringLiteral("player-options-tab"),
