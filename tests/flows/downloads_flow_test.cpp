@@ -61,6 +61,10 @@ TEST_F(DownloadOptionsFlow, QueuesFromTheSheetAndPlaysTheSavedEpisode)
     // The sheet takes the clicks until it has gone.
     ASSERT_TRUE(
         waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("downloadOptions.done")); }));
+    // A later change of the catalogue's titles leaves the closed sheet closed.
+    emit root->catalog().titlesChanged();
+    unwind();
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("downloadOptions.done")));
 
     ASSERT_TRUE(waitUntil([&] { return root->downloads().items().first().state == DownloadItem::State::Downloaded; },
                           std::chrono::seconds(60)));
