@@ -121,53 +121,34 @@ const QUrl appWindowFile(QStringLiteral("qrc:/Orvane/Shell/qml/AppWindow.qml"));
 // The window of a screen the launch shows alone, which takes the screen's name.
 const QUrl screenWindowFile(QStringLiteral("qrc:/Orvane/Shell/qml/ScreenWindow.qml"));
 
-// The window a launch shows: the app, one of its screens alone, or a preview.
+// The window of a gallery the launch shows in place of a screen, which takes the gallery's file.
+const QUrl galleryWindowFile(QStringLiteral("qrc:/Orvane/Shell/qml/GalleryWindow.qml"));
+
+// The file of each gallery, whose root fills the window.
+QUrl galleryFile(LaunchOptions::Gallery gallery)
+{
+    using Gallery = LaunchOptions::Gallery;
+    switch (gallery) {
+    case Gallery::None:
+        break;
+    case Gallery::Decorations:
+        return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationSheetView.qml");
+    case Gallery::AvatarArt:
+        return QStringLiteral("qrc:/Orvane/Designer/qml/ArtSheetView.qml");
+    case Gallery::Banners:
+        return QStringLiteral("qrc:/Orvane/Banners/qml/BannerGalleryView.qml");
+    }
+    return {};
+}
+
+// The window a launch shows: the app, one of its screens alone, or a gallery.
 QUrl windowFile(const LaunchOptions &options)
 {
     if (!options.screen.isEmpty())
         return screenWindowFile;
-    using Preview = LaunchOptions::Preview;
-    switch (options.preview) {
-    case Preview::None:
-        break;
-    case Preview::PlayerOptions:
-        return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml");
-    case Preview::DownloadOptions:
-    case Preview::Downloads:
-        return QStringLiteral("qrc:/Orvane/Shell/qml/DownloadsWindow.qml");
-    case Preview::DecorationSheet:
-        return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationSheetWindow.qml");
-    case Preview::DesignerSheet:
-        return QStringLiteral("qrc:/Orvane/Designer/qml/ArtSheetWindow.qml");
-    case Preview::StatsCards:
-    case Preview::LevelUp:
-    case Preview::Browse:
-        return QStringLiteral("qrc:/Orvane/Browse/qml/BrowseWindow.qml");
-    case Preview::Banners:
-        return QStringLiteral("qrc:/Orvane/Banners/qml/BannersWindow.qml");
-    case Preview::AlertShelves:
-        return QStringLiteral("qrc:/Orvane/AlertShelves/qml/AlertShelvesWindow.qml");
-    case Preview::DetailExtras:
-        return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
-    case Preview::SignIn:
-        return QStringLiteral("qrc:/Orvane/Account/qml/AccountWindow.qml");
-    }
+    if (options.gallery != LaunchOptions::Gallery::None)
+        return galleryWindowFile;
     return appContentFile;
-}
-
-// What the browse window shows for a preview of the launch.
-QString browseLaunchScreen(LaunchOptions::Preview preview)
-{
-    switch (preview) {
-    case LaunchOptions::Preview::StatsCards:
-        return QStringLiteral("stats-cards");
-    case LaunchOptions::Preview::LevelUp:
-        return QStringLiteral("level-up");
-    case LaunchOptions::Preview::Browse:
-        return QStringLiteral("browse");
-    default:
-        return {};
-    }
 }
 
 // The decoration picker's side over a profile form's decoration: each change of what it equips goes back to
@@ -408,7 +389,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
         m_playerBench = std::make_unique<PlayerBenchRun>(m_options.benchPlayer, *m_catalog, *m_player);
     m_navigator = std::make_unique<Navigator>(nullptr);
     defineDestinations();
-    if (m_options.preview == LaunchOptions::Preview::PlayerOptions)
+    if (m_options.screen == u"PlayerOptions")
         m_optionsPreview = std::make_unique<PlayerOptionsPreview>(PlayerOptionsPreview::Services{
             *m_catalog, *m_settings, clock, *m_library, *m_mediaTransfer, m_api->base(), m_options.playerOptionsTab});
     m_tasks = std::make_unique<TaskScope>();
@@ -481,16 +462,14 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
     m_browseCatalog = std::make_unique<CatalogBrowseSource>(*m_catalog);
     m_recents = std::make_unique<RecentSearches>(*m_settings);
-    BrowseServices::launchScreen = browseLaunchScreen(m_options.preview);
-    BrowseServices::launchMode = m_options.browseMode;
     BrowseServices::launchQuery = m_options.browseQuery;
-    StatsCardServices::announceLevel = m_options.preview == LaunchOptions::Preview::LevelUp;
+    StatsCardServices::announceLevel = m_options.announceLevel;
     m_favourites = std::make_unique<DecorationFavourites>(*m_settings);
     DecorationServices::pickerAlone = m_options.screen == u"Decorations";
     if (m_options.kitGallery)
         KitGallery::requestAtLaunch(m_options.kitGalleryLayer);
-    DetailExtrasServices::launchWindow = m_options.preview == LaunchOptions::Preview::DetailExtras;
-    // In the blocks' own window, a title chosen from a shelf shows its blocks on a page of its own.
+    DetailExtrasServices::launchWindow = m_options.screen == u"DetailExtras";
+    // With the blocks alone in the window, a title chosen from a shelf shows its blocks on a page of its own.
     if (DetailExtrasServices::launchWindow)
         m_navigator->define(
             Navigator::Kind::Title, QStringLiteral("Orvane.DetailExtras"), QStringLiteral("DetailExtrasPage"),
@@ -564,7 +543,6 @@ void CompositionRoot::start()
     m_tasks->start([this](std::stop_token stop) { return m_alerts->wakeup.renew(stop); });
     connect(m_links.get(), &LinkRouter::downloadsRequestedChanged, this, &CompositionRoot::answerDownloadsLink);
     m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), m_clock);
-    DownloadScreenServices::optionsRequested = m_options.preview == LaunchOptions::Preview::DownloadOptions;
     Clock &clock = m_clock;
     const QScreen *primary = QGuiApplication::primaryScreen();
     m_installs.reset(new ModuleInstalls{
@@ -697,9 +675,11 @@ void CompositionRoot::showWindow()
     // A stored catalogue decoded by now shows in the first frame rather than in the next.
     m_catalog->takeDecodedSnapshot();
     // The files compiling since the launch are taken from the engine's cache, once they are complete. A
-    // screen's window is told which screen it shows.
+    // screen's window is told which screen it shows, a gallery's which gallery.
     if (!m_options.screen.isEmpty())
         m_engine->setInitialProperties({{QStringLiteral("screen"), m_options.screen}});
+    else if (m_options.gallery != LaunchOptions::Gallery::None)
+        m_engine->setInitialProperties({{QStringLiteral("gallery"), galleryFile(m_options.gallery)}});
     m_engine->load(m_windowFile);
     m_engine->setInitialProperties({});
     m_graphicsDriver.reset();
@@ -758,7 +738,7 @@ void CompositionRoot::windowDrawn()
     // Whatever the window shows, the catalogue loads once it has drawn; the roots' own refresh joins it.
     m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> {
         co_await m_catalog->load(stop);
-        if (m_options.preview == LaunchOptions::Preview::Downloads && !m_catalog->titles().isEmpty())
+        if (m_options.queueFirstTitle && !m_catalog->titles().isEmpty())
             m_downloads->enqueue(m_catalog->titles().first(), {1, 2, 3}, QStringLiteral("eng"));
         if (m_options.playFirstTitle)
             co_await m_player->presentFirstTitle(*m_catalog, stop);

@@ -140,7 +140,7 @@ public:
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start();
     // The window the launch shows, once it is made: the app's window around its content, or the window of
-    // the screen or preview the launch opened alone.
+    // the screen or gallery the launch opened alone.
     QQuickWindow *window() const;
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
 // What the command line asks of a launch, read once by `parseLaunchOptions` and documented by "--help",
 // with the few hooks that test runners and the launch benchmark set in the environment. Everything past
-// the links is for screenshots, flows and benchmarks: a screen opened alone by its navigator name, a
-// preview of sheets and overlays that no screen shows alone, and the benchmark hooks.
+// the links is for screenshots, flows and benchmarks: a screen opened alone by its navigator name and the
+// states it starts in, a gallery of drawings that no screen shows alone, and the benchmark hooks.
 
 #include "app/alerts/alert_center.h"
 
@@ -16,21 +16,13 @@ namespace orvane {
 
 struct LaunchOptions
 {
-    // A window that shows something other than a screen of the navigator alone.
-    enum class Preview {
+    // A sheet of every drawing of one kind, which no screen shows alone: the window shows it in place of a
+    // screen.
+    enum class Gallery {
         None,
-        PlayerOptions,   // the player's options sheet over the catalogue's first title
-        DownloadOptions, // the downloads library with the options sheet over the first title
-        Downloads,       // the downloads library with the first title's first three episodes queued
-        DecorationSheet, // every decoration on one sheet
-        DesignerSheet,   // every avatar outline, ring and pattern on one sheet
-        StatsCards,      // the statistics cards
-        LevelUp,         // the statistics cards under the level-up overlay
-        Banners,         // every banner preset
-        AlertShelves,    // the home screen's alert shelves
-        DetailExtras,    // the blocks under the first title
-        SignIn,          // the sign-in screen
-        Browse,          // a browse screen in `browseMode`
+        Decorations, // every decoration
+        AvatarArt,   // every avatar outline with every ring, and every pattern
+        Banners,     // every banner preset, with two profile cards
     };
 
     // The links to open (positional arguments with a scheme).
@@ -41,17 +33,17 @@ struct LaunchOptions
     bool searchProvider = false;
     // The launch benchmark: report the window's first frame, then end.
     bool exitAfterFirstFrame = false;
-    // The navigator's name of the screen shown alone in the window ("Settings"), or empty. A screen fills
-    // the window before a preview; the preview's own model is still made (the player's options sheet's
-    // playback, which a flow shows beside the caption studio).
+    // The navigator's name of the screen shown alone in the window ("Settings"), or empty; or the gallery
+    // shown in its place. The two cannot be asked for together.
     QString screen;
-    Preview preview = Preview::None;
-    // The tab the player's options sheet opens on.
+    Gallery gallery = Gallery::None;
+    // The states a screen opened alone starts in: the tab the player's options sheet opens on, the text
+    // typed into the first browse screen's field, the first title's first three episodes queued for the
+    // downloads, and the level reached announced over the statistics cards.
     int playerOptionsTab = 0;
-    // For the browse preview: the mode's name ("Search", "HU Subs", "Seasonal", "Movies") and the text
-    // typed into its field.
-    QString browseMode;
     QString browseQuery;
+    bool queueFirstTitle = false;
+    bool announceLevel = false;
     // Present episode 1 of the catalogue's first title, or open its page, once the catalogue has loaded.
     bool playFirstTitle = false;
     bool openFirstTitle = false;

@@ -18,7 +18,10 @@ namespace {
 class BannersFlow : public Flow
 {
 protected:
-    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--banners"); }
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--gallery=Banners");
+    }
     // The looks that move are seen moving.
     bool reducedMotion() const override { return false; }
 
