@@ -112,6 +112,13 @@ TEST_F(OfflineRepairTest, DownloadAgainQueuesWhateverTheStateOrSaysWhy)
     EXPECT_EQ(orphan.message(), QStringLiteral("Open this anime's detail page to queue a fresh download."));
     EXPECT_EQ(downloads->itemForKey(QStringLiteral("21.3"))->state, State::Downloaded);
 
+    // Moving on to another episode drops the reason given for the last one.
+    OfflineRepair moving(downloads.get(), local(3), QStringLiteral("21.3"));
+    EXPECT_FALSE(moving.downloadAgain());
+    moving.follow(local(2), QStringLiteral("21.2"));
+    EXPECT_TRUE(moving.message().isEmpty());
+    EXPECT_TRUE(moving.offerDownloadAgain());
+
     const QString id = downloads->itemForKey(QStringLiteral("21.3"))->id;
     EXPECT_TRUE(orphan.removeBroken());
     EXPECT_FALSE(downloads->item(id));
