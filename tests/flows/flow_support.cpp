@@ -154,6 +154,19 @@ const QStringList &QmlWarnings::seen() const
     return g_warnings;
 }
 
+HeldIncubation::HeldIncubation(QQmlEngine &engine) : m_engine(engine), m_window(engine.incubationController())
+{
+    engine.setIncubationController(this);
+}
+
+HeldIncubation::~HeldIncubation()
+{
+    m_engine.setIncubationController(m_window);
+    // The window's controller starts on a change of the count, which handing over makes none of.
+    for (int round = 0; m_window && m_window->incubatingObjectCount() > 0 && round < 200; ++round)
+        m_window->incubateFor(5);
+}
+
 QQuickItem *findItem(QQuickItem *item, const QString &name)
 {
     if (item->objectName() == name)

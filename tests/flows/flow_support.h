@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPoint>
 #include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRect>
@@ -36,6 +37,22 @@ public:
     QmlWarnings &operator=(const QmlWarnings &) = delete;
 
     const QStringList &seen() const;
+};
+
+// Holds back what the engine makes a little at a time between frames (a view's cards beyond its edge, for
+// one) from its making until it goes, when the window's own pacing takes over and makes what is waiting. A
+// flow changes a model under it while a view may still wait for a card.
+class HeldIncubation final : public QQmlIncubationController
+{
+public:
+    explicit HeldIncubation(QQmlEngine &engine);
+    ~HeldIncubation() override;
+    HeldIncubation(const HeldIncubation &) = delete;
+    HeldIncubation &operator=(const HeldIncubation &) = delete;
+
+private:
+    QQmlEngine &m_engine;
+    QQmlIncubationController *m_window;
 };
 
 // Items made by repeaters and loaders are visual children, not always object children: walks the item tree.
