@@ -1,6 +1,7 @@
 // The player's repair of an offline episode: what it offers for which route, and that "Download again"
 // queues a fresh download whatever the item's state, or says why not and keeps the player open.
 
+#include "saved_episodes.h"
 #include "test_support.h"
 
 #include "app/client/connectivity.h"
@@ -10,9 +11,7 @@
 #include "platform/reachability.h"
 #include "platform/transfer.h"
 
-#include <QDir>
 #include <QFile>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -30,28 +29,8 @@ protected:
         QList<DownloadItem> items;
         for (const auto &[episode, state, withAnime] :
              {std::tuple{1, State::Downloaded, true}, std::tuple{2, State::Failed, true},
-              std::tuple{3, State::Downloaded, false}}) {
-            DownloadItem item;
-            item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            item.animeID = 21;
-            item.title = QStringLiteral("Kaze no Tabi");
-            item.episode = episode;
-            item.state = state;
-            const QString folder = *store.itemFolder(item.id);
-            QDir().mkpath(folder);
-            QFile media(folder + QStringLiteral("/episode.mp4"));
-            EXPECT_TRUE(media.open(QIODevice::WriteOnly));
-            media.write("not really a video");
-            if (state == State::Downloaded)
-                item.relativeLocation = store.relative(media.fileName());
-            if (withAnime) {
-                Anime anime;
-                anime.id = 21;
-                anime.title = item.title;
-                item.anime = anime;
-            }
-            items << item;
-        }
+              std::tuple{3, State::Downloaded, false}})
+            items << test::savedEpisode(store, QStringLiteral("Kaze no Tabi"), episode, state, withAnime);
         ASSERT_TRUE(store.save(items));
         downloads = std::make_unique<Downloads>(Downloads::Services{transfer, clock, connectivity}, store);
     }

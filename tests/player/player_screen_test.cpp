@@ -4,6 +4,7 @@
 
 #include "fake_player.h"
 #include "test_support.h"
+#include "tests/downloads/saved_episodes.h"
 
 #include "app/client/anime_library.h"
 #include "app/client/connectivity.h"
@@ -18,7 +19,6 @@
 #include "platform/transfer.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -427,23 +427,9 @@ protected:
         OfflineStore store(support);
         QList<DownloadItem> items;
         for (const int number : {4, 5}) {
-            DownloadItem item;
-            item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            item.animeID = 21;
-            item.title = QStringLiteral("Frieren");
-            item.episode = number;
-            item.state = DownloadItem::State::Downloaded;
+            DownloadItem item
+                = test::savedEpisode(store, QStringLiteral("Frieren"), number, DownloadItem::State::Downloaded, true);
             item.remoteURL = QStringLiteral("https://media.example/stream/%1/master.m3u8").arg(number);
-            Anime anime;
-            anime.id = 21;
-            anime.title = item.title;
-            item.anime = anime;
-            const QString folder = *store.itemFolder(item.id);
-            QDir().mkpath(folder);
-            QFile media(folder + QStringLiteral("/episode.mp4"));
-            ASSERT_TRUE(media.open(QIODevice::WriteOnly));
-            media.write("saved frames");
-            item.relativeLocation = store.relative(media.fileName());
             items << item;
         }
         ASSERT_TRUE(store.save(items));
