@@ -177,9 +177,8 @@ TEST_F(BrowseFlow, TheHungarianTabFiltersAsTheViewerTypes)
     EXPECT_EQ(queries(), before);
 }
 
-// The grid makes no card between frames that the filter may take away: typing a term that matches nothing
-// while the engine holds back what it makes a little at a time leaves no card asked for and none logged as
-// lost.
+// The grid makes no card between frames that the filter may take away: a filter typed down to nothing while
+// the engine holds back what it makes a little at a time leaves no card asked for and none logged as lost.
 TEST_F(BrowseFlow, AFilterThatEmptiesTheGridLeavesNoCardHalfMade)
 {
     window->resize(390, 844); // a phone's screen, where the cards run on below the view
@@ -196,21 +195,11 @@ TEST_F(BrowseFlow, AFilterThatEmptiesTheGridLeavesNoCardHalfMade)
     ASSERT_TRUE(waitUntil([&] { return grid->property("contentHeight").toReal() > 2 * grid->height(); }));
     ASSERT_TRUE(waitForRest(grid));
     type(QString()); // the field takes the keyboard while it is still in view
-    {
-        HeldIncubation held(*engine);
-        // A row on, so that the rows after the view are due; the grid asks for them a few frames later.
-        grid->setProperty("contentY", grid->property("contentY").toReal() + grid->property("cellHeight").toReal());
-        ASSERT_TRUE(waitForRest(grid, 6));
+    ASSERT_TRUE(emptyWhileRowsAreDue(grid, grid->property("cellHeight").toReal(), [&] {
         for (const QChar character : wanted.title + u'#')
             QTest::keyClick(window, character.toLatin1());
-        ASSERT_TRUE(waitUntil([&] { return shownCards() == 0; }));
-        // The empty grid is laid out again, as a change of its margins, its size or its scroll asks.
-        for (int layout = 0; layout < 2; ++layout) {
-            grid->polish();
-            ASSERT_TRUE(waitForRest(grid));
-        }
-        EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
-    }
+    }));
+    EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_Backspace);
     EXPECT_TRUE(waitUntil([&] { return shownCards() == titles; }));

@@ -139,21 +139,9 @@ TEST_F(PickerFlow, ASearchThatEmptiesTheGridLeavesNoTileHalfMade)
     QQuickItem *search = control(QStringLiteral("decoration.search"));
     ASSERT_TRUE(search);
     QMetaObject::invokeMethod(search, "takeFocus");
-    {
-        HeldIncubation held(*engine);
-        // A row on, so that the rows after the view are due; the grid asks for them a few frames later.
-        grid->setProperty("contentY", grid->property("contentY").toReal() + grid->property("cellHeight").toReal());
-        ASSERT_TRUE(waitForRest(grid, 6));
-        type("zzq");
-        ASSERT_TRUE(control(QStringLiteral("decoration.empty")));
-        EXPECT_EQ(grid->property("count").toInt(), 0);
-        // The empty grid is laid out again, as a change of its margins, its size or its scroll asks.
-        for (int layout = 0; layout < 2; ++layout) {
-            grid->polish();
-            ASSERT_TRUE(waitForRest(grid));
-        }
-        EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
-    }
+    ASSERT_TRUE(emptyWhileRowsAreDue(grid, grid->property("cellHeight").toReal(), [&] { type("zzq"); }));
+    EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
+    EXPECT_TRUE(control(QStringLiteral("decoration.empty")));
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(window, Qt::Key_Backspace);
     EXPECT_TRUE(waitUntil([&] { return grid->property("count").toInt() == tiles; }));

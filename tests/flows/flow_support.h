@@ -12,7 +12,6 @@
 #include <QList>
 #include <QPoint>
 #include <QQmlApplicationEngine>
-#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRect>
@@ -22,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,22 +37,6 @@ public:
     QmlWarnings &operator=(const QmlWarnings &) = delete;
 
     const QStringList &seen() const;
-};
-
-// Holds back what the engine makes a little at a time between frames (a view's cards beyond its edge, for
-// one) from its making until it goes, when the window's own pacing takes over and makes what is waiting. A
-// flow changes a model under it while a view may still wait for a card.
-class HeldIncubation final : public QQmlIncubationController
-{
-public:
-    explicit HeldIncubation(QQmlEngine &engine);
-    ~HeldIncubation() override;
-    HeldIncubation(const HeldIncubation &) = delete;
-    HeldIncubation &operator=(const HeldIncubation &) = delete;
-
-private:
-    QQmlEngine &m_engine;
-    QQmlIncubationController *m_window;
 };
 
 // Items made by repeaters and loaders are visual children, not always object children: walks the item tree.
@@ -145,6 +129,11 @@ protected:
     QQuickItem *waitForRest(const QString &name, int stillLooks = 2);
     // The same for an item the caller found.
     bool waitForRest(QQuickItem *item, int stillLooks = 2);
+    // Scrolls the grid or list `view` on by `row` and, while the engine holds back what it makes between
+    // frames (the rows after the view, which the view asks for a few frames later), has `empty` take every
+    // row away; then lays the empty view out twice more, as a change of its margins, size or scroll does.
+    // What was held is made once it returns. False when a step waited in vain.
+    bool emptyWhileRowsAreDue(QQuickItem *view, qreal row, const std::function<void()> &empty);
 
     // Launches the app and waits for its window.
     void startApp();

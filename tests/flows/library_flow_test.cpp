@@ -177,21 +177,11 @@ TEST_F(HistorySearchFlow, ASearchThatEmptiesTheListLeavesNoRowHalfMade)
     QQuickItem *search = control(QStringLiteral("history.search"));
     ASSERT_TRUE(search);
     QMetaObject::invokeMethod(search, "takeFocus");
-    {
-        HeldIncubation held(*engine);
-        // A row on, so that the rows after the view are due; the list asks for them a few frames later.
-        list->setProperty("contentY", list->property("contentY").toReal() + 74);
-        ASSERT_TRUE(waitForRest(list, 6));
+    ASSERT_TRUE(emptyWhileRowsAreDue(list, 74, [&] {
         for (const QChar character : titles.at(2).title + u'#')
             QTest::keyClick(window, character.toLatin1());
-        ASSERT_TRUE(waitUntil([&] { return list->property("count").toInt() == 0; }));
-        // The empty list is laid out again, as a change of its size or its scroll asks.
-        for (int layout = 0; layout < 2; ++layout) {
-            list->polish();
-            ASSERT_TRUE(waitForRest(list));
-        }
-        EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
-    }
+    }));
+    EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_Backspace);
     EXPECT_TRUE(waitUntil([&] { return list->property("count").toInt() == 24; }));
