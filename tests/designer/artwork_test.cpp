@@ -262,7 +262,7 @@ TEST(AvatarRingItem, OnlyShownMovingRingsFollowTheClock)
     MotionSettings motion(settings, nullptr);
     ManualClock time;
     DecorationClock clock(&motion, time);
-    DecorationClock::setShared(&clock);
+    DecorationClockInstall install(clock);
     {
         QQuickWindow window;
         AvatarRingItem pulse(window.contentItem()), neon(window.contentItem());
@@ -286,5 +286,4 @@ TEST(AvatarRingItem, OnlyShownMovingRingsFollowTheClock)
         EXPECT_TRUE(pulse.moving());
     }
     EXPECT_EQ(clock.subscribers(), 0);
-    DecorationClock::setShared(nullptr);
 }
