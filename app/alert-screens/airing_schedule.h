@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
-#include <QLocale>
 
 #include <optional>
 
@@ -42,8 +41,6 @@ QList<AiringEntry> cachedAiringEntries(const QByteArray &body, double nowSeconds
 QString airingQuery();
 QJsonObject airingVariables(double nowSeconds);
 
-// The locale's short time pattern, without seconds.
-QString shortTimeFormat(const QLocale &locale);
 // A row of the schedule: the title, then "Episode 4 · <date and time>" in the viewer's locale and zone.
 AlertRow airingRow(const AiringEntry &entry);
 

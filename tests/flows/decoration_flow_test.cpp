@@ -126,6 +126,28 @@ TEST_F(PickerFlow, AFreeTileIsWornAndADearOneOffered)
         waitUntil([&] { return textOf(QStringLiteral("decoration.status")) == QStringLiteral("Nothing worn"); }));
 }
 
+// The grid makes no tile between frames that a search may take away: a search that empties the grid while
+// the engine holds back what it makes a little at a time leaves no tile asked for and none logged as lost.
+TEST_F(PickerFlow, ASearchThatEmptiesTheGridLeavesNoTileHalfMade)
+{
+    window->resize(390, 844); // a phone's screen, where the tiles run on below the view
+    QQuickItem *grid = control(QStringLiteral("decoration.grid"));
+    ASSERT_TRUE(grid && control(QStringLiteral("decoration.frame_ocean")));
+    const int tiles = grid->property("count").toInt();
+    ASSERT_TRUE(waitUntil([&] { return grid->property("contentHeight").toReal() > 2 * grid->height(); }));
+    ASSERT_TRUE(waitForRest(grid));
+    QQuickItem *search = control(QStringLiteral("decoration.search"));
+    ASSERT_TRUE(search);
+    QMetaObject::invokeMethod(search, "takeFocus");
+    ASSERT_TRUE(emptyWhileRowsAreDue(grid, grid->property("cellHeight").toReal(), [&] { type("zzq"); }));
+    EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
+    EXPECT_TRUE(control(QStringLiteral("decoration.empty")));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_TRUE(waitUntil([&] { return grid->property("count").toInt() == tiles; }));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("decoration.empty")));
+}
+
 TEST_F(PickerFlow, EveryRouteToATilesMenuStarsAndUnstarsIt)
 {
     const QString name = QStringLiteral("decoration.frame_ocean");
