@@ -12,6 +12,7 @@
 #include "app/navigation/presentation.h"
 #include "app/theme/palette_store.h"
 
+#include <QCursor>
 #include <QTest>
 
 #include <functional>
@@ -124,6 +125,33 @@ TEST_F(PickerFlow, AFreeTileIsWornAndADearOneOffered)
     click(QStringLiteral("decoration.takeOff"));
     EXPECT_TRUE(
         waitUntil([&] { return textOf(QStringLiteral("decoration.status")) == QStringLiteral("Nothing worn"); }));
+}
+
+// The mouse over a tile: the hand, and the buttons' wash over the tile's box, in its corners, not over
+// the name under it; pressing shrinks the tile and takes the wash away.
+TEST_F(PickerFlow, ATileShowsTheMouseTheButtonsWashOverItsBox)
+{
+    const QString name = QStringLiteral("decoration.frame_royal");
+    QQuickItem *tile = control(name);
+    ASSERT_TRUE(tile);
+    QQuickItem *box = tile->property("washTarget").value<QQuickItem *>();
+    ASSERT_TRUE(box);
+    QQuickItem *wash = findItem(box, QStringLiteral("hover.wash"));
+    ASSERT_TRUE(wash);
+    EXPECT_FALSE(wash->isVisible());
+    ASSERT_TRUE(waitForRest(tile));
+    const QPoint centre = centreOf(name);
+    QTest::mouseMove(window, centre);
+    EXPECT_TRUE(waitUntil([&] { return tile->property("hovered").toBool() && wash->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return window->cursor().shape() == Qt::PointingHandCursor; }));
+    EXPECT_EQ(wash->width(), tile->width());
+    EXPECT_EQ(wash->height(), 74);
+    EXPECT_EQ(wash->property("radius").toReal(), 16);
+    QTest::mousePress(window, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(waitUntil([&] { return !wash->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return tile->scale() < 1; }));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(waitUntil([&] { return wash->isVisible(); }));
 }
 
 TEST_F(PickerFlow, EveryRouteToATilesMenuStarsAndUnstarsIt)

@@ -19,10 +19,12 @@ ContextMenuArea {
     required property color rarityColor
 
     subject: tile.decorationId
+    washTarget: box
+    washRadius: 16
     implicitWidth: 96
     implicitHeight: 74 + 7 + 26
     accessibleName: tile.name + " decoration"
-    scale: press.pressed ? 0.94 : tile.selected ? 1.02 : 1
+    scale: tile.pressed ? 0.94 : tile.selected ? 1.02 : 1
 
     Behavior on scale {
         enabled: !Motion.reduceMotion
@@ -133,8 +135,5 @@ ContextMenuArea {
         maximumLineCount: 2
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 9
-    }
-    TapHandler {
-        id: press
     }
 }
