@@ -12,6 +12,7 @@
 #include "app/navigation/presentation.h"
 #include "app/theme/palette_store.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QTest>
 
@@ -202,7 +203,7 @@ TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)
     ASSERT_TRUE(field);
     field->forceActiveFocus();
     type(" welcome100 ");
-    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("shop.redeem.button"))->opacity() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("shop.redeem.button"))->isEnabled(); }));
     press(QStringLiteral("shop.redeem.button"));
     EXPECT_TRUE(
         waitUntil([&] { return textOf(QStringLiteral("shop.redeem.message")).startsWith(u"+100 credits added"); }));
@@ -212,7 +213,7 @@ TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)
     field->forceActiveFocus();
     type("WELCOME100");
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("shop.redeem.code")) == QStringLiteral("WELCOME100"); }));
-    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("shop.redeem.button"))->opacity() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("shop.redeem.button"))->isEnabled(); }));
     press(QStringLiteral("shop.redeem.button"));
     EXPECT_TRUE(waitUntil([&] {
         const QString message = textOf(QStringLiteral("shop.redeem.message"));
@@ -252,12 +253,27 @@ void ShopFlow::redeemByMouse()
     const auto inside = [&](const QString &name) {
         QQuickItem *item = control(name);
         const QRectF box = item->mapRectToItem(panel, QRectF(0, 0, item->width(), item->height()));
-        return box.left() >= 0 && box.right() <= panel->width();
+        return box.left() >= 0 && box.right() <= panel->width() && box.top() >= 0 && box.bottom() <= panel->height();
     };
+    // One short height, in a phone's window and in the card alike, the shop showing above it.
+    EXPECT_EQ(height, 320);
+    // Nothing typed, or blanks only: the button is disabled, and says so to assistive tools.
+    QQuickItem *button = control(QStringLiteral("shop.redeem.button"));
+    ASSERT_TRUE(button);
+    const auto reportedDisabled = [&] { return QAccessible::queryAccessibleInterface(button)->state().disabled; };
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(reportedDisabled());
+    click(QStringLiteral("shop.redeem.code"));
+    type("   ");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(reportedDisabled());
+    // Halfway between the button and the sheet's foot, where no control lies.
     const auto clickBelowTheButton = [&] {
         QQuickItem *button = control(QStringLiteral("shop.redeem.button"));
+        const qreal below = button->mapToItem(panel, QPointF(0, button->height())).y();
+        ASSERT_LT(below + 8, panel->height());
         QTest::mouseClick(window, Qt::LeftButton, {},
-                          button->mapToScene(QPointF(button->width() / 2, button->height() + 24)).toPoint());
+                          panel->mapToScene(QPointF(panel->width() / 2, (below + panel->height()) / 2)).toPoint());
     };
     clickBelowTheButton();
     EXPECT_TRUE(shop->redeemOpen());
@@ -274,7 +290,7 @@ void ShopFlow::redeemByMouse()
         click(QStringLiteral("shop.redeem.code"));
         QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
         type(attempt.code);
-        EXPECT_TRUE(waitUntil([&] { return shop->canRedeem(); }));
+        EXPECT_TRUE(waitUntil([&] { return button->isEnabled() && !reportedDisabled(); }));
         click(QStringLiteral("shop.redeem.button"));
         ASSERT_TRUE(waitUntil([&] {
             return textOf(QStringLiteral("shop.redeem.message")).startsWith(QString::fromUtf8(attempt.message));

@@ -13,7 +13,9 @@ WindowLayer {
     title: sheet.accessibleName
     default property alias content: body.data
     readonly property bool card: sheet.model.isCard(sheet.width)
-    readonly property real sheetHeight: sheet.model.sheetHeight(sheet.width, sheet.height)
+    // What the content needs below the grabber, for a sheet of a height of its own; 0 leaves it out.
+    property real neededHeight: 0
+    readonly property real sheetHeight: sheet.model.sheetHeight(sheet.width, sheet.height, sheet.neededHeight > 0 ? sheet.neededHeight + body.anchors.topMargin : 0)
 
     shown: sheet.model.presented
 
