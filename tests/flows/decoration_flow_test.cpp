@@ -155,6 +155,52 @@ TEST_F(PickerFlow, ATileShowsTheMouseTheButtonsWashOverItsBox)
     EXPECT_TRUE(waitUntil([&] { return wash->isVisible(); }));
 }
 
+// The layer segments show their symbols; the filters stand in one row with "Surprise me" at its trailing
+// edge where a phone's width holds them all, and "Surprise me" goes under them, still inside, where not.
+TEST_F(PickerFlow, TheLayerSegmentsShowTheirSymbolsAndSurpriseMeEndsTheFilterRow)
+{
+    for (const auto &[segment, symbol] :
+         {std::pair{"decoration.slot.0", "circle.dashed"}, {"decoration.slot.1", "sparkles"}}) {
+        QQuickItem *item = control(QString::fromLatin1(segment));
+        ASSERT_TRUE(item) << segment;
+        QStringList shown;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *at) {
+            for (QQuickItem *child : at->childItems()) {
+                if (child->isVisible() && child->property("name").isValid())
+                    shown << child->property("name").toString();
+                collect(child);
+            }
+        };
+        collect(item);
+        EXPECT_EQ(shown, QStringList{QString::fromLatin1(symbol)}) << segment;
+    }
+    const auto sceneRect = [&](const char *name) {
+        QQuickItem *item = control(QString::fromLatin1(name));
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    for (const int width : {390, 330}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 844);
+        const auto laidOut = [&] {
+            const QRectF field = sceneRect("decoration.search");
+            const QRectF free = sceneRect("decoration.filter.free");
+            const QRectF favourites = sceneRect("decoration.filter.favourites");
+            const QRectF surprise = sceneRect("decoration.surprise");
+            if (field.right() > width || favourites.top() != free.top() || surprise.right() > field.right() + 0.5)
+                return false;
+            if (width == 390)
+                return surprise.top() == free.top() && std::abs(surprise.right() - field.right()) < 1;
+            return surprise.top() > free.bottom() && surprise.left() == free.left();
+        };
+        EXPECT_TRUE(waitUntil(laidOut)) << "surprise " << sceneRect("decoration.surprise").x() << ","
+                                        << sceneRect("decoration.surprise").y() << " to "
+                                        << sceneRect("decoration.surprise").right() << ", free at "
+                                        << sceneRect("decoration.filter.free").y() << ", favourites at "
+                                        << sceneRect("decoration.filter.favourites").y() << ", field ends at "
+                                        << sceneRect("decoration.search").right();
+    }
+}
+
 TEST_F(PickerFlow, EveryRouteToATilesMenuStarsAndUnstarsIt)
 {
     const QString name = QStringLiteral("decoration.frame_ocean");
