@@ -132,3 +132,21 @@ TEST_F(DesignerFlow, TheTaglineIsCutAtSixtyAndThePreviewNamesTheAccount)
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("header.name")) == root->api().user()->username; }));
     EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("header.signIn")); }));
 }
+
+// The preview row holds the header 12 points inside the panel on every side, in each layout, so that the
+// banner and the sign-in button do not run into the panel's edges.
+TEST_F(DesignerFlow, ThePreviewStandsInsideItsPanel)
+{
+    Studio8 &studio = root->studio();
+    QQuickItem *row = control(QStringLiteral("studio8.previewRow"));
+    QQuickItem *preview = control(QStringLiteral("studio8.preview"));
+    ASSERT_TRUE(row && preview);
+    for (const ProfileLayout8 layout : {ProfileLayout8::classic, ProfileLayout8::compact}) {
+        studio.setLayout(layout);
+        EXPECT_TRUE(waitUntil([&] {
+            const QRectF inner = preview->mapRectToItem(row, QRectF(0, 0, preview->width(), preview->height()));
+            return inner == QRectF(12, 12, row->width() - 24, row->height() - 24);
+        })) << preview->x()
+            << " " << preview->width() << " in " << row->width();
+    }
+}
