@@ -116,6 +116,15 @@ TEST_F(PickerFlow, AFreeTileIsWornAndADearOneOffered)
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("decoration.status")) == QStringLiteral("1 layer on"); }));
     EXPECT_EQ(root->credits().equipped(), QStringLiteral("frame_ocean"));
     EXPECT_EQ(textOf(QStringLiteral("decoration.title")), QStringLiteral("Ocean Frame"));
+    // The worn tile's check is drawn in two colours: the mark in the text colour on an accent disc.
+    QQuickItem *check
+        = findItem(control(QStringLiteral("decoration.frame_ocean")), QStringLiteral("decoration.tile.check"));
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(waitUntil([&] { return check->isVisible(); }));
+    const auto hex = [](QObject *item) { return item->property("color").value<QColor>().name(QColor::HexArgb); };
+    EXPECT_EQ(hex(check), KitServices::palette->accent().name(QColor::HexArgb));
+    ASSERT_EQ(check->childItems().size(), 1);
+    EXPECT_EQ(hex(check->childItems().first()), KitServices::palette->text().name(QColor::HexArgb));
 
     click(QStringLiteral("decoration.frame_royal"));
     EXPECT_TRUE(waitUntil(

@@ -51,14 +51,25 @@ ContextMenuArea {
             decoration: tile.decorationId
             animated: false
         }
-        Symbol {
+        // The worn mark in its two colours: the check in the text colour on an accent disc.
+        Rectangle {
+            objectName: "decoration.tile.check"
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 4
             visible: tile.selected
-            name: "checkmark.circle.fill"
-            size: 15
+            width: 15
+            height: 15
+            radius: 7.5
             color: Theme.accent
+
+            Symbol {
+                anchors.centerIn: parent
+                name: "checkmark"
+                size: 9
+                font.bold: true
+                color: Theme.text
+            }
         }
         Rectangle {
             anchors.top: parent.top
