@@ -369,6 +369,31 @@ TEST_F(PadShopFlow, TheRedeemCardTakesTheMouseAndKeepsItsControlsInside)
     redeemByMouse();
 }
 
+// The redeem card lies on the shop's backdrop to its edges in either palette: its top strip too, and its
+// lower corners are round like the upper ones.
+TEST_F(PadShopFlow, TheRedeemCardLiesOnTheBackdropToItsRoundCorners)
+{
+    for (const char *mode : {"light", "dark"}) {
+        SCOPED_TRACE(mode);
+        usePalette(mode);
+        click(QStringLiteral("shop.redeem"));
+        QQuickItem *panel = control(QStringLiteral("sheet.panel"));
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(waitUntil([&] { return panel->property("slide").toReal() == 0 && waitForRest(panel); }));
+        const QRectF card = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        const QImage shown = window->grabWindow();
+        const auto at = [&](qreal x, qreal y) { return shown.pixelColor(QPointF(x, y).toPoint()); };
+        EXPECT_TRUE(isBackdrop(at(card.center().x(), card.top() + 3)))
+            << at(card.center().x(), card.top() + 3).name().toStdString();
+        EXPECT_TRUE(isBackdrop(at(card.left() + 30, card.bottom() - 3)));
+        for (const QPointF corner :
+             {QPointF(card.left() + 2, card.bottom() - 2), QPointF(card.right() - 2, card.bottom() - 2)})
+            EXPECT_FALSE(isBackdrop(at(corner.x(), corner.y()))) << corner.x() << "," << corner.y();
+        click(QStringLiteral("shop.redeem.close"));
+        ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("sheet.panel")); }));
+    }
+}
+
 TEST_F(ShopFlow, TheBackdropLiesUnderTheTitleBarInEitherPalette)
 {
     for (const char *mode : {"light", "dark"}) {

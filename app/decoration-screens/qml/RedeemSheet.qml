@@ -15,10 +15,10 @@ Sheet {
     accessibleName: "Redeem code"
     // The column without its spacer, and its margins.
     neededHeight: column.implicitHeight + 2 * 18
+    fill: DecorationScreens.backdrop
 
-    Rectangle {
+    Item {
         anchors.fill: parent
-        color: DecorationScreens.backdrop
 
         ColumnLayout {
             id: column

@@ -13,6 +13,9 @@ WindowLayer {
     title: sheet.accessibleName
     default property alias content: body.data
     readonly property bool card: sheet.model.isCard(sheet.width)
+    // A colour that the sheet lies on whole, its corners and the grabber's strip included, in place of
+    // the panel's own; none while transparent.
+    property color fill: "transparent"
     // What the content needs below the grabber, for a sheet of a height of its own; 0 leaves it out.
     property real neededHeight: 0
     readonly property real sheetHeight: sheet.model.sheetHeight(sheet.width, sheet.height, sheet.neededHeight > 0 ? sheet.neededHeight + body.anchors.topMargin : 0)
@@ -88,6 +91,13 @@ WindowLayer {
                 }
             }
 
+            Rectangle {
+                objectName: "sheet.fill"
+                anchors.fill: parent
+                radius: panel.radius
+                visible: sheet.fill.a > 0
+                color: sheet.fill
+            }
             Item {
                 id: grabber
 
