@@ -394,6 +394,31 @@ TEST_F(PadShopFlow, TheRedeemCardLiesOnTheBackdropToItsRoundCorners)
     }
 }
 
+// On a phone the redeem sheet's grabber stands out from the dark backdrop in the light palette too.
+TEST_F(ShopFlow, TheRedeemSheetsGrabberShowsOnTheBackdropInEitherPalette)
+{
+    window->resize(390, 844);
+    ASSERT_TRUE(waitUntil([&] { return window->contentItem()->width() == 390; }));
+    for (const char *mode : {"light", "dark"}) {
+        SCOPED_TRACE(mode);
+        usePalette(mode);
+        click(QStringLiteral("shop.redeem"));
+        QQuickItem *panel = control(QStringLiteral("sheet.panel"));
+        QQuickItem *grabber = control(QStringLiteral("sheet.grabber"));
+        ASSERT_TRUE(panel && grabber);
+        ASSERT_TRUE(waitUntil([&] { return panel->property("slide").toReal() == 0 && waitForRest(panel); }));
+        const QImage shown = window->grabWindow();
+        const QColor bar
+            = shown.pixelColor(grabber->mapToScene(QPointF(grabber->width() / 2, grabber->height() / 2)).toPoint());
+        const QColor beside = shown.pixelColor(
+            grabber->mapToScene(QPointF(grabber->width() / 2 - 40, grabber->height() / 2)).toPoint());
+        EXPECT_TRUE(isBackdrop(beside)) << beside.name().toStdString();
+        EXPECT_GT(bar.lightness() - beside.lightness(), 30) << bar.name().toStdString();
+        click(QStringLiteral("shop.redeem.close"));
+        ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("sheet.panel")); }));
+    }
+}
+
 TEST_F(ShopFlow, TheBackdropLiesUnderTheTitleBarInEitherPalette)
 {
     for (const char *mode : {"light", "dark"}) {

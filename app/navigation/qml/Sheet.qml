@@ -113,7 +113,8 @@ WindowLayer {
                     width: 40
                     height: 5
                     radius: 3
-                    color: Qt.alpha(Theme.surfaceMark, 0.3)
+                    // Light on a dark fill of the sheet's own, whatever the palette.
+                    color: sheet.fill.a === 0 ? Qt.alpha(Theme.surfaceMark, 0.3) : sheet.fill.hslLightness < 0.5 ? Qt.rgba(1, 1, 1, 0.3) : Qt.rgba(0, 0, 0, 0.3)
                 }
                 DragHandler {
                     id: drag
