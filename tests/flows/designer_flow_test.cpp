@@ -150,3 +150,24 @@ TEST_F(DesignerFlow, ThePreviewStandsInsideItsPanel)
             << " " << preview->width() << " in " << row->width();
     }
 }
+
+// The mouse on a tile: the buttons' wash in the tile's own corners (a swatch's round one), gone once the
+// mouse leaves.
+TEST_F(DesignerFlow, TheMouseSeesATilesWashInItsCorners)
+{
+    for (const auto &[name, radius] : {std::pair{"studio8.layout.poster", 10.0}, {"studio8.swatch.Cyan", 22.0}}) {
+        SCOPED_TRACE(name);
+        const QString objectName = QString::fromLatin1(name);
+        reveal(QStringLiteral("studio8.scroll"), objectName);
+        QQuickItem *tile = control(objectName);
+        ASSERT_TRUE(tile);
+        QQuickItem *wash = findItem(tile, QStringLiteral("hover.wash"));
+        ASSERT_TRUE(wash);
+        ASSERT_TRUE(waitForRest(tile));
+        QTest::mouseMove(window, centreOf(objectName));
+        EXPECT_TRUE(waitUntil([&] { return wash->isVisible(); }));
+        EXPECT_EQ(wash->property("radius").toReal(), radius);
+        QTest::mouseMove(window, QPoint(2, window->height() - 2));
+        EXPECT_TRUE(waitUntil([&] { return !wash->isVisible(); }));
+    }
+}
