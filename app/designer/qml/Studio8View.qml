@@ -38,7 +38,10 @@ NavigationPage {
         columnTop: 16
         spacing: 22
 
+        // The preview row: the header inset 12 on every side of the panel (the row's 6 and its own 6 above
+        // and below).
         Rectangle {
+            objectName: "studio8.previewRow"
             Layout.fillWidth: true
             implicitHeight: preview.implicitHeight + 24
             radius: 16
@@ -49,9 +52,9 @@ NavigationPage {
                 id: preview
 
                 objectName: "studio8.preview"
-                x: 0
+                x: 12
                 y: 12
-                width: parent.width
+                width: parent.width - 24
                 name: page.screen.previewName
                 avatar: page.screen.previewAvatar
                 banner: page.screen.previewBanner
