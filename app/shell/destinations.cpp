@@ -7,6 +7,7 @@
 
 #include "app/alerts/alert_services.h"
 #include "app/browse/browse_screens.h"
+#include "app/chat/chat_screens.h"
 #include "app/client/api_client.h"
 #include "app/detail/detail_screen.h"
 #include "app/navigation/navigator.h"
@@ -43,6 +44,8 @@ constexpr NamedScreen screens[] = {
     {"Designer", "Orvane.Designer", "Studio8View"},
     {"EditProfile", "Orvane.ProfileEdit", "NativeEditProfile"},
     {"ProfileStudio", "Orvane.ProfileEdit", "NativeProfileStudio"},
+    // Opened about a username (Navigator.openScreenAbout); alone in a window, about "--chat-with".
+    {"Chat", "Orvane.Chat", "ChatThreadView"},
 };
 
 } // namespace
@@ -87,6 +90,10 @@ void CompositionRoot::defineDestinations()
     for (const NamedScreen &screen : namedScreens())
         navigator.defineScreen(QString::fromLatin1(screen.name), QString::fromLatin1(screen.module),
                                QString::fromLatin1(screen.type));
+    // A conversation is made for the person it was opened about.
+    navigator.defineScreen(
+        QStringLiteral("Chat"), QStringLiteral("Orvane.Chat"), QStringLiteral("ChatThreadView"),
+        [](const Navigator::Request &request) -> PageLifecycle * { return ChatScreens::make(request.subject); });
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {

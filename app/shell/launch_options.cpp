@@ -100,12 +100,15 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
         QStringLiteral("Opens one layer of the kit's gallery at once: confirmation, sheet, cover, menu, share, "
                        "detail, overlays."),
         QStringLiteral("LAYER"));
+    const QCommandLineOption chatWith(QStringLiteral("chat-with"),
+                                      QStringLiteral("The person whose conversation --screen=Chat shows."),
+                                      QStringLiteral("USERNAME"));
     const QCommandLineOption benchPlayer(QStringLiteral("bench-player"),
                                          QStringLiteral("Runs the player benchmark: first-frame, cpu or cycles=N."),
                                          QStringLiteral("MODE"));
     parser.addOptions({screen, browse, browseQuery, playerOptionsTab, searchProvider, backgroundCheck, playEpisode,
                        exitAfterFirstFrame, playFirstTitle, openFirstTitle, profileTab, widePhone, cardGallery,
-                       kitGallery, kitGalleryShow, benchPlayer});
+                       kitGallery, kitGalleryShow, benchPlayer, chatWith});
     for (const PreviewSwitch &preview : previewSwitches)
         parser.addOption({QString::fromLatin1(preview.name), QString::fromLatin1(preview.description)});
     for (const auto &marker : markerSwitches)
@@ -133,6 +136,7 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.kitGallery = parser.isSet(kitGallery);
     options.kitGalleryLayer = parser.value(kitGalleryShow);
     options.benchPlayer = parser.value(benchPlayer);
+    options.chatWith = parser.value(chatWith);
     options.bootAnimation = bootAnimationEnabled(arguments, QProcessEnvironment());
 
     if (parser.isSet(screen)) {

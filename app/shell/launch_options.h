@@ -43,6 +43,8 @@ struct LaunchOptions
     // the window before a preview; the preview's own model is still made (the player's options sheet's
     // playback, which a flow shows beside the caption studio).
     QString screen;
+    // The person whose conversation the "Chat" screen shows alone.
+    QString chatWith;
     Preview preview = Preview::None;
     // The tab the player's options sheet opens on.
     int playerOptionsTab = 0;
