@@ -175,14 +175,23 @@ Item {
                 xAxis.enabled: true
                 yAxis.enabled: true
                 // Where the drag has got to; read again when it ends.
-                property point reach: Qt.point(0, 0)
+                property real reachX: 0
+                property real reachY: 0
 
                 dragThreshold: 24
-                onActiveTranslationChanged: if (swipe.active) swipe.reach = swipe.activeTranslation
+                onActiveTranslationChanged: {
+                    if (swipe.active) {
+                        swipe.reachX = swipe.activeTranslation.x;
+                        swipe.reachY = swipe.activeTranslation.y;
+                    }
+                }
                 onActiveChanged: {
-                    if (!swipe.active && row.screen.swipeReplies(swipe.reach.x, swipe.reach.y))
+                    if (!swipe.active && row.screen.swipeReplies(swipe.reachX, swipe.reachY))
                         row.screen.replyToMessage(row.messageId);
-                    swipe.reach = Qt.point(0, 0);
+                    if (!swipe.active) {
+                        swipe.reachX = 0;
+                        swipe.reachY = 0;
+                    }
                 }
             }
         }
