@@ -6,7 +6,7 @@ import Orvane.Chat
 
 // The bottom panel of a conversation: the message being answered, the last error, the growing text field
 // with its send button, and the counter once the draft nears its limit. Return adds a line; only the
-// send button sends.
+// send button sends. Its tints are of the palette's text colour, so they show on a light palette too.
 Rectangle {
     id: composer
 
@@ -19,7 +19,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 1
-        color: Qt.alpha(StandardColors.white, 0.08)
+        color: Qt.alpha(Theme.text, 0.08)
     }
     ColumnLayout {
         id: rows
@@ -33,7 +33,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: composer.screen.replying
             implicitHeight: banner.implicitHeight + 12
-            color: Qt.alpha(StandardColors.white, 0.05)
+            color: Qt.alpha(Theme.text, 0.05)
 
             RowLayout {
                 id: banner
@@ -170,7 +170,7 @@ Rectangle {
                 contentItem: Symbol {
                     name: "arrow.up.circle.fill"
                     size: 30
-                    color: send.enabled ? Theme.accent : Qt.alpha(StandardColors.white, 0.25)
+                    color: send.enabled ? Theme.accent : Qt.alpha(Theme.text, 0.25)
                 }
                 background: Item {
                     FocusRing {

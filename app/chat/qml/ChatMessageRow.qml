@@ -80,7 +80,7 @@ Item {
                 radius: 16
                 color: row.mine ? Qt.alpha(Theme.accent, 0.3) : Theme.panel
                 border.width: 1
-                border.color: row.mine ? Qt.alpha(Theme.accent, 0.35) : Qt.alpha(StandardColors.white, 0.06)
+                border.color: row.mine ? Qt.alpha(Theme.accent, 0.35) : Qt.alpha(Theme.text, 0.06)
             }
             ColumnLayout {
                 id: content
@@ -96,7 +96,7 @@ Item {
                     implicitWidth: quoteText.implicitWidth + 21
                     implicitHeight: quoteText.implicitHeight + 12
                     radius: 9
-                    color: Qt.alpha(StandardColors.white, 0.06)
+                    color: Qt.alpha(Theme.text, 0.06)
 
                     Rectangle {
                         x: 6
