@@ -18,6 +18,9 @@ ChatScreen *ChatScreens::thread(QObject *page, PageLifecycle *lifecycle)
         return screen;
     ChatScreen *screen = make(ChatServices::launchUsername);
     screen->setParent(page);
+    // The window's page carries the title bar: a conversation's title is the small one.
+    if (lifecycle)
+        lifecycle->setLargeTitle(false);
     return followPage(screen, lifecycle);
 }
 
