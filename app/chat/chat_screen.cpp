@@ -171,14 +171,15 @@ QCoro::Task<> ChatScreen::sendDraft(std::stop_token stop)
         m_replyTo.reset();
         emit replyChanged();
     }
-    co_await post(std::move(text), stop);
+    co_await post(std::move(text), std::nullopt, stop);
 }
 
-QCoro::Task<> ChatScreen::post(QString text, std::stop_token stop)
+QCoro::Task<> ChatScreen::post(QString text, std::optional<QString> image, std::stop_token stop)
 {
     ChatMessage local;
     local.id = nextLocalId();
     local.text = text;
+    local.image = image;
     local.mine = true;
     local.at = m_clock.now();
     local.delivery = ChatMessage::Delivery::Sending;
@@ -187,7 +188,10 @@ QCoro::Task<> ChatScreen::post(QString text, std::stop_token stop)
     setMessages(std::move(next));
     const qint64 id = local.id;
     try {
-        co_await social::sendText(m_api, m_username, text, stop);
+        if (image)
+            co_await social::sendPicture(m_api, m_username, *image, stop);
+        else
+            co_await social::sendText(m_api, m_username, text, stop);
     } catch (const Failure &failure) {
         QList<ChatMessage> marked = m_messages;
         for (ChatMessage &message : marked) {
@@ -261,36 +265,12 @@ QCoro::Task<> ChatScreen::resend(ChatMessage message, std::stop_token stop)
     QList<ChatMessage> kept = m_messages;
     kept.removeIf([&message](const ChatMessage &m) { return m.id == message.id; });
     setMessages(std::move(kept));
-    // The stored text goes again as it was sent, quote and all; the draft and the reply target are the
-    // viewer's and stay as they are.
-    if (message.image && !message.image->isEmpty()) {
-        ChatMessage local = message;
-        local.id = nextLocalId();
-        local.at = m_clock.now();
-        local.delivery = ChatMessage::Delivery::Sending;
-        QList<ChatMessage> next = m_messages;
-        next.append(local);
-        setMessages(std::move(next));
-        try {
-            co_await social::sendPicture(m_api, m_username, *message.image, stop);
-        } catch (const Failure &failure) {
-            QList<ChatMessage> marked = m_messages;
-            for (ChatMessage &m : marked) {
-                if (m.id == local.id)
-                    m.delivery = ChatMessage::Delivery::Failed;
-            }
-            setMessages(std::move(marked));
-            if (!stop.stop_requested())
-                setError(failure.text());
-            co_return;
-        }
-        QList<ChatMessage> rest = m_messages;
-        rest.removeIf([&local](const ChatMessage &m) { return m.id == local.id; });
-        setMessages(std::move(rest));
-        co_await load(stop);
-        co_return;
-    }
-    co_await post(message.text, stop);
+    // The stored text (or picture) goes again as it was sent, quote and all; the draft and the reply
+    // target are the viewer's and stay as they are.
+    std::optional<QString> image = message.image;
+    if (image && image->isEmpty())
+        image.reset();
+    co_await post(message.text, std::move(image), stop);
 }
 
 void ChatScreen::copyText(qint64 id)

@@ -168,7 +168,8 @@ protected:
 private:
     std::optional<ChatMessage> find(qint64 id) const;
     qint64 nextLocalId();
-    QCoro::Task<> post(QString text, std::stop_token stop);
+    // Shows the message at once as pending, sends it, and reloads once the service has it.
+    QCoro::Task<> post(QString text, std::optional<QString> image, std::stop_token stop);
     void setMessages(QList<ChatMessage> messages);
     void setError(const QString &error);
     void setLoading(bool loading);

@@ -221,6 +221,14 @@ TEST_F(ChatScreenTest, AFailedSendIsMarkedKeptAcrossReloadsAndRetriedWithItsOwnT
     EXPECT_EQ(texts(), (QStringList{"hi there", "hello mira", "> hello mira\nfirst", "second"}));
     EXPECT_GT(screen->messages()[2].id, 0);
     EXPECT_EQ(screen->messages()[3].delivery, ChatMessage::Delivery::Failed);
+    // A failed picture goes again as the same picture, with no text.
+    ChatMessage picture;
+    picture.id = -1;
+    picture.mine = true;
+    picture.image = QStringLiteral("data:image/png;base64,iVBORw0KGgo=");
+    picture.delivery = ChatMessage::Delivery::Failed;
+    await(screen->resend(picture, {}));
+    EXPECT_EQ(lastPost(), (QJsonObject{{"to", "mira"}, {"image", *picture.image}}));
     // A delivered message has nothing to retry.
     const qsizetype posts = logged("/api/messages", "POST");
     await(screen->resend(screen->messages()[2], {}));

@@ -47,9 +47,27 @@ NavigationPage {
         activeFocusOnTab: true
         keyNavigationEnabled: true
         model: page.screen.rows
-        // The rows are in place before the count is told, so the end is found at once.
+        // The rows are in place before the count is told, so the end is found at once; the list eases
+        // there from where it was.
         readonly property int messageCount: page.screen.messageCount
-        onMessageCountChanged: list.positionViewAtEnd()
+        onMessageCountChanged: {
+            const from = list.contentY;
+            list.positionViewAtEnd();
+            if (Motion.reduceMotion || from === list.contentY)
+                return;
+            toEnd.to = list.contentY;
+            list.contentY = from;
+            toEnd.restart();
+        }
+
+        NumberAnimation {
+            id: toEnd
+
+            target: list
+            property: "contentY"
+            duration: 200
+            easing.type: Easing.OutQuad
+        }
         Component.onCompleted: list.positionViewAtEnd()
 
         delegate: ChatMessageRow {
