@@ -41,7 +41,7 @@ SCREENS = [
     ("phone", ["--screen=NotificationSettings"]), ("phone", ["--screen=SubtitleRadar"]), ("phone", ["--screen=Schedule"]),
     ("phone", ["--screen=EditProfile"]), ("phone", ["--screen=ProfileStudio"]), ("phone", ["--banners"]),
     ("phone", ["--screen=Settings"]), ("phone", ["--sign-in"]), ("phone", ["--screen=Designer"]),
-    ("phone", ["--kit-gallery"]),
+    ("phone", ["--kit-gallery"]), ("phone", ["--screen=Chat", "--chat-with=Bence"]),
 ]
 
 # Controls drawn disabled on a fresh profile: the layout editor's arrows at the ends of its list.
