@@ -112,6 +112,21 @@ TEST_F(ChatFlow, SendsRepliesToAndDeletesMessages)
     click(QStringLiteral("chat.cancelReply"));
     EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("chat.replyBanner")); }));
 
+    // A double click pops the heart over the bubble, here only, and it goes again by itself.
+    const QString heart = QStringLiteral("chat.heart.") + QString::number(theirs);
+    const auto posts = [&] {
+        qsizetype count = 0;
+        for (const QJsonObject &request : standin->requests(QStringLiteral("service"), QStringLiteral("/api/messages")))
+            count += request.value(u"method").toString() != u"GET";
+        return count;
+    };
+    const qsizetype postsBefore = posts();
+    QTest::mouseDClick(window, Qt::LeftButton, {}, centreOf(theirBubble));
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), heart) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), heart) == nullptr; }));
+    EXPECT_TRUE(waitForAnswers());
+    EXPECT_EQ(posts(), postsBefore);
+
     // An own delivered message offers Delete, by the keyboard's menu key too; it goes once the service agrees.
     control(QStringLiteral("chat.bubble.") + QString::number(mine))->forceActiveFocus();
     QTest::keyClick(window, Qt::Key_Menu);
