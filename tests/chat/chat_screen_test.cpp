@@ -304,3 +304,18 @@ TEST_F(ChatScreenTest, TheCounterShowsFromSixteenHundredAndOneAndTurnsOverTwoTho
     EXPECT_TRUE(screen->counterOver());
     EXPECT_TRUE(screen->canSend());
 }
+
+TEST_F(ChatScreenTest, AScreenThatGoesInMidRequestIsLeftAlone)
+{
+    showAndLoad();
+    standin->setFault({.path = QStringLiteral("/api/messages"), .hang = true});
+    standin->setFault({.path = "/api/messages/" + QString::number(idOf("hello mira")), .hang = true});
+    screen->setDraft("going");
+    screen->send();
+    screen->deleteMessage(idOf("hello mira"));
+    clock.advance(ChatScreen::pollPeriod);
+    ASSERT_TRUE(waitUntil([&] { return standin->requests("service", "/api/messages").size() >= 3; }));
+    screen.reset();
+    unwind();
+    standin->clearFaults();
+}
