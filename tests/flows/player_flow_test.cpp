@@ -274,6 +274,28 @@ TEST_F(PlayerFlow, TheOptionsSheetScrollsKeepsItsMenuInTheWindowAndClosesWithDon
     EXPECT_TRUE(root->player().isPresenting());
 }
 
+// The options button's tip, shown while the mouse rests on it, goes once the sheet it opened covers the
+// player, though the mouse has not moved: the covered button takes no clicks and shows no hover.
+TEST_F(PlayerFlow, AButtonsTipGoesWhenTheSheetItOpenedCoversIt)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    const QPoint options = centreOf(QStringLiteral("player.options"));
+    QTest::mouseMove(window, options);
+    const auto tip = [&] { return findShownItem(window->contentItem(), QStringLiteral("hover.tip.text")); };
+    ASSERT_TRUE(waitUntil([&] { return tip() != nullptr; }));
+    EXPECT_EQ(tip()->property("text").toString(), QStringLiteral("Player options"));
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, options);
+    ASSERT_TRUE(waitUntil([&] { return root->player().screen()->optionsShown(); }));
+    ASSERT_TRUE(waitForRest(QStringLiteral("player.settingsDone")));
+    EXPECT_EQ(tip(), nullptr);
+    QQuickItem *button = findItem(window->contentItem(), QStringLiteral("player.options"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(findShownItem(button, QStringLiteral("hover.wash")), nullptr);
+}
+
 TEST_F(PlayerFlow, FullScreenIsTheWindowsAndEscapeLeavesItFirst)
 {
     ASSERT_TRUE(reaches(PlaybackPhase::Playing));
