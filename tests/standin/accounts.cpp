@@ -174,4 +174,25 @@ bool Accounts::hasAccount(qint64 accountId)
     return m_accounts.contains(accountId);
 }
 
+std::optional<qint64> Accounts::findUsername(const QString &username)
+{
+    const std::lock_guard lock(m_mutex);
+    for (const auto &[id, account] : m_accounts) {
+        if (account.username == username)
+            return id;
+    }
+    return std::nullopt;
+}
+
+std::vector<qint64> Accounts::searchUsernames(const QString &text)
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<qint64> found;
+    for (const auto &[id, account] : m_accounts) {
+        if (account.username.contains(text, Qt::CaseInsensitive))
+            found.push_back(id);
+    }
+    return found;
+}
+
 } // namespace standin

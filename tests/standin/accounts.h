@@ -73,6 +73,10 @@ public:
 
     QJsonObject userJson(qint64 accountId);
     bool hasAccount(qint64 accountId);
+    // The account of a username, matched exactly.
+    std::optional<qint64> findUsername(const QString &username);
+    // The accounts whose usernames contain `text`, ignoring case, by id.
+    std::vector<qint64> searchUsernames(const QString &text);
 
     // Runs `change` on the account under the lock.
     template<typename F>

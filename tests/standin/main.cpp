@@ -236,6 +236,8 @@ int main(int argc, char **argv)
             .arg(catalog.titles().size())
             .arg(addresses.service, addresses.anilist, addresses.media));
     say(QStringLiteral("Demo account: %1 / %2").arg(demoEmail, demoPassword));
+    say(QStringLiteral("Its friends and the other people sign in with the password %1")
+            .arg(QLatin1String(standin::Social::peoplePassword)));
     say(QStringLiteral("Environment: source %1/env").arg(dir));
 
     std::thread waiter([&] {

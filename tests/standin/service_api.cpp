@@ -141,10 +141,15 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return m_comments.handle(request, signedIn(request, now), m_accounts, now);
     if (path == "/api/watchlist/progress")
         return watchProgress(request, now);
+    if (Social::handles(path))
+        return m_social.handle(request, signedIn(request, now), now);
+    if (path == Social::seedPath)
+        return m_social.seed(request, now);
     if (Profiles::handles(path)) {
         const std::optional<qint64> account = signedIn(request, now);
         Reply reply = m_profiles.handle(request, account, m_accounts);
         m_decorations.note(request, account, reply);
+        addSocialProfile(request, account, now, reply);
         return reply;
     }
     if (AniListLink::handles(path))
@@ -176,6 +181,18 @@ Reply ServiceApi::handle(const httplib::Request &request)
             return {200, m_artwork.cover(*title, false), "image/jpeg", {{"Cache-Control", "max-age=86400"}}};
     }
     return errorReply(404, QStringLiteral("Not found."));
+}
+
+void ServiceApi::addSocialProfile(const httplib::Request &request, std::optional<qint64> viewer, qint64 now,
+                                  Reply &reply)
+{
+    static const QRegularExpression userPath(QStringLiteral(R"(^/api/user/(\d{1,18})$)"));
+    const auto match = userPath.match(QString::fromStdString(request.path));
+    if (!match.hasMatch() || reply.status != 200)
+        return;
+    QJsonObject body = QJsonDocument::fromJson(reply.body).object();
+    m_social.addToProfile(body, match.captured(1).toLongLong(), viewer, now);
+    reply.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
 std::optional<qint64> ServiceApi::signedIn(const httplib::Request &request, qint64 now)
@@ -335,6 +352,7 @@ Reply ServiceApi::watchProgress(const httplib::Request &request, qint64 now)
         QJsonObject entry = body;
         entry.insert(QStringLiteral("updatedAt"), now);
         progress[*animeId] = entry;
+        m_social.noteWatched(*account, *animeId, *episode, now);
         return jsonReply(200, QJsonObject{{QStringLiteral("ok"), true}});
     }
     QJsonArray items;

@@ -1,7 +1,7 @@
 #pragma once
 // The routes of the stand-in service host: accounts and sessions, watchlist, comments, credit codes, the AniList
-// link, the live home feed, the Hungarian catalogue, stream resolution, the metadata proxy, covers by
-// service path, and the control paths that set and clear faults.
+// link, friends and messages, the live home feed, the Hungarian catalogue, stream resolution, the metadata
+// proxy, covers by service path, and the control paths that set and clear faults and seed people.
 
 #include "accounts.h"
 #include "anilist_link.h"
@@ -12,9 +12,12 @@
 #include "profile_decoration.h"
 #include "profiles.h"
 #include "reply.h"
+#include "social.h"
 #include "title_json.h"
 
 #include <httplib.h>
+
+#include <QDateTime>
 
 #include <functional>
 #include <map>
@@ -45,6 +48,9 @@ private:
     // POST stores how far the account got in a title; GET lists what was stored.
     Reply watchProgress(const httplib::Request &request, qint64 now);
 
+    // A public profile also tells the viewer's relation to its user and what that user watches.
+    void addSocialProfile(const httplib::Request &request, std::optional<qint64> viewer, qint64 now, Reply &reply);
+
     std::optional<qint64> signedIn(const httplib::Request &request, qint64 now);
     Reply signedInReply(qint64 accountId, qint64 now);
 
@@ -61,6 +67,7 @@ private:
     Comments m_comments{m_catalog};
     ProfileDecorations m_decorations;
     Profiles m_profiles{m_say};
+    Social m_social{m_catalog, m_accounts, m_addresses, QDateTime::currentSecsSinceEpoch()};
     // The last progress post per account and title.
     std::map<qint64, std::map<qint64, QJsonObject>> m_progress;
 };

@@ -77,7 +77,7 @@ void StandinProcess::exportEnvironment() const
         qputenv(it.key().toUtf8().constData(), it.value().toUtf8());
 }
 
-void StandinProcess::control(const QByteArray &method, const QString &path, const QByteArray &body)
+QByteArray StandinProcess::control(const QByteArray &method, const QString &path, const QByteArray &body)
 {
     Transfer transfer;
     TransferRequest request;
@@ -89,7 +89,20 @@ void StandinProcess::control(const QByteArray &method, const QString &path, cons
     request.cookies = false;
     request.headers = {{"Content-Type", "application/json"}};
     const TransferReply reply = await(transfer.send(request, {}));
-    ASSERT_TRUE(reply.isSuccess()) << "stand-in control call failed with " << reply.status;
+    EXPECT_TRUE(reply.isSuccess()) << "stand-in control call failed with " << reply.status << ": "
+                                   << reply.body.toStdString();
+    return reply.body;
+}
+
+QHash<QString, qint64> StandinProcess::seedSocial(const QJsonObject &seed)
+{
+    const QByteArray reply
+        = control("POST", QStringLiteral("/__standin/social"), QJsonDocument(seed).toJson(QJsonDocument::Compact));
+    QHash<QString, qint64> ids;
+    const QJsonObject users = QJsonDocument::fromJson(reply).object().value(u"users").toObject();
+    for (auto it = users.begin(); it != users.end(); ++it)
+        ids.insert(it.key(), it.value().toInteger());
+    return ids;
 }
 
 QString StandinProcess::mailedCode(const QString &email) const

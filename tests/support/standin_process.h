@@ -51,6 +51,17 @@ public:
     // The verification code the stand-in last mailed to `email`, while its account waits; empty otherwise.
     QString mailedCode(const QString &email) const;
 
+    // Adds people, friendships, friend requests and messages (the form: tests/standin/social.h) and
+    // returns the account id of every username it named.
+    QHash<QString, qint64> seedSocial(const QJsonObject &seed);
+    // The password of the people the stand-in starts with.
+    static QString peoplePassword() { return QStringLiteral("orvane-friend-2024"); }
+    // Their e-mail addresses, and those of seeded people given none.
+    static QString peopleEmail(const QString &username)
+    {
+        return username.toLower() + QStringLiteral("@people.orvane.test");
+    }
+
     void setFault(const Fault &fault);
     void clearFaults();
     // The requests the stand-in has logged, oldest first.
@@ -59,7 +70,7 @@ public:
 
 private:
     void start(const QStringList &arguments);
-    void control(const QByteArray &method, const QString &path, const QByteArray &body);
+    QByteArray control(const QByteArray &method, const QString &path, const QByteArray &body);
 
     QString m_dir;
     QProcess m_process;
