@@ -119,13 +119,19 @@ TEST_F(PlayerFlow, PlaysPausesSeeksClosesAndResumes)
 }
 
 // The options button opens the sheet on its Episode tab: the now-playing card names the episode, and a
-// chapter row moves the playback to its marker.
+// chapter row moves the playback to its marker. The sheet comes in without motion, so the row that is
+// scrolled into view is where the click lands.
 TEST_F(PlayerFlow, TheEpisodeTabJumpsToAChapter)
 {
     ASSERT_TRUE(reaches(PlaybackPhase::Playing));
     QTest::keyClick(window, Qt::Key_Space);
     ASSERT_TRUE(reaches(PlaybackPhase::Paused));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.options")));
+    // With motion reduced the sheet stands where it rests from the first look that shows it.
+    QQuickItem *sheet = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (sheet = findShownItem(window->contentItem(), QStringLiteral("sheet.panel"))); }));
+    EXPECT_EQ(sheet->property("slide").toReal(), 0);
     ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("player.nowPlayingCard")) != nullptr; }));
     EXPECT_TRUE(control(QStringLiteral("player.restartRow")));
     const QList<ChapterMarker> markers = root->player().screen()->chapters();

@@ -17,8 +17,7 @@ WindowLayer {
 
     shown: sheet.model.presented
 
-    enter: Transition {
-        enabled: !Motion.reduceMotion
+    enterMotion: Transition {
         NumberAnimation {
             target: panel
             property: "slide"
@@ -28,8 +27,7 @@ WindowLayer {
             easing.type: Easing.OutCubic
         }
     }
-    exit: Transition {
-        enabled: !Motion.reduceMotion
+    exitMotion: Transition {
         NumberAnimation {
             target: panel
             property: "slide"

@@ -1,5 +1,4 @@
 import QtQuick
-import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Player
 
@@ -16,8 +15,7 @@ WindowLayer {
     onOpenedChanged: PlayerPresenter.covering = cover.opened
     Component.onDestruction: PlayerPresenter.covering = false
 
-    enter: Transition {
-        enabled: !Motion.reduceMotion
+    enterMotion: Transition {
         NumberAnimation {
             property: "opacity"
             from: 0
