@@ -337,4 +337,45 @@ TEST_F(PlayerFlow, FullScreenIsTheWindowsAndEscapeLeavesItFirst)
     EXPECT_EQ(window->windowStates(), opened);
 }
 
+// With motion, the player comes in as the window's other covers do: the picture rises from below with the
+// controls and is never under a fade, which libmpv's opaque picture could not follow.
+class PlayerMotionFlow : public PlayerFlow
+{
+protected:
+    bool reducedMotion() const override { return false; }
+};
+
+TEST_F(PlayerMotionFlow, ThePictureRisesWithThePlayerAndIsNeverFaded)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    PlaybackRoute route = *root->player().route();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+
+    struct Look
+    {
+        qreal top;
+        qreal opacity;
+    };
+    QList<Look> looks;
+    const QMetaObject::Connection frames = QObject::connect(window, &QQuickWindow::afterAnimating, [&] {
+        QQuickItem *video = findShownItem(window->contentItem(), QStringLiteral("player.video"));
+        if (!video)
+            return;
+        qreal opacity = 1;
+        for (QQuickItem *item = video; item; item = item->parentItem())
+            opacity *= item->opacity();
+        looks.append({video->mapToScene(QPointF(0, 0)).y(), opacity});
+    });
+    route.id = QUuid::createUuid();
+    root->player().show(route);
+    const bool rested
+        = waitUntil([&] { return root->player().isCovering() && !looks.isEmpty() && looks.last().top == 0; });
+    QObject::disconnect(frames);
+    ASSERT_TRUE(rested);
+    EXPECT_GT(looks.first().top, 0);
+    for (const Look &look : looks)
+        EXPECT_EQ(look.opacity, 1) << "at " << look.top;
+}
+
 } // namespace
