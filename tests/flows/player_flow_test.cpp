@@ -15,6 +15,7 @@
 #include "app/player-options/progress_sync.h"
 #include "app/player/player_presenter.h"
 #include "platform/directories.h"
+#include "platform/settings.h"
 #include "platform/video_surface.h"
 
 #include <QElapsedTimer>
@@ -335,6 +336,58 @@ TEST_F(PlayerFlow, FullScreenIsTheWindowsAndEscapeLeavesItFirst)
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.close")));
     ASSERT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
     EXPECT_EQ(window->windowStates(), opened);
+}
+
+// On the pad the bottom panel spreads across the window: the four gaps of the transport row are shared
+// equally, and the next-episode card spans the width. The options sheet is a card there, and its content
+// keeps to the card's rounded corners.
+class PlayerPadFlow : public PlayerFlow
+{
+protected:
+    QByteArray idiom() const override { return QByteArrayLiteral("pad"); }
+    void SetUp() override
+    {
+        PlayerFlow::SetUp();
+        window->resize(1280, 800);
+    }
+};
+
+TEST_F(PlayerPadFlow, TheControlsSpreadAcrossTheWidthAndTheOptionsCardKeepsItsCorners)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("player.queueCard")) && window->width() == 1280; }));
+    ASSERT_TRUE(waitForRest(QStringLiteral("player.pip")));
+    QList<QRectF> row;
+    for (const char *name : {"player.mute", "player.back10", "player.togglePlayback", "player.forward", "player.pip"}) {
+        QQuickItem *button = control(QString::fromLatin1(name));
+        ASSERT_TRUE(button) << name;
+        row.append(button->mapRectToScene(QRectF(0, 0, button->width(), button->height())));
+    }
+    const qreal firstGap = row[1].left() - row[0].right();
+    EXPECT_GT(firstGap, 100);
+    for (int i = 1; i < row.size(); ++i)
+        EXPECT_NEAR(row[i].left() - row[i - 1].right(), firstGap, 1) << "gap " << i;
+    EXPECT_EQ(control(QStringLiteral("player.queueCard"))->width(), window->width() - 28);
+
+    // In the light palette, whose sheet stands apart from the dark picture around it.
+    root->settings().setText(QStringLiteral("appearance.mode"), QStringLiteral("light"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.options")));
+    ASSERT_TRUE(waitForRest(QStringLiteral("player.settingsDone")));
+    QQuickItem *panel = findShownItem(window->contentItem(), QStringLiteral("sheet.panel"));
+    QQuickItem *page = control(QStringLiteral("player.optionsPage"));
+    ASSERT_TRUE(panel && page);
+    const QColor content = page->parentItem()->property("color").value<QColor>();
+    ASSERT_GT(content.lightness(), 128);
+    const QRectF card = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+    const QImage drawn = window->grabWindow();
+    const qreal ratio = drawn.width() / qreal(window->width());
+    const auto at = [&](qreal x, qreal y) { return drawn.pixelColor(QPointF(x * ratio, y * ratio).toPoint()); };
+    EXPECT_EQ(at(card.center().x(), card.top() + 12).name(), content.name());
+    for (const QPointF corner : {QPointF(card.left() + 1, card.top() + 9), QPointF(card.left() + 1, card.bottom() - 2),
+                                 QPointF(card.right() - 2, card.bottom() - 2)})
+        EXPECT_NE(at(corner.x(), corner.y()).name(), content.name()) << corner.x() << ", " << corner.y();
 }
 
 // With motion, the player comes in as the window's other covers do: the picture rises from below with the

@@ -14,6 +14,8 @@ WindowLayer {
     default property alias content: body.data
     readonly property bool card: sheet.model.isCard(sheet.width)
     readonly property real sheetHeight: sheet.model.sheetHeight(sheet.width, sheet.height)
+    // The panel's corners, which content that paints its own background rounds as well where it meets them.
+    readonly property real panelRadius: 24
 
     shown: sheet.model.presented
 
@@ -66,7 +68,7 @@ WindowLayer {
             y: sheet.card ? (sheet.height - height) / 2 + panel.slide * 40
                           : sheet.height - height + Math.max(-40, sheet.model.dragOffset) + panel.slide * height
             opacity: sheet.card ? 1 - panel.slide : 1
-            radius: 24
+            radius: sheet.panelRadius
             Accessible.role: Accessible.Dialog
             Accessible.name: sheet.accessibleName
             Behavior on height {

@@ -329,11 +329,15 @@ FocusScope {
     readonly property ShareModel share: ShareModel {}
 
     Sheet {
+        id: optionsSheet
+
         model: screen.model.optionsSheet
         accessibleName: "Player options"
 
         PlayerOptionsSheet {
             anchors.fill: parent
+            // As a card the sheet's content meets the panel's lower corners and comes near its upper ones.
+            radius: optionsSheet.card ? optionsSheet.panelRadius : 0
             playback: screen.model.playback
             share: screen.share
             serviceBase: screen.model.serviceBase
