@@ -543,6 +543,9 @@ void Playback::viewerRestart()
 
 // Remote commands.
 
+// The desktop's media controls and keys are the viewer's too: each command that moves the player is
+// announced like the screen's own.
+
 void Playback::remotePlayPause(bool play)
 {
     if (m_phase == PlaybackPhase::Failed || m_phase == PlaybackPhase::Ended || m_resumePending)
@@ -551,14 +554,17 @@ void Playback::remotePlayPause(bool play)
         m_player.play();
     else
         m_player.pause();
+    emit viewerTransport(play ? QStringLiteral("play") : QStringLiteral("pause"), m_position);
 }
 
 void Playback::remoteToggle()
 {
-    if (m_player.timeControl() == MediaPlayer::TimeControl::Playing)
+    if (m_player.timeControl() == MediaPlayer::TimeControl::Playing) {
         m_player.pause();
-    else
+        emit viewerTransport(QStringLiteral("pause"), m_position);
+    } else {
         remotePlayPause(true);
+    }
 }
 
 void Playback::remoteSkip(double delta)
@@ -570,6 +576,7 @@ void Playback::remoteSkip(double delta)
         target = std::min(target, m_duration);
     m_player.seek(target);
     setPosition(target);
+    emit viewerTransport(QStringLiteral("seek"), m_position);
     publishNowPlaying(m_player.timeControl() == MediaPlayer::TimeControl::Playing);
 }
 
@@ -577,7 +584,8 @@ void Playback::remoteSeek(double seconds)
 {
     if (isLoading() || m_phase == PlaybackPhase::Failed || m_phase == PlaybackPhase::Ended)
         return;
-    seek(seconds);
+    if (seekTo(seconds))
+        emit viewerTransport(QStringLiteral("seek"), m_position);
     publishNowPlaying(m_player.timeControl() == MediaPlayer::TimeControl::Playing);
 }
 

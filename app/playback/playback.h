@@ -128,7 +128,8 @@ public:
     Q_INVOKABLE void setQualityLimit(qint64 peakBitRate, int maxWidth, int maxHeight);
 
     // The viewer's own play, pause and seek from the screen: each also announces itself through
-    // viewerTransport(), so that a watch party can pass it on. Remote commands and party seeks do not.
+    // viewerTransport(), so that a watch party can pass it on, as the remote commands below do. A plain
+    // seek() (a party following its room) does not.
     Q_INVOKABLE void viewerPlay();
     Q_INVOKABLE void viewerPause();
     Q_INVOKABLE void viewerSeek(double seconds);
@@ -140,7 +141,7 @@ public:
     Q_INVOKABLE void retryCaptions();
     Q_INVOKABLE void setSubtitleDelay(double seconds);
 
-    // Remote commands, routed here by NowPlaying.
+    // Remote commands (the desktop's media controls and keys), routed here by NowPlaying.
     void remotePlayPause(bool play);
     void remoteSkip(double delta);
     void remoteSeek(double seconds);

@@ -28,7 +28,7 @@ QString wholeSeconds(double seconds)
 PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaPlayer> player, Services services,
                                      QObject *parent)
     : QObject(parent), m_settings(services.settings), m_clock(services.clock), m_player(std::move(player)),
-      m_routeId(route.id)
+      m_routeId(route.id), m_episodeKey(route.key)
 {
     const QUrl url = route.url;
     const QString key = route.key;
@@ -50,6 +50,10 @@ PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaP
         connect(m_progress.get(), &ProgressSync::saveMessageChanged, this, &PlayerScreenModel::saveMessageChanged);
     }
 
+    m_api = services.api;
+    m_party = std::make_unique<WatchPartyModel>(services.clock);
+    connect(m_playback.get(), &Playback::viewerTransport, m_party.get(), &WatchPartyModel::sendControl);
+
     connect(m_chrome.get(), &PlayerChromeState::visibleChanged, this, &PlayerScreenModel::chromeChanged);
     // The sheet's own dismissal (a drag, Escape, a tap outside) ends the options as the button's does.
     connect(&m_optionsSheet, &PresentationModel::presentedChanged, this,
@@ -61,6 +65,10 @@ PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaP
     connect(m_playback.get(), &Playback::sleepDeadlineChanged, this, &PlayerScreenModel::sleepChanged);
     connect(m_playback.get(), &Playback::errorChanged, this, &PlayerScreenModel::phaseStateChanged);
     connect(m_playback.get(), &Playback::routeChanged, this, [this] {
+        if (m_playback->route().key != m_episodeKey) {
+            m_episodeKey = m_playback->route().key;
+            m_party->leave();
+        }
         if (m_playback->route().id == m_routeId)
             return;
         m_routeId = m_playback->route().id;
@@ -103,6 +111,7 @@ void PlayerScreenModel::start()
         m_rate = 1;
     m_player->setRate(m_rate);
     m_playback->start();
+    m_party->attach(m_api, m_playback.get());
     m_scope.start([this](std::stop_token stop) { return runGuardFeed(stop); });
     refreshChrome();
 }
@@ -121,6 +130,7 @@ void PlayerScreenModel::finish()
     // The closing post carries the position the viewer left at.
     if (m_progress)
         m_progress->finish();
+    m_party->leave();
     m_playback->stop();
 }
 

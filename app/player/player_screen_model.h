@@ -9,6 +9,7 @@
 
 #include "app/navigation/menu_model.h"
 #include "app/navigation/presentation.h"
+#include "app/party/watch_party_model.h"
 #include "app/playback/playback.h"
 #include "app/playback/watch_guard.h"
 #include "app/player-options/progress_sync.h"
@@ -157,6 +158,9 @@ public:
     PresentationModel *optionsSheet() { return &m_optionsSheet; }
     QUrl serviceBase() const;
     WatchGuard *guard() const { return m_guard.get(); }
+    // The screen's watch party: attached to the playback once that starts, told of the viewer's own play,
+    // pause and seek, and left when the player closes or another episode plays.
+    WatchPartyModel *party() const { return m_party.get(); }
     MediaPlayer *player() const { return m_player.get(); }
     PlayerChromeState &chrome() { return *m_chrome; }
     PlayerGestures *gestures() { return m_gestures.get(); }
@@ -308,6 +312,8 @@ private:
     std::unique_ptr<WatchGuard> m_guard;
     std::unique_ptr<PlayerChromeState> m_chrome;
     std::unique_ptr<ProgressSync> m_progress;
+    APIClient *m_api = nullptr;
+    std::unique_ptr<WatchPartyModel> m_party;
 
     double m_areaHeight = 0;
     double m_controlsHeight = 0;
@@ -325,6 +331,7 @@ private:
     bool m_finished = false;
     float m_rate = 1;
     QUuid m_routeId;
+    QString m_episodeKey; // the episode a party follows: the same one reloaded keeps the room
     // Last, as they hold references to the parts above.
     std::unique_ptr<PlayerGestures> m_gestures;
     std::unique_ptr<PlayerEpisodeEnd> m_episodeEnd;

@@ -607,10 +607,17 @@ TEST_F(PlaybackTest, TheViewersOwnTransportIsAnnounced)
     model.viewerSeek(120);
     model.viewerPause();
     model.viewerPlay();
-    model.seek(300);      // a party's or the lock screen's seek is not the viewer's
+    model.seek(300);      // a party's seek is not the viewer's
     model.viewerSeek(-1); // refused, so not announced
-    const QList<std::pair<QString, double>> expected{
-        {QStringLiteral("seek"), 120}, {QStringLiteral("pause"), 120}, {QStringLiteral("play"), 120}};
+    // The desktop's media controls and keys are the viewer's own too.
+    model.remoteSeek(200);
+    model.remotePlayPause(false);
+    model.remoteSkip(15);
+    model.remoteToggle(); // the fake still says it plays
+    const QList<std::pair<QString, double>> expected{{QStringLiteral("seek"), 120},  {QStringLiteral("pause"), 120},
+                                                     {QStringLiteral("play"), 120},  {QStringLiteral("seek"), 200},
+                                                     {QStringLiteral("pause"), 200}, {QStringLiteral("seek"), 215},
+                                                     {QStringLiteral("pause"), 215}};
     EXPECT_EQ(announced, expected);
 }
 

@@ -152,6 +152,8 @@ Reply ServiceApi::handle(const httplib::Request &request)
         addSocialProfile(request, account, now, reply);
         return reply;
     }
+    if (WatchParties::handles(path))
+        return m_parties.handle(request);
     if (AniListLink::handles(path))
         return m_anilist.handle(request, signedIn(request, now), now);
     if (path == "/api/credits/redeem")

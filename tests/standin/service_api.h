@@ -1,7 +1,7 @@
 #pragma once
 // The routes of the stand-in service host: accounts and sessions, watchlist, comments, credit codes, the AniList
-// link, friends and messages, the live home feed, the Hungarian catalogue, stream resolution, the metadata
-// proxy, covers by service path, and the control paths that set and clear faults and seed people.
+// link, friends and messages, watch parties, the live home feed, the Hungarian catalogue, stream resolution, the
+// metadata proxy, covers by service path, and the control paths that set and clear faults and seed people.
 
 #include "accounts.h"
 #include "anilist_link.h"
@@ -14,6 +14,7 @@
 #include "reply.h"
 #include "social.h"
 #include "title_json.h"
+#include "watch_party.h"
 
 #include <httplib.h>
 
@@ -68,6 +69,7 @@ private:
     ProfileDecorations m_decorations;
     Profiles m_profiles{m_say};
     Social m_social{m_catalog, m_accounts, m_addresses, QDateTime::currentSecsSinceEpoch()};
+    WatchParties m_parties{m_catalog};
     // The last progress post per account and title.
     std::map<qint64, std::map<qint64, QJsonObject>> m_progress;
 };
