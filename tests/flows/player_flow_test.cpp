@@ -43,6 +43,25 @@ protected:
         return waitUntil([&] { return playback() && playback()->phase() == phase; }, 30s);
     }
 
+    // Plays the episode again from a playlist that names an http: segment, which libmpv refuses.
+    void playInsecureSource()
+    {
+        PlaybackRoute route = *root->player().route();
+        const QUrl mixed = QUrl(route.url.toString().section(u'/', 0, -2) + QStringLiteral("/mixed.m3u8"));
+        const QString playlist
+            = QStringLiteral("#EXTM3U\n#EXT-X-VERSION:6\n#EXT-X-TARGETDURATION:3\n#EXT-X-PLAYLIST-TYPE:VOD\n"
+                             "#EXTINF:3.0,\nhttp://127.0.0.1:9/segment-000.ts\n#EXT-X-ENDLIST\n");
+        standin->setFault({.host = QStringLiteral("media"),
+                           .path = mixed.path(),
+                           .status = 200,
+                           .body = playlist.toUtf8(),
+                           .contentType = QStringLiteral("application/vnd.apple.mpegurl")});
+        route.id = QUuid::createUuid();
+        route.url = mixed;
+        route.reload = {};
+        root->player().show(route);
+    }
+
     // Three notches of the mouse wheel, downwards, at `at` in the window.
     void wheelDown(QPointF at)
     {
@@ -188,20 +207,7 @@ TEST_F(PlayerFlow, ASignedInViewersProgressIsPostedWhilePlayingAndOnClosing)
 TEST_F(PlayerFlow, AStreamWithHttpSegmentsEndsAtOnceOnTheFailurePanel)
 {
     ASSERT_TRUE(reaches(PlaybackPhase::Playing));
-    PlaybackRoute route = *root->player().route();
-    const QUrl mixed = QUrl(route.url.toString().section(u'/', 0, -2) + QStringLiteral("/mixed.m3u8"));
-    const QString playlist
-        = QStringLiteral("#EXTM3U\n#EXT-X-VERSION:6\n#EXT-X-TARGETDURATION:3\n#EXT-X-PLAYLIST-TYPE:VOD\n"
-                         "#EXTINF:3.0,\nhttp://127.0.0.1:9/segment-000.ts\n#EXT-X-ENDLIST\n");
-    standin->setFault({.host = QStringLiteral("media"),
-                       .path = mixed.path(),
-                       .status = 200,
-                       .body = playlist.toUtf8(),
-                       .contentType = QStringLiteral("application/vnd.apple.mpegurl")});
-    route.id = QUuid::createUuid();
-    route.url = mixed;
-    route.reload = {};
-    root->player().show(route);
+    playInsecureSource();
 
     // Well inside the load watchdog's 15 seconds, and with no automatic recovery in between.
     QElapsedTimer took;
@@ -388,6 +394,32 @@ TEST_F(PlayerPadFlow, TheControlsSpreadAcrossTheWidthAndTheOptionsCardKeepsItsCo
     for (const QPointF corner : {QPointF(card.left() + 1, card.top() + 9), QPointF(card.left() + 1, card.bottom() - 2),
                                  QPointF(card.right() - 2, card.bottom() - 2)})
         EXPECT_NE(at(corner.x(), corner.y()).name(), content.name()) << corner.x() << ", " << corner.y();
+}
+
+// On a phone held sideways the failure panel is taller than the room between the top bar and the
+// controls: it lies over the controls, and its buttons take the clicks.
+class PlayerSidewaysFlow : public PlayerFlow
+{
+protected:
+    void SetUp() override
+    {
+        PlayerFlow::SetUp();
+        window->resize(844, 390);
+    }
+};
+
+TEST_F(PlayerSidewaysFlow, TheFailurePanelsButtonsAreNotUnderTheControls)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    ASSERT_TRUE(waitUntil([&] { return window->height() == 390; }));
+    playInsecureSource();
+    ASSERT_TRUE(reaches(PlaybackPhase::Failed));
+    QQuickItem *close = waitForRest(QStringLiteral("player.closeEndPanel"));
+    ASSERT_TRUE(close);
+    const QRectF button = close->mapRectToScene(QRectF(0, 0, close->width(), close->height()));
+    EXPECT_LE(button.bottom(), window->height());
+    QTest::mouseClick(window, Qt::LeftButton, {}, button.center().toPoint());
+    EXPECT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
 }
 
 // With motion, the player comes in as the window's other covers do: the picture rises from below with the

@@ -134,8 +134,13 @@ FocusScope {
         }
     }
 
-    // The loading card and the phase's panel, centred between the top bar and the controls.
+    // The loading card and the phase's panel, centred between the top bar and the controls. A panel taller
+    // than the room between them (a phone held sideways) is centred in the screen over the controls, so
+    // that none of its buttons lies under them.
     Item {
+        id: middle
+
+        z: panel.visible && !panel.fits ? 1 : 0
         anchors.top: topBar.bottom
         anchors.bottom: bottom.top
         anchors.left: screen.left
@@ -171,8 +176,13 @@ FocusScope {
             }
         }
         PlayerGlass {
+            id: panel
+
+            readonly property bool fits: panel.height <= middle.height
+
             objectName: "player.panel"
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: panel.fits ? (middle.height - panel.height) / 2 : (screen.height - panel.height) / 2 - middle.y
             visible: screen.model.episodeEnd.panel !== "none"
             Accessible.role: Accessible.Dialog
             Accessible.name: screen.model.episodeEnd.panelTitle
