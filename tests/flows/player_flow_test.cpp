@@ -422,6 +422,28 @@ TEST_F(PlayerSidewaysFlow, TheFailurePanelsButtonsAreNotUnderTheControls)
     EXPECT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
 }
 
+// An episode handed to the player while it shows (another title's play, a notification's) gets a new
+// model on the same screen: it knows the screen is short and which window goes full screen.
+TEST_F(PlayerSidewaysFlow, AnEpisodeReplacedWhileShownKnowsTheScreenAndItsWindow)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    ASSERT_TRUE(waitUntil([&] { return window->height() == 390 && root->player().screen()->isCompact(); }));
+    const PlayerScreenModel *first = root->player().screen();
+    PlaybackRoute route = *root->player().route();
+    route.id = QUuid::createUuid();
+    root->player().show(route);
+    ASSERT_NE(root->player().screen(), first);
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    EXPECT_TRUE(root->player().screen()->isCompact());
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("player.subtitlesShortcut")));
+
+    const auto fullScreen = [&] { return window->windowStates().testFlag(Qt::WindowFullScreen); };
+    QTest::keyClick(window, Qt::Key_F11);
+    EXPECT_TRUE(waitUntil(fullScreen));
+    QTest::keyClick(window, Qt::Key_F11);
+    EXPECT_TRUE(waitUntil([&] { return !fullScreen(); }));
+}
+
 // With motion, the player comes in as the window's other covers do: the picture rises from below with the
 // controls and is never under a fade, which libmpv's opaque picture could not follow.
 class PlayerMotionFlow : public PlayerFlow

@@ -34,8 +34,14 @@ FocusScope {
     onHeightChanged: screen.model.areaHeight = screen.height
     // The window whose full screen the player switches.
     Window.onWindowChanged: screen.model.windowState.window = screen.Window.window
-    Component.onCompleted: {
+    // A route replaced while the player shows brings a new model to this same screen: it is told the
+    // screen's height, the controls' height and the window as the first one was.
+    onModelChanged: screen.handOver()
+    Component.onCompleted: screen.handOver()
+
+    function handOver() {
         screen.model.areaHeight = screen.height;
+        screen.model.controlsHeight = bottom.height;
         screen.model.windowState.window = screen.Window.window;
     }
 
