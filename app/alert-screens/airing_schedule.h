@@ -2,8 +2,7 @@
 // The rules of the airing schedule: reading one airing of the service's cache or of AniList, the order
 // of the rows, the AniList query for the coming week, and how a row reads.
 
-#include "alert_rows.h"
-
+#include "app/alert-rows/alert_rows.h"
 #include "app/client/anime.h"
 
 #include <QDateTime>

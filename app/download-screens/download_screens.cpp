@@ -53,7 +53,7 @@ DownloadsScreen *DownloadScreens::library(QObject *page)
 {
     if (!DownloadScreenServices::downloads)
         return nullptr;
-    return new DownloadsScreen(*DownloadScreenServices::downloads, DownloadScreenServices::player, page);
+    return new DownloadsScreen(*DownloadScreenServices::downloads, *DownloadScreenServices::play, page);
 }
 
 QString DownloadScreens::bannerTitle(const DownloadItem &item) const

@@ -20,7 +20,6 @@ namespace orvane {
 
 class CatalogModel;
 class Downloads;
-class PlayerPresenter;
 
 struct DownloadScreensInstall;
 
@@ -30,7 +29,8 @@ struct DownloadScreenServices
     static inline InstalledPointer<CatalogModel, DownloadScreensInstall> catalog{"DownloadScreenServices::catalog"};
     static inline bool optionsRequested = false;
     static inline InstalledPointer<Downloads, DownloadScreensInstall> downloads{"DownloadScreenServices::downloads"};
-    static inline InstalledPointer<PlayerPresenter, DownloadScreensInstall> player{"DownloadScreenServices::player"};
+    // How a saved episode is handed to the full-screen player.
+    static inline InstalledValue<PlayRoute, DownloadScreensInstall> play{"DownloadScreenServices::play"};
     // The sheet in which the phone root shows the library; the composition root owns it, so that a
     // "downloads" link can open it from C++.
     static inline InstalledPointer<PresentationModel, DownloadScreensInstall> librarySheet{
@@ -40,20 +40,19 @@ struct DownloadScreenServices
 // Puts the download screens' services in place for QML, and takes them away when it goes.
 struct DownloadScreensInstall : ModuleInstall<DownloadScreensInstall>
 {
-    DownloadScreensInstall(CatalogModel &catalog, Downloads &downloads, PlayerPresenter &player,
-                           PresentationModel &librarySheet)
+    DownloadScreensInstall(CatalogModel &catalog, Downloads &downloads, PlayRoute play, PresentationModel &librarySheet)
         : ModuleInstall("DownloadScreensInstall")
     {
         DownloadScreenServices::catalog.set(&catalog);
         DownloadScreenServices::downloads.set(&downloads);
-        DownloadScreenServices::player.set(&player);
+        DownloadScreenServices::play.set(std::move(play));
         DownloadScreenServices::librarySheet.set(&librarySheet);
     }
     ~DownloadScreensInstall()
     {
         DownloadScreenServices::catalog.clear();
         DownloadScreenServices::downloads.clear();
-        DownloadScreenServices::player.clear();
+        DownloadScreenServices::play.clear();
         DownloadScreenServices::librarySheet.clear();
     }
 };

@@ -49,8 +49,8 @@
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
-#include "app/navigation/file_picker.h"
 #include "app/navigation/kit_gallery.h"
+#include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
@@ -60,6 +60,7 @@
 #include "app/player/player_types.h"
 #include "app/profile-edit/profile_screens.h"
 #include "app/profile-look/profile_look_types.h"
+#include "app/profile-look/view/profile_look_views.h"
 #include "app/profile/profile_hub.h"
 #include "app/settings/settings_screens.h"
 #include "app/shell/linked_detail_sheet.h"
@@ -73,6 +74,7 @@
 #include "platform/color_scheme.h"
 #include "platform/device_class.h"
 #include "platform/directories.h"
+#include "platform/file_chooser.h"
 #include "platform/graphics_driver.h"
 #include "platform/keychain.h"
 #include "platform/language.h"
@@ -132,7 +134,7 @@ QUrl windowFile(const LaunchOptions &options)
         return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml");
     case Preview::DownloadOptions:
     case Preview::Downloads:
-        return QStringLiteral("qrc:/Orvane/DownloadScreens/qml/DownloadsWindow.qml");
+        return QStringLiteral("qrc:/Orvane/Shell/qml/DownloadsWindow.qml");
     case Preview::DecorationSheet:
         return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationSheetWindow.qml");
     case Preview::DesignerSheet:
@@ -168,6 +170,17 @@ QString browseLaunchScreen(LaunchOptions::Preview preview)
     }
 }
 
+// The decoration picker's side over a profile form's decoration: each change of what it equips goes back to
+// the form.
+PageLifecycle *decorationPickerOver(const QString &equipped, NavigationStackModel *navigation,
+                                    DecorationChooser::Chosen chosen)
+{
+    DecorationPickerModel *picker = DecorationScreens::pickerOf(equipped, navigation);
+    QObject::connect(picker, &DecorationPickerModel::selectedChanged, picker,
+                     [picker, chosen] { chosen(picker->selected()); });
+    return picker;
+}
+
 // The home screen's refresh of both feeds; the subtitle feed over the two weeks that its shelf shows.
 QCoro::Task<> refreshAlertFeeds(AlertServices &alerts, bool force, std::stop_token stop)
 {
@@ -180,8 +193,10 @@ QCoro::Task<> refreshAlertFeeds(AlertServices &alerts, bool force, std::stop_tok
 // What each module's QML reaches, put in place together once every service exists; gone before them.
 struct CompositionRoot::ModuleInstalls
 {
+    NavigationInstall navigation;
     KitInstall kit;
     ProfileLookInstall profileLook;
+    ProfileLookViewsInstall profileLookViews;
     DesignerInstall designer;
     AppearanceInstall appearance;
     PlayerOptionsInstall playerOptions;
@@ -193,7 +208,10 @@ struct CompositionRoot::ModuleInstalls
     DetailExtrasInstall detailExtras;
     BrowseInstall browse;
     StatsCardsInstall statsCards;
+    AlertShelvesInstall alertShelves;
     HomeInstall home;
+    DecorationClockInstall decorationClock;
+    DecorationChooserInstall decorationChooser;
     DecorationInstall decorations;
     ProfileHubInstall profileHub;
     ProfileScreensInstall profileForms;
@@ -229,7 +247,7 @@ CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()
 CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine,
                                                 StoredCatalogue storedCatalogue, Clock *clock)
 {
-    LaunchParse parse = parseLaunchOptions(arguments, namedScreenNames());
+    LaunchParse parse = parseLaunchOptions(arguments, namedScreenNames(), QProcessEnvironment::systemEnvironment());
     if (!parse.options) {
         std::fputs(qPrintable(parse.message + u'\n'), parse.exitCode == 0 ? stdout : stderr);
         return {nullptr, parse.exitCode};
@@ -255,8 +273,7 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQ
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, LaunchOptions options,
                                  QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue, Clock &clock)
     : m_clock(clock), m_instance(std::move(instance)), m_options(std::move(options)),
-      m_windowWanted(!m_options.searchProvider), m_reportLaunch(qEnvironmentVariableIsSet(reportLaunchVariable)),
-      m_windowFile(windowFile(m_options))
+      m_windowWanted(!m_options.searchProvider), m_windowFile(windowFile(m_options))
 {
     // The app's modules live in its resources. The window's file and the modules it imports compile on the
     // engine's own thread while the services below are built; the window is made from them in start().
@@ -313,9 +330,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     // which the catalogue below waits for, ends.
     // Alerts: the notification centre delivers queued reminders while the app runs; a tapped notification
     // opens its title through the router; the windowless run asks a running app to check for itself.
-    m_alerts = std::make_unique<AlertServices>(
-        *m_settings, clock, QUrl(serviceBaseUrl()), QUrl(anilistUrl()), AlertPaths::standard(),
-        QProcessEnvironment::systemEnvironment().contains(QStringLiteral("ORVANE_TEST_RUNNER")));
+    m_alerts = std::make_unique<AlertServices>(*m_settings, clock, QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
+                                               AlertPaths::standard(), m_options.underTestRunner);
     connect(&m_alerts->alerts, &AlertCenter::pendingLinkChanged, this, [this] {
         if (const auto link = m_alerts->alerts.pendingLink()) {
             m_alerts->alerts.clearPendingLink();
@@ -391,7 +407,6 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     if (!m_options.benchPlayer.isEmpty())
         m_playerBench = std::make_unique<PlayerBenchRun>(m_options.benchPlayer, *m_catalog, *m_player);
     m_navigator = std::make_unique<Navigator>(nullptr);
-    Navigator::setInstance(m_navigator.get());
     defineDestinations();
     if (m_options.preview == LaunchOptions::Preview::PlayerOptions)
         m_optionsPreview = std::make_unique<PlayerOptionsPreview>(PlayerOptionsPreview::Services{
@@ -441,8 +456,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     // Behind the player the home screens stop following the history it writes.
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
             [this] { m_homeContext->setCovered(m_player->isPresenting()); });
-    m_boot = std::make_unique<BootAnimation>(
-        m_options.bootAnimation && bootAnimationEnabled({}, QProcessEnvironment::systemEnvironment()), clock);
+    m_boot = std::make_unique<BootAnimation>(m_options.bootAnimation, clock);
     // A new theme brings its icon along when the viewer asked for that.
     connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
 
@@ -461,8 +475,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     connect(m_instance.get(), &SingleInstance::activated, this, &CompositionRoot::bringForward);
     // A browser sign-in waiting for the app to be reached again takes its link first.
     m_webSignIn = std::make_unique<WebSignIn>(urlScheme());
-    m_fileChooser = std::make_unique<PortalFileChooser>();
-    FilePickerModel::setShared(m_fileChooser.get());
+    m_fileChooser = m_options.fileChooserPortal.isEmpty()
+        ? std::make_unique<PortalFileChooser>()
+        : std::make_unique<PortalFileChooser>(QDBusConnection::sessionBus(), m_options.fileChooserPortal);
     m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
     m_browseCatalog = std::make_unique<CatalogBrowseSource>(*m_catalog);
     m_recents = std::make_unique<RecentSearches>(*m_settings);
@@ -549,32 +564,31 @@ void CompositionRoot::start()
     m_tasks->start([this](std::stop_token stop) { return m_alerts->wakeup.renew(stop); });
     connect(m_links.get(), &LinkRouter::downloadsRequestedChanged, this, &CompositionRoot::answerDownloadsLink);
     m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), m_clock);
-    DecorationClock::setShared(m_decorationClock.get());
     DownloadScreenServices::optionsRequested = m_options.preview == LaunchOptions::Preview::DownloadOptions;
-    DecorationChooser::make = [](const QString &equipped, NavigationStackModel *navigation,
-                                 DecorationChooser::Chosen chosen) -> PageLifecycle * {
-        DecorationPickerModel *picker = DecorationScreens::pickerOf(equipped, navigation);
-        QObject::connect(picker, &DecorationPickerModel::selectedChanged, picker,
-                         [picker, chosen] { chosen(picker->selected()); });
-        return picker;
-    };
     Clock &clock = m_clock;
     const QScreen *primary = QGuiApplication::primaryScreen();
     m_installs.reset(new ModuleInstalls{
+        .navigation = NavigationInstall(*m_navigator, *m_fileChooser),
         .kit = KitInstall(*m_palette, *m_motion, *m_boot),
         .profileLook = ProfileLookInstall(*m_studio, *m_palette),
+        .profileLookViews = ProfileLookViewsInstall(*m_studio, *m_credits),
         .designer = DesignerInstall(*m_studio, *m_settings, *m_credits, *m_presets, *m_api),
         .appearance = AppearanceInstall(*m_appearanceScreen),
         .playerOptions = PlayerOptionsInstall(*m_playerSettings, m_optionsPreview.get()),
         .shell = ShellInstall(*m_catalog, *m_api, *m_links, *m_linkedDetail, *m_phoneRoot, *m_shell, *m_layoutChooser),
         .player = PlayerInstall(*m_player),
-        .downloadScreens = DownloadScreensInstall(*m_catalog, *m_downloads, *m_player, *m_downloadsSheet),
+        .downloadScreens = DownloadScreensInstall(
+            *m_catalog, *m_downloads,
+            [player = m_player.get()](PlaybackRoute route) { player->show(std::move(route)); }, *m_downloadsSheet),
         .downloadOptions = DownloadOptionsInstall(*m_downloads),
         .library = LibraryInstall(*m_api, *m_catalog, *m_library, *m_anilistModels, QUrl(anilistSiteUrl())),
         .detailExtras = DetailExtrasInstall(*m_api, *m_catalog, clock, *m_tasks, QUrl(trailerSiteUrl())),
         .browse = BrowseInstall(*m_browseCatalog, *m_recents, *m_settings, clock, *m_library),
         .statsCards = StatsCardsInstall(*m_credits, *m_library, clock),
+        .alertShelves = AlertShelvesInstall(*m_alerts, clock),
         .home = HomeInstall(*m_homeContext),
+        .decorationClock = DecorationClockInstall(*m_decorationClock),
+        .decorationChooser = DecorationChooserInstall(decorationPickerOver),
         .decorations = DecorationInstall(*m_credits, *m_favourites, *m_api, clock, *m_palette),
         .profileHub = profileHubInstall(),
         .profileForms = ProfileScreensInstall(
@@ -703,7 +717,7 @@ void CompositionRoot::showWindow()
         m_placement->attach(window, QSize(m_layoutChooser->preferredWidth(), m_layoutChooser->preferredHeight()));
     if (window && m_options.exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
-    else if (window && m_reportLaunch)
+    else if (window && m_options.reportLaunch)
         reportLaunch(*window);
     if (window && m_playerBench)
         m_playerBench->start(*window);

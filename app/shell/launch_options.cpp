@@ -3,6 +3,7 @@
 #include "app/alerts/background_launch.h"
 #include "app/browse/browse_rules.h"
 #include "app/kit/boot_animation.h"
+#include "platform/lifecycle.h"
 #include "platform/single_instance.h"
 
 #include <QCommandLineParser>
@@ -50,7 +51,8 @@ LaunchParse refused(const QCommandLineParser &parser, const QString &why)
 
 } // namespace
 
-LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &screens)
+LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &screens,
+                               const QProcessEnvironment &environment)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Watches anime with Hungarian and English subtitles."));
@@ -103,9 +105,13 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     const QCommandLineOption benchPlayer(QStringLiteral("bench-player"),
                                          QStringLiteral("Runs the player benchmark: first-frame, cpu or cycles=N."),
                                          QStringLiteral("MODE"));
+    const QCommandLineOption fileChooserPortal(
+        QStringLiteral("file-chooser-portal"),
+        QStringLiteral("Asks the file chooser portal of that bus name in place of the desktop's."),
+        QStringLiteral("NAME"));
     parser.addOptions({screen, browse, browseQuery, playerOptionsTab, searchProvider, backgroundCheck, playEpisode,
                        exitAfterFirstFrame, playFirstTitle, openFirstTitle, profileTab, widePhone, cardGallery,
-                       kitGallery, kitGalleryShow, benchPlayer});
+                       kitGallery, kitGalleryShow, benchPlayer, fileChooserPortal});
     for (const PreviewSwitch &preview : previewSwitches)
         parser.addOption({QString::fromLatin1(preview.name), QString::fromLatin1(preview.description)});
     for (const auto &marker : markerSwitches)
@@ -133,7 +139,10 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.kitGallery = parser.isSet(kitGallery);
     options.kitGalleryLayer = parser.value(kitGalleryShow);
     options.benchPlayer = parser.value(benchPlayer);
-    options.bootAnimation = bootAnimationEnabled(arguments, QProcessEnvironment());
+    options.fileChooserPortal = parser.value(fileChooserPortal);
+    options.bootAnimation = bootAnimationEnabled(arguments, environment);
+    options.reportLaunch = environment.contains(QString::fromLatin1(reportLaunchVariable));
+    options.underTestRunner = environment.contains(QStringLiteral("ORVANE_TEST_RUNNER"));
 
     if (parser.isSet(screen)) {
         options.screen = parser.value(screen);

@@ -1,10 +1,12 @@
 #pragma once
-// What the command line asks of a launch, read once by `parseLaunchOptions` and documented by "--help".
-// Everything past the links is for screenshots, flows and benchmarks: a screen opened alone by its
-// navigator name, a preview of sheets and overlays that no screen shows alone, and the benchmark hooks.
+// What the command line asks of a launch, read once by `parseLaunchOptions` and documented by "--help",
+// with the few hooks that test runners and the launch benchmark set in the environment. Everything past
+// the links is for screenshots, flows and benchmarks: a screen opened alone by its navigator name, a
+// preview of sheets and overlays that no screen shows alone, and the benchmark hooks.
 
 #include "app/alerts/alert_center.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -64,8 +66,16 @@ struct LaunchOptions
     QString kitGalleryLayer;
     // The player benchmark's run: "first-frame", "cpu" or "cycles=N"; empty for none.
     QString benchPlayer;
-    // Whether the command line leaves the boot animation on (it has no switch).
+    // The bus name of the file chooser portal to ask in place of the desktop's, for the flows' own; empty
+    // for the desktop's.
+    QString fileChooserPortal;
+    // Whether the boot animation shows: not for a launch with a switch, nor under a test runner.
     bool bootAnimation = true;
+    // Under the launch benchmark (its environment variable, so that the launch has no switch and shows the
+    // splash as the viewer's does): report the first frame and the frame that draws home, then end.
+    bool reportLaunch = false;
+    // Started by a test runner (ORVANE_TEST_RUNNER): alerts ask for no permission and schedule nothing.
+    bool underTestRunner = false;
 };
 
 // The outcome of reading a command line: the options, or the text to print and the code to end with
@@ -77,8 +87,9 @@ struct LaunchParse
     int exitCode = 0;
 };
 
-// Reads `arguments` (the program first, as QCoreApplication gives them). `screens` are the names
-// "--screen" accepts.
-LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &screens);
+// Reads `arguments` (the program first, as QCoreApplication gives them) and the hooks of `environment`, the
+// process's for a launch. `screens` are the names "--screen" accepts.
+LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &screens,
+                               const QProcessEnvironment &environment = {});
 
 } // namespace orvane

@@ -46,7 +46,7 @@ TEST_F(BannersFlow, EveryLookIsDrawnAndTheServicePictureArrivesBothWays)
         moving += painter->moving() ? 1 : 0;
     }
     EXPECT_EQ(moving, 8);
-    EXPECT_TRUE(DecorationClock::shared().isRunning());
+    EXPECT_TRUE(DecorationClockServices::clock->isRunning());
     EXPECT_EQ(painterOf(QStringLiteral("Fallback"))->kind(), BannerLook::Kind::Fallback);
 
     // The first title's cover as a path on the service, then the same bytes inline once they arrive.

@@ -49,10 +49,42 @@ TEST(LaunchOptions, ReadsValuesLinksAndSwitches)
     EXPECT_FALSE(options.cardGallery);
     EXPECT_FALSE(options.bootAnimation);
 
+    EXPECT_FALSE(options.reportLaunch);
+    EXPECT_FALSE(options.underTestRunner);
+    EXPECT_EQ(parse({QStringLiteral("--file-chooser-portal=org.example.Chooser")}).options->fileChooserPortal,
+              QStringLiteral("org.example.Chooser"));
+
     const LaunchParse browse = parse({QStringLiteral("--browse"), QStringLiteral("HU Subs")});
     ASSERT_TRUE(browse.options);
     EXPECT_EQ(browse.options->preview, LaunchOptions::Preview::Browse);
     EXPECT_EQ(browse.options->browseMode, QStringLiteral("HU Subs"));
+}
+
+// The hooks that runners and the launch benchmark set in the environment are read with the command line,
+// and a launch under the benchmark keeps the splash that the viewer's launch shows.
+TEST(LaunchOptions, ReadsTheEnvironmentsHooks)
+{
+    const struct
+    {
+        const char *variable;
+        bool reportLaunch;
+        bool underTestRunner;
+        bool bootAnimation;
+    } cases[] = {
+        {"HOME", false, false, true},
+        {"ORVANE_REPORT_LAUNCH", true, false, true},
+        {"ORVANE_TEST_RUNNER", false, true, true},
+        {"XCTestConfigurationFilePath", false, false, false},
+    };
+    for (const auto &c : cases) {
+        QProcessEnvironment environment;
+        environment.insert(QString::fromLatin1(c.variable), QStringLiteral("1"));
+        const LaunchParse read = parseLaunchOptions({QStringLiteral("orvane")}, namedScreenNames(), environment);
+        ASSERT_TRUE(read.options) << c.variable;
+        EXPECT_EQ(read.options->reportLaunch, c.reportLaunch) << c.variable;
+        EXPECT_EQ(read.options->underTestRunner, c.underTestRunner) << c.variable;
+        EXPECT_EQ(read.options->bootAnimation, c.bootAnimation) << c.variable;
+    }
 }
 
 TEST(LaunchOptions, RefusesWhatItCannotReadWithTheReasonAndTheHelp)

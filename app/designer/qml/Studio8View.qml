@@ -7,6 +7,7 @@ import Orvane.Navigation
 import Orvane.Controls as Controls
 import Orvane.ProfileLook
 import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // The profile designer: a live preview of the profile header, then one section for each part of the look.
 // Every control writes the shared look, which stores each change at once, so "Done" only leaves.
