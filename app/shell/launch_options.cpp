@@ -109,9 +109,10 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
         QStringLiteral("file-chooser-portal"),
         QStringLiteral("Asks the file chooser portal of that bus name in place of the desktop's."),
         QStringLiteral("NAME"));
-    parser.addOptions({screen, gallery, browseQuery, playerOptionsTab, queueFirstTitle, levelUp, searchProvider,
-                       backgroundCheck, playEpisode, exitAfterFirstFrame, playFirstTitle, openFirstTitle, profileTab,
-                       widePhone, cardGallery, kitGallery, kitGalleryShow, benchPlayer, fileChooserPortal, chatWith});
+    parser.addOptions({screen,         gallery,        browseQuery,     playerOptionsTab,  queueFirstTitle,
+                       levelUp,        searchProvider, backgroundCheck, playEpisode,       exitAfterFirstFrame,
+                       playFirstTitle, openFirstTitle, profileTab,      widePhone,         cardGallery,
+                       kitGallery,     kitGalleryShow, benchPlayer,     fileChooserPortal, chatWith});
     for (const auto &marker : markerSwitches)
         parser.addOption({QString::fromLatin1(marker[0]), QString::fromLatin1(marker[1])});
 

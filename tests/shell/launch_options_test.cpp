@@ -59,7 +59,6 @@ TEST(LaunchOptions, ReadsValuesLinksAndSwitches)
     EXPECT_EQ(parse({QStringLiteral("--file-chooser-portal=org.example.Chooser")}).options->fileChooserPortal,
               QStringLiteral("org.example.Chooser"));
 
-
     // A gallery in place of a screen, its name given as a separate argument.
     const LaunchParse gallery = parse({QStringLiteral("--gallery"), QStringLiteral("AvatarArt")});
     ASSERT_TRUE(gallery.options) << gallery.message.toStdString();
