@@ -16,8 +16,8 @@ void DownloadScreens::previewOptions()
     if (m_previewing || !DownloadScreenServices::catalog)
         return;
     m_previewing = true;
-    m_previewWait = connect(DownloadScreenServices::catalog, &CatalogModel::titlesChanged, this,
-                            &DownloadScreens::showPreview);
+    m_previewWait
+        = connect(DownloadScreenServices::catalog, &CatalogModel::titlesChanged, this, &DownloadScreens::showPreview);
     showPreview();
 }
 
