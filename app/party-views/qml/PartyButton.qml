@@ -9,7 +9,8 @@ ButtonBase {
 
     property string symbol
     property color fill: "transparent"
-    property alias gradient: face.gradient
+    // The fill runs from `fill` on the leading side to this on the trailing one.
+    property color fillEnd: button.fill
     property color ink: Theme.text
     property real radius: 14
     property int fontSize: 15
@@ -22,10 +23,19 @@ ButtonBase {
     Accessible.name: button.text
 
     background: Rectangle {
-        id: face
 
         radius: button.radius
-        color: button.fill
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop {
+                position: 0
+                color: button.fill
+            }
+            GradientStop {
+                position: 1
+                color: button.fillEnd
+            }
+        }
 
         FocusRing {
             visible: button.visualFocus

@@ -118,17 +118,8 @@ ColumnLayout {
             ink: StandardColors.black
             radius: 16
             enabled: lobby.screen.canCreate
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop {
-                    position: 0
-                    color: Theme.accent
-                }
-                GradientStop {
-                    position: 1
-                    color: Qt.rgba(0.36, 0.72, 0.98, 1)
-                }
-            }
+            fill: Theme.accent
+            fillEnd: Qt.rgba(0.36, 0.72, 0.98, 1)
             onClicked: lobby.screen.create()
         }
     }

@@ -26,7 +26,6 @@ ColumnLayout {
             spacing: 12
 
             ColumnLayout {
-                Layout.fillWidth: true
                 spacing: 3
 
                 OText {
@@ -46,6 +45,9 @@ ColumnLayout {
                     font.letterSpacing: 4
                     Accessible.name: room.screen.codeHeading + " " + room.screen.party.room
                 }
+            }
+            Item {
+                Layout.fillWidth: true
             }
             ButtonBase {
                 id: copy

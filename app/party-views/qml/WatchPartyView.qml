@@ -16,6 +16,8 @@ Item {
 
     PartyBackdrop {
         anchors.fill: parent
+        // The sheet's own corners.
+        radius: 24
     }
 
     RowLayout {
