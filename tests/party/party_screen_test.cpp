@@ -127,7 +127,9 @@ TEST_F(PartyScreenTest, TheRoomsChatReactionsAndCode)
     EXPECT_FALSE(screen.canSend());
     ASSERT_TRUE(waitUntil([&] { return screen.chatRows()->count() == 2; }));
     const auto own = [&](int row) {
-        return screen.chatRows()->data(screen.chatRows()->index(row), screen.chatRows()->roleNames().key("own")).toBool();
+        return screen.chatRows()
+            ->data(screen.chatRows()->index(row), screen.chatRows()->roleNames().key("own"))
+            .toBool();
     };
     EXPECT_FALSE(own(0));
     EXPECT_TRUE(own(1));
