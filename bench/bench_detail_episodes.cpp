@@ -178,7 +178,8 @@ private:
     // The blocks under the title (comments, trailer, cast) read the app's services when they are made, and
     // the page's download sheet reads the download engine.
     DetailExtrasInstall m_extras{m_api, m_catalog, SystemClock::instance(), m_tasks, QUrl()};
-    DownloadScreensInstall m_downloadScreens{m_catalog, m_downloads, m_player, m_librarySheet};
+    DownloadScreensInstall m_downloadScreens{
+        m_catalog, m_downloads, [this](PlaybackRoute route) { m_player.show(std::move(route)); }, m_librarySheet};
     DownloadOptionsInstall m_downloadOptions{m_downloads};
     QQmlEngine m_engine;
     QQmlComponent m_component{&m_engine};

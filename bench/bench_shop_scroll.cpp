@@ -69,12 +69,12 @@ QList<Anime> titles(int count)
 // The services every scene shares.
 struct Services
 {
-    Services() { DecorationClock::setShared(&decorationClock); }
     Settings settings{QString()};
     OrvanePaletteStore palette{settings, nullptr};
     MotionSettings motion{settings, nullptr};
     ManualClock clock;
     DecorationClock decorationClock{&motion, clock};
+    DecorationClockInstall decorationClockInstall{decorationClock};
     AnimeLibrary library{settings, clock};
     CreditStore store{settings, clock, library};
     DecorationFavourites favourites{settings};

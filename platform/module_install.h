@@ -61,6 +61,7 @@ public:
     InstalledValue &operator=(const InstalledValue &) = delete;
 
     bool isSet() const { return m_value.has_value(); }
+    const char *name() const { return m_name; }
     operator const T &() const { return require(); }
     const T *operator->() const { return &require(); }
     const T &operator*() const { return require(); }
@@ -106,6 +107,17 @@ private:
     static inline bool s_installed = false;
 };
 
+// Says that QML asked for `name` while no install of its module holds it: an error in QML, where `engine`
+// is given, and in the log.
+inline void reportNotInstalled(const char *name, QJSEngine *engine)
+{
+    const QString message
+        = QStringLiteral("%1 is asked for with no install of its module in place").arg(QLatin1String(name));
+    if (engine)
+        engine->throwError(QJSValue::ReferenceError, message);
+    qCritical("%s", qPrintable(message));
+}
+
 // What a QML singleton's create() hands the engine for `pointer`: the installed object, which stays C++'s
 // own, or nothing, with an error in QML that names the pointer, when no install holds it.
 template<typename T, typename Install>
@@ -115,11 +127,7 @@ T *installedSingleton(const InstalledPointer<T, Install> &pointer, QJSEngine *en
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
         return object;
     }
-    const QString message
-        = QStringLiteral("%1 is asked for with no install of its module in place").arg(QLatin1String(pointer.name()));
-    if (engine)
-        engine->throwError(QJSValue::ReferenceError, message);
-    qCritical("%s", qPrintable(message));
+    reportNotInstalled(pointer.name(), engine);
     return nullptr;
 }
 

@@ -131,13 +131,25 @@ MpvPlayer::MpvPlayer(Output output, QObject *parent) : MediaPlayer(parent), m_ou
     setOption(mpv, "terminal", "no");
     setOption(mpv, "idle", "yes");
     setOption(mpv, "vo", output == Output::Surface ? "libmpv" : "null");
+    if (output == Output::Audio) {
+        // The bytes are another user's: they are read as one MPEG-4 file and nothing else. With the
+        // demuxer forced, libmpv's playlist reader never sees them; the demuxer follows no data
+        // reference to another file, and below the memory stream no protocol at all may be opened.
+        setOption(mpv, "vid", "no");
+        setOption(mpv, "demuxer", "lavf");
+        setOption(mpv, "demuxer-lavf-format", "mp4");
+        setOption(mpv, "demuxer-lavf-o", "enable_drefs=0,use_absolute_path=0");
+        setOption(mpv, "access-references", "no");
+        setOption(mpv, "load-unsafe-playlists", "no");
+    }
     setOption(mpv, "hwdec", "auto-safe");
     // The desktop's sound servers, then the device itself; SDL's output is left out, as it keeps its
     // buffers after it is closed. No sound device is no reason not to play.
     setOption(mpv, "ao", "pipewire,pulse,jack,alsa");
     setOption(mpv, "audio-fallback-to-null", "yes");
     // The item stays open at its end, so the viewer can still seek back into it.
-    setOption(mpv, "keep-open", "yes");
+    if (output != Output::Audio)
+        setOption(mpv, "keep-open", "yes");
     setOption(mpv, "demuxer-max-bytes", QByteArray::number(readAheadBytes).constData());
     setOption(mpv, "demuxer-max-back-bytes", QByteArray::number(readBehindBytes).constData());
     // Certificates are verified, and below a stream only secure transports may be opened: in
@@ -145,7 +157,8 @@ MpvPlayer::MpvPlayer(Output output, QObject *parent) : MediaPlayer(parent), m_ou
     setOption(mpv, "tls-verify", "yes");
     if (const QString authorities = authorityFile(); !authorities.isEmpty())
         setOption(mpv, "tls-ca-file", authorities.toUtf8().constData());
-    setOption(mpv, "stream-lavf-o", "protocol_whitelist=[https,tls,tcp,crypto]");
+    setOption(mpv, "stream-lavf-o",
+              output == Output::Audio ? "protocol_whitelist=[]" : "protocol_whitelist=[https,tls,tcp,crypto]");
     setOption(mpv, "pause", "yes");
 
     if (const int error = mpv_initialize(mpv); error < 0)
@@ -186,6 +199,25 @@ MpvPlayer::~MpvPlayer()
 
 MediaPlayer::Item MpvPlayer::open(const QUrl &url)
 {
+    startItem();
+    if (m_output == Output::Surface && !m_surfaceReady)
+        m_waitingForSurface = url;
+    else
+        loadNow(url);
+    return m_current;
+}
+
+MediaPlayer::Item MpvPlayer::openFile(const QByteArray &bytes)
+{
+    Q_ASSERT(m_output == Output::Audio);
+    startItem();
+    // libmpv's memory stream takes the file's bytes written out in hexadecimal.
+    load("hex://" + bytes.toHex(), nullptr);
+    return m_current;
+}
+
+MediaPlayer::Item MpvPlayer::startItem()
+{
     m_current = m_nextItem++;
     m_loaded = false;
     m_atEnd = false;
@@ -203,10 +235,6 @@ MediaPlayer::Item MpvPlayer::open(const QUrl &url)
         m_tracks.clear();
         emit videoTracksChanged();
     }
-    if (m_output == Output::Surface && !m_surfaceReady)
-        m_waitingForSurface = url;
-    else
-        loadNow(url);
     return m_current;
 }
 
@@ -221,11 +249,16 @@ void MpvPlayer::loadNow(const QUrl &url)
     // A saved offline package is a playlist of our own naming local files only: its segments and keys
     // are opened from disk, and its key files have no media extension.
     const bool localPackage = url.isLocalFile() && address.endsWith(".m3u8");
-    const char *command[] = {"loadfile", address.constData(), "replace",
-                             localPackage ? "stream-lavf-o=[protocol_whitelist=[file,crypto]],"
-                                            "demuxer-lavf-o=[allowed_extensions=ALL]"
-                                          : nullptr,
-                             nullptr};
+    load(address,
+         localPackage ? "stream-lavf-o=[protocol_whitelist=[file,crypto]],"
+                        "demuxer-lavf-o=[allowed_extensions=ALL]"
+                      : nullptr);
+}
+
+void MpvPlayer::load(const QByteArray &address, const char *options)
+{
+    mpv_handle *mpv = m_handle.get();
+    const char *command[] = {"loadfile", address.constData(), "replace", options, nullptr};
     if (const int error = mpv_command(mpv, command); error < 0) {
         // Reported on a later turn, once the caller knows the item's number.
         const QString message = QString::fromUtf8(mpv_error_string(error));

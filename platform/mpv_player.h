@@ -29,6 +29,9 @@ public:
     enum class Output {
         Surface, // pictures go to a VideoSurface; items wait for one to attach before they open
         None,    // decoded and dropped: for players that nobody watches
+        // Sound only, from bytes in memory that another user sent (openFile): no picture, one forced
+        // MPEG-4 demuxer, and no playlist, reference or address inside the bytes is ever followed.
+        Audio,
     };
 
     // An end that comes this far or further before the duration is an interruption, not the end.
@@ -43,6 +46,8 @@ public:
     ~MpvPlayer() override;
 
     Item open(const QUrl &url) override;
+    // Replaces the current item by the file held in `bytes`, read from memory; for Output::Audio only.
+    Item openFile(const QByteArray &bytes);
     void close() override;
     Item currentItem() const override { return m_current; }
     void play() override;
@@ -76,6 +81,8 @@ private:
     void handleEvent(const mpv_event &event);
     void handleProperty(const char *name, int format, void *data);
     void loadNow(const QUrl &url);
+    void load(const QByteArray &address, const char *options);
+    Item startItem();
     void updateTimeControl();
     void readTracks(const mpv_node &list);
     void readAudioOutputs(const mpv_node &list);

@@ -1,7 +1,7 @@
 #pragma once
 // Makes the sign-in sheet's C++ side (QML singleton `Account` of Orvane.Account) and gives its building
 // blocks their fixed geometry. A screen that presents the sheet owns a PresentationModel and places
-// `AuthenticationSheet` over itself; `--sign-in` opens the sheet alone in a window, over a small account
+// `AuthenticationSheet` over itself; the "SignIn" screen opens the sheet alone, over a small account
 // status page, for screenshots and flows. The module's install hands over the services before the first
 // QML file loads.
 
@@ -77,7 +77,7 @@ class Account : public QObject
     Q_PROPERTY(int driftMilliseconds READ driftMilliseconds CONSTANT)
     // The glow under the logo mark: the accent at 0.45, blurred by 22 around its 76-point tile.
     Q_PROPERTY(orvane::AuthCircleEntry markGlow READ markGlow CONSTANT)
-    // The window of `--sign-in`: its sheet, presented at start, and what it says about the account.
+    // The "SignIn" screen's sheet, presented as it opens, and what the screen says about the account.
     Q_PROPERTY(orvane::PresentationModel *launchSheet READ launchSheet CONSTANT)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
     Q_PROPERTY(QString accountText READ accountText NOTIFY accountChanged)

@@ -3,10 +3,10 @@
 #include "app/alerts/alert_records.h"
 #include "platform/json.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 #include <QJsonArray>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace orvane {
 
@@ -68,13 +68,6 @@ QJsonObject airingVariables(double nowSeconds)
                        {QStringLiteral("lt"), double(saturatingAdd(now, airingWeekSeconds))}};
 }
 
-QString shortTimeFormat(const QLocale &locale)
-{
-    // Some locales' short time still carries the seconds ("HH:mm:ss"); a schedule needs minutes.
-    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
-    return locale.timeFormat(QLocale::ShortFormat).remove(seconds);
-}
-
 AlertRow airingRow(const AiringEntry &entry)
 {
     AlertRow row;
@@ -83,10 +76,10 @@ AlertRow airingRow(const AiringEntry &entry)
     row.title = entry.anime.title;
     const QLocale locale;
     const QDateTime local = entry.date.toLocalTime();
-    row.line = QStringLiteral("Episode %1 · %2 %3")
-                   .arg(entry.episode)
-                   .arg(locale.toString(local.date(), QStringLiteral("MMM d, yyyy")),
-                        locale.toString(local.time(), shortTimeFormat(locale)));
+    row.line
+        = QStringLiteral("Episode %1 · %2 %3")
+              .arg(entry.episode)
+              .arg(locale.toString(local.date(), QStringLiteral("MMM d, yyyy")), shortTimeText(local.time(), locale));
     row.cover = entry.anime.cover.value_or(QUrl());
     row.accessibleName = row.title + QStringLiteral(", ") + row.line;
     return row;

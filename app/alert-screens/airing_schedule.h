@@ -2,14 +2,12 @@
 // The rules of the airing schedule: reading one airing of the service's cache or of AniList, the order
 // of the rows, the AniList query for the coming week, and how a row reads.
 
-#include "alert_rows.h"
-
+#include "app/alert-rows/alert_rows.h"
 #include "app/client/anime.h"
 
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
-#include <QLocale>
 
 #include <optional>
 
@@ -43,8 +41,6 @@ QList<AiringEntry> cachedAiringEntries(const QByteArray &body, double nowSeconds
 QString airingQuery();
 QJsonObject airingVariables(double nowSeconds);
 
-// The locale's short time pattern, without seconds.
-QString shortTimeFormat(const QLocale &locale);
 // A row of the schedule: the title, then "Episode 4 · <date and time>" in the viewer's locale and zone.
 AlertRow airingRow(const AiringEntry &entry);
 

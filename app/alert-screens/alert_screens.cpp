@@ -55,11 +55,6 @@ bool isEnglish(const QString &code)
 
 } // namespace
 
-QColor AlertScreens::languageColor(const QString &code)
-{
-    return isEnglish(code) ? englishColor() : hungarianColor();
-}
-
 QString AlertScreens::languageSymbol(const QString &code)
 {
     return isEnglish(code) ? QStringLiteral("globe.europe.africa.fill") : QStringLiteral("character.book.closed.fill");

@@ -45,10 +45,10 @@ public:
     static AlertScreens *create(QQmlEngine *, QJSEngine *) { return new AlertScreens; }
 
     static DialogModel *consent() { return AlertScreenServices::consent->dialog(); }
-    static QColor hungarianColor() { return QColor::fromRgbF(0.34f, 0.90f, 0.63f); }
-    static QColor englishColor() { return QColor::fromRgbF(0.36f, 0.66f, 1.0f); }
+    static QColor hungarianColor() { return hungarianSubtitleColor(); }
+    static QColor englishColor() { return englishSubtitleColor(); }
     // The colour of a language code ("hu", "en").
-    Q_INVOKABLE static QColor languageColor(const QString &code);
+    Q_INVOKABLE static QColor languageColor(const QString &code) { return subtitleLanguageColor(code); }
     // A subtitle language's symbol, its name ("Hungarian") and what a badge of it says to assistive tools
     // ("Hungarian subtitle"), by its code ("hu", "en", in either case).
     Q_INVOKABLE static QString languageSymbol(const QString &code);

@@ -4,8 +4,7 @@
 // followed, the episodes already announced, and the explanation. Everything lives in the alert stores;
 // the screen keeps only whether its own "Check now" runs.
 
-#include "alert_rows.h"
-
+#include "app/alert-rows/alert_rows.h"
 #include "app/navigation/page_lifecycle.h"
 
 namespace orvane {

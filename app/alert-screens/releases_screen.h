@@ -3,9 +3,8 @@
 // header's count and freshness, which of loading, failure, empty filter or sections shows, and the
 // refreshes (unforced when shown; forced by pulling, the toolbar and "Try again").
 
-#include "alert_rows.h"
-#include "release_rows.h"
-
+#include "app/alert-rows/alert_rows.h"
+#include "app/alert-rows/release_rows.h"
 #include "app/navigation/page_lifecycle.h"
 #include "app/navigation/refresh_control.h"
 

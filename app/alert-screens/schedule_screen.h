@@ -4,8 +4,8 @@
 // failed AniList request shows its sentence above the rows of the last good load, which stay.
 
 #include "airing_schedule.h"
-#include "alert_rows.h"
 
+#include "app/alert-rows/alert_rows.h"
 #include "app/navigation/page_lifecycle.h"
 #include "app/navigation/refresh_control.h"
 

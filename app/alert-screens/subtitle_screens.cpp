@@ -16,24 +16,6 @@ constexpr int feedDays = 14;
 
 } // namespace
 
-AlertRow dropRow(const SubtitleDrop &drop, const QDateTime &now)
-{
-    AlertRow row;
-    row.key = drop.id.isEmpty()
-        ? QStringLiteral("%1-%2-%3").arg(drop.animeID).arg(drop.episode).arg(rawValue(drop.language))
-        : drop.id;
-    row.animeId = drop.animeID;
-    row.title = drop.title;
-    row.line = QStringLiteral("Episode %1").arg(drop.episode);
-    row.detail = dropRelativeTime(drop.at, now);
-    row.pill = rawValue(drop.language).toUpper();
-    row.cover = drop.cover.value_or(QUrl());
-    row.flag = drop.language == SubtitleLanguage::Hungarian;
-    row.accessibleName
-        = QStringLiteral("%1, %2 subtitle, %3, %4").arg(drop.title, englishName(drop.language), row.line, row.detail);
-    return row;
-}
-
 QString checkResultLine(int hits, const std::optional<QString> &feedError, bool allowed)
 {
     if (hits == 1)

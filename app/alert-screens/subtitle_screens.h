@@ -3,8 +3,8 @@
 // "Check now", the test banner, forgetting what was seen, the latest drops) and the subtitle radar (the
 // drops of a window of days, narrowed to one language, newest first).
 
-#include "alert_rows.h"
-
+#include "app/alert-rows/alert_rows.h"
+#include "app/alert-rows/subtitle_rows.h"
 #include "app/alerts/alert_records.h"
 #include "app/navigation/page_lifecycle.h"
 #include "app/navigation/refresh_control.h"
@@ -17,8 +17,6 @@ class AlertServices;
 class Clock;
 class TaskScope;
 
-// A drop as a row: title, "Episode 7 · 5m ago", the language code in `pill`, Hungarian in `flag`.
-AlertRow dropRow(const SubtitleDrop &drop, const QDateTime &now);
 // What "Check now" reports: the count of new subtitles, else the feed's own failure, else why nothing shows.
 QString checkResultLine(int hits, const std::optional<QString> &feedError, bool allowed);
 

@@ -2,9 +2,8 @@
 
 #include "shelf_rules.h"
 
-#include "app/alert-screens/alert_screens.h"
-#include "app/alert-screens/release_rows.h"
-#include "app/alert-screens/subtitle_screens.h"
+#include "app/alert-rows/release_rows.h"
+#include "app/alert-rows/subtitle_rows.h"
 #include "app/alerts/alert_rules.h"
 #include "app/alerts/alert_services.h"
 #include "app/alerts/subtitle_rules.h"
@@ -38,6 +37,20 @@ void openScreen(const QString &name)
 }
 
 } // namespace
+
+AlertShelvesInstall::AlertShelvesInstall(AlertServices &alerts, Clock &clock) : ModuleInstall("AlertShelvesInstall")
+{
+    AlertShelfServices::alerts.set(&alerts);
+    AlertShelfServices::clock.set(&clock);
+    AlertShelfServices::refreshes.set(&refreshes);
+}
+
+AlertShelvesInstall::~AlertShelvesInstall()
+{
+    AlertShelfServices::alerts.clear();
+    AlertShelfServices::clock.clear();
+    AlertShelfServices::refreshes.clear();
+}
 
 AlertRow shelfDropRow(const SubtitleDrop &drop, const QDateTime &now)
 {
@@ -99,12 +112,12 @@ double HomeAlertShelves::bannerOpacity(double phase, bool active)
 
 QColor HomeAlertShelves::languageColor(const QString &code)
 {
-    return AlertScreens::languageColor(code);
+    return subtitleLanguageColor(code);
 }
 
 QColor HomeAlertShelves::dropTint() const
 {
-    return AlertScreens::languageColor(m_dropLanguage);
+    return subtitleLanguageColor(m_dropLanguage);
 }
 
 void HomeAlertShelves::openRelease(int index)
@@ -169,10 +182,10 @@ void HomeAlertShelves::rebuild()
 
 void AlertShelves::refreshFeeds()
 {
-    AlertServices *alerts = AlertScreenServices::alerts;
-    if (!alerts || !AlertScreenServices::buttons)
+    AlertServices *alerts = AlertShelfServices::alerts;
+    if (!alerts || !AlertShelfServices::refreshes)
         return;
-    AlertScreenServices::buttons->start([alerts](std::stop_token stop) -> QCoro::Task<> {
+    AlertShelfServices::refreshes->start([alerts](std::stop_token stop) -> QCoro::Task<> {
         co_await alerts->releases.refresh(false, stop);
         co_await alerts->subtitles.refresh(false, HomeAlertShelves::feedDays, stop);
     });
@@ -182,7 +195,7 @@ namespace {
 
 HomeAlertShelves *shelvesOf(QObject *page, PageLifecycle *lifecycle, int releaseLimit)
 {
-    auto *shelves = new HomeAlertShelves(*AlertScreenServices::alerts, *AlertScreenServices::clock, releaseLimit, page);
+    auto *shelves = new HomeAlertShelves(*AlertShelfServices::alerts, *AlertShelfServices::clock, releaseLimit, page);
     QJSEngine::setObjectOwnership(shelves, QJSEngine::CppOwnership);
     if (lifecycle)
         QObject::connect(lifecycle, &PageLifecycle::shown, shelves, &HomeAlertShelves::rebuild);

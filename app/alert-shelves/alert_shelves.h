@@ -4,8 +4,10 @@
 // from the shared feeds, rebuilt when a feed or the subtitle alert settings change and each time the page
 // shows again (the relative times move on). They fetch nothing: the home screen refreshes the feeds.
 
-#include "app/alert-screens/alert_rows.h"
+#include "app/alert-rows/alert_rows.h"
 #include "app/navigation/page_lifecycle.h"
+#include "platform/module_install.h"
+#include "platform/task_scope.h"
 
 #include <QColor>
 #include <QObject>
@@ -20,6 +22,25 @@ class AlertServices;
 class Clock;
 
 struct SubtitleDrop;
+
+struct AlertShelvesInstall;
+
+struct AlertShelfServices
+{
+    static inline InstalledPointer<AlertServices, AlertShelvesInstall> alerts{"AlertShelfServices::alerts"};
+    static inline InstalledPointer<Clock, AlertShelvesInstall> clock{"AlertShelfServices::clock"};
+    static inline InstalledPointer<TaskScope, AlertShelvesInstall> refreshes{"AlertShelfServices::refreshes"};
+};
+
+// Puts the shelves' services in place for QML, and takes them away when it goes.
+struct AlertShelvesInstall : ModuleInstall<AlertShelvesInstall>
+{
+    AlertShelvesInstall(AlertServices &alerts, Clock &clock);
+    ~AlertShelvesInstall();
+
+    // The feeds' refreshes that a window of the shelves alone starts; they run to their end.
+    TaskScope refreshes;
+};
 
 // A drop as a shelf card reads it: title, relative time in `line`, the language code in `detail`, "EP 7".
 AlertRow shelfDropRow(const SubtitleDrop &drop, const QDateTime &now);

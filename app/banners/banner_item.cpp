@@ -168,7 +168,7 @@ void BannerItem::paint(QPainter *painter)
     const double scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     if (m_clock.moving()) {
         ++movingDrawn;
-        paintArt(*painter, size, scale, DecorationClock::shared().now());
+        paintArt(*painter, size, scale, m_clock.now());
         return;
     }
     painter->drawImage(frame, stillArt(size, scale));

@@ -1,6 +1,6 @@
 #pragma once
 // The banners' QML singleton `Banners`: the sixteen presets for pickers, and the gallery that a launch
-// opens alone ("--banners") (every preset, the fallback, an address and an inline picture
+// opens alone ("--gallery=Banners") (every preset, the fallback, an address and an inline picture
 // from the service), for screenshots and flows. The module's install hands over the services first.
 
 #include "banner_preset.h"

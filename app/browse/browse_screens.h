@@ -28,11 +28,7 @@ struct BrowseServices
     static inline InstalledPointer<Settings, BrowseInstall> settings{"BrowseServices::settings"};
     static inline InstalledPointer<Clock, BrowseInstall> clock{"BrowseServices::clock"};
     static inline InstalledPointer<AnimeLibrary, BrowseInstall> library{"BrowseServices::library"};
-    // What the launch shows alone in the window: "stats-cards", "level-up" (the cards under the level-up
-    // overlay), "browse", or empty.
-    static inline QString launchScreen;
-    // For "browse": the mode's name, and the text typed into its field.
-    static inline QString launchMode;
+    // The text the launch types into the field of the first browse screen it shows.
     static inline QString launchQuery;
 
     static BrowseScreen::Services browse();
@@ -66,15 +62,10 @@ class BrowseScreens : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QString launchScreen READ launchScreen CONSTANT)
-    Q_PROPERTY(QString launchMode READ launchMode CONSTANT)
 
 public:
     explicit BrowseScreens(QObject *parent = nullptr) : QObject(parent) {}
     static BrowseScreens *create(QQmlEngine *, QJSEngine *) { return new BrowseScreens; }
-
-    static QString launchScreen() { return BrowseServices::launchScreen; }
-    static QString launchMode() { return BrowseServices::launchMode; }
 
     // A new screen for the navigator, which takes it.
     static BrowseScreen *make(BrowseMode mode, const QString &initialGenre);

@@ -57,8 +57,9 @@ DecorationPickerModel *DecorationScreens::pickerOf(const QString &equipped, Navi
     model->setLargeTitle(false);
     QPointer<NavigationStackModel> stack = navigation;
     connect(model, &DecorationPickerModel::closeRequested, model, [stack] {
-        if (stack)
-            stack->back();
+        // Over a form it goes back to the form; as the first page of a stack of its own it leaves the stack.
+        if (stack && !stack->back())
+            stack->leave();
     });
     return model;
 }

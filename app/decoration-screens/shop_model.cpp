@@ -11,6 +11,9 @@
 namespace orvane {
 
 namespace {
+
+// The redeem sheet's one height, in points.
+constexpr qreal redeemSheetHeight = 320;
 enum EntryRole {
     KeyRole = Qt::UserRole + 1,
     HeadingRole,
@@ -96,6 +99,8 @@ QVariant ListTraits<ShopListEntry>::data(const ShopListEntry &e, int role)
 CreditShopModel::CreditShopModel(Services services, QObject *parent) : PageLifecycle(parent), m_services(services)
 {
     setTitle(QStringLiteral("Credit Shop"));
+    // The redeem sheet is short: its field and button sit at the top of one height, the shop showing above.
+    m_redeemSheet.setFixedHeight(redeemSheetHeight);
     connect(&m_services.store, &CreditStore::changed, this, &CreditShopModel::refresh);
     if (m_services.palette)
         connect(m_services.palette, &OrvanePaletteStore::changed, this, &CreditShopModel::refresh);

@@ -5,8 +5,9 @@
 // not: a tagline that a change makes longer than 60 characters is cut back to its first 60.
 
 #include "designer_rules.h"
-#include "header_rules.h"
 #include "studio_presets.h"
+
+#include "app/profile-look/view/header_rules.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>

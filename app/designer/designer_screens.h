@@ -67,7 +67,6 @@ class Designer : public QObject
     // The ids of the badges the ledger says are earned, in the catalogue's order: what a profile header's
     // `badges` takes.
     Q_PROPERTY(QStringList earnedBadgeIds READ earnedBadgeIds NOTIFY earnedBadgeIdsChanged)
-    Q_PROPERTY(double avatarMargin READ avatarMargin CONSTANT)
 
 public:
     explicit Designer(QObject *parent = nullptr);
@@ -77,8 +76,6 @@ public:
     static QStringList rings() { return allRawValues<AvatarRing8>(); }
     static QStringList patterns() { return allRawValues<ProfilePattern8>(); }
     static QStringList earnedBadgeIds();
-    // The avatar's square is this much wider than its picture, on both sides together.
-    static double avatarMargin() { return 20; }
 
     // As many columns of at least `least` wide, `gap` apart, as fit in `width`; at least one.
     Q_INVOKABLE static int columns(double width, double least, double gap);

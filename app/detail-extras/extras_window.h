@@ -1,6 +1,6 @@
 #pragma once
-// The blocks under a title, opened alone: "--detail-extras" shows them for the catalogue's first title in
-// a window of their own, and a related or recommended title opens its blocks on a page of its own, for
+// The blocks under a title, opened alone: "--screen=DetailExtras" shows them for the catalogue's first
+// title, and a related or recommended title opens its blocks on a page of its own, for
 // screenshots and flows.
 
 #include "app/client/anime.h"

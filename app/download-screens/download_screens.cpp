@@ -9,22 +9,31 @@ DownloadScreens::DownloadScreens(QObject *parent) : QObject(parent)
 {
     if (DownloadScreenServices::downloads)
         connect(DownloadScreenServices::downloads, &Downloads::itemsChanged, this, &DownloadScreens::itemsChanged);
-    if (DownloadScreenServices::catalog && DownloadScreenServices::optionsRequested) {
-        const auto showPreview = [this] {
-            if (hasPreview() && !m_previewSheet.isPresented()) {
-                emit previewChanged();
-                m_previewSheet.present();
-            }
-        };
-        connect(DownloadScreenServices::catalog, &CatalogModel::titlesChanged, this, showPreview);
-        showPreview();
-    }
+}
+
+void DownloadScreens::previewOptions()
+{
+    if (m_previewing || !DownloadScreenServices::catalog)
+        return;
+    m_previewing = true;
+    m_previewWait = connect(DownloadScreenServices::catalog, &CatalogModel::titlesChanged, this,
+                            &DownloadScreens::showPreview);
+    showPreview();
+}
+
+void DownloadScreens::showPreview()
+{
+    // Once: a later refresh of the catalogue leaves a sheet the viewer closed closed.
+    if (!hasPreview())
+        return;
+    disconnect(m_previewWait);
+    emit previewChanged();
+    m_previewSheet.present();
 }
 
 bool DownloadScreens::hasPreview() const
 {
-    return DownloadScreenServices::optionsRequested && DownloadScreenServices::catalog
-        && !DownloadScreenServices::catalog->titles().isEmpty();
+    return m_previewing && DownloadScreenServices::catalog && !DownloadScreenServices::catalog->titles().isEmpty();
 }
 
 Anime DownloadScreens::previewAnime() const
@@ -53,7 +62,7 @@ DownloadsScreen *DownloadScreens::library(QObject *page)
 {
     if (!DownloadScreenServices::downloads)
         return nullptr;
-    return new DownloadsScreen(*DownloadScreenServices::downloads, DownloadScreenServices::player, page);
+    return new DownloadsScreen(*DownloadScreenServices::downloads, *DownloadScreenServices::play, page);
 }
 
 QString DownloadScreens::bannerTitle(const DownloadItem &item) const

@@ -20,17 +20,16 @@ namespace orvane {
 
 class CatalogModel;
 class Downloads;
-class PlayerPresenter;
 
 struct DownloadScreensInstall;
 
 struct DownloadScreenServices
 {
-    // The catalogue, for the title that the options sheet shows when a launch switch opens it alone.
+    // The catalogue, for the title that the options sheet shows over the library opened alone.
     static inline InstalledPointer<CatalogModel, DownloadScreensInstall> catalog{"DownloadScreenServices::catalog"};
-    static inline bool optionsRequested = false;
     static inline InstalledPointer<Downloads, DownloadScreensInstall> downloads{"DownloadScreenServices::downloads"};
-    static inline InstalledPointer<PlayerPresenter, DownloadScreensInstall> player{"DownloadScreenServices::player"};
+    // How a saved episode is handed to the full-screen player.
+    static inline InstalledValue<PlayRoute, DownloadScreensInstall> play{"DownloadScreenServices::play"};
     // The sheet in which the phone root shows the library; the composition root owns it, so that a
     // "downloads" link can open it from C++.
     static inline InstalledPointer<PresentationModel, DownloadScreensInstall> librarySheet{
@@ -40,20 +39,19 @@ struct DownloadScreenServices
 // Puts the download screens' services in place for QML, and takes them away when it goes.
 struct DownloadScreensInstall : ModuleInstall<DownloadScreensInstall>
 {
-    DownloadScreensInstall(CatalogModel &catalog, Downloads &downloads, PlayerPresenter &player,
-                           PresentationModel &librarySheet)
+    DownloadScreensInstall(CatalogModel &catalog, Downloads &downloads, PlayRoute play, PresentationModel &librarySheet)
         : ModuleInstall("DownloadScreensInstall")
     {
         DownloadScreenServices::catalog.set(&catalog);
         DownloadScreenServices::downloads.set(&downloads);
-        DownloadScreenServices::player.set(&player);
+        DownloadScreenServices::play.set(std::move(play));
         DownloadScreenServices::librarySheet.set(&librarySheet);
     }
     ~DownloadScreensInstall()
     {
         DownloadScreenServices::catalog.clear();
         DownloadScreenServices::downloads.clear();
-        DownloadScreenServices::player.clear();
+        DownloadScreenServices::play.clear();
         DownloadScreenServices::librarySheet.clear();
     }
 };
@@ -67,8 +65,8 @@ class DownloadScreens : public QObject
     Q_PROPERTY(orvane::DownloadItem activeItem READ activeItem NOTIFY itemsChanged)
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY itemsChanged)
     Q_PROPERTY(orvane::PresentationModel *librarySheet READ librarySheet CONSTANT)
-    // "--download-options" opens the library alone with the options sheet over the catalogue's first
-    // title, for screenshots and flows.
+    // The options sheet over the catalogue's first title, which the library opened alone with it asks for
+    // (the "DownloadOptions" screen), for screenshots and flows.
     Q_PROPERTY(orvane::PresentationModel *previewSheet READ previewSheet CONSTANT)
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY previewChanged)
     Q_PROPERTY(orvane::Anime previewAnime READ previewAnime NOTIFY previewChanged)
@@ -85,6 +83,8 @@ public:
     bool hasPreview() const;
     Anime previewAnime() const;
 
+    // Presents the options sheet over the catalogue's first title, once the catalogue has one.
+    Q_INVOKABLE void previewOptions();
     // The library's side, owned by `page`.
     Q_INVOKABLE orvane::DownloadsScreen *library(QObject *page);
     Q_INVOKABLE QString bannerTitle(const orvane::DownloadItem &item) const;
@@ -95,7 +95,11 @@ signals:
     void previewChanged();
 
 private:
+    void showPreview();
+
     PresentationModel m_previewSheet;
+    bool m_previewing = false;
+    QMetaObject::Connection m_previewWait;
 };
 
 } // namespace orvane

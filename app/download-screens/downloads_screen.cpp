@@ -1,7 +1,6 @@
 #include "downloads_screen.h"
 
 #include "app/downloads/downloads.h"
-#include "app/player/player_presenter.h"
 #include "platform/failure.h"
 
 #include <QLocale>
@@ -53,8 +52,8 @@ QString bannerDetail(const DownloadItem &item, int pending)
     return detail;
 }
 
-DownloadsScreen::DownloadsScreen(Downloads &downloads, PlayerPresenter *player, QObject *parent)
-    : QObject(parent), m_downloads(&downloads), m_player(player)
+DownloadsScreen::DownloadsScreen(Downloads &downloads, PlayRoute play, QObject *parent)
+    : QObject(parent), m_downloads(&downloads), m_play(std::move(play))
 {
     connect(&downloads, &Downloads::itemsChanged, this, &DownloadsScreen::rowsChanged);
 }
@@ -94,10 +93,10 @@ void DownloadsScreen::setMessage(const QString &message)
 
 void DownloadsScreen::play(const QString &id)
 {
-    if (!m_downloads || !m_player)
+    if (!m_downloads || !m_play)
         return;
     try {
-        m_player->show(m_downloads->offlineRoute(id));
+        m_play(m_downloads->offlineRoute(id));
         setMessage({});
     } catch (const Failure &failure) {
         setMessage(failure.text());

@@ -1,8 +1,9 @@
 #pragma once
 // The downloads library's side in C++: its fixed texts, the line under each row, which rows play or
-// retry, and the actions a row offers (play from disk, retry, remove). A saved row plays through the
-// player presenter with its offline route.
+// retry, and the actions a row offers (play from disk, retry, remove). A saved row plays its offline
+// route through the hand-over to the full-screen player that the composition root gives.
 
+#include "app/client/playback_route.h"
 #include "app/downloads/download_item.h"
 
 #include "platform/keyed_list_model.h"
@@ -11,10 +12,14 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace orvane {
 
 class Downloads;
-class PlayerPresenter;
+
+// Presents a route in the full-screen player, replacing one already shown.
+using PlayRoute = std::function<void(PlaybackRoute)>;
 
 // "Downloaded · 312 MB", "Downloading · 42%", "Failed · The download was cut short."
 QString downloadLine(const DownloadItem &item);
@@ -36,7 +41,7 @@ class DownloadsScreen : public QObject
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
 public:
-    DownloadsScreen(Downloads &downloads, PlayerPresenter *player, QObject *parent = nullptr);
+    DownloadsScreen(Downloads &downloads, PlayRoute play, QObject *parent = nullptr);
 
     static QString title() { return QStringLiteral("Downloads"); }
     static QString emptyTitle() { return QStringLiteral("No downloads yet"); }
@@ -65,7 +70,7 @@ private:
     void setMessage(const QString &message);
 
     QPointer<Downloads> m_downloads;
-    QPointer<PlayerPresenter> m_player;
+    PlayRoute m_play;
     QString m_message;
 };
 

@@ -13,6 +13,16 @@ OfflineRepair::OfflineRepair(Downloads *downloads, QUrl url, QString key, QObjec
         connect(m_downloads, &Downloads::itemsChanged, this, &OfflineRepair::changed);
 }
 
+void OfflineRepair::follow(QUrl url, QString key)
+{
+    if (url == m_url && key == m_key)
+        return;
+    m_url = std::move(url);
+    m_key = std::move(key);
+    m_message.clear();
+    emit changed();
+}
+
 bool OfflineRepair::offerRemove() const
 {
     return m_downloads && m_url.isLocalFile() && m_downloads->itemForKey(m_key).has_value();

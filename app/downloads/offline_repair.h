@@ -1,7 +1,8 @@
 #pragma once
 // What the player's end panel offers for an episode played from disk: removing its broken download, or
 // fetching it again. Found by the route's resume key among the engine's items; a route that is not a
-// local file offers neither.
+// local file offers neither. The player hands it each route it moves to (the next episode, the online
+// source that stands in for a broken copy), so the offers are always those of the episode on screen.
 
 #include <QObject>
 #include <QPointer>
@@ -20,6 +21,9 @@ class OfflineRepair : public QObject
 public:
     // `downloads` may be null (no engine): nothing is offered.
     OfflineRepair(Downloads *downloads, QUrl url, QString key, QObject *parent = nullptr);
+
+    // The route the player now plays; a note on an earlier episode's download goes.
+    void follow(QUrl url, QString key);
 
     bool offerRemove() const;
     bool offerDownloadAgain() const;

@@ -1,15 +1,14 @@
 #include "file_picker.h"
 
+#include "navigation_install.h"
+
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
 
 namespace orvane {
-
-namespace {
-QPointer<FileChooser> g_shared;
-} // namespace
 
 const QString FilePickerModel::imagesName = QStringLiteral("Images");
 const QStringList FilePickerModel::imagePatterns
@@ -17,16 +16,6 @@ const QStringList FilePickerModel::imagePatterns
        QStringLiteral("*.gif"), QStringLiteral("*.bmp"),  QStringLiteral("*.tif"), QStringLiteral("*.tiff")};
 
 FilePickerModel::FilePickerModel(QObject *parent) : QObject(parent) {}
-
-void FilePickerModel::setShared(FileChooser *chooser)
-{
-    g_shared = chooser;
-}
-
-FileChooser *FilePickerModel::shared()
-{
-    return g_shared;
-}
 
 void FilePickerModel::setTitle(const QString &title)
 {
@@ -48,9 +37,9 @@ QUrl FilePickerModel::startFolder()
 
 void FilePickerModel::open(QQuickItem *from)
 {
-    FileChooser *chooser = shared();
+    FileChooser *chooser = NavigationServices::fileChooser;
     if (!chooser) {
-        emit fallbackWanted();
+        reportNotInstalled(NavigationServices::fileChooser.name(), qmlEngine(this));
         return;
     }
     const FileChooser::Question question{m_title, imagesName, imagePatterns,

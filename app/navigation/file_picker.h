@@ -28,16 +28,13 @@ public:
 
     explicit FilePickerModel(QObject *parent = nullptr);
 
-    // The process-wide chooser, set by the composition root; without one Qt's dialog is used.
-    static void setShared(FileChooser *chooser);
-    static FileChooser *shared();
-
     QString title() const { return m_title; }
     void setTitle(const QString &title);
     static QStringList nameFilters();
     static QUrl startFolder();
 
-    // Asks for a picture over the window that `from` is in.
+    // Asks for a picture over the window that `from` is in, with the installed chooser (navigation_install.h);
+    // with none installed, QML is told so and nothing opens.
     Q_INVOKABLE void open(QQuickItem *from);
     // The choice made in Qt's dialog.
     Q_INVOKABLE void accept(const QUrl &file);

@@ -67,10 +67,13 @@ public:
     // Takes every page off, as going back does, and makes `page` the new first page (a sheet whose first
     // page moves on from a loading page to what it loaded, or back for a new request). Without a component
     // the stack's own first page comes back. Returns the new page's lifecycle, as `push` does.
-    orvane::PageLifecycle *replaceAll(QQmlComponent *page, orvane::PageLifecycle *lifecycle);
+    Q_INVOKABLE orvane::PageLifecycle *replaceAll(QQmlComponent *page, orvane::PageLifecycle *lifecycle);
     // Removes the top page; false (and nothing changes) on the root page.
     Q_INVOKABLE bool back();
     Q_INVOKABLE void popToRoot();
+    // The first page asks to leave the stack (its "Done" on a stack of its own, in a sheet): whoever shows
+    // the stack closes it.
+    void leave() { emit leaveRequested(); }
     // A key the stack answers: Escape, Alt+Left and the Back key go back. False when it is not used.
     Q_INVOKABLE bool handleKey(int key, int modifiers);
     // The end of a back swipe: goes back when it went far or fast enough, else the page returns.
@@ -85,6 +88,7 @@ signals:
     void activeChanged();
     void depthChanged();
     void dragOffsetChanged();
+    void leaveRequested();
 
 private:
     struct Entry

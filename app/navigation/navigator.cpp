@@ -1,5 +1,6 @@
 #include "navigator.h"
 
+#include "navigation_install.h"
 #include "navigation_stack.h"
 #include "page_lifecycle.h"
 
@@ -12,8 +13,6 @@ namespace orvane {
 Q_LOGGING_CATEGORY(lcNavigator, "orvane.navigation")
 
 namespace {
-
-Navigator *theNavigator = nullptr;
 
 // A component made of one line of QML, so that the navigation layer needs no import of the screen's module.
 // The engine owns it: it goes with the engine, before the types it names.
@@ -33,29 +32,16 @@ QQmlComponent *makeComponent(QQmlEngine *engine, const QString &module, const QS
 
 Navigator::Navigator(QObject *parent) : QObject(parent) {}
 
-Navigator::~Navigator()
-{
-    if (theNavigator == this)
-        theNavigator = nullptr;
-}
+Navigator::~Navigator() = default;
 
 Navigator *Navigator::instance()
 {
-    return theNavigator;
+    return NavigationServices::navigator.get();
 }
 
-void Navigator::setInstance(Navigator *navigator)
+Navigator *Navigator::create(QQmlEngine *, QJSEngine *engine)
 {
-    theNavigator = navigator;
-}
-
-Navigator *Navigator::create(QQmlEngine *, QJSEngine *)
-{
-    // The composition root owns it; a program without one (a test of one component) gets a spare.
-    if (!theNavigator)
-        theNavigator = new Navigator(nullptr);
-    QJSEngine::setObjectOwnership(theNavigator, QJSEngine::CppOwnership);
-    return theNavigator;
+    return installedSingleton(NavigationServices::navigator, engine);
 }
 
 void Navigator::define(Kind kind, const QString &module, const QString &type, Maker maker)

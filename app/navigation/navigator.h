@@ -44,9 +44,8 @@ public:
     explicit Navigator(QObject *parent);
     ~Navigator() override;
 
-    // The process-wide one, which QML's `Navigator` is; set by the composition root.
+    // The installed one (navigation_install.h), which QML's `Navigator` is; null while none is installed.
     static Navigator *instance();
-    static void setInstance(Navigator *navigator);
     static Navigator *create(QQmlEngine *, QJSEngine *);
     // The engine that makes the pages.
     void setEngine(QQmlEngine *engine) { m_engine = engine; }

@@ -26,6 +26,14 @@ void PresentationModel::setResizable(bool resizable)
     emit detentChanged();
 }
 
+void PresentationModel::setFixedHeight(qreal height)
+{
+    if (m_fixedHeight == height)
+        return;
+    m_fixedHeight = height;
+    emit detentChanged();
+}
+
 void PresentationModel::setDismissDisabled(bool disabled)
 {
     if (m_dismissDisabled == disabled)
@@ -105,12 +113,16 @@ qreal PresentationModel::sheetWidth(qreal windowWidth) const
     return isCardWindow(windowWidth) ? std::min(cardMaxWidth, windowWidth - 2 * cardMargin) : windowWidth;
 }
 
-qreal PresentationModel::sheetHeight(qreal windowWidth, qreal windowHeight) const
+qreal PresentationModel::sheetHeight(qreal windowWidth, qreal windowHeight, qreal needed) const
 {
-    if (isCardWindow(windowWidth))
-        return std::max<qreal>(0, std::min(cardMaxHeight, windowHeight - 2 * cardMargin));
-    const qreal large = std::max<qreal>(0, windowHeight - largeTopGap);
-    return m_detent == Medium ? std::round(windowHeight * mediumShare) : large;
+    const qreal tallest = isCardWindow(windowWidth)
+        ? std::max<qreal>(0, std::min(cardMaxHeight, windowHeight - 2 * cardMargin))
+        : std::max<qreal>(0, windowHeight - largeTopGap);
+    if (m_fixedHeight > 0)
+        return std::min(std::max(m_fixedHeight, needed), tallest);
+    if (isCardWindow(windowWidth) || m_detent == Large)
+        return tallest;
+    return std::round(windowHeight * mediumShare);
 }
 
 } // namespace orvane

@@ -20,6 +20,10 @@ class PresentationModel : public QObject
     Q_PROPERTY(Detent detent READ detent WRITE setDetent NOTIFY detentChanged)
     // Offers the medium height as well as the large one (phone sheets only).
     Q_PROPERTY(bool resizable READ resizable WRITE setResizable NOTIFY detentChanged)
+    // One height of the sheet's own, in points, in place of the medium and large ones (a phone's sheet
+    // and a card alike); 0 for none. It grows to what its content needs, so that a longer text never
+    // pushes a control out of it, and a window too short for it gets the height that the large one has.
+    Q_PROPERTY(qreal fixedHeight READ fixedHeight WRITE setFixedHeight NOTIFY detentChanged)
     // Escape, a tap outside and a drag down do not dismiss (the screen still can).
     Q_PROPERTY(bool dismissDisabled READ dismissDisabled WRITE setDismissDisabled NOTIFY dismissDisabledChanged)
     // How far the sheet is held below (positive) or above (negative) its place by a drag.
@@ -50,6 +54,8 @@ public:
     void setDetent(Detent detent);
     bool resizable() const { return m_resizable; }
     void setResizable(bool resizable);
+    qreal fixedHeight() const { return m_fixedHeight; }
+    void setFixedHeight(qreal height);
     bool dismissDisabled() const { return m_dismissDisabled; }
     void setDismissDisabled(bool disabled);
     qreal dragOffset() const { return m_dragOffset; }
@@ -68,7 +74,8 @@ public:
     Q_INVOKABLE bool isCard(qreal windowWidth) const { return isCardWindow(windowWidth); }
     static bool isCardWindow(qreal windowWidth);
     Q_INVOKABLE qreal sheetWidth(qreal windowWidth) const;
-    Q_INVOKABLE qreal sheetHeight(qreal windowWidth, qreal windowHeight) const;
+    // `needed` is the height that the sheet's content takes, read only with a height of its own.
+    Q_INVOKABLE qreal sheetHeight(qreal windowWidth, qreal windowHeight, qreal needed = 0) const;
 
 signals:
     void presentedChanged();
@@ -84,6 +91,7 @@ private:
     bool m_wasPresented = false;
     Detent m_detent = Large;
     bool m_resizable = false;
+    qreal m_fixedHeight = 0;
     bool m_dismissDisabled = false;
     qreal m_dragOffset = 0;
     bool m_dragging = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The options sheet over a real playback of the catalogue's first title, episode 1, for the launch that
-// opens the sheet alone ("--player-options", for screenshots and flows). The playback is resolved through
+// opens the sheet alone ("--screen=PlayerOptions", for screenshots and flows). The playback is resolved through
 // the service like any other and never started.
 
 #include "app/playback/playback.h"

@@ -8,11 +8,16 @@
 
 namespace orvane {
 
-PlayerEpisodeEnd::PlayerEpisodeEnd(Services services, const QUrl &url, const QString &key, QObject *parent)
-    : QObject(parent), m_services(services), m_repair(std::make_unique<OfflineRepair>(services.downloads, url, key))
+PlayerEpisodeEnd::PlayerEpisodeEnd(Services services, QObject *parent)
+    : QObject(parent), m_services(services),
+      m_repair(std::make_unique<OfflineRepair>(services.downloads, services.playback.route().url,
+                                               services.playback.route().key))
 {
     connect(&m_services.playback, &Playback::phaseChanged, this, &PlayerEpisodeEnd::handlePhaseChange);
-    connect(&m_services.playback, &Playback::routeChanged, this, &PlayerEpisodeEnd::changed);
+    connect(&m_services.playback, &Playback::routeChanged, this, [this] {
+        m_repair->follow(m_services.playback.route().url, m_services.playback.route().key);
+        emit changed();
+    });
     connect(&m_services.settings, &Settings::changed, this, [this](const QString &key) {
         if (key == autoNextKey)
             emit changed();

@@ -61,8 +61,8 @@ public:
     static inline const QString autoNextKey = QStringLiteral("player.autoNext");
     static constexpr int autoNextSeconds = 8;
 
-    // `url` and `key` are those of the route the screen opened with, for the repair.
-    PlayerEpisodeEnd(Services services, const QUrl &url, const QString &key, QObject *parent = nullptr);
+    // The repair follows the playback's route from the first to the last it plays.
+    explicit PlayerEpisodeEnd(Services services, QObject *parent = nullptr);
     ~PlayerEpisodeEnd() override;
 
     PlayerPanel panel() const;

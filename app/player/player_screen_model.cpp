@@ -30,8 +30,6 @@ PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaP
     : QObject(parent), m_settings(services.settings), m_clock(services.clock), m_player(std::move(player)),
       m_routeId(route.id), m_episodeKey(route.key)
 {
-    const QUrl url = route.url;
-    const QString key = route.key;
     m_playback
         = std::make_unique<Playback>(std::move(route),
                                      Playback::Services{*m_player, services.settings, services.clock, services.library,
@@ -41,8 +39,7 @@ PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaP
     m_gestures = std::make_unique<PlayerGestures>(PlayerGestures::Services{
         *m_playback, *m_player, services.settings, services.clock, *m_guard, *m_chrome, m_windowState});
     m_episodeEnd = std::make_unique<PlayerEpisodeEnd>(
-        PlayerEpisodeEnd::Services{*m_playback, services.settings, services.clock, *m_guard, services.downloads}, url,
-        key);
+        PlayerEpisodeEnd::Services{*m_playback, services.settings, services.clock, *m_guard, services.downloads});
     connect(m_episodeEnd.get(), &PlayerEpisodeEnd::closeRequested, this, &PlayerScreenModel::close);
     if (services.api && services.posts) {
         m_progress = std::make_unique<ProgressSync>(

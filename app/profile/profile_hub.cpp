@@ -24,10 +24,10 @@ ProfileScreen *ProfileHub::hub(QObject *page, PageLifecycle *lifecycle)
     return followPage(screen, lifecycle);
 }
 
-void ProfileHub::attachPicker(DecorationPickerModel *picker)
+PageLifecycle *ProfileHub::decorationPicker(NavigationStackModel *navigation)
 {
-    if (ProfileScreen *hub = ProfileScreen::sheetOwner())
-        hub->attachPicker(picker);
+    ProfileScreen *hub = ProfileScreen::sheetOwner();
+    return hub ? hub->decorationPicker(navigation) : nullptr;
 }
 
 } // namespace orvane

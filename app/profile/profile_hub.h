@@ -48,8 +48,8 @@ public:
 
     // The hub's model, owned by `page`, checking the badges each time `lifecycle` shows the page.
     Q_INVOKABLE orvane::ProfileScreen *hub(QObject *page, orvane::PageLifecycle *lifecycle);
-    // The picker of a decoration sheet that just opened joins the hub that opened it.
-    Q_INVOKABLE void attachPicker(orvane::DecorationPickerModel *picker);
+    // The side of the picker that a decoration sheet just opened, made by the hub that opened it.
+    Q_INVOKABLE orvane::PageLifecycle *decorationPicker(orvane::NavigationStackModel *navigation);
 };
 
 } // namespace orvane

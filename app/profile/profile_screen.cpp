@@ -6,8 +6,9 @@
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
 #include "app/credits/credit_store.h"
-#include "app/decoration-screens/picker_model.h"
 #include "app/decorations/decoration.h"
+#include "app/decorations/view/decoration_chooser.h"
+#include "app/navigation/navigation_stack.h"
 #include "app/navigation/page_lifecycle.h"
 #include "app/profile-look/accent.h"
 #include "app/profile-look/studio8.h"
@@ -274,14 +275,15 @@ void ProfileScreen::openDecorations()
     m_decorationSheet.present();
 }
 
-void ProfileScreen::attachPicker(DecorationPickerModel *picker)
+PageLifecycle *ProfileScreen::decorationPicker(NavigationStackModel *navigation)
 {
-    if (!picker || picker == m_picker)
-        return;
-    m_picker = picker;
-    connect(picker, &DecorationPickerModel::selectedChanged, this,
-            [this, picker] { setDecorationDraft(picker->selected()); });
-    connect(picker, &DecorationPickerModel::closeRequested, this, [this] { m_decorationSheet.dismiss(); });
+    if (navigation)
+        connect(navigation, &NavigationStackModel::leaveRequested, this, [this] { m_decorationSheet.dismiss(); });
+    QPointer<ProfileScreen> self = this;
+    return DecorationChooser::open(m_draft, navigation, [self](const QString &chosen) {
+        if (self)
+            self->setDecorationDraft(chosen);
+    });
 }
 
 void ProfileScreen::setDecorationDraft(const QString &draft)

@@ -9,7 +9,7 @@
 #include "profile_rules.h"
 
 #include "app/client/anime_list_model.h"
-#include "app/decoration-screens/picker_model.h"
+#include "app/navigation/navigation_stack.h"
 #include "app/navigation/page_lifecycle.h"
 #include "app/navigation/presentation.h"
 #include "platform/task_scope.h"
@@ -181,8 +181,9 @@ public:
     Q_INVOKABLE void activate(const QString &rowId);
     Q_INVOKABLE void signIn();
     Q_INVOKABLE void openDecorations();
-    // The picker inside the decoration sheet: its selection is the draft, its "Done" closes the sheet.
-    Q_INVOKABLE void attachPicker(orvane::DecorationPickerModel *picker);
+    // The side of the decoration picker, the first page of the decoration sheet's `navigation`: what it
+    // equips is the draft at once, and its "Done" and "Keep" close the sheet.
+    Q_INVOKABLE orvane::PageLifecycle *decorationPicker(orvane::NavigationStackModel *navigation);
     // The hub whose decoration sheet opened last, while it lives.
     static ProfileScreen *sheetOwner() { return s_sheetOwner; }
 
@@ -212,7 +213,6 @@ private:
     HubRowList m_rows[5];
     PresentationModel m_decorationSheet;
     PresentationModel m_signInSheet;
-    QPointer<DecorationPickerModel> m_picker;
     DecorationUploads m_uploads;
     TaskScope m_scope;
     static inline QPointer<ProfileScreen> s_sheetOwner;

@@ -49,8 +49,8 @@
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
-#include "app/navigation/file_picker.h"
 #include "app/navigation/kit_gallery.h"
+#include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
@@ -60,6 +60,7 @@
 #include "app/player/player_types.h"
 #include "app/profile-edit/profile_screens.h"
 #include "app/profile-look/profile_look_types.h"
+#include "app/profile-look/view/profile_look_views.h"
 #include "app/profile/profile_hub.h"
 #include "app/settings/settings_screens.h"
 #include "app/shell/linked_detail_sheet.h"
@@ -73,6 +74,7 @@
 #include "platform/color_scheme.h"
 #include "platform/device_class.h"
 #include "platform/directories.h"
+#include "platform/file_chooser.h"
 #include "platform/graphics_driver.h"
 #include "platform/keychain.h"
 #include "platform/language.h"
@@ -119,53 +121,45 @@ const QUrl appWindowFile(QStringLiteral("qrc:/Orvane/Shell/qml/AppWindow.qml"));
 // The window of a screen the launch shows alone, which takes the screen's name.
 const QUrl screenWindowFile(QStringLiteral("qrc:/Orvane/Shell/qml/ScreenWindow.qml"));
 
-// The window a launch shows: the app, one of its screens alone, or a preview.
+// The window of a gallery the launch shows in place of a screen, which takes the gallery's file.
+const QUrl galleryWindowFile(QStringLiteral("qrc:/Orvane/Shell/qml/GalleryWindow.qml"));
+
+// The file of each gallery, whose root fills the window.
+QUrl galleryFile(LaunchOptions::Gallery gallery)
+{
+    using Gallery = LaunchOptions::Gallery;
+    switch (gallery) {
+    case Gallery::None:
+        break;
+    case Gallery::Decorations:
+        return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationSheetView.qml");
+    case Gallery::AvatarArt:
+        return QStringLiteral("qrc:/Orvane/Designer/qml/ArtSheetView.qml");
+    case Gallery::Banners:
+        return QStringLiteral("qrc:/Orvane/Banners/qml/BannerGalleryView.qml");
+    }
+    return {};
+}
+
+// The window a launch shows: the app, one of its screens alone, or a gallery.
 QUrl windowFile(const LaunchOptions &options)
 {
     if (!options.screen.isEmpty())
         return screenWindowFile;
-    using Preview = LaunchOptions::Preview;
-    switch (options.preview) {
-    case Preview::None:
-        break;
-    case Preview::PlayerOptions:
-        return QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml");
-    case Preview::DownloadOptions:
-    case Preview::Downloads:
-        return QStringLiteral("qrc:/Orvane/DownloadScreens/qml/DownloadsWindow.qml");
-    case Preview::DecorationSheet:
-        return QStringLiteral("qrc:/Orvane/DecorationScreens/qml/DecorationSheetWindow.qml");
-    case Preview::DesignerSheet:
-        return QStringLiteral("qrc:/Orvane/Designer/qml/ArtSheetWindow.qml");
-    case Preview::StatsCards:
-    case Preview::LevelUp:
-    case Preview::Browse:
-        return QStringLiteral("qrc:/Orvane/Browse/qml/BrowseWindow.qml");
-    case Preview::Banners:
-        return QStringLiteral("qrc:/Orvane/Banners/qml/BannersWindow.qml");
-    case Preview::AlertShelves:
-        return QStringLiteral("qrc:/Orvane/AlertShelves/qml/AlertShelvesWindow.qml");
-    case Preview::DetailExtras:
-        return QStringLiteral("qrc:/Orvane/DetailExtras/qml/DetailExtrasWindow.qml");
-    case Preview::SignIn:
-        return QStringLiteral("qrc:/Orvane/Account/qml/AccountWindow.qml");
-    }
+    if (options.gallery != LaunchOptions::Gallery::None)
+        return galleryWindowFile;
     return appContentFile;
 }
 
-// What the browse window shows for a preview of the launch.
-QString browseLaunchScreen(LaunchOptions::Preview preview)
+// The decoration picker's side over a profile form's decoration: each change of what it equips goes back to
+// the form.
+PageLifecycle *decorationPickerOver(const QString &equipped, NavigationStackModel *navigation,
+                                    DecorationChooser::Chosen chosen)
 {
-    switch (preview) {
-    case LaunchOptions::Preview::StatsCards:
-        return QStringLiteral("stats-cards");
-    case LaunchOptions::Preview::LevelUp:
-        return QStringLiteral("level-up");
-    case LaunchOptions::Preview::Browse:
-        return QStringLiteral("browse");
-    default:
-        return {};
-    }
+    DecorationPickerModel *picker = DecorationScreens::pickerOf(equipped, navigation);
+    QObject::connect(picker, &DecorationPickerModel::selectedChanged, picker,
+                     [picker, chosen] { chosen(picker->selected()); });
+    return picker;
 }
 
 // The home screen's refresh of both feeds; the subtitle feed over the two weeks that its shelf shows.
@@ -180,8 +174,10 @@ QCoro::Task<> refreshAlertFeeds(AlertServices &alerts, bool force, std::stop_tok
 // What each module's QML reaches, put in place together once every service exists; gone before them.
 struct CompositionRoot::ModuleInstalls
 {
+    NavigationInstall navigation;
     KitInstall kit;
     ProfileLookInstall profileLook;
+    ProfileLookViewsInstall profileLookViews;
     DesignerInstall designer;
     AppearanceInstall appearance;
     PlayerOptionsInstall playerOptions;
@@ -193,7 +189,10 @@ struct CompositionRoot::ModuleInstalls
     DetailExtrasInstall detailExtras;
     BrowseInstall browse;
     StatsCardsInstall statsCards;
+    AlertShelvesInstall alertShelves;
     HomeInstall home;
+    DecorationClockInstall decorationClock;
+    DecorationChooserInstall decorationChooser;
     DecorationInstall decorations;
     ProfileHubInstall profileHub;
     ProfileScreensInstall profileForms;
@@ -229,7 +228,7 @@ CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()
 CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine,
                                                 StoredCatalogue storedCatalogue, Clock *clock)
 {
-    LaunchParse parse = parseLaunchOptions(arguments, namedScreenNames());
+    LaunchParse parse = parseLaunchOptions(arguments, namedScreenNames(), QProcessEnvironment::systemEnvironment());
     if (!parse.options) {
         std::fputs(qPrintable(parse.message + u'\n'), parse.exitCode == 0 ? stdout : stderr);
         return {nullptr, parse.exitCode};
@@ -255,8 +254,7 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQ
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, LaunchOptions options,
                                  QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue, Clock &clock)
     : m_clock(clock), m_instance(std::move(instance)), m_options(std::move(options)),
-      m_windowWanted(!m_options.searchProvider), m_reportLaunch(qEnvironmentVariableIsSet(reportLaunchVariable)),
-      m_windowFile(windowFile(m_options))
+      m_windowWanted(!m_options.searchProvider), m_windowFile(windowFile(m_options))
 {
     // The app's modules live in its resources. The window's file and the modules it imports compile on the
     // engine's own thread while the services below are built; the window is made from them in start().
@@ -313,9 +311,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     // which the catalogue below waits for, ends.
     // Alerts: the notification centre delivers queued reminders while the app runs; a tapped notification
     // opens its title through the router; the windowless run asks a running app to check for itself.
-    m_alerts = std::make_unique<AlertServices>(
-        *m_settings, clock, QUrl(serviceBaseUrl()), QUrl(anilistUrl()), AlertPaths::standard(),
-        QProcessEnvironment::systemEnvironment().contains(QStringLiteral("ORVANE_TEST_RUNNER")));
+    m_alerts = std::make_unique<AlertServices>(*m_settings, clock, QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
+                                               AlertPaths::standard(), m_options.underTestRunner);
     connect(&m_alerts->alerts, &AlertCenter::pendingLinkChanged, this, [this] {
         if (const auto link = m_alerts->alerts.pendingLink()) {
             m_alerts->alerts.clearPendingLink();
@@ -391,9 +388,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     if (!m_options.benchPlayer.isEmpty())
         m_playerBench = std::make_unique<PlayerBenchRun>(m_options.benchPlayer, *m_catalog, *m_player);
     m_navigator = std::make_unique<Navigator>(nullptr);
-    Navigator::setInstance(m_navigator.get());
     defineDestinations();
-    if (m_options.preview == LaunchOptions::Preview::PlayerOptions)
+    if (m_options.screen == u"PlayerOptions")
         m_optionsPreview = std::make_unique<PlayerOptionsPreview>(PlayerOptionsPreview::Services{
             *m_catalog, *m_settings, clock, *m_library, *m_mediaTransfer, m_api->base(), m_options.playerOptionsTab});
     m_tasks = std::make_unique<TaskScope>();
@@ -441,8 +437,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     // Behind the player the home screens stop following the history it writes.
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
             [this] { m_homeContext->setCovered(m_player->isPresenting()); });
-    m_boot = std::make_unique<BootAnimation>(
-        m_options.bootAnimation && bootAnimationEnabled({}, QProcessEnvironment::systemEnvironment()), clock);
+    m_boot = std::make_unique<BootAnimation>(m_options.bootAnimation, clock);
     // A new theme brings its icon along when the viewer asked for that.
     connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
 
@@ -461,21 +456,20 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     connect(m_instance.get(), &SingleInstance::activated, this, &CompositionRoot::bringForward);
     // A browser sign-in waiting for the app to be reached again takes its link first.
     m_webSignIn = std::make_unique<WebSignIn>(urlScheme());
-    m_fileChooser = std::make_unique<PortalFileChooser>();
-    FilePickerModel::setShared(m_fileChooser.get());
+    m_fileChooser = m_options.fileChooserPortal.isEmpty()
+        ? std::make_unique<PortalFileChooser>()
+        : std::make_unique<PortalFileChooser>(QDBusConnection::sessionBus(), m_options.fileChooserPortal);
     m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
     m_browseCatalog = std::make_unique<CatalogBrowseSource>(*m_catalog);
     m_recents = std::make_unique<RecentSearches>(*m_settings);
-    BrowseServices::launchScreen = browseLaunchScreen(m_options.preview);
-    BrowseServices::launchMode = m_options.browseMode;
     BrowseServices::launchQuery = m_options.browseQuery;
-    StatsCardServices::announceLevel = m_options.preview == LaunchOptions::Preview::LevelUp;
+    StatsCardServices::announceLevel = m_options.announceLevel;
     m_favourites = std::make_unique<DecorationFavourites>(*m_settings);
     DecorationServices::pickerAlone = m_options.screen == u"Decorations";
     if (m_options.kitGallery)
         KitGallery::requestAtLaunch(m_options.kitGalleryLayer);
-    DetailExtrasServices::launchWindow = m_options.preview == LaunchOptions::Preview::DetailExtras;
-    // In the blocks' own window, a title chosen from a shelf shows its blocks on a page of its own.
+    DetailExtrasServices::launchWindow = m_options.screen == u"DetailExtras";
+    // With the blocks alone in the window, a title chosen from a shelf shows its blocks on a page of its own.
     if (DetailExtrasServices::launchWindow)
         m_navigator->define(
             Navigator::Kind::Title, QStringLiteral("Orvane.DetailExtras"), QStringLiteral("DetailExtrasPage"),
@@ -549,32 +543,30 @@ void CompositionRoot::start()
     m_tasks->start([this](std::stop_token stop) { return m_alerts->wakeup.renew(stop); });
     connect(m_links.get(), &LinkRouter::downloadsRequestedChanged, this, &CompositionRoot::answerDownloadsLink);
     m_decorationClock = std::make_unique<DecorationClock>(m_motion.get(), m_clock);
-    DecorationClock::setShared(m_decorationClock.get());
-    DownloadScreenServices::optionsRequested = m_options.preview == LaunchOptions::Preview::DownloadOptions;
-    DecorationChooser::make = [](const QString &equipped, NavigationStackModel *navigation,
-                                 DecorationChooser::Chosen chosen) -> PageLifecycle * {
-        DecorationPickerModel *picker = DecorationScreens::pickerOf(equipped, navigation);
-        QObject::connect(picker, &DecorationPickerModel::selectedChanged, picker,
-                         [picker, chosen] { chosen(picker->selected()); });
-        return picker;
-    };
     Clock &clock = m_clock;
     const QScreen *primary = QGuiApplication::primaryScreen();
     m_installs.reset(new ModuleInstalls{
+        .navigation = NavigationInstall(*m_navigator, *m_fileChooser),
         .kit = KitInstall(*m_palette, *m_motion, *m_boot),
         .profileLook = ProfileLookInstall(*m_studio, *m_palette),
+        .profileLookViews = ProfileLookViewsInstall(*m_studio, *m_credits),
         .designer = DesignerInstall(*m_studio, *m_settings, *m_credits, *m_presets, *m_api),
         .appearance = AppearanceInstall(*m_appearanceScreen),
         .playerOptions = PlayerOptionsInstall(*m_playerSettings, m_optionsPreview.get()),
         .shell = ShellInstall(*m_catalog, *m_api, *m_links, *m_linkedDetail, *m_phoneRoot, *m_shell, *m_layoutChooser),
         .player = PlayerInstall(*m_player),
-        .downloadScreens = DownloadScreensInstall(*m_catalog, *m_downloads, *m_player, *m_downloadsSheet),
+        .downloadScreens = DownloadScreensInstall(
+            *m_catalog, *m_downloads,
+            [player = m_player.get()](PlaybackRoute route) { player->show(std::move(route)); }, *m_downloadsSheet),
         .downloadOptions = DownloadOptionsInstall(*m_downloads),
         .library = LibraryInstall(*m_api, *m_catalog, *m_library, *m_anilistModels, QUrl(anilistSiteUrl())),
         .detailExtras = DetailExtrasInstall(*m_api, *m_catalog, clock, *m_tasks, QUrl(trailerSiteUrl())),
         .browse = BrowseInstall(*m_browseCatalog, *m_recents, *m_settings, clock, *m_library),
         .statsCards = StatsCardsInstall(*m_credits, *m_library, clock),
+        .alertShelves = AlertShelvesInstall(*m_alerts, clock),
         .home = HomeInstall(*m_homeContext),
+        .decorationClock = DecorationClockInstall(*m_decorationClock),
+        .decorationChooser = DecorationChooserInstall(decorationPickerOver),
         .decorations = DecorationInstall(*m_credits, *m_favourites, *m_api, clock, *m_palette),
         .profileHub = profileHubInstall(),
         .profileForms = ProfileScreensInstall(
@@ -683,9 +675,11 @@ void CompositionRoot::showWindow()
     // A stored catalogue decoded by now shows in the first frame rather than in the next.
     m_catalog->takeDecodedSnapshot();
     // The files compiling since the launch are taken from the engine's cache, once they are complete. A
-    // screen's window is told which screen it shows.
+    // screen's window is told which screen it shows, a gallery's which gallery.
     if (!m_options.screen.isEmpty())
         m_engine->setInitialProperties({{QStringLiteral("screen"), m_options.screen}});
+    else if (m_options.gallery != LaunchOptions::Gallery::None)
+        m_engine->setInitialProperties({{QStringLiteral("gallery"), galleryFile(m_options.gallery)}});
     m_engine->load(m_windowFile);
     m_engine->setInitialProperties({});
     m_graphicsDriver.reset();
@@ -703,7 +697,7 @@ void CompositionRoot::showWindow()
         m_placement->attach(window, QSize(m_layoutChooser->preferredWidth(), m_layoutChooser->preferredHeight()));
     if (window && m_options.exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
-    else if (window && m_reportLaunch)
+    else if (window && m_options.reportLaunch)
         reportLaunch(*window);
     if (window && m_playerBench)
         m_playerBench->start(*window);
@@ -744,7 +738,7 @@ void CompositionRoot::windowDrawn()
     // Whatever the window shows, the catalogue loads once it has drawn; the roots' own refresh joins it.
     m_tasks->start([this](std::stop_token stop) -> QCoro::Task<> {
         co_await m_catalog->load(stop);
-        if (m_options.preview == LaunchOptions::Preview::Downloads && !m_catalog->titles().isEmpty())
+        if (m_options.queueFirstTitle && !m_catalog->titles().isEmpty())
             m_downloads->enqueue(m_catalog->titles().first(), {1, 2, 3}, QStringLiteral("eng"));
         if (m_options.playFirstTitle)
             co_await m_player->presentFirstTitle(*m_catalog, stop);

@@ -67,7 +67,7 @@ class NowPlaying;
 class PlayerBenchRun;
 class PlayerPresenter;
 class ScreenSaverInhibitor;
-class FileChooser;
+class PortalFileChooser;
 class Reachability;
 class RecentSearches;
 class SearchProvider;
@@ -124,6 +124,7 @@ public:
     LinkRouter &links() { return *m_links; }
     LinkedDetailSheet &linkedDetail() { return *m_linkedDetail; }
     WebSignIn &webSignIn() { return *m_webSignIn; }
+    PortalFileChooser &fileChooser() { return *m_fileChooser; }
     PlayerPresenter &player() { return *m_player; }
     Navigator &navigator() { return *m_navigator; }
     NowPlaying &nowPlaying() { return *m_nowPlaying; }
@@ -139,7 +140,7 @@ public:
     // Shows the window (unless started for the search alone) and starts the first catalogue load.
     void start();
     // The window the launch shows, once it is made: the app's window around its content, or the window of
-    // the screen or preview the launch opened alone.
+    // the screen or gallery the launch opened alone.
     QQuickWindow *window() const;
 
 private:
@@ -203,7 +204,7 @@ private:
     std::unique_ptr<LinkedDetailSheet> m_linkedDetail;
     std::unique_ptr<WebSignIn> m_webSignIn;
     // The desktop's file chooser, which the screens' "Choose …" buttons open.
-    std::unique_ptr<FileChooser> m_fileChooser;
+    std::unique_ptr<PortalFileChooser> m_fileChooser;
     // The AniList screens' models, which outlive their screen while an operation of theirs runs.
     std::unique_ptr<AniListModels> m_anilistModels;
     // The browse screens' view of the catalogue and the one store of their recent searches.
@@ -244,7 +245,6 @@ private:
     RemoteImageProvider *m_images = nullptr;
     // A feed refresh asked for before the first frame, and whether it was forced.
     std::optional<bool> m_feedsWaiting;
-    bool m_reportLaunch = false;
     QMetaObject::Connection m_indexAfterLoad;
     QUrl m_windowFile;
     QTimer m_idleQuit;

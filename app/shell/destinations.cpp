@@ -43,6 +43,19 @@ constexpr NamedScreen screens[] = {
     {"Designer", "Orvane.Designer", "Studio8View"},
     {"EditProfile", "Orvane.ProfileEdit", "NativeEditProfile"},
     {"ProfileStudio", "Orvane.ProfileEdit", "NativeProfileStudio"},
+    // The browse screens in each mode, and pieces and states of screens that a launch shows alone: the
+    // statistics cards, the library with the options sheet over the first title, the player's options
+    // sheet, the blocks under the first title, home's alert shelves and the sign-in sheet.
+    {"Search", "Orvane.Browse", "NativeBrowse"},
+    {"HungarianSubs", "Orvane.Browse", "HungarianBrowse"},
+    {"Seasonal", "Orvane.Browse", "SeasonalBrowse"},
+    {"Movies", "Orvane.Browse", "MoviesBrowse"},
+    {"StatsCards", "Orvane.Browse", "StatsCardsPage"},
+    {"DownloadOptions", "Orvane.DownloadScreens", "DownloadOptionsPage"},
+    {"PlayerOptions", "Orvane.PlayerOptions", "PlayerOptionsPage"},
+    {"DetailExtras", "Orvane.DetailExtras", "DetailExtrasPage"},
+    {"AlertShelves", "Orvane.AlertShelves", "AlertShelvesPage"},
+    {"SignIn", "Orvane.Account", "SignInPage"},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The screens a screen opens by name through the navigator ("Settings", "Watchlist"), which a launch can
-// also show alone in the window ("--screen=Settings").
+// also show alone in the window ("--screen=Settings"), with the states of screens a launch shows alone.
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "launch_options.h"
 
 #include "app/alerts/background_launch.h"
-#include "app/browse/browse_rules.h"
 #include "app/kit/boot_animation.h"
+#include "platform/lifecycle.h"
 #include "platform/single_instance.h"
 
 #include <QCommandLineParser>
@@ -12,29 +12,16 @@ namespace orvane {
 
 namespace {
 
-// The previews, each under a switch of its own.
-struct PreviewSwitch
+// The galleries "--gallery" shows, by name.
+struct GalleryName
 {
     const char *name;
-    LaunchOptions::Preview preview;
-    const char *description;
+    LaunchOptions::Gallery gallery;
 };
-constexpr PreviewSwitch previewSwitches[] = {
-    {"player-options", LaunchOptions::Preview::PlayerOptions,
-     "Shows the player's options sheet over the catalogue's first title."},
-    {"download-options", LaunchOptions::Preview::DownloadOptions,
-     "Shows the downloads library with the options sheet over the catalogue's first title."},
-    {"downloads", LaunchOptions::Preview::Downloads,
-     "Shows the downloads library with the first title's first three episodes queued."},
-    {"decoration-sheet", LaunchOptions::Preview::DecorationSheet, "Shows every decoration on one sheet."},
-    {"designer-sheet", LaunchOptions::Preview::DesignerSheet,
-     "Shows every avatar outline with every ring, and every pattern, on one sheet."},
-    {"stats-cards", LaunchOptions::Preview::StatsCards, "Shows the statistics cards."},
-    {"level-up", LaunchOptions::Preview::LevelUp, "Shows the statistics cards under the level-up overlay."},
-    {"banners", LaunchOptions::Preview::Banners, "Shows every banner preset."},
-    {"alert-shelves", LaunchOptions::Preview::AlertShelves, "Shows the home screen's alert shelves."},
-    {"detail-extras", LaunchOptions::Preview::DetailExtras, "Shows the blocks under the catalogue's first title."},
-    {"sign-in", LaunchOptions::Preview::SignIn, "Shows the sign-in screen."},
+constexpr GalleryName galleries[] = {
+    {"Decorations", LaunchOptions::Gallery::Decorations},
+    {"AvatarArt", LaunchOptions::Gallery::AvatarArt},
+    {"Banners", LaunchOptions::Gallery::Banners},
 };
 
 // Switches that only tell who started the app; each still keeps the boot animation off.
@@ -50,7 +37,8 @@ LaunchParse refused(const QCommandLineParser &parser, const QString &why)
 
 } // namespace
 
-LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &screens)
+LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &screens,
+                               const QProcessEnvironment &environment)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Watches anime with Hungarian and English subtitles."));
@@ -61,16 +49,27 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
                                     QStringLiteral("Opens the screen of that name alone in the window: %1.")
                                         .arg(screens.join(QStringLiteral(", "))),
                                     QStringLiteral("NAME"));
-    const QCommandLineOption browse(QStringLiteral("browse"),
-                                    QStringLiteral("Shows a browse screen in that mode: Search, HU Subs, Seasonal, "
-                                                   "Movies."),
-                                    QStringLiteral("MODE"));
-    const QCommandLineOption browseQuery(QStringLiteral("browse-query"),
-                                         QStringLiteral("Types the text into the browse screen's field."),
-                                         QStringLiteral("TEXT"));
-    const QCommandLineOption playerOptionsTab(QStringLiteral("player-options-tab"),
-                                              QStringLiteral("The tab the player's options sheet opens on."),
-                                              QStringLiteral("N"));
+    const QCommandLineOption gallery(
+        QStringLiteral("gallery"),
+        QStringLiteral("Shows a gallery that no screen shows alone in place of a screen: Decorations (every "
+                       "decoration), AvatarArt (every avatar outline with every ring, and every pattern), Banners "
+                       "(every banner preset)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption browseQuery(
+        QStringLiteral("browse-query"),
+        QStringLiteral("Types the text into the field of the browse screen opened alone (--screen=Search, "
+                       "HungarianSubs, Seasonal or Movies)."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption playerOptionsTab(
+        QStringLiteral("player-options-tab"),
+        QStringLiteral("The tab the player's options sheet opens on (--screen=PlayerOptions)."), QStringLiteral("N"));
+    const QCommandLineOption queueFirstTitle(
+        QStringLiteral("queue-first-title"),
+        QStringLiteral("Queues the first three episodes of the catalogue's first title for download once the "
+                       "catalogue has loaded (--screen=Downloads)."));
+    const QCommandLineOption levelUp(
+        QStringLiteral("level-up"),
+        QStringLiteral("Announces the level reached over the statistics cards (--screen=StatsCards)."));
     const QCommandLineOption searchProvider(
         QStringLiteral("search-provider"),
         QStringLiteral("Serves the desktop's search without a window until someone asks for one."));
@@ -103,11 +102,13 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     const QCommandLineOption benchPlayer(QStringLiteral("bench-player"),
                                          QStringLiteral("Runs the player benchmark: first-frame, cpu or cycles=N."),
                                          QStringLiteral("MODE"));
-    parser.addOptions({screen, browse, browseQuery, playerOptionsTab, searchProvider, backgroundCheck, playEpisode,
-                       exitAfterFirstFrame, playFirstTitle, openFirstTitle, profileTab, widePhone, cardGallery,
-                       kitGallery, kitGalleryShow, benchPlayer});
-    for (const PreviewSwitch &preview : previewSwitches)
-        parser.addOption({QString::fromLatin1(preview.name), QString::fromLatin1(preview.description)});
+    const QCommandLineOption fileChooserPortal(
+        QStringLiteral("file-chooser-portal"),
+        QStringLiteral("Asks the file chooser portal of that bus name in place of the desktop's."),
+        QStringLiteral("NAME"));
+    parser.addOptions({screen, gallery, browseQuery, playerOptionsTab, queueFirstTitle, levelUp, searchProvider,
+                       backgroundCheck, playEpisode, exitAfterFirstFrame, playFirstTitle, openFirstTitle, profileTab,
+                       widePhone, cardGallery, kitGallery, kitGalleryShow, benchPlayer, fileChooserPortal});
     for (const auto &marker : markerSwitches)
         parser.addOption({QString::fromLatin1(marker[0]), QString::fromLatin1(marker[1])});
 
@@ -133,31 +134,31 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.kitGallery = parser.isSet(kitGallery);
     options.kitGalleryLayer = parser.value(kitGalleryShow);
     options.benchPlayer = parser.value(benchPlayer);
-    options.bootAnimation = bootAnimationEnabled(arguments, QProcessEnvironment());
+    options.fileChooserPortal = parser.value(fileChooserPortal);
+    options.bootAnimation = bootAnimationEnabled(arguments, environment);
+    options.reportLaunch = environment.contains(QString::fromLatin1(reportLaunchVariable));
+    options.underTestRunner = environment.contains(QStringLiteral("ORVANE_TEST_RUNNER"));
 
     if (parser.isSet(screen)) {
         options.screen = parser.value(screen);
         if (!screens.contains(options.screen))
             return refused(parser, QStringLiteral("No screen is named \"%1\".").arg(options.screen));
     }
-    // One preview fills the window; asked for two, the launch cannot say which.
-    QStringList shown;
-    for (const PreviewSwitch &preview : previewSwitches) {
-        if (parser.isSet(QString::fromLatin1(preview.name))) {
-            options.preview = preview.preview;
-            shown << QStringLiteral("--") + QString::fromLatin1(preview.name);
+    if (parser.isSet(gallery)) {
+        const QString name = parser.value(gallery);
+        for (const GalleryName &known : galleries) {
+            if (name == QLatin1String(known.name))
+                options.gallery = known.gallery;
         }
+        if (options.gallery == LaunchOptions::Gallery::None)
+            return refused(parser, QStringLiteral("No gallery is named \"%1\".").arg(name));
+        // One of them fills the window; asked for both, the launch cannot say which.
+        if (!options.screen.isEmpty())
+            return refused(parser, QStringLiteral("Only one of --screen and --gallery can fill the window."));
     }
-    if (parser.isSet(browse)) {
-        options.browseMode = parser.value(browse);
-        if (!browseModeNamed(options.browseMode))
-            return refused(parser, QStringLiteral("No browse mode is named \"%1\".").arg(options.browseMode));
-        options.preview = LaunchOptions::Preview::Browse;
-        shown << QStringLiteral("--browse");
-    }
-    if (shown.size() > 1)
-        return refused(parser, QStringLiteral("Only one of %1 can fill the window.").arg(shown.join(u", ")));
     options.browseQuery = parser.value(browseQuery);
+    options.queueFirstTitle = parser.isSet(queueFirstTitle);
+    options.announceLevel = parser.isSet(levelUp);
     if (parser.isSet(playerOptionsTab)) {
         bool read = false;
         options.playerOptionsTab = parser.value(playerOptionsTab).toInt(&read);

@@ -1,7 +1,7 @@
 // The rules behind the alert screens: the releases' filters and day groups, unique row keys for a feed
 // with repeated or empty ids, and what "Check now" reports.
 
-#include "app/alert-screens/release_rows.h"
+#include "app/alert-rows/release_rows.h"
 #include "app/alert-screens/subtitle_screens.h"
 
 #include <QTimeZone>

@@ -6,6 +6,7 @@
 
 #include "app/alert-screens/airing_schedule.h"
 #include "app/alert-screens/schedule_screen.h"
+#include "platform/language.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -115,9 +116,30 @@ TEST(AiringEntry, TheWeekAskedForStartsHalfAnHourBackInWholeSeconds)
     EXPECT_EQ(variables.value(u"gt").toInteger(), qint64(now) - 1800);
     EXPECT_EQ(variables.value(u"lt").toInteger(), qint64(now) + 604800);
     EXPECT_TRUE(airingQuery().startsWith(QStringLiteral("query($gt:Int,$lt:Int){Page(page:1,perPage:50)")));
-    EXPECT_EQ(shortTimeFormat(QLocale::c()), QStringLiteral("HH:mm"));
-    EXPECT_EQ(shortTimeFormat(QLocale(QLocale::English, QLocale::UnitedStates)).contains(u's'), false);
     EXPECT_TRUE(airingQuery().endsWith(QStringLiteral("nextAiringEpisode{episode airingAt}}}}}")));
+}
+
+// The row's words are English on every screen language; its date and time follow the locale, hours and
+// minutes only, also where the locale's short time carries the seconds.
+TEST(AiringEntry, ARowReadsTheEpisodeAndTheLocalTimeInMinutes)
+{
+    AiringEntry entry{*Anime::parse(media(21), now), 4, QDateTime(QDate(2026, 12, 28), QTime(14, 5, 31))};
+    const QLocale before;
+    for (const char *language : {"en-US", "hu-HU"}) {
+        setPreferredLanguagesForTesting(QStringList{QString::fromLatin1(language)});
+        ASSERT_EQ(hungarianInForce(), language[0] == 'h');
+        for (const auto &[locale, line] :
+             {std::pair{QLocale::c(), "Episode 4 · Dec 28, 2026 14:05"},
+              std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "Episode 4 · Dec 28, 2026 2:05 PM"},
+              std::pair{QLocale(QLocale::Hungarian, QLocale::Hungary), "Episode 4 · dec. 28, 2026 14:05"}}) {
+            QLocale::setDefault(locale);
+            const AlertRow row = airingRow(entry);
+            EXPECT_EQ(row.line, QString::fromUtf8(line)) << locale.name().toStdString();
+            EXPECT_EQ(row.accessibleName, QStringLiteral("Series 21, ") + QString::fromUtf8(line));
+        }
+    }
+    QLocale::setDefault(before);
+    setPreferredLanguagesForTesting(std::nullopt);
 }
 
 namespace {

@@ -43,7 +43,7 @@ TEST(BannerItem, AnimatedPresetsFollowTheClockUntilMotionIsReduced)
     MotionSettings motion(settings, nullptr);
     ManualClock time;
     DecorationClock clock(&motion, time);
-    DecorationClock::setShared(&clock);
+    DecorationClockInstall install(clock);
     {
         QQuickWindow window;
         BannerItem still(window.contentItem()), moving(window.contentItem()), picture(window.contentItem());
@@ -82,7 +82,6 @@ TEST(BannerItem, AnimatedPresetsFollowTheClockUntilMotionIsReduced)
         EXPECT_TRUE(clock.isRunning());
     }
     EXPECT_EQ(clock.subscribers(), 0);
-    DecorationClock::setShared(nullptr);
 }
 
 TEST(BannerItem, StillArtIsDrawnOnceAndShared)

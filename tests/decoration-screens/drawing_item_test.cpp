@@ -6,6 +6,7 @@
 #include "app/decoration-screens/stats_model.h"
 #include "app/decorations/view/avatar_rules.h"
 #include "app/decorations/view/decoration_art_item.h"
+#include "app/decorations/view/decoration_chooser.h"
 #include "app/decorations/view/decoration_clock.h"
 #include "app/decorations/view/decoration_painter.h"
 #include "app/kit/kit_types.h"
@@ -173,7 +174,7 @@ TEST(DecorationClock, ShownAnimatedItemsSubscribeAndHiddenOnesLeave)
     MotionSettings motion(settings, nullptr);
     ManualClock time;
     DecorationClock clock(&motion, time);
-    DecorationClock::setShared(&clock);
+    DecorationClockInstall install(clock);
     {
         QQuickWindow window;
         DecorationArtItem still(window.contentItem()), moving(window.contentItem());
@@ -196,7 +197,6 @@ TEST(DecorationClock, ShownAnimatedItemsSubscribeAndHiddenOnesLeave)
         EXPECT_FALSE(clock.isRunning());
     }
     EXPECT_EQ(clock.subscribers(), 0);
-    DecorationClock::setShared(nullptr);
 }
 
 // The window's items go after the app's services: an animated item whose clock and motion settings are
@@ -214,15 +214,64 @@ TEST(DecorationClock, AnItemThatOutlivesItsClockLeavesItAlone)
         BootAnimation boot(false, time);
         auto kit = std::make_unique<KitInstall>(palette, *motion, boot);
         auto clock = std::make_unique<DecorationClock>(motion.get(), time);
-        DecorationClock::setShared(clock.get());
+        auto install = std::make_unique<DecorationClockInstall>(*clock);
         item = std::make_unique<DecorationArtItem>(window.contentItem());
         item->setDecorationId(QStringLiteral("frame_cosmic"));
         item->setAnimated(true);
         EXPECT_TRUE(item->moving());
+        install.reset();
         clock.reset();
         kit.reset();
         motion.reset();
     }
     item->setVisible(false);
     item.reset();
+}
+
+namespace {
+QStringList g_logged;
+void keepLog(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_logged.append(message);
+}
+} // namespace
+
+// The drawings' clock and the profile forms' way to the picker are there only while their installs stand.
+// Without the clock, a drawing that would move stays still and says once what is missing; without the
+// chooser, a form's picker has no side, and says so.
+TEST(DecorationInstalls, WithoutTheirInstallsDrawingsStayStillAndTheChooserOpensNothing)
+{
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepLog);
+    {
+        QQuickWindow window;
+        DecorationArtItem item(window.contentItem());
+        item.setDecorationId(QStringLiteral("frame_cosmic"));
+        item.setAnimated(true);
+        EXPECT_FALSE(item.moving());
+        item.setVisible(false);
+        item.setVisible(true);
+    }
+    EXPECT_EQ(DecorationChooser::open(QStringLiteral("frame_cosmic"), nullptr, {}), nullptr);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_logged.filter(QStringLiteral("DecorationClockServices::clock is asked for with no install")).size(), 1)
+        << g_logged.join(u'\n').toStdString();
+    EXPECT_EQ(g_logged.filter(QStringLiteral("DecorationChooser::make is asked for with no install")).size(), 1)
+        << g_logged.join(u'\n').toStdString();
+
+    QString asked;
+    QString chosen;
+    {
+        DecorationChooserInstall install(
+            [&](const QString &equipped, NavigationStackModel *, DecorationChooser::Chosen tell) -> PageLifecycle * {
+                asked = equipped;
+                tell(QStringLiteral("frame_noir"));
+                return nullptr;
+            });
+        DecorationChooser::open(QStringLiteral("frame_cosmic"), nullptr,
+                                [&](const QString &equipped) { chosen = equipped; });
+    }
+    EXPECT_EQ(asked, QStringLiteral("frame_cosmic"));
+    EXPECT_EQ(chosen, QStringLiteral("frame_noir"));
+    EXPECT_FALSE(DecorationChooser::make.isSet());
 }

@@ -4,9 +4,9 @@
 #include "test_support.h"
 
 #include "app/decorations/view/decoration_clock.h"
-#include "app/designer/art_items.h"
-#include "app/designer/art_painter.h"
-#include "app/designer/avatar_art.h"
+#include "app/profile-look/view/art_items.h"
+#include "app/profile-look/view/art_painter.h"
+#include "app/profile-look/view/avatar_art.h"
 #include "app/theme/motion_settings.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
@@ -262,7 +262,7 @@ TEST(AvatarRingItem, OnlyShownMovingRingsFollowTheClock)
     MotionSettings motion(settings, nullptr);
     ManualClock time;
     DecorationClock clock(&motion, time);
-    DecorationClock::setShared(&clock);
+    DecorationClockInstall install(clock);
     {
         QQuickWindow window;
         AvatarRingItem pulse(window.contentItem()), neon(window.contentItem());
@@ -286,5 +286,4 @@ TEST(AvatarRingItem, OnlyShownMovingRingsFollowTheClock)
         EXPECT_TRUE(pulse.moving());
     }
     EXPECT_EQ(clock.subscribers(), 0);
-    DecorationClock::setShared(nullptr);
 }

@@ -5,8 +5,8 @@
 
 #include "app/client/anime_library.h"
 #include "app/credits/credit_store.h"
-#include "app/designer/header_rules.h"
-#include "app/designer/profile_header.h"
+#include "app/profile-look/view/header_rules.h"
+#include "app/profile-look/view/profile_header.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
 

@@ -1,6 +1,7 @@
 // The player's repair of an offline episode: what it offers for which route, and that "Download again"
 // queues a fresh download whatever the item's state, or says why not and keeps the player open.
 
+#include "saved_episodes.h"
 #include "test_support.h"
 
 #include "app/client/connectivity.h"
@@ -10,9 +11,7 @@
 #include "platform/reachability.h"
 #include "platform/transfer.h"
 
-#include <QDir>
 #include <QFile>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -30,28 +29,8 @@ protected:
         QList<DownloadItem> items;
         for (const auto &[episode, state, withAnime] :
              {std::tuple{1, State::Downloaded, true}, std::tuple{2, State::Failed, true},
-              std::tuple{3, State::Downloaded, false}}) {
-            DownloadItem item;
-            item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            item.animeID = 21;
-            item.title = QStringLiteral("Kaze no Tabi");
-            item.episode = episode;
-            item.state = state;
-            const QString folder = *store.itemFolder(item.id);
-            QDir().mkpath(folder);
-            QFile media(folder + QStringLiteral("/episode.mp4"));
-            EXPECT_TRUE(media.open(QIODevice::WriteOnly));
-            media.write("not really a video");
-            if (state == State::Downloaded)
-                item.relativeLocation = store.relative(media.fileName());
-            if (withAnime) {
-                Anime anime;
-                anime.id = 21;
-                anime.title = item.title;
-                item.anime = anime;
-            }
-            items << item;
-        }
+              std::tuple{3, State::Downloaded, false}})
+            items << test::savedEpisode(store, QStringLiteral("Kaze no Tabi"), episode, state, withAnime);
         ASSERT_TRUE(store.save(items));
         downloads = std::make_unique<Downloads>(Downloads::Services{transfer, clock, connectivity}, store);
     }
@@ -111,6 +90,13 @@ TEST_F(OfflineRepairTest, DownloadAgainQueuesWhateverTheStateOrSaysWhy)
     EXPECT_FALSE(orphan.downloadAgain());
     EXPECT_EQ(orphan.message(), QStringLiteral("Open this anime's detail page to queue a fresh download."));
     EXPECT_EQ(downloads->itemForKey(QStringLiteral("21.3"))->state, State::Downloaded);
+
+    // Moving on to another episode drops the reason given for the last one.
+    OfflineRepair moving(downloads.get(), local(3), QStringLiteral("21.3"));
+    EXPECT_FALSE(moving.downloadAgain());
+    moving.follow(local(2), QStringLiteral("21.2"));
+    EXPECT_TRUE(moving.message().isEmpty());
+    EXPECT_TRUE(moving.offerDownloadAgain());
 
     const QString id = downloads->itemForKey(QStringLiteral("21.3"))->id;
     EXPECT_TRUE(orphan.removeBroken());

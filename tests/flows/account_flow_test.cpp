@@ -57,7 +57,10 @@ class SignInFlow : public WindowFlow
 {
 protected:
     SignInFlow() { scrollPage = QStringLiteral("auth.page"); }
-    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--sign-in"); }
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--screen=SignIn");
+    }
 };
 
 class SettingsFlow : public WindowFlow

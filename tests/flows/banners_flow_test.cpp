@@ -7,6 +7,8 @@
 
 #include "app/banners/banner_item.h"
 #include "app/decorations/view/decoration_clock.h"
+#include "app/kit/kit_types.h"
+#include "app/theme/palette_store.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,10 @@ namespace {
 class BannersFlow : public Flow
 {
 protected:
-    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--banners"); }
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--gallery=Banners");
+    }
     // The looks that move are seen moving.
     bool reducedMotion() const override { return false; }
 
@@ -46,7 +51,7 @@ TEST_F(BannersFlow, EveryLookIsDrawnAndTheServicePictureArrivesBothWays)
         moving += painter->moving() ? 1 : 0;
     }
     EXPECT_EQ(moving, 8);
-    EXPECT_TRUE(DecorationClock::shared().isRunning());
+    EXPECT_TRUE(DecorationClockServices::clock->isRunning());
     EXPECT_EQ(painterOf(QStringLiteral("Fallback"))->kind(), BannerLook::Kind::Fallback);
 
     // The first title's cover as a path on the service, then the same bytes inline once they arrive.
@@ -74,6 +79,22 @@ TEST_F(BannersFlow, TheCardShowsOnlyTheLinesItHas)
               QStringLiteral("12 friends"));
     EXPECT_TRUE(shown(full, "profileCard.status"));
     EXPECT_TRUE(shown(full, "profileCard.bio"));
+    // The about text is in the secondary text style, dimmed text, in either palette; the palette's
+    // secondary role is a tint (a pink of the default theme), not a text style.
+    for (const char *mode : {"dark", "light"}) {
+        KitServices::palette->setMode(QString::fromLatin1(mode));
+        ASSERT_TRUE(waitUntil([&] { return KitServices::palette->light() == (qstrcmp(mode, "light") == 0); }));
+        QColor expected = KitServices::palette->text();
+        expected.setAlphaF(0.6f);
+        const auto bio = [&] {
+            return findItem(full, QStringLiteral("profileCard.bio"))
+                ->property("color")
+                .value<QColor>()
+                .name(QColor::HexArgb);
+        };
+        EXPECT_TRUE(waitUntil([&] { return bio() == expected.name(QColor::HexArgb); }))
+            << mode << " " << bio().toStdString() << " for " << expected.name(QColor::HexArgb).toStdString();
+    }
     // Empty status and about texts, and no friend count: the name row alone.
     EXPECT_FALSE(shown(bare, "profileCard.friends"));
     EXPECT_FALSE(shown(bare, "profileCard.status"));

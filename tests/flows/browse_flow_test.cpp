@@ -177,6 +177,34 @@ TEST_F(BrowseFlow, TheHungarianTabFiltersAsTheViewerTypes)
     EXPECT_EQ(queries(), before);
 }
 
+// The grid makes no card between frames that the filter may take away: a filter typed down to nothing while
+// the engine holds back what it makes a little at a time leaves no card asked for and none logged as lost.
+TEST_F(BrowseFlow, AFilterThatEmptiesTheGridLeavesNoCardHalfMade)
+{
+    window->resize(390, 844); // a phone's screen, where the cards run on below the view
+    EXPECT_TRUE(waitUntil([&] { return root->catalog().titles().size() >= 12; }));
+    click(QStringLiteral("tab.2"));
+    ASSERT_TRUE(control(QStringLiteral("browse.hungarianNote")));
+    const int titles = int(root->catalog().titles().size());
+    // A title typed a key at a time takes the cards away a few at a time; "#" is in none and takes the rest.
+    const Anime wanted = root->catalog().titles().at(2);
+    ASSERT_TRUE(std::none_of(root->catalog().titles().cbegin(), root->catalog().titles().cend(),
+                             [](const Anime &anime) { return anime.title.contains(u'#'); }));
+    ASSERT_TRUE(waitUntil([&] { return shownCards() == titles; }));
+    QQuickItem *grid = control(QStringLiteral("browse.grid"));
+    ASSERT_TRUE(waitUntil([&] { return grid->property("contentHeight").toReal() > 2 * grid->height(); }));
+    ASSERT_TRUE(waitForRest(grid));
+    type(QString()); // the field takes the keyboard while it is still in view
+    ASSERT_TRUE(emptyWhileRowsAreDue(grid, grid->property("cellHeight").toReal(), [&] {
+        for (const QChar character : wanted.title + u'#')
+            QTest::keyClick(window, character.toLatin1());
+    }));
+    EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_TRUE(waitUntil([&] { return shownCards() == titles; }));
+}
+
 TEST_F(BrowseFlow, CardsTheFilterTookAwayAreNeitherReportedNorReachedByTab)
 {
     EXPECT_TRUE(waitUntil([&] { return root->catalog().titles().size() >= 3; }));

@@ -12,6 +12,8 @@
 #include "app/navigation/presentation.h"
 #include "app/theme/palette_store.h"
 
+#include <QAccessible>
+#include <QCursor>
 #include <QTest>
 
 #include <functional>
@@ -114,6 +116,15 @@ TEST_F(PickerFlow, AFreeTileIsWornAndADearOneOffered)
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("decoration.status")) == QStringLiteral("1 layer on"); }));
     EXPECT_EQ(root->credits().equipped(), QStringLiteral("frame_ocean"));
     EXPECT_EQ(textOf(QStringLiteral("decoration.title")), QStringLiteral("Ocean Frame"));
+    // The worn tile's check is drawn in two colours: the mark in the text colour on an accent disc.
+    QQuickItem *check
+        = findItem(control(QStringLiteral("decoration.frame_ocean")), QStringLiteral("decoration.tile.check"));
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(waitUntil([&] { return check->isVisible(); }));
+    const auto hex = [](QObject *item) { return item->property("color").value<QColor>().name(QColor::HexArgb); };
+    EXPECT_EQ(hex(check), KitServices::palette->accent().name(QColor::HexArgb));
+    ASSERT_EQ(check->childItems().size(), 1);
+    EXPECT_EQ(hex(check->childItems().first()), KitServices::palette->text().name(QColor::HexArgb));
 
     click(QStringLiteral("decoration.frame_royal"));
     EXPECT_TRUE(waitUntil(
@@ -124,6 +135,101 @@ TEST_F(PickerFlow, AFreeTileIsWornAndADearOneOffered)
     click(QStringLiteral("decoration.takeOff"));
     EXPECT_TRUE(
         waitUntil([&] { return textOf(QStringLiteral("decoration.status")) == QStringLiteral("Nothing worn"); }));
+}
+
+// The grid makes no tile between frames that a search may take away: a search that empties the grid while
+// the engine holds back what it makes a little at a time leaves no tile asked for and none logged as lost.
+TEST_F(PickerFlow, ASearchThatEmptiesTheGridLeavesNoTileHalfMade)
+{
+    window->resize(390, 844); // a phone's screen, where the tiles run on below the view
+    QQuickItem *grid = control(QStringLiteral("decoration.grid"));
+    ASSERT_TRUE(grid && control(QStringLiteral("decoration.frame_ocean")));
+    const int tiles = grid->property("count").toInt();
+    ASSERT_TRUE(waitUntil([&] { return grid->property("contentHeight").toReal() > 2 * grid->height(); }));
+    ASSERT_TRUE(waitForRest(grid));
+    QQuickItem *search = control(QStringLiteral("decoration.search"));
+    ASSERT_TRUE(search);
+    QMetaObject::invokeMethod(search, "takeFocus");
+    ASSERT_TRUE(emptyWhileRowsAreDue(grid, grid->property("cellHeight").toReal(), [&] { type("zzq"); }));
+    EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
+    EXPECT_TRUE(control(QStringLiteral("decoration.empty")));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_TRUE(waitUntil([&] { return grid->property("count").toInt() == tiles; }));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("decoration.empty")));
+}
+
+// The mouse over a tile: the hand, and the buttons' wash over the tile's box, in its corners, not over
+// the name under it; pressing shrinks the tile and takes the wash away.
+TEST_F(PickerFlow, ATileShowsTheMouseTheButtonsWashOverItsBox)
+{
+    const QString name = QStringLiteral("decoration.frame_royal");
+    QQuickItem *tile = control(name);
+    ASSERT_TRUE(tile);
+    QQuickItem *box = tile->property("washTarget").value<QQuickItem *>();
+    ASSERT_TRUE(box);
+    QQuickItem *wash = findItem(box, QStringLiteral("hover.wash"));
+    ASSERT_TRUE(wash);
+    EXPECT_FALSE(wash->isVisible());
+    ASSERT_TRUE(waitForRest(tile));
+    const QPoint centre = centreOf(name);
+    QTest::mouseMove(window, centre);
+    EXPECT_TRUE(waitUntil([&] { return tile->property("hovered").toBool() && wash->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return window->cursor().shape() == Qt::PointingHandCursor; }));
+    EXPECT_EQ(wash->width(), tile->width());
+    EXPECT_EQ(wash->height(), 74);
+    EXPECT_EQ(wash->property("radius").toReal(), 16);
+    QTest::mousePress(window, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(waitUntil([&] { return !wash->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return tile->scale() < 1; }));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(waitUntil([&] { return wash->isVisible(); }));
+}
+
+// The layer segments show their symbols; the filters stand in one row with "Surprise me" at its trailing
+// edge where a phone's width holds them all, and "Surprise me" goes under them, still inside, where not.
+TEST_F(PickerFlow, TheLayerSegmentsShowTheirSymbolsAndSurpriseMeEndsTheFilterRow)
+{
+    for (const auto &[segment, symbol] :
+         {std::pair{"decoration.slot.0", "circle.dashed"}, {"decoration.slot.1", "sparkles"}}) {
+        QQuickItem *item = control(QString::fromLatin1(segment));
+        ASSERT_TRUE(item) << segment;
+        QStringList shown;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *at) {
+            for (QQuickItem *child : at->childItems()) {
+                if (child->isVisible() && child->property("name").isValid())
+                    shown << child->property("name").toString();
+                collect(child);
+            }
+        };
+        collect(item);
+        EXPECT_EQ(shown, QStringList{QString::fromLatin1(symbol)}) << segment;
+    }
+    const auto sceneRect = [&](const char *name) {
+        QQuickItem *item = control(QString::fromLatin1(name));
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    for (const int width : {390, 330}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 844);
+        const auto laidOut = [&] {
+            const QRectF field = sceneRect("decoration.search");
+            const QRectF free = sceneRect("decoration.filter.free");
+            const QRectF favourites = sceneRect("decoration.filter.favourites");
+            const QRectF surprise = sceneRect("decoration.surprise");
+            if (field.right() > width || favourites.top() != free.top() || surprise.right() > field.right() + 0.5)
+                return false;
+            if (width == 390)
+                return surprise.top() == free.top() && std::abs(surprise.right() - field.right()) < 1;
+            return surprise.top() > free.bottom() && surprise.left() == free.left();
+        };
+        EXPECT_TRUE(waitUntil(laidOut)) << "surprise " << sceneRect("decoration.surprise").x() << ","
+                                        << sceneRect("decoration.surprise").y() << " to "
+                                        << sceneRect("decoration.surprise").right() << ", free at "
+                                        << sceneRect("decoration.filter.free").y() << ", favourites at "
+                                        << sceneRect("decoration.filter.favourites").y() << ", field ends at "
+                                        << sceneRect("decoration.search").right();
+    }
 }
 
 TEST_F(PickerFlow, EveryRouteToATilesMenuStarsAndUnstarsIt)
@@ -174,7 +280,7 @@ TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)
     ASSERT_TRUE(field);
     field->forceActiveFocus();
     type(" welcome100 ");
-    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("shop.redeem.button"))->opacity() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("shop.redeem.button"))->isEnabled(); }));
     press(QStringLiteral("shop.redeem.button"));
     EXPECT_TRUE(
         waitUntil([&] { return textOf(QStringLiteral("shop.redeem.message")).startsWith(u"+100 credits added"); }));
@@ -184,7 +290,7 @@ TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)
     field->forceActiveFocus();
     type("WELCOME100");
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("shop.redeem.code")) == QStringLiteral("WELCOME100"); }));
-    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("shop.redeem.button"))->opacity() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return control(QStringLiteral("shop.redeem.button"))->isEnabled(); }));
     press(QStringLiteral("shop.redeem.button"));
     EXPECT_TRUE(waitUntil([&] {
         const QString message = textOf(QStringLiteral("shop.redeem.message"));
@@ -224,12 +330,27 @@ void ShopFlow::redeemByMouse()
     const auto inside = [&](const QString &name) {
         QQuickItem *item = control(name);
         const QRectF box = item->mapRectToItem(panel, QRectF(0, 0, item->width(), item->height()));
-        return box.left() >= 0 && box.right() <= panel->width();
+        return box.left() >= 0 && box.right() <= panel->width() && box.top() >= 0 && box.bottom() <= panel->height();
     };
+    // One short height, in a phone's window and in the card alike, the shop showing above it.
+    EXPECT_EQ(height, 320);
+    // Nothing typed, or blanks only: the button is disabled, and says so to assistive tools.
+    QQuickItem *button = control(QStringLiteral("shop.redeem.button"));
+    ASSERT_TRUE(button);
+    const auto reportedDisabled = [&] { return QAccessible::queryAccessibleInterface(button)->state().disabled; };
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(reportedDisabled());
+    click(QStringLiteral("shop.redeem.code"));
+    type("   ");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(reportedDisabled());
+    // Halfway between the button and the sheet's foot, where no control lies.
     const auto clickBelowTheButton = [&] {
         QQuickItem *button = control(QStringLiteral("shop.redeem.button"));
+        const qreal below = button->mapToItem(panel, QPointF(0, button->height())).y();
+        ASSERT_LT(below + 8, panel->height());
         QTest::mouseClick(window, Qt::LeftButton, {},
-                          button->mapToScene(QPointF(button->width() / 2, button->height() + 24)).toPoint());
+                          panel->mapToScene(QPointF(panel->width() / 2, (below + panel->height()) / 2)).toPoint());
     };
     clickBelowTheButton();
     EXPECT_TRUE(shop->redeemOpen());
@@ -246,7 +367,7 @@ void ShopFlow::redeemByMouse()
         click(QStringLiteral("shop.redeem.code"));
         QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
         type(attempt.code);
-        EXPECT_TRUE(waitUntil([&] { return shop->canRedeem(); }));
+        EXPECT_TRUE(waitUntil([&] { return button->isEnabled() && !reportedDisabled(); }));
         click(QStringLiteral("shop.redeem.button"));
         ASSERT_TRUE(waitUntil([&] {
             return textOf(QStringLiteral("shop.redeem.message")).startsWith(QString::fromUtf8(attempt.message));
@@ -268,6 +389,56 @@ TEST_F(ShopFlow, TheRedeemSheetTakesTheMouseAndKeepsItsControlsInside)
 TEST_F(PadShopFlow, TheRedeemCardTakesTheMouseAndKeepsItsControlsInside)
 {
     redeemByMouse();
+}
+
+// The redeem card lies on the shop's backdrop to its edges in either palette: its top strip too, and its
+// lower corners are round like the upper ones.
+TEST_F(PadShopFlow, TheRedeemCardLiesOnTheBackdropToItsRoundCorners)
+{
+    for (const char *mode : {"light", "dark"}) {
+        SCOPED_TRACE(mode);
+        usePalette(mode);
+        click(QStringLiteral("shop.redeem"));
+        QQuickItem *panel = control(QStringLiteral("sheet.panel"));
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(waitUntil([&] { return panel->property("slide").toReal() == 0 && waitForRest(panel); }));
+        const QRectF card = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        const QImage shown = window->grabWindow();
+        const auto at = [&](qreal x, qreal y) { return shown.pixelColor(QPointF(x, y).toPoint()); };
+        EXPECT_TRUE(isBackdrop(at(card.center().x(), card.top() + 3)))
+            << at(card.center().x(), card.top() + 3).name().toStdString();
+        EXPECT_TRUE(isBackdrop(at(card.left() + 30, card.bottom() - 3)));
+        for (const QPointF corner :
+             {QPointF(card.left() + 2, card.bottom() - 2), QPointF(card.right() - 2, card.bottom() - 2)})
+            EXPECT_FALSE(isBackdrop(at(corner.x(), corner.y()))) << corner.x() << "," << corner.y();
+        click(QStringLiteral("shop.redeem.close"));
+        ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("sheet.panel")); }));
+    }
+}
+
+// On a phone the redeem sheet's grabber stands out from the dark backdrop in the light palette too.
+TEST_F(ShopFlow, TheRedeemSheetsGrabberShowsOnTheBackdropInEitherPalette)
+{
+    window->resize(390, 844);
+    ASSERT_TRUE(waitUntil([&] { return window->contentItem()->width() == 390; }));
+    for (const char *mode : {"light", "dark"}) {
+        SCOPED_TRACE(mode);
+        usePalette(mode);
+        click(QStringLiteral("shop.redeem"));
+        QQuickItem *panel = control(QStringLiteral("sheet.panel"));
+        QQuickItem *grabber = control(QStringLiteral("sheet.grabber"));
+        ASSERT_TRUE(panel && grabber);
+        ASSERT_TRUE(waitUntil([&] { return panel->property("slide").toReal() == 0 && waitForRest(panel); }));
+        const QImage shown = window->grabWindow();
+        const QColor bar
+            = shown.pixelColor(grabber->mapToScene(QPointF(grabber->width() / 2, grabber->height() / 2)).toPoint());
+        const QColor beside = shown.pixelColor(
+            grabber->mapToScene(QPointF(grabber->width() / 2 - 40, grabber->height() / 2)).toPoint());
+        EXPECT_TRUE(isBackdrop(beside)) << beside.name().toStdString();
+        EXPECT_GT(bar.lightness() - beside.lightness(), 30) << bar.name().toStdString();
+        click(QStringLiteral("shop.redeem.close"));
+        ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("sheet.panel")); }));
+    }
 }
 
 TEST_F(ShopFlow, TheBackdropLiesUnderTheTitleBarInEitherPalette)

@@ -132,3 +132,42 @@ TEST_F(DesignerFlow, TheTaglineIsCutAtSixtyAndThePreviewNamesTheAccount)
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("header.name")) == root->api().user()->username; }));
     EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("header.signIn")); }));
 }
+
+// The preview row holds the header 12 points inside the panel on every side, in each layout, so that the
+// banner and the sign-in button do not run into the panel's edges.
+TEST_F(DesignerFlow, ThePreviewStandsInsideItsPanel)
+{
+    Studio8 &studio = root->studio();
+    QQuickItem *row = control(QStringLiteral("studio8.previewRow"));
+    QQuickItem *preview = control(QStringLiteral("studio8.preview"));
+    ASSERT_TRUE(row && preview);
+    for (const ProfileLayout8 layout : {ProfileLayout8::classic, ProfileLayout8::compact}) {
+        studio.setLayout(layout);
+        EXPECT_TRUE(waitUntil([&] {
+            const QRectF inner = preview->mapRectToItem(row, QRectF(0, 0, preview->width(), preview->height()));
+            return inner == QRectF(12, 12, row->width() - 24, row->height() - 24);
+        })) << preview->x()
+            << " " << preview->width() << " in " << row->width();
+    }
+}
+
+// The mouse on a tile: the buttons' wash in the tile's own corners (a swatch's round one), gone once the
+// mouse leaves.
+TEST_F(DesignerFlow, TheMouseSeesATilesWashInItsCorners)
+{
+    for (const auto &[name, radius] : {std::pair{"studio8.layout.poster", 10.0}, {"studio8.swatch.Cyan", 22.0}}) {
+        SCOPED_TRACE(name);
+        const QString objectName = QString::fromLatin1(name);
+        reveal(QStringLiteral("studio8.scroll"), objectName);
+        QQuickItem *tile = control(objectName);
+        ASSERT_TRUE(tile);
+        QQuickItem *wash = findItem(tile, QStringLiteral("hover.wash"));
+        ASSERT_TRUE(wash);
+        ASSERT_TRUE(waitForRest(tile));
+        QTest::mouseMove(window, centreOf(objectName));
+        EXPECT_TRUE(waitUntil([&] { return wash->isVisible(); }));
+        EXPECT_EQ(wash->property("radius").toReal(), radius);
+        QTest::mouseMove(window, QPoint(2, window->height() - 2));
+        EXPECT_TRUE(waitUntil([&] { return !wash->isVisible(); }));
+    }
+}

@@ -25,7 +25,7 @@ class ExtrasFlow : public Flow
 protected:
     QStringList launchArguments() const override
     {
-        return Flow::launchArguments() << QStringLiteral("--detail-extras");
+        return Flow::launchArguments() << QStringLiteral("--screen=DetailExtras");
     }
 
     void SetUp() override

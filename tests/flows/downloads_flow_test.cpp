@@ -33,7 +33,7 @@ class DownloadOptionsFlow : public Flow
 protected:
     QStringList launchArguments() const override
     {
-        return Flow::launchArguments() << QStringLiteral("--download-options");
+        return Flow::launchArguments() << QStringLiteral("--screen=DownloadOptions");
     }
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
     QString textOf(const QString &name)
@@ -61,6 +61,10 @@ TEST_F(DownloadOptionsFlow, QueuesFromTheSheetAndPlaysTheSavedEpisode)
     // The sheet takes the clicks until it has gone.
     ASSERT_TRUE(
         waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("downloadOptions.done")); }));
+    // A later change of the catalogue's titles leaves the closed sheet closed.
+    emit root->catalog().titlesChanged();
+    unwind();
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("downloadOptions.done")));
 
     ASSERT_TRUE(waitUntil([&] { return root->downloads().items().first().state == DownloadItem::State::Downloaded; },
                           std::chrono::seconds(60)));
@@ -79,7 +83,11 @@ TEST_F(DownloadOptionsFlow, QueuesFromTheSheetAndPlaysTheSavedEpisode)
 
     // Removal takes the row and its files away.
     const QString folder = root->downloads().store().mediaRoot() + u'/' + queued.id;
-    ASSERT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+    // The player's cover leaves the window as the app's event loop deletes it.
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !root->player().isPresenting() && !findShownItem(window->contentItem(), QStringLiteral("player.video"));
+    }));
     click(QStringLiteral("downloads.row.0.remove"));
     EXPECT_TRUE(waitUntil([&] { return root->downloads().items().isEmpty(); }));
     EXPECT_FALSE(QFileInfo::exists(folder));

@@ -1,12 +1,12 @@
 // The edit profile screen's "Choose avatar" and "Choose banner" in the real window: with the desktop's
-// chooser (a stand-in portal on the test's session bus) a picked picture becomes the field's photo; on a
-// desktop without one, Qt's dialog opens in the pictures folder and picks one there. No QML warning.
+// chooser (a stand-in portal on the test's session bus, which the app is launched to ask) a picked picture
+// becomes the field's photo; once nobody answers under the portal's name, Qt's dialog opens in the pictures
+// folder and picks one there. No QML warning.
 
 #include "flow_support.h"
 #include "portal_standin.h"
 #include "test_support.h"
 
-#include "app/navigation/file_picker.h"
 #include "app/profile-edit/edit_profile_screen.h"
 #include "platform/file_chooser.h"
 
@@ -31,13 +31,16 @@ class FileChooserFlow : public Flow
 protected:
     QStringList launchArguments() const override
     {
-        return Flow::launchArguments() << QStringLiteral("--screen=EditProfile");
+        return Flow::launchArguments() << QStringLiteral("--screen=EditProfile")
+                                       << QStringLiteral("--file-chooser-portal=") + portal->service();
     }
 
-    // The pictures folder lies in the test's own home, named as the desktop names it, before the app
-    // starts and reads it.
+    // The pictures folder lies in the test's own home, named as the desktop names it, and the portal is on
+    // the bus, before the app starts.
     void SetUp() override
     {
+        portal = std::make_unique<PortalStandin>(QUrl());
+        ASSERT_TRUE(portal->registered());
         const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         const QString pictures = QFileInfo(config).dir().filePath(QStringLiteral("pictures"));
         QDir().mkpath(config);
@@ -60,6 +63,9 @@ protected:
         EXPECT_TRUE(image.save(path));
         return path;
     }
+
+    // The portal the app asks; it answers as a viewer who cancels until given a file.
+    std::unique_ptr<PortalStandin> portal;
 
     EditProfileScreen *screen()
     {
@@ -97,11 +103,7 @@ protected:
 
 TEST_F(FileChooserFlow, TheDesktopsChooserGivesTheAvatarAndTheBannerTheirPictures)
 {
-    const QString path = picture();
-    PortalStandin portal(QUrl::fromLocalFile(path));
-    ASSERT_TRUE(portal.registered());
-    PortalFileChooser chooser(QDBusConnection::sessionBus(), portal.service());
-    FilePickerModel::setShared(&chooser);
+    portal->setAnswer(QUrl::fromLocalFile(picture()));
     EditProfileScreen *edit = screen();
     ASSERT_TRUE(edit);
 
@@ -114,12 +116,12 @@ TEST_F(FileChooserFlow, TheDesktopsChooserGivesTheAvatarAndTheBannerTheirPicture
     for (const Field &field : {Field{"profile.edit.chooseAvatar", "Choose avatar", false},
                                Field{"profile.edit.chooseBanner", "Choose banner", true}}) {
         SCOPED_TRACE(field.button);
-        const qsizetype asked = portal.questions().size();
+        const qsizetype asked = portal->questions().size();
         click(QString::fromLatin1(field.button));
         ASSERT_TRUE(waitUntil(
             [&] { return (field.banner ? edit->banner() : edit->avatar()).startsWith(QLatin1String(photoPrefix)); }));
-        ASSERT_EQ(portal.questions().size(), asked + 1);
-        const PortalStandin::Question &question = portal.questions().back();
+        ASSERT_EQ(portal->questions().size(), asked + 1);
+        const PortalStandin::Question &question = portal->questions().back();
         EXPECT_EQ(question.title, QString::fromLatin1(field.title));
         EXPECT_TRUE(question.patterns.contains(QStringLiteral("*.png"))) << question.patterns.join(u' ').toStdString();
         EXPECT_TRUE(question.parentWindow.startsWith(u"x11:")) << question.parentWindow.toStdString();
@@ -130,15 +132,11 @@ TEST_F(FileChooserFlow, TheDesktopsChooserGivesTheAvatarAndTheBannerTheirPicture
 
 TEST_F(FileChooserFlow, ACancelledChoiceChangesNothing)
 {
-    PortalStandin portal{QUrl()};
-    ASSERT_TRUE(portal.registered());
-    PortalFileChooser chooser(QDBusConnection::sessionBus(), portal.service());
-    FilePickerModel::setShared(&chooser);
     EditProfileScreen *edit = screen();
     ASSERT_TRUE(edit);
     const QString before = edit->avatar();
     click(QStringLiteral("profile.edit.chooseAvatar"));
-    ASSERT_TRUE(waitUntil([&] { return portal.questions().size() == 1 && !chooser.asking(); }));
+    ASSERT_TRUE(waitUntil([&] { return portal->questions().size() == 1 && !root->fileChooser().asking(); }));
     EXPECT_EQ(edit->avatar(), before);
     EXPECT_TRUE(dialogItems("QQuickFileDialogDelegate").isEmpty()); // no second dialog after a cancel
 }
@@ -146,8 +144,8 @@ TEST_F(FileChooserFlow, ACancelledChoiceChangesNothing)
 TEST_F(FileChooserFlow, WithoutADesktopChooserQtsDialogPicksThePicture)
 {
     const QString path = picture();
-    PortalFileChooser chooser(QDBusConnection::sessionBus(), absentPortal());
-    FilePickerModel::setShared(&chooser);
+    // The desktop's chooser has gone: nobody answers under its name.
+    portal.reset();
     EditProfileScreen *edit = screen();
     ASSERT_TRUE(edit);
     click(QStringLiteral("profile.edit.chooseAvatar"));

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
@@ -227,6 +228,30 @@ namespace {
 
 // Says when a new look at the window is due: once the window has drawn a frame, its layouts polished and
 // its animations moved on, since the last look. Frames are asked for, since a still window draws none.
+// Holds back what the engine makes a little at a time between frames from its making until it goes, when
+// the window's controller takes over and makes what is waiting.
+class HeldIncubation final : public QQmlIncubationController
+{
+public:
+    explicit HeldIncubation(QQmlEngine &engine) : m_engine(engine), m_window(engine.incubationController())
+    {
+        engine.setIncubationController(this);
+    }
+    ~HeldIncubation() override
+    {
+        m_engine.setIncubationController(m_window);
+        // The window's controller starts on a change of the count, which handing over makes none of.
+        for (int round = 0; m_window && m_window->incubatingObjectCount() > 0 && round < 200; ++round)
+            m_window->incubateFor(5);
+    }
+    HeldIncubation(const HeldIncubation &) = delete;
+    HeldIncubation &operator=(const HeldIncubation &) = delete;
+
+private:
+    QQmlEngine &m_engine;
+    QQmlIncubationController *m_window;
+};
+
 class Looks
 {
 public:
@@ -402,6 +427,23 @@ bool Flow::waitForRest(QQuickItem *found, int stillLooks)
         last = now;
         return still >= stillLooks;
     });
+}
+
+bool Flow::emptyWhileRowsAreDue(QQuickItem *view, qreal row, const std::function<void()> &empty)
+{
+    HeldIncubation held(*engine);
+    view->setProperty("contentY", view->property("contentY").toReal() + row);
+    if (!waitForRest(view, 6))
+        return false;
+    empty();
+    if (!waitUntil([&] { return view->property("count").toInt() == 0; }))
+        return false;
+    for (int layout = 0; layout < 2; ++layout) {
+        view->polish();
+        if (!waitForRest(view))
+            return false;
+    }
+    return true;
 }
 
 bool Flow::waitForAnswers()

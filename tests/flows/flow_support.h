@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,11 @@ protected:
     QQuickItem *waitForRest(const QString &name, int stillLooks = 2);
     // The same for an item the caller found.
     bool waitForRest(QQuickItem *item, int stillLooks = 2);
+    // Scrolls the grid or list `view` on by `row` and, while the engine holds back what it makes between
+    // frames (the rows after the view, which the view asks for a few frames later), has `empty` take every
+    // row away; then lays the empty view out twice more, as a change of its margins, size or scroll does.
+    // What was held is made once it returns. False when a step waited in vain.
+    bool emptyWhileRowsAreDue(QQuickItem *view, qreal row, const std::function<void()> &empty);
 
     // Launches the app and waits for its window.
     void startApp();

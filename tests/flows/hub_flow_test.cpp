@@ -125,8 +125,11 @@ TEST_P(HubFlow, TheHubLeadsToItsScreensAndEquipsThroughItsSheet)
     ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("header.name")) == api.user()->username; }));
     reveal(QStringLiteral("profile.list"), QStringLiteral("profile.decorations"));
     click(QStringLiteral("profile.decorations"));
+    // By the keyboard, wherever the sheet's grid has laid the tile out; the grid makes tiles as they come
+    // into view, and in a wide window the sheet's first screen ends above this one.
+    ASSERT_TRUE(control(QStringLiteral("decoration.grid")));
+    reveal(QStringLiteral("decoration.grid"), QStringLiteral("decoration.frame_ocean"));
     ASSERT_TRUE(control(QStringLiteral("decoration.frame_ocean")));
-    // By the keyboard, wherever the sheet's grid has laid the tile out.
     control(QStringLiteral("decoration.frame_ocean"))->forceActiveFocus();
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return root->credits().equipped() == QStringLiteral("frame_ocean"); }));

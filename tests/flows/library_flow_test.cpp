@@ -67,6 +67,12 @@ protected:
     QString screenSwitch() const override { return QStringLiteral("--screen=History"); }
 };
 
+class HistorySearchFlow : public LibraryFlow
+{
+protected:
+    QString screenSwitch() const override { return QStringLiteral("--screen=HistorySearch"); }
+};
+
 class AniListFlow : public LibraryFlow
 {
 protected:
@@ -151,6 +157,34 @@ TEST_F(WatchlistFlow, SignedOutShowsTheLocalFavouritesAndSignedInTheAccountsList
     EXPECT_TRUE(control(QStringLiteral("anime.card.%1").arg(titles.at(1).id)));
     click(QStringLiteral("error.retry"));
     EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("watchlist.error")); }));
+}
+
+// The list makes no row between frames that the search may take away: a title typed a key at a time, then
+// "#" that is in none, while the engine holds back what it makes a little at a time, leaves no row asked
+// for and none logged as lost.
+TEST_F(HistorySearchFlow, ASearchThatEmptiesTheListLeavesNoRowHalfMade)
+{
+    window->resize(390, 844); // a phone's screen, where the rows run on below the view
+    EXPECT_TRUE(waitUntil([&] { return root->catalog().titles().size() >= 24; }));
+    const QList<Anime> titles = root->catalog().titles();
+    ASSERT_TRUE(std::ranges::none_of(titles, [](const Anime &anime) { return anime.title.contains(u'#'); }));
+    for (int i = 0; i < 24; ++i)
+        root->library().recordWatch(titles.at(i), 1, QStringLiteral("hun"), 60, 1440, false);
+    QQuickItem *list = control(QStringLiteral("history.list"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitUntil([&] { return list->property("contentHeight").toReal() > 2 * list->height(); }));
+    ASSERT_TRUE(waitForRest(list));
+    QQuickItem *search = control(QStringLiteral("history.search"));
+    ASSERT_TRUE(search);
+    QMetaObject::invokeMethod(search, "takeFocus");
+    ASSERT_TRUE(emptyWhileRowsAreDue(list, 74, [&] {
+        for (const QChar character : titles.at(2).title + u'#')
+            QTest::keyClick(window, character.toLatin1());
+    }));
+    EXPECT_TRUE(warnings->seen().isEmpty()) << warnings->seen().join(u'\n').toStdString();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_TRUE(waitUntil([&] { return list->property("count").toInt() == 24; }));
 }
 
 TEST_F(HistoryFlow, RowsShowTheirLineAndGoBySwipeAndByRightClick)

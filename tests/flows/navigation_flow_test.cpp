@@ -243,3 +243,39 @@ TEST_F(KitGalleryFlow, TheMouseSeesWhereItRestsAndASymbolButtonSaysItsName)
     QTest::qWait(900); // longer than the tip's delay
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("hover.tip.text")));
 }
+
+// The hand-drawn controls that take clicks show the mouse the same hand and wash as the buttons: the area
+// that offers a context menu over its whole face, a swipe row over its face; a press takes the wash away.
+TEST_F(KitGalleryFlow, AreasWithAMenuAndSwipeRowsShowTheMouseTheButtonsWash)
+{
+    // A row on the first tab, the area on the second.
+    for (const char *name : {"gallery.row.0", "gallery.context"}) {
+        SCOPED_TRACE(name);
+        const QString objectName = QString::fromLatin1(name);
+        if (objectName == u"gallery.context")
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.tab.1")));
+        QQuickItem *area = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (area = findShownItem(window->contentItem(), objectName)); }));
+        // The area's own wash, on the face it names; a row's swipe buttons have theirs.
+        QQuickItem *face = area->property("washTarget").value<QQuickItem *>();
+        ASSERT_TRUE(face);
+        QQuickItem *wash = nullptr;
+        for (QQuickItem *child : face->childItems())
+            if (child->objectName() == u"hover.wash")
+                wash = child;
+        ASSERT_TRUE(wash);
+        EXPECT_FALSE(wash->isVisible());
+        const QPoint centre = settledCentreOf(objectName);
+        QTest::mouseMove(window, centre);
+        EXPECT_TRUE(waitUntil([&] { return area->property("hovered").toBool() && wash->isVisible(); }));
+        EXPECT_TRUE(waitUntil([&] { return window->cursor().shape() == Qt::PointingHandCursor; }));
+        // It lies over the face the viewer sees, as large as the area.
+        EXPECT_EQ(wash->mapRectToScene(QRectF(0, 0, wash->width(), wash->height())),
+                  area->mapRectToScene(QRectF(0, 0, area->width(), area->height())));
+        QTest::mousePress(window, Qt::LeftButton, {}, centre);
+        EXPECT_TRUE(waitUntil([&] { return !wash->isVisible(); }));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+        QTest::mouseMove(window, QPoint(window->width() - 2, 2));
+        EXPECT_TRUE(waitUntil([&] { return !wash->isVisible(); }));
+    }
+}

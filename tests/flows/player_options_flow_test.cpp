@@ -4,6 +4,7 @@
 #include "flow_support.h"
 #include "test_support.h"
 
+#include "app/navigation/navigator.h"
 #include "app/playback/caption_style.h"
 #include "app/player-options/player_options_types.h"
 #include "platform/settings.h"
@@ -21,16 +22,17 @@ namespace {
 class PlayerOptionsFlow : public Flow
 {
 protected:
-    // The studio in the window, and the options sheet's playback ready to be shown beside it.
+    // The options sheet alone, on its Subtitles tab; the studio opens over it, as it opens by its name.
     QStringList launchArguments() const override
     {
-        return Flow::launchArguments() << QStringLiteral("--screen=CaptionStudio") << QStringLiteral("--player-options")
+        return Flow::launchArguments() << QStringLiteral("--screen=PlayerOptions")
                                        << QStringLiteral("--player-options-tab=1");
     }
 
     void SetUp() override
     {
         Flow::SetUp();
+        ASSERT_TRUE(Navigator::instance()->openScreen(QStringLiteral("CaptionStudio")));
         window->resize(390, 844);
         ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("caption8.page"))->width() == 390; }));
         window->requestActivate();
@@ -39,12 +41,15 @@ protected:
 
     void reveal(const QString &name) { Flow::reveal(QStringLiteral("caption8.page"), name); }
 
-    // Opens the options sheet's window over the stand-in's first title and returns its caption sample.
+    // Opens the options sheet by its name in a second window, over the stand-in's first title, and returns
+    // its caption sample.
     QQuickItem *sheetSample()
     {
         if (!waitUntil([] { return PlayerOptionsServices::preview->playback() != nullptr; }, std::chrono::seconds(20)))
             return nullptr;
-        engine->load(QUrl(QStringLiteral("qrc:/Orvane/PlayerOptions/qml/PlayerOptionsWindow.qml")));
+        engine->setInitialProperties({{QStringLiteral("screen"), QStringLiteral("PlayerOptions")}});
+        engine->load(QUrl(QStringLiteral("qrc:/Orvane/Shell/qml/ScreenWindow.qml")));
+        engine->setInitialProperties({});
         auto *sheet = qobject_cast<QQuickWindow *>(engine->rootObjects().last());
         if (!sheet)
             return nullptr;

@@ -83,9 +83,4 @@ QDBusObjectPath PortalStandin::OpenFile(const QString &parentWindow, const QStri
     return QDBusObjectPath(request);
 }
 
-QString absentPortal()
-{
-    return QStringLiteral("org.orvane.test.nochooser.p%1").arg(QCoreApplication::applicationPid());
-}
-
 } // namespace orvane::test

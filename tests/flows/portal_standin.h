@@ -1,7 +1,7 @@
 #pragma once
 // A file chooser portal on the session bus, under a name of this test process and on a connection of its
 // own, so that the app reaches it over the bus as it would reach the desktop's. It answers every question
-// with the file it was given, or as a viewer who cancels when it was given none, and keeps what it was
+// with the file it was last given, or as a viewer who cancels when it was given none, and keeps what it was
 // asked.
 
 #include <QDBusConnection>
@@ -25,6 +25,7 @@ public:
 
     bool registered() const { return m_registered; }
     QString service() const { return m_service; }
+    void setAnswer(QUrl answer) { m_answer = std::move(answer); }
 
     struct Question
     {
@@ -44,8 +45,5 @@ private:
     bool m_registered = false;
     QList<Question> m_questions;
 };
-
-// A bus name that nobody owns, for a desktop without a portal.
-QString absentPortal();
 
 } // namespace orvane::test

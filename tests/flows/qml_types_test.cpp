@@ -23,7 +23,8 @@ const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/Account",       "Orvane/Settings",
                                "Orvane/Designer",      "Orvane/ProfileEdit",
                                "Orvane/AlertShelves",  "Orvane/Profile",
-                               "Orvane/Shell"};
+                               "Orvane/Shell",         "Orvane/ProfileLookViews",
+                               "Orvane/StatsCards"};
 
 } // namespace
 

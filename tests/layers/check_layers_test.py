@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The layer check against small projects of its own: a clean one passes, and each kind of use against
 the table (a QML import or a link between two screens, an include or a link upwards, a target in no
-layer, a pending line whose use is gone) fails with its file and line."""
+layer, a table line that would let a use through) fails with its file and line."""
 
 import os
 import subprocess
@@ -95,17 +95,12 @@ CASES = [
         "app/extra/CMakeLists.txt: orvane_extra is in no layer",
     ),
     (
-        "a pending use that is gone",
-        {"app/layers.txt": TABLE + "pending orvane_home -> orvane_detail\n"},
-        "app/layers.txt:4: orvane_home no longer uses orvane_detail",
-    ),
-    (
-        "a pending use still there",
+        "a use let through by a line of the table",
         {
             "app/layers.txt": TABLE + "pending orvane_home -> orvane_detail\n",
             "app/home/qml/NativeHome.qml": "import QtQuick\nimport Orvane.Detail\nItem {}\n",
         },
-        None,
+        "app/layers.txt:4: expected 'layer [apart]: targets'",
     ),
 ]
 

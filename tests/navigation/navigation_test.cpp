@@ -2,9 +2,12 @@
 
 #include "test_support.h"
 
+#include "app/navigation/file_picker.h"
+#include "app/navigation/navigation_install.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
 #include "platform/clock.h"
+#include "platform/file_chooser.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +15,13 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+
+Q_IMPORT_QML_PLUGIN(Orvane_NavigationPlugin)
 
 using namespace orvane;
 using namespace orvane::test;
@@ -276,7 +284,8 @@ TEST_F(Stack, TheNavigatorOpensOnTheLastActiveStack)
     engine.addImportPath(modules.path());
 
     Navigator navigator(nullptr);
-    Navigator::setInstance(&navigator);
+    PortalFileChooser chooser;
+    NavigationInstall install(navigator, chooser);
     navigator.setEngine(&engine);
     std::vector<Navigator::Request> requests;
     navigator.define(Navigator::Kind::Title, QStringLiteral("TestPages"), QStringLiteral("TitlePage"),
@@ -338,5 +347,55 @@ TEST_F(Stack, TheNavigatorOpensOnTheLastActiveStack)
     ASSERT_EQ(requests.size(), made + 1);
     EXPECT_EQ(requests.back().screen, QStringLiteral("Made"));
     EXPECT_EQ(other.depth(), before + 2);
-    Navigator::setInstance(nullptr);
+}
+
+// QML's navigator and the file pickers' chooser are the installed ones, and only while the install stands:
+// without it QML is told what is missing, rather than handed a navigator of its own with no destinations.
+TEST(NavigationInstall, QmlReachesTheNavigatorAndTheChooserOnlyWhileInstalled)
+{
+    class CountingChooser : public FileChooser
+    {
+    public:
+        int asked = 0;
+        void open(const Question &, Reply reply) override
+        {
+            ++asked;
+            reply({Outcome::Cancelled, {}});
+        }
+    };
+    Navigator navigator(nullptr);
+    navigator.defineScreen(QStringLiteral("Settings"), {}, {});
+    CountingChooser chooser;
+    for (const bool installed : {true, false}) {
+        SCOPED_TRACE(installed ? "installed" : "not installed");
+        std::optional<NavigationInstall> install;
+        if (installed)
+            install.emplace(navigator, chooser);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QStringList warnings;
+        QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError> &errors) {
+            for (const QQmlError &error : errors)
+                warnings.append(error.toString());
+        });
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Orvane.Navigation\nItem {\n"
+                          "  property bool settings: Navigator.hasScreen(\"Settings\")\n"
+                          "  property FilePickerModel picker: FilePickerModel {}\n"
+                          "  function choose() { picker.open(this) }\n}\n",
+                          QUrl(QStringLiteral("file:///Picker.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        ASSERT_TRUE(object) << component.errorString().toStdString();
+        const int asked = chooser.asked;
+        QMetaObject::invokeMethod(object.get(), "choose");
+        const QString seen = warnings.join(u'\n');
+        EXPECT_EQ(object->property("settings").toBool(), installed);
+        EXPECT_EQ(chooser.asked, asked + (installed ? 1 : 0));
+        EXPECT_EQ(seen.contains(QStringLiteral("NavigationServices::navigator is asked for with no install")),
+                  !installed)
+            << seen.toStdString();
+        EXPECT_EQ(seen.contains(QStringLiteral("NavigationServices::fileChooser is asked for with no install")),
+                  !installed)
+            << seen.toStdString();
+    }
 }

@@ -98,6 +98,25 @@ TEST(Sheet, APhoneGetsHeightsAndAWideWindowACentredCard)
     EXPECT_EQ(sheet.sheetHeight(1280, 500), 500 - 2 * PresentationModel::cardMargin);
 }
 
+TEST(Sheet, AHeightOfItsOwnHoldsOnAPhoneAndInACardUnlessTheWindowIsShorter)
+{
+    PresentationModel sheet;
+    sheet.setResizable(true);
+    sheet.setFixedHeight(320);
+    sheet.present();
+    EXPECT_EQ(sheet.sheetHeight(390, 844), 320);
+    EXPECT_EQ(sheet.sheetHeight(1280, 800), 320);
+    EXPECT_EQ(sheet.sheetHeight(390, 300), 300 - PresentationModel::largeTopGap);
+    EXPECT_EQ(sheet.sheetHeight(1280, 400), 400 - 2 * PresentationModel::cardMargin);
+    // Content that needs more than that height gets it, up to the tallest sheet.
+    EXPECT_EQ(sheet.sheetHeight(390, 844, 300), 320);
+    EXPECT_EQ(sheet.sheetHeight(390, 844, 380), 380);
+    EXPECT_EQ(sheet.sheetHeight(390, 844, 2000), 844 - PresentationModel::largeTopGap);
+    sheet.setFixedHeight(0);
+    EXPECT_EQ(sheet.sheetHeight(390, 844, 2000), 439);
+    EXPECT_EQ(sheet.sheetHeight(390, 844), 439);
+}
+
 namespace {
 
 QStringList keysOf(const DialogModel &dialog)

@@ -4,15 +4,21 @@
 
 #include "fake_player.h"
 #include "test_support.h"
+#include "tests/downloads/saved_episodes.h"
 
 #include "app/client/anime_library.h"
+#include "app/client/connectivity.h"
+#include "app/downloads/downloads.h"
+#include "app/downloads/offline_store.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback_preferences.h"
 #include "app/player/player_presenter.h"
 #include "platform/clock.h"
+#include "platform/reachability.h"
 #include "platform/settings.h"
 #include "platform/transfer.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -85,13 +91,14 @@ protected:
         }
     }
 
-    PlayerScreenModel::Services services() { return {settings, clock, library, transfer, nowPlaying}; }
+    PlayerScreenModel::Services services() { return {settings, clock, library, transfer, nowPlaying, downloads}; }
 
     Settings settings{QString()};
     ManualClock clock;
     AnimeLibrary library{settings, clock};
     Transfer transfer;
     NowPlaying nowPlaying{clock};
+    Downloads *downloads = nullptr;
     FakePlayer *player = nullptr;
     std::unique_ptr<PlayerScreenModel> screen;
 };
@@ -409,6 +416,74 @@ TEST_F(PlayerScreenTest, AFailureShowsTheEndPanelWithARetry)
     end.watchAgainOrRetry();
     EXPECT_EQ(player->opened.size(), opened + 1);
     EXPECT_EQ(end.panelName(), QStringLiteral("none"));
+}
+
+// Episodes 4 and 5 of the series saved on disk, each with its title and online address, for the end panel's repair.
+class SavedEpisodesTest : public PlayerScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        OfflineStore store(support);
+        QList<DownloadItem> items;
+        for (const int number : {4, 5}) {
+            DownloadItem item
+                = test::savedEpisode(store, QStringLiteral("Frieren"), number, DownloadItem::State::Downloaded, true);
+            item.remoteURL = QStringLiteral("https://media.example/stream/%1/master.m3u8").arg(number);
+            items << item;
+        }
+        ASSERT_TRUE(store.save(items));
+        engine = std::make_unique<Downloads>(Downloads::Services{transfer, clock, connectivity}, store);
+        downloads = engine.get();
+    }
+    void TearDown() override
+    {
+        PlayerScreenTest::TearDown();
+        engine.reset();
+        QDir(support).removeRecursively();
+    }
+
+    PlaybackRoute saved(int number) { return engine->offlineRoute(engine->itemForKey(routeKey(21, number))->id); }
+
+    QString support = test::testHome() + QStringLiteral("/saved-episodes");
+    Reachability reachability;
+    Connectivity connectivity{reachability};
+    std::unique_ptr<Downloads> engine;
+};
+
+// The end panel's repair is that of the episode on screen: once the online source stands in for a copy
+// that would not start, the route is no file and nothing is offered; after the countdown moved on to the
+// next saved episode, it removes that one's download.
+TEST_F(SavedEpisodesTest, TheRepairFollowsTheEpisodeOnScreen)
+{
+    PlayerScreenModel &fallback = make(saved(4));
+    fallback.start();
+    player->fail(QStringLiteral("moov atom not found"));
+    ASSERT_EQ(fallback.playback()->route().url, QUrl(QStringLiteral("https://media.example/stream/4/master.m3u8")));
+    player->ready(1400);
+    end();
+    ASSERT_EQ(fallback.episodeEnd()->panelName(), QStringLiteral("end"));
+    EXPECT_FALSE(fallback.episodeEnd()->repair()->offerRemove());
+    EXPECT_FALSE(fallback.episodeEnd()->repair()->offerDownloadAgain());
+    screen.reset();
+
+    PlaybackRoute fourth = saved(4);
+    fourth.next = [this](std::stop_token) -> QCoro::Task<PlaybackRoute> { co_return saved(5); };
+    PlayerScreenModel &model = make(std::move(fourth));
+    model.start();
+    player->ready(1400);
+    end();
+    advance(8s);
+    ASSERT_EQ(model.playback()->route().key, routeKey(21, 5));
+    player->ready(1400);
+    end();
+    OfflineRepair &repair = *model.episodeEnd()->repair();
+    ASSERT_EQ(model.episodeEnd()->panelName(), QStringLiteral("end"));
+    EXPECT_TRUE(repair.offerRemove());
+    EXPECT_TRUE(repair.offerDownloadAgain());
+    model.episodeEnd()->removeBrokenDownload();
+    EXPECT_FALSE(engine->itemForKey(routeKey(21, 5)));
+    EXPECT_TRUE(engine->itemForKey(routeKey(21, 4)));
 }
 
 TEST_F(PlayerScreenTest, PresenterEmptiesTheScreensRouteAndTearsTheScreenDown)

@@ -23,20 +23,25 @@ TEST(LaunchOptions, ReadsValuesLinksAndSwitches)
     ASSERT_TRUE(plain.options);
     EXPECT_EQ(plain.options->links, QStringList{QStringLiteral("orvane://anime/21")});
     EXPECT_TRUE(plain.options->screen.isEmpty());
-    EXPECT_EQ(plain.options->preview, LaunchOptions::Preview::None);
+    EXPECT_EQ(plain.options->gallery, LaunchOptions::Gallery::None);
+    EXPECT_FALSE(plain.options->queueFirstTitle);
+    EXPECT_FALSE(plain.options->announceLevel);
     EXPECT_TRUE(plain.options->bootAnimation);
 
-    const LaunchParse full = parse({QStringLiteral("--screen=CaptionStudio"), QStringLiteral("--player-options"),
-                                    QStringLiteral("--player-options-tab=2"), QStringLiteral("--play-episode=21/8"),
-                                    QStringLiteral("--browse-query=Frieren"), QStringLiteral("--kit-gallery"),
-                                    QStringLiteral("--kit-gallery-show=sheet"), QStringLiteral("--bench-player=cpu"),
-                                    QStringLiteral("--wide-phone-qa"), QStringLiteral("--search-provider")});
+    const LaunchParse full = parse({QStringLiteral("--screen=PlayerOptions"), QStringLiteral("--player-options-tab=2"),
+                                    QStringLiteral("--queue-first-title"), QStringLiteral("--level-up"),
+                                    QStringLiteral("--play-episode=21/8"), QStringLiteral("--browse-query=Frieren"),
+                                    QStringLiteral("--kit-gallery"), QStringLiteral("--kit-gallery-show=sheet"),
+                                    QStringLiteral("--bench-player=cpu"), QStringLiteral("--wide-phone-qa"),
+                                    QStringLiteral("--search-provider")});
     ASSERT_TRUE(full.options) << full.message.toStdString();
     const LaunchOptions &options = *full.options;
-    // The screen takes the window; the sheet's playback is made beside it.
-    EXPECT_EQ(options.screen, QStringLiteral("CaptionStudio"));
-    EXPECT_EQ(options.preview, LaunchOptions::Preview::PlayerOptions);
+    // The screen takes the window, in the states asked for.
+    EXPECT_EQ(options.screen, QStringLiteral("PlayerOptions"));
+    EXPECT_EQ(options.gallery, LaunchOptions::Gallery::None);
     EXPECT_EQ(options.playerOptionsTab, 2);
+    EXPECT_TRUE(options.queueFirstTitle);
+    EXPECT_TRUE(options.announceLevel);
     ASSERT_TRUE(options.playEpisode);
     EXPECT_EQ(options.playEpisode->animeID, 21);
     EXPECT_EQ(options.playEpisode->episode, 8);
@@ -49,10 +54,44 @@ TEST(LaunchOptions, ReadsValuesLinksAndSwitches)
     EXPECT_FALSE(options.cardGallery);
     EXPECT_FALSE(options.bootAnimation);
 
-    const LaunchParse browse = parse({QStringLiteral("--browse"), QStringLiteral("HU Subs")});
-    ASSERT_TRUE(browse.options);
-    EXPECT_EQ(browse.options->preview, LaunchOptions::Preview::Browse);
-    EXPECT_EQ(browse.options->browseMode, QStringLiteral("HU Subs"));
+    EXPECT_FALSE(options.reportLaunch);
+    EXPECT_FALSE(options.underTestRunner);
+    EXPECT_EQ(parse({QStringLiteral("--file-chooser-portal=org.example.Chooser")}).options->fileChooserPortal,
+              QStringLiteral("org.example.Chooser"));
+
+
+    // A gallery in place of a screen, its name given as a separate argument.
+    const LaunchParse gallery = parse({QStringLiteral("--gallery"), QStringLiteral("AvatarArt")});
+    ASSERT_TRUE(gallery.options) << gallery.message.toStdString();
+    EXPECT_EQ(gallery.options->gallery, LaunchOptions::Gallery::AvatarArt);
+    EXPECT_TRUE(gallery.options->screen.isEmpty());
+}
+
+// The hooks that runners and the launch benchmark set in the environment are read with the command line,
+// and a launch under the benchmark keeps the splash that the viewer's launch shows.
+TEST(LaunchOptions, ReadsTheEnvironmentsHooks)
+{
+    const struct
+    {
+        const char *variable;
+        bool reportLaunch;
+        bool underTestRunner;
+        bool bootAnimation;
+    } cases[] = {
+        {"HOME", false, false, true},
+        {"ORVANE_REPORT_LAUNCH", true, false, true},
+        {"ORVANE_TEST_RUNNER", false, true, true},
+        {"XCTestConfigurationFilePath", false, false, false},
+    };
+    for (const auto &c : cases) {
+        QProcessEnvironment environment;
+        environment.insert(QString::fromLatin1(c.variable), QStringLiteral("1"));
+        const LaunchParse read = parseLaunchOptions({QStringLiteral("orvane")}, namedScreenNames(), environment);
+        ASSERT_TRUE(read.options) << c.variable;
+        EXPECT_EQ(read.options->reportLaunch, c.reportLaunch) << c.variable;
+        EXPECT_EQ(read.options->underTestRunner, c.underTestRunner) << c.variable;
+        EXPECT_EQ(read.options->bootAnimation, c.bootAnimation) << c.variable;
+    }
 }
 
 TEST(LaunchOptions, RefusesWhatItCannotReadWithTheReasonAndTheHelp)
@@ -66,13 +105,13 @@ TEST(LaunchOptions, RefusesWhatItCannotReadWithTheReasonAndTheHelp)
         {{QStringLiteral("--screen=Nowhere")}, "Nowhere"},
         {{QStringLiteral("--screen=settings")}, "settings"},
         {{QStringLiteral("--screen")}, "screen"},
-        {{QStringLiteral("--browse=Sideways")}, "Sideways"},
+        {{QStringLiteral("--gallery=Sideways")}, "Sideways"},
+        {{QStringLiteral("--gallery=banners")}, "banners"},
         {{QStringLiteral("--player-options-tab=first")}, "first"},
         {{QStringLiteral("--player-options-tab=-1")}, "-1"},
         {{QStringLiteral("--play-episode=21")}, "21"},
         {{QStringLiteral("--play-episode=0/8")}, "0/8"},
-        {{QStringLiteral("--banners"), QStringLiteral("--sign-in")}, "--banners, --sign-in"},
-        {{QStringLiteral("--stats-cards"), QStringLiteral("--browse=Movies")}, "--stats-cards, --browse"},
+        {{QStringLiteral("--screen=SignIn"), QStringLiteral("--gallery=Banners")}, "--screen and --gallery"},
     };
     for (const auto &c : cases) {
         const LaunchParse refused = parse(c.arguments);
@@ -91,9 +130,8 @@ TEST(LaunchOptions, HelpListsEveryScreenAndSwitchAndEndsTheLaunchWell)
     EXPECT_EQ(help.exitCode, 0);
     for (const QString &name : namedScreenNames())
         EXPECT_TRUE(help.message.contains(name)) << name.toStdString();
-    for (const char *option : {"--screen <NAME>", "--player-options", "--download-options", "--downloads",
-                               "--decoration-sheet", "--designer-sheet", "--stats-cards", "--level-up", "--banners",
-                               "--alert-shelves", "--detail-extras", "--sign-in", "--browse <MODE>",
+    for (const char *option : {"--screen <NAME>", "--gallery <NAME>", "Decorations", "AvatarArt", "Banners",
+                               "--browse-query <TEXT>", "--player-options-tab <N>", "--queue-first-title", "--level-up",
                                "--exit-after-first-frame", "--bench-player <MODE>", "--kit-gallery-show <LAYER>"})
         EXPECT_TRUE(help.message.contains(QLatin1String(option))) << option;
 }

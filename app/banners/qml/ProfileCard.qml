@@ -99,7 +99,8 @@ Rectangle {
                 visible: card.bio !== ""
                 text: card.bio
                 font.pixelSize: TextStyles.caption
-                color: Theme.secondary
+                // The secondary text style, as the app's other notes: the palette's secondary role is a tint.
+                color: Qt.alpha(Theme.text, 0.6)
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
             }

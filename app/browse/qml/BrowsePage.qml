@@ -40,6 +40,9 @@ NavigationPage {
         cellWidth: Math.floor(grid.width / page.columns)
         cellHeight: page.cardHeight.value + 20
         reuseItems: true
+        // Cards are made as they come into view, never ahead of it: a card made ahead is made between
+        // frames, and a filter that empties the grid meanwhile leaves the grid waiting on a row that is gone.
+        cacheBuffer: 0
         activeFocusOnTab: false
         // No current card: a current one would take the focus from the search field as the titles change.
         currentIndex: -1

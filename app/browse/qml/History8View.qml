@@ -62,6 +62,9 @@ NavigationPage {
             activeFocusOnTab: true
             keyNavigationEnabled: true
             boundsBehavior: Flickable.StopAtBounds
+            // Rows are made as they come into view, never ahead of it: a row made ahead is made between
+            // frames, and a search that empties the list meanwhile leaves the list waiting on a row that is gone.
+            cacheBuffer: 0
             model: page.screen.rows
 
             delegate: SwipeRow {

@@ -11,6 +11,8 @@ Item {
 
     // The segments' texts, in order.
     required property list<string> labels
+    // A symbol before each text, by index; none where it is missing or empty.
+    property list<string> symbols
     required property int currentIndex
     // What assistive tools call the picker.
     property string title
@@ -80,18 +82,40 @@ Item {
                 onClicked: picker.activated(segment.index)
 
                 indicator: null
-                contentItem: OText {
-                    text: segment.text
-                    font.family: "Inter"
-                    font.pixelSize: TextStyles.footnote
-                    font.weight: segment.checked ? Font.DemiBold : Font.Medium
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: segment.checked ? StandardColors.white : Theme.text
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 10
-                    leftPadding: 1
-                    rightPadding: 1
+                contentItem: Item {
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 5
+
+                        Symbol {
+                            id: mark
+
+                            readonly property string given: segment.index < picker.symbols.length ? picker.symbols[segment.index] : ""
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: mark.given !== ""
+                            name: mark.given !== "" ? mark.given : "circle.fill" // hidden without a symbol
+                            size: 12
+                            color: label.color
+                        }
+                        OText {
+                            id: label
+
+                            width: Math.min(label.implicitWidth, segment.width - 2 - (mark.visible ? mark.width + 5 : 0))
+                            height: segment.height
+                            text: segment.text
+                            font.family: "Inter"
+                            font.pixelSize: TextStyles.footnote
+                            font.weight: segment.checked ? Font.DemiBold : Font.Medium
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            color: segment.checked ? StandardColors.white : Theme.text
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 10
+                            leftPadding: 1
+                            rightPadding: 1
+                        }
+                    }
                 }
                 background: Rectangle {
                     radius: height / 2

@@ -19,10 +19,12 @@ ContextMenuArea {
     required property color rarityColor
 
     subject: tile.decorationId
+    washTarget: box
+    washRadius: 16
     implicitWidth: 96
     implicitHeight: 74 + 7 + 26
     accessibleName: tile.name + " decoration"
-    scale: press.pressed ? 0.94 : tile.selected ? 1.02 : 1
+    scale: tile.pressed ? 0.94 : tile.selected ? 1.02 : 1
 
     Behavior on scale {
         enabled: !Motion.reduceMotion
@@ -49,14 +51,25 @@ ContextMenuArea {
             decoration: tile.decorationId
             animated: false
         }
-        Symbol {
+        // The worn mark in its two colours: the check in the text colour on an accent disc.
+        Rectangle {
+            objectName: "decoration.tile.check"
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 4
             visible: tile.selected
-            name: "checkmark.circle.fill"
-            size: 15
+            width: 15
+            height: 15
+            radius: 7.5
             color: Theme.accent
+
+            Symbol {
+                anchors.centerIn: parent
+                name: "checkmark"
+                size: 9
+                font.bold: true
+                color: Theme.text
+            }
         }
         Rectangle {
             anchors.top: parent.top
@@ -133,8 +146,5 @@ ContextMenuArea {
         maximumLineCount: 2
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 9
-    }
-    TapHandler {
-        id: press
     }
 }

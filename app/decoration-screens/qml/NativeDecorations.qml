@@ -34,6 +34,9 @@ NavigationPage {
         anchors.bottomMargin: bottomBar.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // Tiles are made as they come into view, never ahead of it: a tile made ahead is made between
+        // frames, and a search that empties the grid meanwhile leaves the grid waiting on a row that is gone.
+        cacheBuffer: 0
         cellWidth: (grid.width - 12) / page.columns
         cellHeight: 74 + 7 + 26 + 14
         model: page.picker.tiles

@@ -62,6 +62,7 @@ Rectangle {
         }
         BarAction {
             objectName: "decoration.keep"
+            horizontalPadding: 18
             text: "Keep"
             symbol: "checkmark"
             fill: StandardColors.white

@@ -34,6 +34,7 @@ ColumnLayout {
         Layout.fillWidth: true
         title: "Layer"
         labels: ["Frame", "Aura"]
+        symbols: ["circle.dashed", "sparkles"]
         currentIndex: filters.picker.slot
         onActivated: index => filters.picker.slot = index
     }
@@ -73,41 +74,62 @@ ColumnLayout {
             }
         }
     }
-    Flow {
-        Layout.fillWidth: true
-        spacing: 8
+    // The three filters, then "Surprise me" at the trailing edge; in a window too narrow for one row it
+    // goes under them.
+    Item {
+        id: flags
 
-        FilterChip {
-            objectName: "decoration.filter.free"
-            text: "Free"
-            symbol: "gift.fill"
+        readonly property real spacing: 8
+        readonly property bool oneRow: chosen.width + flags.spacing + surprise.width <= flags.width
+
+        Layout.fillWidth: true
+        implicitHeight: flags.oneRow ? surprise.height : chosen.height + flags.spacing + surprise.height
+
+        component FlagChip: FilterChip {
+            horizontalPadding: 10
+            spacing: 4
             font.pixelSize: 11
             symbolSize: 9
-            selected: filters.picker.onlyFree
-            onClicked: filters.picker.onlyFree = !filters.picker.onlyFree
+            boldSymbol: true
+        }
+
+        Row {
+            id: chosen
+
+            spacing: flags.spacing
+
+            FlagChip {
+                objectName: "decoration.filter.free"
+                text: "Free"
+                symbol: "gift.fill"
+                selected: filters.picker.onlyFree
+                onClicked: filters.picker.onlyFree = !filters.picker.onlyFree
+            }
+            FlagChip {
+                objectName: "decoration.filter.owned"
+                text: "Owned"
+                symbol: "checkmark.seal.fill"
+                selected: filters.picker.onlyOwned
+                onClicked: filters.picker.onlyOwned = !filters.picker.onlyOwned
+            }
+            FlagChip {
+                objectName: "decoration.filter.favourites"
+                text: "Favourites"
+                symbol: "star.fill"
+                selected: filters.picker.onlyFavourites
+                onClicked: filters.picker.onlyFavourites = !filters.picker.onlyFavourites
+            }
         }
         FilterChip {
-            objectName: "decoration.filter.owned"
-            text: "Owned"
-            symbol: "checkmark.seal.fill"
-            font.pixelSize: 11
-            symbolSize: 9
-            selected: filters.picker.onlyOwned
-            onClicked: filters.picker.onlyOwned = !filters.picker.onlyOwned
-        }
-        FilterChip {
-            objectName: "decoration.filter.favourites"
-            text: "Favourites"
-            symbol: "star.fill"
-            font.pixelSize: 11
-            symbolSize: 9
-            selected: filters.picker.onlyFavourites
-            onClicked: filters.picker.onlyFavourites = !filters.picker.onlyFavourites
-        }
-        FilterChip {
+            id: surprise
+
             objectName: "decoration.surprise"
+            x: flags.oneRow ? flags.width - surprise.width : 0
+            y: flags.oneRow ? 0 : chosen.height + flags.spacing
             text: "Surprise me"
             symbol: "dice.fill"
+            symbolSize: 12
+            boldSymbol: true
             idleInk: Theme.accent
             idleFill: Qt.alpha(Theme.accent, 0.2)
             onClicked: filters.picker.surpriseMe()

@@ -13,12 +13,16 @@ Sheet {
 
     model: sheet.shop.redeemSheet
     accessibleName: "Redeem code"
+    // The column without its spacer, and its margins.
+    neededHeight: column.implicitHeight + 2 * 18
+    fill: DecorationScreens.backdrop
 
-    Rectangle {
+    Item {
         anchors.fill: parent
-        color: DecorationScreens.backdrop
 
         ColumnLayout {
+            id: column
+
             anchors.fill: parent
             anchors.margins: 18
             spacing: 16
@@ -95,48 +99,46 @@ Sheet {
                     wrapMode: Text.WordWrap
                 }
             }
-            Rectangle {
+            // Disabled, and so reported, while a request runs or the code holds only blanks.
+            ButtonBase {
                 id: redeem
 
                 objectName: "shop.redeem.button"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 46
-                radius: 12
-                color: Theme.accent
-                opacity: sheet.shop.canRedeem ? 1 : 0.45
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: busyText.text
-                Keys.onReturnPressed: sheet.shop.redeem()
-                Keys.onSpacePressed: sheet.shop.redeem()
-                Keys.onEnterPressed: sheet.shop.redeem()
-                Accessible.onPressAction: sheet.shop.redeem()
+                implicitHeight: 46
+                enabled: sheet.shop.canRedeem
+                opacity: redeem.enabled ? 1 : 0.45
+                text: sheet.shop.redeemLabel
+                onClicked: sheet.shop.redeem()
 
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 8
+                background: Rectangle {
+                    radius: 12
+                    color: Theme.accent
 
-                    Basic.BusyIndicator {
-                        visible: sheet.shop.redeemBusy
-                        running: sheet.shop.redeemBusy && !Motion.reduceMotion
-                        width: 20
-                        height: 20
-                    }
-                    OText {
-                        id: busyText
-
-                        text: sheet.shop.redeemLabel
-                        color: Theme.text
-                        font.pixelSize: 15
-                        font.weight: Font.Black
+                    FocusRing {
+                        visible: redeem.visualFocus
+                        innerRadius: 12
                     }
                 }
-                FocusRing {
-                    visible: redeem.activeFocus
-                    innerRadius: redeem.radius
-                }
-                TapHandler {
-                    onTapped: sheet.shop.redeem()
+                contentItem: Item {
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 8
+
+                        Basic.BusyIndicator {
+                            visible: sheet.shop.redeemBusy
+                            running: sheet.shop.redeemBusy && !Motion.reduceMotion
+                            width: 20
+                            height: 20
+                            palette.dark: StandardColors.white
+                        }
+                        OText {
+                            text: redeem.text
+                            color: Theme.text
+                            font.pixelSize: 15
+                            font.weight: Font.Black
+                        }
+                    }
                 }
             }
             Item {

@@ -27,6 +27,8 @@ public:
     ~ClockFollower() override;
 
     bool moving() const { return m_moving; }
+    // The time the item draws a moving frame at: its clock's, or the still time with no clock.
+    double now() const;
     void follow();
 
 signals:
@@ -34,13 +36,16 @@ signals:
 
 private:
     QQuickItem &m_item;
-    // The clock it follows, the shared one when it was made; an item that outlives that clock (torn down
-    // after the app's services) follows none.
+    // The clock it follows, the installed one when it was made; an item made with none installed, or that
+    // outlives its clock (torn down after the app's services), follows none and stays still.
     QPointer<DecorationClock> m_clock;
     Wants m_wants;
     DecorationClock::MotionRule m_rule;
     std::function<void()> m_starting;
     bool m_moving = false;
+    // Whether a clock was installed when it was made, and whether the lack of one has been told.
+    bool m_made = false;
+    bool m_told = false;
 };
 
 } // namespace orvane

@@ -87,7 +87,7 @@ void DecorationArtItem::paint(QPainter *painter)
     const QColor accent = paletteAccent();
     const QRectF target((width() - extent) / 2, (height() - extent) / 2, extent, extent);
     if (m_clock.moving()) {
-        const double t = DecorationClock::shared().now();
+        const double t = m_clock.now();
         ++movingDrawn;
         painter->drawImage(target,
                            renderDecorationScene(decorationScene(*decoration, m_size, t, accent), extent, scale));

@@ -2,15 +2,10 @@
 
 #include "decoration_clock.h"
 
-#include "app/kit/kit_types.h"
 #include "app/theme/motion_settings.h"
 #include "platform/clock.h"
 
 namespace orvane {
-
-namespace {
-DecorationClock *sharedClock = nullptr;
-} // namespace
 
 DecorationClock::DecorationClock(MotionSettings *motion, const Clock &clock, QObject *parent)
     : QObject(parent), m_motion(motion), m_clock(clock)
@@ -32,26 +27,6 @@ DecorationClock::DecorationClock(MotionSettings *motion, const Clock &clock, QOb
             emit motionChanged();
         });
     }
-}
-
-DecorationClock &DecorationClock::shared()
-{
-    if (sharedClock)
-        return *sharedClock;
-    // Without a clock from the composition root (a test, a benchmark), one lives as long as the process.
-    static DecorationClock fallback(KitServices::motion, SystemClock::instance());
-    return fallback;
-}
-
-DecorationClock::~DecorationClock()
-{
-    if (sharedClock == this)
-        sharedClock = nullptr;
-}
-
-void DecorationClock::setShared(DecorationClock *clock)
-{
-    sharedClock = clock;
 }
 
 bool DecorationClock::motionAllowed(MotionRule rule) const

@@ -4,6 +4,8 @@
 // decoration never subscribes, so a screen of still art draws no frames. Animated banners follow the same
 // clock, but heed reduced motion alone.
 
+#include "platform/module_install.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -30,14 +32,6 @@ public:
 
     // Without motion settings (null, or gone), motion is always allowed.
     DecorationClock(MotionSettings *motion, const Clock &clock, QObject *parent = nullptr);
-    // The shared clock that goes hands over to the process's own, so a drawing that outlives it (a page
-    // deleted later) unsubscribes from a clock that exists.
-    ~DecorationClock() override;
-
-    // The process-wide clock: the one handed over, else one over the kit's motion settings and the
-    // system clock.
-    static DecorationClock &shared();
-    static void setShared(DecorationClock *clock);
 
     bool motionAllowed(MotionRule rule = MotionRule::Decoration) const;
     // The time a moving decoration shows now, in seconds since the reference date.
@@ -70,6 +64,24 @@ private:
     qint64 m_frames = 0;
     bool m_allowed = true;        // for decorations
     bool m_bannersAllowed = true; // for banners
+};
+
+struct DecorationClockInstall;
+
+// The clock the drawings made from now on follow: the one installed.
+struct DecorationClockServices
+{
+    static inline InstalledPointer<DecorationClock, DecorationClockInstall> clock{"DecorationClockServices::clock"};
+};
+
+// Puts the process's decoration clock in place for the drawings, and takes it away when it goes.
+struct DecorationClockInstall : ModuleInstall<DecorationClockInstall>
+{
+    explicit DecorationClockInstall(DecorationClock &clock) : ModuleInstall("DecorationClockInstall")
+    {
+        DecorationClockServices::clock.set(&clock);
+    }
+    ~DecorationClockInstall() { DecorationClockServices::clock.clear(); }
 };
 
 } // namespace orvane

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.ProfileLook
 import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // Every avatar outline with every ring and the level ring at a third, and every backdrop pattern, on one
 // sheet, in the look's accent: a contact sheet of the designer's artwork.

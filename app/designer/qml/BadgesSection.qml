@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.ProfileLook
 import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // The earned badges, up to four of which are pinned to the header, and how many are pinned.
 DesignerSection {

@@ -16,7 +16,11 @@ ButtonBase {
     Accessible.checked: tile.selected
     scale: tile.down ? 0.97 : 1
 
-    background: Item {
+    // Clear, in the tile's corners, so that the mouse's wash and the focus ring follow its shape.
+    background: Rectangle {
+        color: "transparent"
+        radius: tile.ringRadius
+
         FocusRing {
             visible: tile.visualFocus
             innerRadius: tile.ringRadius

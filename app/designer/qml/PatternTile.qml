@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Orvane.Kit
 import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // One backdrop pattern as a tile: a swatch of the pattern over a dark grey, and its title.
 DesignerTile {

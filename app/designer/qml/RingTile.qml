@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // One ring as a tile: the ring around a faint disc, and its title.
 DesignerTile {

@@ -7,6 +7,7 @@ import Orvane.Navigation
 import Orvane.Controls as Controls
 import Orvane.ProfileLook
 import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // The profile designer: a live preview of the profile header, then one section for each part of the look.
 // Every control writes the shared look, which stores each change at once, so "Done" only leaves.
@@ -37,7 +38,10 @@ NavigationPage {
         columnTop: 16
         spacing: 22
 
+        // The preview row: the header inset 12 on every side of the panel (the row's 6 and its own 6 above
+        // and below).
         Rectangle {
+            objectName: "studio8.previewRow"
             Layout.fillWidth: true
             implicitHeight: preview.implicitHeight + 24
             radius: 16
@@ -48,9 +52,9 @@ NavigationPage {
                 id: preview
 
                 objectName: "studio8.preview"
-                x: 0
+                x: 12
                 y: 12
-                width: parent.width
+                width: parent.width - 24
                 name: page.screen.previewName
                 avatar: page.screen.previewAvatar
                 banner: page.screen.previewBanner

@@ -38,6 +38,9 @@ Item {
         cellWidth: Math.floor(grid.width / root.columns)
         cellHeight: root.cardHeight.value + root.rowSpacing
         reuseItems: true
+        // Cards are made as they come into view, never ahead of it: a card made ahead is made between
+        // frames, and a list that empties meanwhile leaves the grid waiting on a row that is gone.
+        cacheBuffer: 0
         boundsBehavior: root.pullable ? Flickable.DragOverBounds : Flickable.StopAtBounds
         model: root.model
         onDraggingChanged: if (!grid.dragging && root.pullable) root.pullReleased(Math.max(0, -grid.contentY - grid.originY))

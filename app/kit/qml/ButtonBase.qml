@@ -27,12 +27,9 @@ T.AbstractButton {
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
     }
-    Rectangle {
-        objectName: "hover.wash"
+    HoverWash {
         parent: control.background
-        anchors.fill: parent
         radius: control.hoverRadius
-        color: Qt.alpha(Theme.text, 0.08)
         visible: control.background !== null && control.hovered && !control.down
     }
     // Made only while the mouse is on such a button. Not a bound component: buttons are made in the

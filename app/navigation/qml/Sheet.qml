@@ -13,7 +13,12 @@ WindowLayer {
     title: sheet.accessibleName
     default property alias content: body.data
     readonly property bool card: sheet.model.isCard(sheet.width)
-    readonly property real sheetHeight: sheet.model.sheetHeight(sheet.width, sheet.height)
+    // A colour that the sheet lies on whole, its corners and the grabber's strip included, in place of
+    // the panel's own; none while transparent.
+    property color fill: "transparent"
+    // What the content needs below the grabber, for a sheet of a height of its own; 0 leaves it out.
+    property real neededHeight: 0
+    readonly property real sheetHeight: sheet.model.sheetHeight(sheet.width, sheet.height, sheet.neededHeight > 0 ? sheet.neededHeight + body.anchors.topMargin : 0)
 
     shown: sheet.model.presented
 
@@ -86,6 +91,13 @@ WindowLayer {
                 }
             }
 
+            Rectangle {
+                objectName: "sheet.fill"
+                anchors.fill: parent
+                radius: panel.radius
+                visible: sheet.fill.a > 0
+                color: sheet.fill
+            }
             Item {
                 id: grabber
 
@@ -101,7 +113,8 @@ WindowLayer {
                     width: 40
                     height: 5
                     radius: 3
-                    color: Qt.alpha(Theme.surfaceMark, 0.3)
+                    // Light on a dark fill of the sheet's own, whatever the palette.
+                    color: sheet.fill.a === 0 ? Qt.alpha(Theme.surfaceMark, 0.3) : sheet.fill.hslLightness < 0.5 ? Qt.rgba(1, 1, 1, 0.3) : Qt.rgba(0, 0, 0, 0.3)
                 }
                 DragHandler {
                     id: drag

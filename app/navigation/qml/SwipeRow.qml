@@ -21,6 +21,7 @@ ContextMenuArea {
 
     implicitHeight: 64
     accessibleName: row.text
+    washTarget: face
     clip: true
 
     Rectangle {

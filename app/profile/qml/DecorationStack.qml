@@ -1,19 +1,13 @@
 import QtQuick
 import Orvane.Navigation
-import Orvane.DecorationScreens
 import Orvane.Profile
 
-// The decoration picker at the root of a navigation stack of its own, joined to the hub that opened it.
+// The navigator's "Decorations" screen at the root of a navigation stack of its own, with the side that
+// the hub whose sheet opened makes for it.
 NavigationStack {
-    rootPage: picker
+    id: stack
 
-    Component {
-        id: picker
-
-        NativeDecorations {
-            id: pickerPage
-
-            Component.onCompleted: ProfileHub.attachPicker(pickerPage.picker)
-        }
-    }
+    rootPage: null
+    Component.onCompleted: stack.model.replaceAll(Navigator.screenPage("Decorations"),
+                                                  ProfileHub.decorationPicker(stack.model))
 }

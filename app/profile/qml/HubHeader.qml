@@ -3,8 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.DecorationScreens
-import Orvane.Designer
+import Orvane.StatsCards
+import Orvane.ProfileLookViews
 import Orvane.Profile
 
 // The header of the Profile tab: the designer's profile header over the viewer's account and ledger, on

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // The decorative ring of one choice around an avatar of side `size`, centred in a square of `size` + 20.
 // The pulse breathes, the orbit's moon circles and the frost's dashes turn while motion is allowed; the
@@ -11,8 +11,8 @@ Item {
     required property color accent
     required property real size
 
-    implicitWidth: view.size + Designer.avatarMargin
-    implicitHeight: view.size + Designer.avatarMargin
+    implicitWidth: view.size + ProfileLookViews.avatarMargin
+    implicitHeight: view.size + ProfileLookViews.avatarMargin
     Accessible.ignored: true
 
     AvatarRingPainter {

@@ -1,6 +1,6 @@
 #include "profile_header.h"
 
-#include "designer_screens.h"
+#include "profile_look_views.h"
 
 #include "app/credits/credit_store.h"
 #include "app/profile-look/studio8.h"
@@ -14,8 +14,8 @@ namespace {
 // in memory, so that the header still draws.
 Studio8 &sharedLook()
 {
-    if (DesignerServices::studio)
-        return *DesignerServices::studio;
+    if (ProfileLookViewServices::studio)
+        return *ProfileLookViewServices::studio;
     static Settings memory{QString()};
     static Studio8 fallback(memory, nullptr);
     return fallback;
@@ -24,7 +24,7 @@ Studio8 &sharedLook()
 } // namespace
 
 ProfileHeaderModel::ProfileHeaderModel(QObject *parent)
-    : ProfileHeaderModel(sharedLook(), DesignerServices::store, parent)
+    : ProfileHeaderModel(sharedLook(), ProfileLookViewServices::store, parent)
 {
 }
 

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // The favourite genres in upper case on accent capsules, and the link chips of the three handles. Both are
 // labels only.

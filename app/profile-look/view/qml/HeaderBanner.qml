@@ -1,7 +1,7 @@
 import QtQuick
 import Orvane.Kit
 import Orvane.Banners
-import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // The banner block of the classic, poster and cinematic layouts: the banner under its backdrop pattern,
 // darkened towards the panel at its foot; in cinematic the name over its lower left; and the avatar, its

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // The compact layout's top row: the avatar at the leading edge beside the name, tagline and status.
 RowLayout {

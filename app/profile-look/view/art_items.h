@@ -105,8 +105,7 @@ private:
     double m_start = 0; // the clock's time when the ring began to move
     // Each showing starts from the resting state, as a ring that has just come on screen.
     bool ringMoves() const;
-    ClockFollower m_clock{
-        *this, [this] { return ringMoves(); }, {}, [this] { m_start = DecorationClock::shared().now(); }};
+    ClockFollower m_clock{*this, [this] { return ringMoves(); }, {}, [this] { m_start = m_clock.now(); }};
 };
 
 class LevelArcItem : public orvane::ArtItem

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // The identity block at the top of the viewer's own profile, laid out as the designer's look says:
 // banner with its backdrop pattern, the avatar with its outline, rings and decorations, the level pill,

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Orvane.DecorationViews
-import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // The whole avatar: the picture with its equipped decorations cut to the chosen outline, the level track
 // along that outline with the progress arc around it, and the decorative ring on top, all centred in a
@@ -23,8 +23,8 @@ Item {
     // The picture's side.
     required property real size
 
-    implicitWidth: avatar.size + Designer.avatarMargin
-    implicitHeight: avatar.size + Designer.avatarMargin
+    implicitWidth: avatar.size + ProfileLookViews.avatarMargin
+    implicitHeight: avatar.size + ProfileLookViews.avatarMargin
     Accessible.ignored: true
 
     NativeAvatar {

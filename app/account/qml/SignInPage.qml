@@ -1,18 +1,24 @@
 import QtQuick
-import QtQuick.Window
 import QtQuick.Layouts
 import Orvane.Kit
+import Orvane.Navigation
 import Orvane.Account
 
-// The sign-in sheet alone in a window ("--sign-in"), for screenshots and flows. Under it a small page says whether an account is signed in and opens the sheet again, or signs out.
-Window {
-    width: Screen.desktopAvailableWidth
-    height: Screen.desktopAvailableHeight
-    visible: true
-    color: Theme.background
-    title: "Orvane"
+// The sign-in sheet, presented whenever the page comes on screen, over a small page that says whether an
+// account is signed in and opens the sheet again, or signs out. It draws no bar of its own.
+NavigationPage {
+    id: page
 
-    Component.onCompleted: Account.launchSheet.present()
+    barHidden: true
+
+    // Only a page in its window can raise a layer over it.
+    Connections {
+        target: page.lifecycle
+
+        function onShown() {
+            Account.launchSheet.present();
+        }
+    }
 
     ColumnLayout {
         anchors.centerIn: parent

@@ -1,6 +1,6 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Designer
+import Orvane.ProfileLookViews
 
 // The credits, the streak and the watched episodes, each shown as the look allows.
 Row {

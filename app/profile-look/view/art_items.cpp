@@ -162,7 +162,7 @@ void AvatarRingItem::paint(QPainter *painter)
     const QPointF centre(width() / 2, height() / 2);
     if (m_clock.moving()) {
         ++movingDrawn;
-        const RingPose pose = ringPose(ring, DecorationClock::shared().now() - m_start, true);
+        const RingPose pose = ringPose(ring, m_clock.now() - m_start, true);
         paintRing(*painter, ringDrawing(ring, m_accent, m_size, pose), centre);
         return;
     }
