@@ -27,6 +27,7 @@ constexpr SymbolEntry table[] = {
     {"arrow.up.arrow.down", u'\ue8d5'},
     {"arrow.up.circle.fill", u'\uf182'},
     {"arrow.up.right.square", u'\ue89e'},
+    {"arrowshape.turn.up.left", u'\ue15e'},
     {"backward.end.fill", u'\ue045'},
     {"bag.fill", u'\ue54c'},
     {"bell", u'\ue7f4'},

@@ -61,8 +61,14 @@ void Navigator::defineScreen(const QString &name, const QString &module, const Q
 
 bool Navigator::openScreen(const QString &name)
 {
+    return openScreenAbout(name, {});
+}
+
+bool Navigator::openScreenAbout(const QString &name, const QString &subject)
+{
     Request request;
     request.screen = name;
+    request.subject = subject;
     const auto found = m_screens.find(name);
     if (found == m_screens.end()) {
         qCWarning(lcNavigator) << "no screen is named" << name;
@@ -73,12 +79,12 @@ bool Navigator::openScreen(const QString &name)
 
 bool Navigator::openTitle(const Anime &seed, int resumeEpisode)
 {
-    return open({Kind::Title, seed, std::max(1, resumeEpisode), 0, {}, {}});
+    return open({Kind::Title, seed, std::max(1, resumeEpisode), 0, {}, {}, {}});
 }
 
 bool Navigator::openBrowse(int mode, const QString &genre)
 {
-    return open({Kind::Browse, {}, 1, mode, genre, {}});
+    return open({Kind::Browse, {}, 1, mode, genre, {}, {}});
 }
 
 QQmlComponent *Navigator::componentOf(Destination &destination, QQmlEngine *engine)

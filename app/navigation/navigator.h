@@ -35,8 +35,9 @@ public:
         int episode = 1;
         int mode = 0;
         QString genre;
-        // For a named screen: its name.
+        // For a named screen: its name, and whom or what it is about (a conversation's username).
         QString screen;
+        QString subject;
     };
     // Makes the page's C++ side, with no parent: the stack takes it.
     using Maker = std::function<PageLifecycle *(const Request &)>;
@@ -61,6 +62,8 @@ public:
     Q_INVOKABLE bool openTitle(const orvane::Anime &seed, int resumeEpisode = 1);
     Q_INVOKABLE bool openBrowse(int mode, const QString &genre = {});
     Q_INVOKABLE bool openScreen(const QString &name);
+    // A named screen about someone or something: the conversation with a username.
+    Q_INVOKABLE bool openScreenAbout(const QString &name, const QString &subject);
     // Whether a screen of that name exists: a row that leads to a screen not built yet is left out.
     Q_INVOKABLE bool hasScreen(const QString &name) const { return m_screens.contains(name); }
     // The component of a section's first page; an empty page for a section that has no screen yet.

@@ -19,6 +19,7 @@
 #include "app/browse/browse_catalog.h"
 #include "app/browse/browse_screens.h"
 #include "app/browse/recent_searches.h"
+#include "app/chat/chat_screens.h"
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
@@ -199,6 +200,7 @@ struct CompositionRoot::ModuleInstalls
     BannerInstall banners;
     AccountInstall account;
     SettingsInstall settings;
+    ChatInstall chat;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -574,6 +576,7 @@ void CompositionRoot::start()
         .banners = BannerInstall(*m_api, *m_catalog),
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
+        .chat = ChatInstall(*m_api, clock, m_options.chatWith),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)

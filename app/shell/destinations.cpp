@@ -7,6 +7,7 @@
 
 #include "app/alerts/alert_services.h"
 #include "app/browse/browse_screens.h"
+#include "app/chat/chat_screens.h"
 #include "app/client/api_client.h"
 #include "app/detail/detail_screen.h"
 #include "app/navigation/navigator.h"
@@ -56,6 +57,8 @@ constexpr NamedScreen screens[] = {
     {"DetailExtras", "Orvane.DetailExtras", "DetailExtrasPage"},
     {"AlertShelves", "Orvane.AlertShelves", "AlertShelvesPage"},
     {"SignIn", "Orvane.Account", "SignInPage"},
+    // Opened about a username (Navigator.openScreenAbout); alone in a window, about "--chat-with".
+    {"Chat", "Orvane.Chat", "ChatThreadView"},
 };
 
 } // namespace
@@ -100,6 +103,10 @@ void CompositionRoot::defineDestinations()
     for (const NamedScreen &screen : namedScreens())
         navigator.defineScreen(QString::fromLatin1(screen.name), QString::fromLatin1(screen.module),
                                QString::fromLatin1(screen.type));
+    // A conversation is made for the person it was opened about.
+    navigator.defineScreen(
+        QStringLiteral("Chat"), QStringLiteral("Orvane.Chat"), QStringLiteral("ChatThreadView"),
+        [](const Navigator::Request &request) -> PageLifecycle * { return ChatScreens::make(request.subject); });
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {

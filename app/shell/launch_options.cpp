@@ -99,6 +99,9 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
         QStringLiteral("Opens one layer of the kit's gallery at once: confirmation, sheet, cover, menu, share, "
                        "detail, overlays."),
         QStringLiteral("LAYER"));
+    const QCommandLineOption chatWith(QStringLiteral("chat-with"),
+                                      QStringLiteral("The person whose conversation --screen=Chat shows."),
+                                      QStringLiteral("USERNAME"));
     const QCommandLineOption benchPlayer(QStringLiteral("bench-player"),
                                          QStringLiteral("Runs the player benchmark: first-frame, cpu or cycles=N."),
                                          QStringLiteral("MODE"));
@@ -108,7 +111,7 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
         QStringLiteral("NAME"));
     parser.addOptions({screen, gallery, browseQuery, playerOptionsTab, queueFirstTitle, levelUp, searchProvider,
                        backgroundCheck, playEpisode, exitAfterFirstFrame, playFirstTitle, openFirstTitle, profileTab,
-                       widePhone, cardGallery, kitGallery, kitGalleryShow, benchPlayer, fileChooserPortal});
+                       widePhone, cardGallery, kitGallery, kitGalleryShow, benchPlayer, fileChooserPortal, chatWith});
     for (const auto &marker : markerSwitches)
         parser.addOption({QString::fromLatin1(marker[0]), QString::fromLatin1(marker[1])});
 
@@ -134,6 +137,7 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.kitGallery = parser.isSet(kitGallery);
     options.kitGalleryLayer = parser.value(kitGalleryShow);
     options.benchPlayer = parser.value(benchPlayer);
+    options.chatWith = parser.value(chatWith);
     options.fileChooserPortal = parser.value(fileChooserPortal);
     options.bootAnimation = bootAnimationEnabled(arguments, environment);
     options.reportLaunch = environment.contains(QString::fromLatin1(reportLaunchVariable));

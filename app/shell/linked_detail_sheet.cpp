@@ -78,7 +78,7 @@ void LinkedDetailSheet::showPage()
     if (m_detail->loaded()) {
         if (m_titleShown)
             return;
-        const Navigator::Page page = m_navigator.make({Navigator::Kind::Title, *m_detail->anime(), 1, 0, {}, {}});
+        const Navigator::Page page = m_navigator.make({Navigator::Kind::Title, *m_detail->anime(), 1, 0, {}, {}, {}});
         if (!page.component)
             return;
         m_titleShown = true;

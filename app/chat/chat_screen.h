@@ -1,0 +1,197 @@
+#pragma once
+// The C++ side of one conversation with one other person: its messages as the service lists them, with the
+// viewer's own not yet confirmed ones kept after them across reloads, reloaded every 4 seconds while the
+// screen shows and marked read after every load; the rows with their day headers under a search; the
+// composer's draft, reply target, counter and sends; delete, retry and copy from a message's menu.
+
+#include "chat_rows.h"
+
+#include "app/navigation/menu_model.h"
+#include "app/navigation/page_lifecycle.h"
+#include "platform/keyed_list_model.h"
+#include "platform/task_scope.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace orvane {
+
+class APIClient;
+class Clock;
+
+template<>
+struct ListTraits<ChatRow>
+{
+    using Key = QString;
+    enum Role {
+        IsDay = Qt::UserRole + 1,
+        RowId,
+        DayLabel,
+        MessageId,
+        Mine,
+        Quote,
+        Body,
+        HasBubble,
+        HasPicture,
+        Status,
+        TimeText,
+    };
+    static Key key(const ChatRow &row) { return row.id; }
+    static QHash<int, QByteArray> roleNames();
+    static QVariant data(const ChatRow &row, int role);
+};
+
+class ChatRowsModel : public KeyedListModel<ChatRow>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the chat screen.")
+public:
+    using KeyedListModel::KeyedListModel;
+};
+
+class ChatScreen : public PageLifecycle
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the navigator.")
+    Q_PROPERTY(QString username READ username CONSTANT)
+    Q_PROPERTY(orvane::ChatRowsModel *rows READ rows CONSTANT)
+    Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT)
+    // The number of messages, not of shown rows: the list scrolls to its end when it changes.
+    Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Loaded, and nothing in the conversation yet (a search that hides everything is not this).
+    Q_PROPERTY(bool startOfConversation READ startOfConversation NOTIFY messagesChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+    Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
+    Q_PROPERTY(bool canSend READ canSend NOTIFY draftChanged)
+    Q_PROPERTY(bool counterShown READ counterShown NOTIFY draftChanged)
+    Q_PROPERTY(bool counterOver READ counterOver NOTIFY draftChanged)
+    Q_PROPERTY(QString counterText READ counterText NOTIFY draftChanged)
+    Q_PROPERTY(bool replying READ replying NOTIFY replyChanged)
+    Q_PROPERTY(QString replyQuote READ replyQuote NOTIFY replyChanged)
+    // Fixed texts.
+    Q_PROPERTY(QString searchPrompt READ searchPrompt CONSTANT)
+    Q_PROPERTY(QString startText READ startText CONSTANT)
+    Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
+    Q_PROPERTY(QString replyingText READ replyingText CONSTANT)
+    Q_PROPERTY(QString cancelReplyText READ cancelReplyText CONSTANT)
+    Q_PROPERTY(QString messagePlaceholder READ messagePlaceholder CONSTANT)
+    Q_PROPERTY(QString sendText READ sendText CONSTANT)
+    Q_PROPERTY(QString sendingText READ sendingText CONSTANT)
+    Q_PROPERTY(QString retryText READ retryText CONSTANT)
+    Q_PROPERTY(QString pictureText READ pictureText CONSTANT)
+
+public:
+    struct Services
+    {
+        APIClient &api;
+        Clock &clock;
+        // Puts a text on the desktop's clipboard.
+        std::function<void(const QString &)> copy;
+    };
+
+    static constexpr std::chrono::milliseconds pollPeriod{4000};
+
+    ChatScreen(Services services, QString username, QObject *parent = nullptr);
+    ~ChatScreen() override;
+
+    QString username() const { return m_username; }
+    ChatRowsModel *rows() { return &m_rows; }
+    MenuModel *menu() { return &m_menu; }
+    const QList<ChatMessage> &messages() const { return m_messages; }
+    int messageCount() const { return int(m_messages.size()); }
+    bool loading() const { return m_loading; }
+    bool startOfConversation() const { return !m_loading && m_messages.isEmpty(); }
+    QString error() const { return m_error; }
+    bool signedIn() const;
+    QString search() const { return m_search; }
+    void setSearch(const QString &search);
+    QString draft() const { return m_draft; }
+    void setDraft(const QString &draft);
+    bool canSend() const { return chat::canSend(m_draft); }
+    bool counterShown() const;
+    bool counterOver() const;
+    QString counterText() const;
+    bool replying() const { return m_replyTo.has_value(); }
+    QString replyQuote() const { return m_replyTo ? m_replyTo->text : QString(); }
+    const std::optional<ChatMessage> &replyTo() const { return m_replyTo; }
+
+    static QString searchPrompt() { return QStringLiteral("Search messages"); }
+    static QString startText() { return QStringLiteral("Say hi — this is the start of the conversation."); }
+    static QString loadingText() { return QStringLiteral("Loading messages"); }
+    static QString replyingText() { return QStringLiteral("Replying"); }
+    static QString cancelReplyText() { return QStringLiteral("Cancel reply"); }
+    static QString messagePlaceholder() { return QStringLiteral("Message"); }
+    static QString sendText() { return QStringLiteral("Send message"); }
+    static QString sendingText() { return QStringLiteral("Sending…"); }
+    static QString retryText() { return QStringLiteral("Not delivered · tap to retry"); }
+    static QString pictureText() { return QStringLiteral("Picture"); }
+
+    // The composer's send button: the draft, with the reply's quote when one is set.
+    Q_INVOKABLE void send();
+    Q_INVOKABLE void replyToMessage(qint64 id);
+    Q_INVOKABLE void cancelReply();
+    Q_INVOKABLE void deleteMessage(qint64 id);
+    Q_INVOKABLE void retry(qint64 id);
+    Q_INVOKABLE void copyText(qint64 id);
+    // Whether a drag of a bubble that ended there answers its message.
+    Q_INVOKABLE static bool swipeReplies(qreal dx, qreal dy)
+    {
+        return dx > swipeDistance && std::abs(dx) > std::abs(dy);
+    }
+    static constexpr qreal swipeDistance = 60;
+
+    // The steps behind the buttons, for tests to await.
+    QCoro::Task<> load(std::stop_token stop);
+    QCoro::Task<> sendDraft(std::stop_token stop);
+    QCoro::Task<> remove(ChatMessage message, std::stop_token stop);
+    QCoro::Task<> resend(ChatMessage message, std::stop_token stop);
+
+signals:
+    void messagesChanged();
+    void loadingChanged();
+    void errorChanged();
+    void signedInChanged();
+    void searchChanged();
+    void draftChanged();
+    void replyChanged();
+
+protected:
+    QCoro::Task<> whileShown(std::stop_token stop) override;
+
+private:
+    std::optional<ChatMessage> find(qint64 id) const;
+    qint64 nextLocalId();
+    // Shows the message at once as pending, sends it, and reloads once the service has it.
+    QCoro::Task<> post(QString text, std::optional<QString> image, std::stop_token stop);
+    void setMessages(QList<ChatMessage> messages);
+    void setError(const QString &error);
+    void setLoading(bool loading);
+    void refreshRows();
+    void offerActions(const QString &subject);
+    void act(const QString &key, const QString &subject);
+
+    APIClient &m_api;
+    Clock &m_clock;
+    std::function<void(const QString &)> m_copy;
+    QString m_username;
+    QList<ChatMessage> m_messages;
+    ChatRowsModel m_rows;
+    MenuModel m_menu;
+    bool m_loading = true;
+    QString m_error;
+    QString m_search;
+    QString m_draft;
+    std::optional<ChatMessage> m_replyTo;
+    qint64 m_lastLocalId = 0;
+    // Sends, deletes and retries: they outlive a hiding of the screen, not the screen.
+    TaskScope m_actions;
+};
+
+} // namespace orvane

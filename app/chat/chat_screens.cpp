@@ -1,0 +1,27 @@
+#include "chat_screens.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace orvane {
+
+ChatScreen *ChatScreens::make(const QString &username)
+{
+    return new ChatScreen({*ChatServices::api, *ChatServices::clock,
+                           [](const QString &text) { QGuiApplication::clipboard()->setText(text); }},
+                          username);
+}
+
+ChatScreen *ChatScreens::thread(QObject *page, PageLifecycle *lifecycle)
+{
+    if (auto *screen = qobject_cast<ChatScreen *>(lifecycle))
+        return screen;
+    ChatScreen *screen = make(ChatServices::launchUsername);
+    screen->setParent(page);
+    // The window's page carries the title bar: a conversation's title is the small one.
+    if (lifecycle)
+        lifecycle->setLargeTitle(false);
+    return followPage(screen, lifecycle);
+}
+
+} // namespace orvane

@@ -1,0 +1,126 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Orvane.Kit
+import Orvane.Navigation
+import Orvane.Controls
+import Orvane.Chat
+
+// One conversation: the search field, the messages under their day headers, and the composer at the
+// bottom, which the list scrolls on under. The list follows its end whenever the number of messages
+// changes; a search or a changed delivery state leaves it where it is.
+NavigationPage {
+    id: page
+
+    readonly property ChatScreen screen: ChatScreens.thread(page, page.lifecycle)
+
+    title: page.screen.username
+    flickable: list
+
+    NativeSearchField {
+        id: search
+
+        objectName: "chat.search"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 12
+        implicitHeight: 44
+        text: page.screen.search
+        prompt: page.screen.searchPrompt
+        onEdited: text => page.screen.search = text
+    }
+    ListView {
+        id: list
+
+        objectName: "chat.list"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: search.bottom
+        anchors.topMargin: 4
+        anchors.bottom: composer.top
+        clip: true
+        spacing: 10
+        topMargin: 16
+        bottomMargin: 16
+        boundsBehavior: Flickable.StopAtBounds
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        model: page.screen.rows
+        // The rows are in place before the count is told, so the end is found at once; the list eases
+        // there from where it was.
+        readonly property int messageCount: page.screen.messageCount
+        onMessageCountChanged: {
+            const from = list.contentY;
+            list.positionViewAtEnd();
+            if (Motion.reduceMotion || from === list.contentY)
+                return;
+            toEnd.to = list.contentY;
+            list.contentY = from;
+            toEnd.restart();
+        }
+
+        NumberAnimation {
+            id: toEnd
+
+            target: list
+            property: "contentY"
+            duration: 200
+            easing.type: Easing.OutQuad
+        }
+        Component.onCompleted: list.positionViewAtEnd()
+
+        delegate: ChatMessageRow {
+            width: list.width
+            screen: page.screen
+        }
+    }
+    Symbol {
+        id: spinner
+
+        objectName: "chat.loading"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: search.bottom
+        anchors.topMargin: 40
+        visible: page.screen.loading && page.screen.messageCount === 0
+        name: "arrow.clockwise"
+        size: 24
+        color: Theme.accent
+        Accessible.role: Accessible.Indicator
+        Accessible.name: page.screen.loadingText
+
+        RotationAnimator {
+            target: spinner
+            from: 0
+            to: 360
+            duration: 900
+            loops: Animation.Infinite
+            running: spinner.visible && page.lifecycle.isShown && !Motion.reduceMotion
+        }
+    }
+    OText {
+        objectName: "chat.start"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: search.bottom
+        anchors.margins: 14
+        anchors.topMargin: 40
+        visible: page.screen.startOfConversation
+        text: page.screen.startText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.pixelSize: TextStyles.subheadline
+        color: Qt.alpha(Theme.text, 0.55)
+    }
+    ChatComposer {
+        id: composer
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        screen: page.screen
+    }
+    ActionMenu {
+        model: page.screen.menu
+    }
+}

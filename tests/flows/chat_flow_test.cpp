@@ -1,0 +1,139 @@
+// One conversation in the real window against the stand-in: opened by the navigator about a username,
+// a text typed and sent shows "Sending…" until the service has it and then its time, a message answered
+// by its menu and by a drag to the right carries the quote, and an own message is deleted from its menu.
+
+#include "flow_support.h"
+#include "test_support.h"
+
+#include "app/chat/chat_screen.h"
+#include "app/client/api_client.h"
+#include "app/navigation/navigation_stack.h"
+#include "app/navigation/navigator.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+class ChatFlow : public Flow
+{
+protected:
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = control(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
+    void type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+    ChatScreen *chat()
+    {
+        NavigationStackModel *stack = root->navigator().currentStack();
+        return stack && stack->current() ? qobject_cast<ChatScreen *>(stack->current()) : nullptr;
+    }
+    qint64 idOf(const QString &text)
+    {
+        for (const ChatMessage &message : chat()->messages()) {
+            if (message.text == text)
+                return message.id;
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST_F(ChatFlow, SendsRepliesToAndDeletesMessages)
+{
+    APIClient &api = root->api();
+    ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
+    await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    standin->seedSocial(QJsonObject{
+        {"users", QJsonArray{QJsonObject{{"username", "mira"}, {"password", "mira-secret-1"}}}},
+        {"messages", QJsonArray{QJsonObject{{"from", "mira"}, {"to", "demo"}, {"body", "are we watching tonight?"}}}},
+    });
+    ASSERT_TRUE(root->navigator().openScreenAbout(QStringLiteral("Chat"), QStringLiteral("mira")));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown() && !chat()->loading(); }));
+    const qint64 theirs = idOf(QStringLiteral("are we watching tonight?"));
+    ASSERT_GT(theirs, 0);
+    const QString theirBubble = QStringLiteral("chat.bubble.") + QString::number(theirs);
+    ASSERT_TRUE(waitForRest(theirBubble));
+    EXPECT_EQ(reportedName(window, theirBubble), QStringLiteral("are we watching tonight?"));
+    EXPECT_FALSE(control(QStringLiteral("chat.send"))->isEnabled());
+
+    // Typed and sent: "Sending…" while the service holds the answer back, then the delivered copy.
+    standin->setFault({.path = QStringLiteral("/api/messages"), .delayMs = 1500, .times = 1});
+    click(QStringLiteral("chat.field"));
+    type(QStringLiteral("yes, at eight"));
+    ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("chat.send"))->isEnabled(); }));
+    click(QStringLiteral("chat.send"));
+    ASSERT_TRUE(waitUntil([&] { return chat()->messageCount() == 2; }));
+    const qint64 pending = chat()->messages().last().id;
+    ASSERT_LT(pending, 0);
+    const QString pendingStatus = QStringLiteral("chat.status.") + QString::number(pending);
+    EXPECT_EQ(textOf(pendingStatus), QStringLiteral("Sending…"));
+    EXPECT_EQ(textOf(QStringLiteral("chat.field")), QString());
+    ASSERT_TRUE(waitUntil([&] { return idOf(QStringLiteral("yes, at eight")) > 0; }));
+    const qint64 mine = idOf(QStringLiteral("yes, at eight"));
+    const QString mineStatus = QStringLiteral("chat.status.") + QString::number(mine);
+    ASSERT_TRUE(control(mineStatus));
+    EXPECT_NE(textOf(mineStatus), QStringLiteral("Sending…"));
+    EXPECT_FALSE(textOf(mineStatus).isEmpty());
+
+    // Answered from the menu of a right click: the banner quotes it, and the send carries the quote.
+    QTest::mouseClick(window, Qt::RightButton, {}, centreOf(theirBubble));
+    ASSERT_TRUE(control(QStringLiteral("menu.reply")));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("menu.delete")));
+    click(QStringLiteral("menu.reply"));
+    ASSERT_TRUE(control(QStringLiteral("chat.replyBanner")));
+    EXPECT_EQ(textOf(QStringLiteral("chat.replyQuote")), QStringLiteral("are we watching tonight?"));
+    click(QStringLiteral("chat.field"));
+    type(QStringLiteral("bring snacks"));
+    click(QStringLiteral("chat.send"));
+    ASSERT_TRUE(waitUntil([&] { return idOf(QStringLiteral("> are we watching tonight?\nbring snacks")) > 0; }));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("chat.replyBanner")));
+
+    // A drag of a bubble far enough to the right answers it too; "Cancel reply" takes that back.
+    const QPoint start = centreOf(theirBubble);
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int dx = 10; dx <= 90; dx += 10)
+        QTest::mouseMove(window, start + QPoint(dx, 2), 16);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(90, 2), 16);
+    ASSERT_TRUE(control(QStringLiteral("chat.replyBanner")));
+    click(QStringLiteral("chat.cancelReply"));
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("chat.replyBanner")); }));
+
+    // A double click pops the heart over the bubble, here only, and it goes again by itself.
+    const QString heart = QStringLiteral("chat.heart.") + QString::number(theirs);
+    const auto posts = [&] {
+        qsizetype count = 0;
+        for (const QJsonObject &request : standin->requests(QStringLiteral("service"), QStringLiteral("/api/messages")))
+            count += request.value(u"method").toString() != u"GET";
+        return count;
+    };
+    const qsizetype postsBefore = posts();
+    QTest::mouseDClick(window, Qt::LeftButton, {}, centreOf(theirBubble));
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), heart) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), heart) == nullptr; }));
+    EXPECT_TRUE(waitForAnswers());
+    EXPECT_EQ(posts(), postsBefore);
+
+    // An own delivered message offers Delete, by the keyboard's menu key too; it goes once the service agrees.
+    control(QStringLiteral("chat.bubble.") + QString::number(mine))->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Menu);
+    ASSERT_TRUE(control(QStringLiteral("menu.delete")));
+    click(QStringLiteral("menu.delete"));
+    ASSERT_TRUE(waitUntil([&] { return idOf(QStringLiteral("yes, at eight")) == 0; }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return !findShownItem(window->contentItem(), QStringLiteral("chat.bubble.") + QString::number(mine)); }));
+    EXPECT_TRUE(waitForAnswers());
+}
