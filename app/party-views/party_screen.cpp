@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/failure.h"
+#include "platform/text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -258,7 +259,7 @@ void PartyScreen::updateMembers()
     chips.reserve(names.size());
     for (int place = 0; place < names.size(); ++place) {
         const QString &name = names[place];
-        chips.append({place, name, name.left(1).toUpper(), partyMemberColour(name)});
+        chips.append({place, name, firstGraphemes(name, 1).toUpper(), partyMemberColour(name)});
     }
     m_members.setItems(chips);
 }
