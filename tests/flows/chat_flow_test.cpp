@@ -29,7 +29,12 @@ protected:
         QQuickItem *item = control(name);
         return item ? item->property("text").toString() : QString();
     }
-    void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
+    // A click waits for its target to stand still: a menu rises, and the list moves to its end.
+    void click(const QString &name)
+    {
+        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
+    }
     void type(const QString &text)
     {
         for (const QChar c : text)
@@ -89,7 +94,9 @@ TEST_F(ChatFlow, SendsRepliesToAndDeletesMessages)
     EXPECT_NE(textOf(mineStatus), QStringLiteral("Sending…"));
     EXPECT_FALSE(textOf(mineStatus).isEmpty());
 
-    // Answered from the menu of a right click: the banner quotes it, and the send carries the quote.
+    // Answered from the menu of a right click: the banner quotes it, and the send carries the quote. The list
+    // moved to its end for the new message: the click waits for the bubble to stand still.
+    ASSERT_TRUE(waitForRest(theirBubble));
     QTest::mouseClick(window, Qt::RightButton, {}, centreOf(theirBubble));
     ASSERT_TRUE(control(QStringLiteral("menu.reply")));
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("menu.delete")));
@@ -103,6 +110,7 @@ TEST_F(ChatFlow, SendsRepliesToAndDeletesMessages)
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("chat.replyBanner")));
 
     // A drag of a bubble far enough to the right answers it too; "Cancel reply" takes that back.
+    ASSERT_TRUE(waitForRest(theirBubble));
     const QPoint start = centreOf(theirBubble);
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     for (int dx = 10; dx <= 90; dx += 10)

@@ -19,9 +19,6 @@ protected:
     {
         return Flow::launchArguments() << QStringLiteral("--play-first-title");
     }
-    // With motion reduced, a chapter row of the options sheet, scrolled into view, was found below the
-    // window's bottom edge; until that is understood the player's flows run with motion.
-    bool reducedMotion() const override { return false; }
 
     void SetUp() override
     {

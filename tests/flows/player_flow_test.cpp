@@ -15,6 +15,7 @@
 #include "app/player-options/progress_sync.h"
 #include "app/player/player_presenter.h"
 #include "platform/directories.h"
+#include "platform/settings.h"
 #include "platform/video_surface.h"
 
 #include <QElapsedTimer>
@@ -40,6 +41,25 @@ protected:
     bool reaches(PlaybackPhase phase)
     {
         return waitUntil([&] { return playback() && playback()->phase() == phase; }, 30s);
+    }
+
+    // Plays the episode again from a playlist that names an http: segment, which libmpv refuses.
+    void playInsecureSource()
+    {
+        PlaybackRoute route = *root->player().route();
+        const QUrl mixed = QUrl(route.url.toString().section(u'/', 0, -2) + QStringLiteral("/mixed.m3u8"));
+        const QString playlist
+            = QStringLiteral("#EXTM3U\n#EXT-X-VERSION:6\n#EXT-X-TARGETDURATION:3\n#EXT-X-PLAYLIST-TYPE:VOD\n"
+                             "#EXTINF:3.0,\nhttp://127.0.0.1:9/segment-000.ts\n#EXT-X-ENDLIST\n");
+        standin->setFault({.host = QStringLiteral("media"),
+                           .path = mixed.path(),
+                           .status = 200,
+                           .body = playlist.toUtf8(),
+                           .contentType = QStringLiteral("application/vnd.apple.mpegurl")});
+        route.id = QUuid::createUuid();
+        route.url = mixed;
+        route.reload = {};
+        root->player().show(route);
     }
 
     // Three notches of the mouse wheel, downwards, at `at` in the window.
@@ -119,13 +139,19 @@ TEST_F(PlayerFlow, PlaysPausesSeeksClosesAndResumes)
 }
 
 // The options button opens the sheet on its Episode tab: the now-playing card names the episode, and a
-// chapter row moves the playback to its marker.
+// chapter row moves the playback to its marker. The sheet comes in without motion, so the row that is
+// scrolled into view is where the click lands.
 TEST_F(PlayerFlow, TheEpisodeTabJumpsToAChapter)
 {
     ASSERT_TRUE(reaches(PlaybackPhase::Playing));
     QTest::keyClick(window, Qt::Key_Space);
     ASSERT_TRUE(reaches(PlaybackPhase::Paused));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.options")));
+    // With motion reduced the sheet stands where it rests from the first look that shows it.
+    QQuickItem *sheet = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (sheet = findShownItem(window->contentItem(), QStringLiteral("sheet.panel"))); }));
+    EXPECT_EQ(sheet->property("slide").toReal(), 0);
     ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("player.nowPlayingCard")) != nullptr; }));
     EXPECT_TRUE(control(QStringLiteral("player.restartRow")));
     const QList<ChapterMarker> markers = root->player().screen()->chapters();
@@ -181,20 +207,7 @@ TEST_F(PlayerFlow, ASignedInViewersProgressIsPostedWhilePlayingAndOnClosing)
 TEST_F(PlayerFlow, AStreamWithHttpSegmentsEndsAtOnceOnTheFailurePanel)
 {
     ASSERT_TRUE(reaches(PlaybackPhase::Playing));
-    PlaybackRoute route = *root->player().route();
-    const QUrl mixed = QUrl(route.url.toString().section(u'/', 0, -2) + QStringLiteral("/mixed.m3u8"));
-    const QString playlist
-        = QStringLiteral("#EXTM3U\n#EXT-X-VERSION:6\n#EXT-X-TARGETDURATION:3\n#EXT-X-PLAYLIST-TYPE:VOD\n"
-                         "#EXTINF:3.0,\nhttp://127.0.0.1:9/segment-000.ts\n#EXT-X-ENDLIST\n");
-    standin->setFault({.host = QStringLiteral("media"),
-                       .path = mixed.path(),
-                       .status = 200,
-                       .body = playlist.toUtf8(),
-                       .contentType = QStringLiteral("application/vnd.apple.mpegurl")});
-    route.id = QUuid::createUuid();
-    route.url = mixed;
-    route.reload = {};
-    root->player().show(route);
+    playInsecureSource();
 
     // Well inside the load watchdog's 15 seconds, and with no automatic recovery in between.
     QElapsedTimer took;
@@ -274,6 +287,28 @@ TEST_F(PlayerFlow, TheOptionsSheetScrollsKeepsItsMenuInTheWindowAndClosesWithDon
     EXPECT_TRUE(root->player().isPresenting());
 }
 
+// The options button's tip, shown while the mouse rests on it, goes once the sheet it opened covers the
+// player, though the mouse has not moved: the covered button takes no clicks and shows no hover.
+TEST_F(PlayerFlow, AButtonsTipGoesWhenTheSheetItOpenedCoversIt)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    const QPoint options = centreOf(QStringLiteral("player.options"));
+    QTest::mouseMove(window, options);
+    const auto tip = [&] { return findShownItem(window->contentItem(), QStringLiteral("hover.tip.text")); };
+    ASSERT_TRUE(waitUntil([&] { return tip() != nullptr; }));
+    EXPECT_EQ(tip()->property("text").toString(), QStringLiteral("Player options"));
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, options);
+    ASSERT_TRUE(waitUntil([&] { return root->player().screen()->optionsShown(); }));
+    ASSERT_TRUE(waitForRest(QStringLiteral("player.settingsDone")));
+    EXPECT_EQ(tip(), nullptr);
+    QQuickItem *button = findItem(window->contentItem(), QStringLiteral("player.options"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(findShownItem(button, QStringLiteral("hover.wash")), nullptr);
+}
+
 TEST_F(PlayerFlow, FullScreenIsTheWindowsAndEscapeLeavesItFirst)
 {
     ASSERT_TRUE(reaches(PlaybackPhase::Playing));
@@ -307,6 +342,147 @@ TEST_F(PlayerFlow, FullScreenIsTheWindowsAndEscapeLeavesItFirst)
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.close")));
     ASSERT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
     EXPECT_EQ(window->windowStates(), opened);
+}
+
+// On the pad the bottom panel spreads across the window: the four gaps of the transport row are shared
+// equally, and the next-episode card spans the width. The options sheet is a card there, and its content
+// keeps to the card's rounded corners.
+class PlayerPadFlow : public PlayerFlow
+{
+protected:
+    QByteArray idiom() const override { return QByteArrayLiteral("pad"); }
+    void SetUp() override
+    {
+        PlayerFlow::SetUp();
+        window->resize(1280, 800);
+    }
+};
+
+TEST_F(PlayerPadFlow, TheControlsSpreadAcrossTheWidthAndTheOptionsCardKeepsItsCorners)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("player.queueCard")) && window->width() == 1280; }));
+    ASSERT_TRUE(waitForRest(QStringLiteral("player.pip")));
+    QList<QRectF> row;
+    for (const char *name : {"player.mute", "player.back10", "player.togglePlayback", "player.forward", "player.pip"}) {
+        QQuickItem *button = control(QString::fromLatin1(name));
+        ASSERT_TRUE(button) << name;
+        row.append(button->mapRectToScene(QRectF(0, 0, button->width(), button->height())));
+    }
+    const qreal firstGap = row[1].left() - row[0].right();
+    EXPECT_GT(firstGap, 100);
+    for (int i = 1; i < row.size(); ++i)
+        EXPECT_NEAR(row[i].left() - row[i - 1].right(), firstGap, 1) << "gap " << i;
+    EXPECT_EQ(control(QStringLiteral("player.queueCard"))->width(), window->width() - 28);
+
+    // In the light palette, whose sheet stands apart from the dark picture around it.
+    root->settings().setText(QStringLiteral("appearance.mode"), QStringLiteral("light"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.options")));
+    ASSERT_TRUE(waitForRest(QStringLiteral("player.settingsDone")));
+    QQuickItem *panel = findShownItem(window->contentItem(), QStringLiteral("sheet.panel"));
+    QQuickItem *page = control(QStringLiteral("player.optionsPage"));
+    ASSERT_TRUE(panel && page);
+    const QColor content = page->parentItem()->property("color").value<QColor>();
+    ASSERT_GT(content.lightness(), 128);
+    const QRectF card = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+    const QImage drawn = window->grabWindow();
+    const qreal ratio = drawn.width() / qreal(window->width());
+    const auto at = [&](qreal x, qreal y) { return drawn.pixelColor(QPointF(x * ratio, y * ratio).toPoint()); };
+    EXPECT_EQ(at(card.center().x(), card.top() + 12).name(), content.name());
+    for (const QPointF corner : {QPointF(card.left() + 1, card.top() + 9), QPointF(card.left() + 1, card.bottom() - 2),
+                                 QPointF(card.right() - 2, card.bottom() - 2)})
+        EXPECT_NE(at(corner.x(), corner.y()).name(), content.name()) << corner.x() << ", " << corner.y();
+}
+
+// On a phone held sideways the failure panel is taller than the room between the top bar and the
+// controls: it lies over the controls, and its buttons take the clicks.
+class PlayerSidewaysFlow : public PlayerFlow
+{
+protected:
+    void SetUp() override
+    {
+        PlayerFlow::SetUp();
+        window->resize(844, 390);
+    }
+};
+
+TEST_F(PlayerSidewaysFlow, TheFailurePanelsButtonsAreNotUnderTheControls)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    ASSERT_TRUE(waitUntil([&] { return window->height() == 390; }));
+    playInsecureSource();
+    ASSERT_TRUE(reaches(PlaybackPhase::Failed));
+    QQuickItem *close = waitForRest(QStringLiteral("player.closeEndPanel"));
+    ASSERT_TRUE(close);
+    const QRectF button = close->mapRectToScene(QRectF(0, 0, close->width(), close->height()));
+    EXPECT_LE(button.bottom(), window->height());
+    QTest::mouseClick(window, Qt::LeftButton, {}, button.center().toPoint());
+    EXPECT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+}
+
+// An episode handed to the player while it shows (another title's play, a notification's) gets a new
+// model on the same screen: it knows the screen is short and which window goes full screen.
+TEST_F(PlayerSidewaysFlow, AnEpisodeReplacedWhileShownKnowsTheScreenAndItsWindow)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    ASSERT_TRUE(waitUntil([&] { return window->height() == 390 && root->player().screen()->isCompact(); }));
+    const PlayerScreenModel *first = root->player().screen();
+    PlaybackRoute route = *root->player().route();
+    route.id = QUuid::createUuid();
+    root->player().show(route);
+    ASSERT_NE(root->player().screen(), first);
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    EXPECT_TRUE(root->player().screen()->isCompact());
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("player.subtitlesShortcut")));
+
+    const auto fullScreen = [&] { return window->windowStates().testFlag(Qt::WindowFullScreen); };
+    QTest::keyClick(window, Qt::Key_F11);
+    EXPECT_TRUE(waitUntil(fullScreen));
+    QTest::keyClick(window, Qt::Key_F11);
+    EXPECT_TRUE(waitUntil([&] { return !fullScreen(); }));
+}
+
+// With motion, the player comes in as the window's other covers do: the picture rises from below with the
+// controls and is never under a fade, which libmpv's opaque picture could not follow.
+class PlayerMotionFlow : public PlayerFlow
+{
+protected:
+    bool reducedMotion() const override { return false; }
+};
+
+TEST_F(PlayerMotionFlow, ThePictureRisesWithThePlayerAndIsNeverFaded)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    PlaybackRoute route = *root->player().route();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
+
+    struct Look
+    {
+        qreal top;
+        qreal opacity;
+    };
+    QList<Look> looks;
+    const QMetaObject::Connection frames = QObject::connect(window, &QQuickWindow::afterAnimating, [&] {
+        QQuickItem *video = findShownItem(window->contentItem(), QStringLiteral("player.video"));
+        if (!video)
+            return;
+        qreal opacity = 1;
+        for (QQuickItem *item = video; item; item = item->parentItem())
+            opacity *= item->opacity();
+        looks.append({video->mapToScene(QPointF(0, 0)).y(), opacity});
+    });
+    route.id = QUuid::createUuid();
+    root->player().show(route);
+    const bool rested
+        = waitUntil([&] { return root->player().isCovering() && !looks.isEmpty() && looks.last().top == 0; });
+    QObject::disconnect(frames);
+    ASSERT_TRUE(rested);
+    EXPECT_GT(looks.first().top, 0);
+    for (const Look &look : looks)
+        EXPECT_EQ(look.opacity, 1) << "at " << look.top;
 }
 
 } // namespace

@@ -88,3 +88,50 @@ TEST_F(PlayerOptionsFlow, CaptionStyleChosenInTheStudioShowsInTheSheetPreview)
     EXPECT_TRUE(waitUntil([&] { return sample->property("box").toBool(); }));
     EXPECT_TRUE(control(QStringLiteral("caption8.plate")));
 }
+
+namespace {
+
+// The caption style studio and the playback extras, each opened alone: the page's large title names it,
+// and the screen under it does not name it again.
+struct NamedScreen
+{
+    const char *screen;
+    const char *title;
+    const char *page;
+};
+
+class PlayerSettingsScreenFlow : public Flow, public testing::WithParamInterface<NamedScreen>
+{
+protected:
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--screen=%1").arg(QLatin1String(GetParam().screen));
+    }
+};
+
+int shownWithText(QQuickItem *item, const QString &text)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return 0;
+    int count = item->property("text").toString() == text ? 1 : 0;
+    for (QQuickItem *child : item->childItems())
+        count += shownWithText(child, text);
+    return count;
+}
+
+} // namespace
+
+TEST_P(PlayerSettingsScreenFlow, TheTitleShowsOnce)
+{
+    ASSERT_TRUE(control(QString::fromLatin1(GetParam().page)));
+    const QString title = QString::fromLatin1(GetParam().title);
+    QQuickItem *bar = control(QStringLiteral("navigation.largeTitle"));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->property("text").toString(), title);
+    EXPECT_EQ(shownWithText(window->contentItem(), title), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayerSettingsScreenFlow,
+                         testing::Values(NamedScreen{"CaptionStudio", "Subtitles", "caption8.page"},
+                                         NamedScreen{"PlaybackExtras", "Playback", "playback8.page"}),
+                         [](const testing::TestParamInfo<NamedScreen> &info) { return info.param.screen; });

@@ -30,12 +30,13 @@ T.AbstractButton {
     HoverWash {
         parent: control.background
         radius: control.hoverRadius
-        visible: control.background !== null && control.hovered && !control.down
+        visible: control.background !== null && control.hovered && control.enabled && !control.down
     }
-    // Made only while the mouse is on such a button. Not a bound component: buttons are made in the
+    // Made only while the mouse is on such a button and it takes clicks: a layer raised over the button
+    // disables it without taking the mouse's hover from it. Not a bound component: buttons are made in the
     // contexts of the files that use them, where a bound one could not be made.
     Loader {
-        active: control.hovered && control.showsOnlySymbol && control.Accessible.name !== ""
+        active: control.hovered && control.enabled && control.showsOnlySymbol && control.Accessible.name !== ""
         sourceComponent: HoverTip {
             parent: control // qmllint disable unqualified
             text: control.Accessible.name // qmllint disable unqualified

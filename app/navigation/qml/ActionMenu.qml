@@ -16,8 +16,7 @@ WindowLayer {
     shown: menu.model.open
     title: menu.model.subject
 
-    enter: Transition {
-        enabled: !Motion.reduceMotion
+    enterMotion: Transition {
         NumberAnimation {
             target: panel
             property: "shown"

@@ -19,8 +19,7 @@ WindowLayer {
     shown: dialog.model.presented
     title: dialog.model.title
 
-    enter: Transition {
-        enabled: !Motion.reduceMotion
+    enterMotion: Transition {
         NumberAnimation {
             target: card
             property: "shown"
@@ -30,8 +29,7 @@ WindowLayer {
             easing.type: Easing.OutCubic
         }
     }
-    exit: Transition {
-        enabled: !Motion.reduceMotion
+    exitMotion: Transition {
         NumberAnimation {
             target: card
             property: "shown"

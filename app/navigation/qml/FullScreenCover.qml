@@ -14,8 +14,7 @@ WindowLayer {
 
     shown: cover.model.presented
 
-    enter: Transition {
-        enabled: !Motion.reduceMotion
+    enterMotion: Transition {
         NumberAnimation {
             target: surface
             property: "y"
@@ -25,8 +24,7 @@ WindowLayer {
             easing.type: Easing.OutCubic
         }
     }
-    exit: Transition {
-        enabled: !Motion.reduceMotion
+    exitMotion: Transition {
         NumberAnimation {
             target: surface
             property: "y"

@@ -15,8 +15,7 @@ WindowLayer {
 
     shown: share.model.presented
 
-    enter: Transition {
-        enabled: !Motion.reduceMotion
+    enterMotion: Transition {
         NumberAnimation {
             target: card
             property: "opacity"

@@ -19,11 +19,12 @@ WindowLayer {
     // What the content needs below the grabber, for a sheet of a height of its own; 0 leaves it out.
     property real neededHeight: 0
     readonly property real sheetHeight: sheet.model.sheetHeight(sheet.width, sheet.height, sheet.neededHeight > 0 ? sheet.neededHeight + body.anchors.topMargin : 0)
+    // The panel's corners, which content that paints its own background rounds as well where it meets them.
+    readonly property real panelRadius: 24
 
     shown: sheet.model.presented
 
-    enter: Transition {
-        enabled: !Motion.reduceMotion
+    enterMotion: Transition {
         NumberAnimation {
             target: panel
             property: "slide"
@@ -33,8 +34,7 @@ WindowLayer {
             easing.type: Easing.OutCubic
         }
     }
-    exit: Transition {
-        enabled: !Motion.reduceMotion
+    exitMotion: Transition {
         NumberAnimation {
             target: panel
             property: "slide"
@@ -73,7 +73,7 @@ WindowLayer {
             y: sheet.card ? (sheet.height - height) / 2 + panel.slide * 40
                           : sheet.height - height + Math.max(-40, sheet.model.dragOffset) + panel.slide * height
             opacity: sheet.card ? 1 - panel.slide : 1
-            radius: 24
+            radius: sheet.panelRadius
             Accessible.role: Accessible.Dialog
             Accessible.name: sheet.accessibleName
             Behavior on height {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import QtQuick.Templates as T
+import Orvane.Kit
 import Orvane.Navigation
 
 // What every layer over the window shares: it covers the whole window, blocks what is under it and takes
@@ -12,6 +13,10 @@ Basic.Popup {
 
     required property bool shown
     property string title
+    // How the layer comes in and goes. A popup runs its transitions even when they are disabled, so with
+    // motion reduced the layer has none and stands in place at once.
+    property Transition enterMotion: null
+    property Transition exitMotion: null
 
     enabled: !layer.shown || WindowLayers.top === layer
     onShownChanged: WindowLayers.setShown(layer, layer.shown, layer.parent)
@@ -30,4 +35,6 @@ Basic.Popup {
     closePolicy: Basic.Popup.NoAutoClose
     visible: layer.shown
     background: null
+    enter: Motion.reduceMotion ? null : layer.enterMotion
+    exit: Motion.reduceMotion ? null : layer.exitMotion
 }

@@ -19,16 +19,6 @@ Rectangle {
         objectName: "caption8.page"
         anchors.fill: parent
 
-        OText {
-            Layout.fillWidth: true
-            Layout.leftMargin: 4
-            text: PlayerTexts.studioTitle
-            color: Theme.text
-            font.pixelSize: TextStyles.largeTitle
-            font.weight: Font.Black
-            Accessible.role: Accessible.Heading
-            Accessible.name: PlayerTexts.studioTitle
-        }
         StudioSample {
             Layout.fillWidth: true
         }

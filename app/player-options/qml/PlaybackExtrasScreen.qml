@@ -18,16 +18,6 @@ Rectangle {
         objectName: "playback8.page"
         anchors.fill: parent
 
-        OText {
-            Layout.fillWidth: true
-            Layout.leftMargin: 4
-            text: PlayerTexts.extrasTitle
-            color: Theme.text
-            font.pixelSize: TextStyles.largeTitle
-            font.weight: Font.Black
-            Accessible.role: Accessible.Heading
-            Accessible.name: PlayerTexts.extrasTitle
-        }
         FormSection {
             Layout.fillWidth: true
             title: PlayerTexts.extrasSpeedHeader

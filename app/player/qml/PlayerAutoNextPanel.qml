@@ -44,6 +44,7 @@ Column {
             color: Theme.accent
 
             Behavior on width {
+                enabled: !Motion.reduceMotion
                 NumberAnimation {
                     duration: 900
                 }

@@ -17,8 +17,9 @@ Column {
     spacing: panel.compact ? 6 : 12
 
     PlayerQueueCard {
+        objectName: "player.queueCard"
         x: 14
-        width: Math.min(panel.width - 28, 440)
+        width: panel.width - 28
         visible: !panel.compact && panel.model.hasNext
         title: panel.model.playback.title
         episodeLabel: panel.model.playback.episodeLabel
@@ -86,7 +87,13 @@ Column {
             }
         }
     }
+    // Mute, back, play or pause, forward and picture in picture, the four gaps between them shared
+    // equally, at least 4 points each.
     Item {
+        id: transport
+
+        readonly property real gap: Math.max(4, (transport.width - 86 - 2 * 40 - 2 * 46) / 4)
+
         x: panel.compact ? 12 : 18
         width: panel.width - 2 * x
         height: 86 + (panel.compact ? 2 : 6)
@@ -104,7 +111,7 @@ Column {
         PlayerCircleButton {
             objectName: "player.back10"
             anchors.right: play.left
-            anchors.rightMargin: Math.min(36, (parent.width - 86 - 2 * 40 - 2 * 46) / 4)
+            anchors.rightMargin: transport.gap
             anchors.verticalCenter: play.verticalCenter
             size: 46
             symbol: "gobackward.10"
@@ -124,7 +131,7 @@ Column {
         PlayerCircleButton {
             objectName: "player.forward"
             anchors.left: play.right
-            anchors.leftMargin: Math.min(36, (parent.width - 86 - 2 * 40 - 2 * 46) / 4)
+            anchors.leftMargin: transport.gap
             anchors.verticalCenter: play.verticalCenter
             size: 46
             symbol: "goforward.10"

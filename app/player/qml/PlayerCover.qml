@@ -1,5 +1,4 @@
 import QtQuick
-import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Player
 
@@ -16,22 +15,33 @@ WindowLayer {
     onOpenedChanged: PlayerPresenter.covering = cover.opened
     Component.onDestruction: PlayerPresenter.covering = false
 
-    enter: Transition {
-        enabled: !Motion.reduceMotion
+    // The player rises from the bottom as every cover does. It does not fade in: libmpv draws the picture
+    // opaque, so a fade would reach everything but the picture.
+    enterMotion: Transition {
         NumberAnimation {
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: 220
+            target: stage
+            property: "y"
+            from: cover.height
+            to: 0
+            duration: 360
+            easing.type: Easing.OutCubic
         }
     }
 
-    contentItem: Loader {
+    contentItem: FocusScope {
         focus: true
-        active: PlayerPresenter.screen !== null
-        sourceComponent: PlayerScreen {
+
+        Loader {
+            id: stage
+
+            width: parent.width
+            height: parent.height
             focus: true
-            model: PlayerPresenter.screen
+            active: PlayerPresenter.screen !== null
+            sourceComponent: PlayerScreen {
+                focus: true
+                model: PlayerPresenter.screen
+            }
         }
     }
 }

@@ -35,8 +35,14 @@ FocusScope {
     onHeightChanged: screen.model.areaHeight = screen.height
     // The window whose full screen the player switches.
     Window.onWindowChanged: screen.model.windowState.window = screen.Window.window
-    Component.onCompleted: {
+    // A route replaced while the player shows brings a new model to this same screen: it is told the
+    // screen's height, the controls' height and the window as the first one was.
+    onModelChanged: screen.handOver()
+    Component.onCompleted: screen.handOver()
+
+    function handOver() {
         screen.model.areaHeight = screen.height;
+        screen.model.controlsHeight = bottom.height;
         screen.model.windowState.window = screen.Window.window;
     }
 
@@ -135,8 +141,13 @@ FocusScope {
         }
     }
 
-    // The loading card and the phase's panel, centred between the top bar and the controls.
+    // The loading card and the phase's panel, centred between the top bar and the controls. A panel taller
+    // than the room between them (a phone held sideways) is centred in the screen over the controls, so
+    // that none of its buttons lies under them.
     Item {
+        id: middle
+
+        z: panel.visible && !panel.fits ? 1 : 0
         anchors.top: topBar.bottom
         anchors.bottom: bottom.top
         anchors.left: screen.left
@@ -172,8 +183,13 @@ FocusScope {
             }
         }
         PlayerGlass {
+            id: panel
+
+            readonly property bool fits: panel.height <= middle.height
+
             objectName: "player.panel"
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: panel.fits ? (middle.height - panel.height) / 2 : (screen.height - panel.height) / 2 - middle.y
             visible: screen.model.episodeEnd.panel !== "none"
             Accessible.role: Accessible.Dialog
             Accessible.name: screen.model.episodeEnd.panelTitle
@@ -330,11 +346,15 @@ FocusScope {
     readonly property ShareModel share: ShareModel {}
 
     Sheet {
+        id: optionsSheet
+
         model: screen.model.optionsSheet
         accessibleName: "Player options"
 
         PlayerOptionsSheet {
             anchors.fill: parent
+            // As a card the sheet's content meets the panel's lower corners and comes near its upper ones.
+            radius: optionsSheet.card ? optionsSheet.panelRadius : 0
             playback: screen.model.playback
             share: screen.share
             serviceBase: screen.model.serviceBase

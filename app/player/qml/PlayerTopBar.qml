@@ -61,7 +61,7 @@ Item {
             width: parent.width
             text: bar.title
             color: "white"
-            font.pixelSize: 14
+            font.pixelSize: 13
             font.weight: Font.Bold
             style: Text.Raised
             styleColor: Qt.rgba(0, 0, 0, 0.5)
@@ -71,7 +71,7 @@ Item {
             visible: bar.episodeLabel.length > 0
             text: bar.episodeLabel
             color: Qt.rgba(1, 1, 1, 0.6)
-            font.pixelSize: 11
+            font.pixelSize: 10
         }
     }
     PlayerCircleButton {

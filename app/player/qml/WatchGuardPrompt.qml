@@ -13,7 +13,7 @@ Rectangle {
     signal stopWatching
 
     objectName: "player.watchGuard"
-    color: Qt.rgba(0, 0, 0, 0.72)
+    color: Qt.rgba(0, 0, 0, 0.88)
     Accessible.role: Accessible.Dialog
     Accessible.name: "Are you still watching?"
 
@@ -36,8 +36,8 @@ Rectangle {
             id: content
 
             anchors.centerIn: parent
-            width: parent.width - 44
-            spacing: 12
+            width: parent.width - 48
+            spacing: 16
 
             Symbol {
                 anchors.horizontalCenter: content.horizontalCenter
@@ -88,7 +88,8 @@ Rectangle {
                 id: continueButton
 
                 objectName: "player.watchGuardContinue"
-                width: content.width
+                anchors.horizontalCenter: content.horizontalCenter
+                width: Math.min(content.width, 320)
                 height: 50
                 label: "Yes, I'm still watching"
                 look: "prominent"
@@ -96,7 +97,8 @@ Rectangle {
             }
             PlayerPanelButton {
                 objectName: "player.watchGuardStop"
-                width: content.width
+                anchors.horizontalCenter: content.horizontalCenter
+                width: Math.min(content.width, 320)
                 height: 48
                 label: "Stop here"
                 onClicked: prompt.stopWatching()
