@@ -78,6 +78,8 @@ public:
     // Tells the room of a play, pause or seek of the viewer's own; returns at once. Nothing is sent outside
     // a room. A control already started is sent even if the viewer leaves meanwhile.
     void sendControl(const QString &action, double seconds);
+    // Shows a failure that the screen met itself (a chat line that could not be posted) as the model's own.
+    void showFailure(const QString &text) { setError(text); }
     // Stops the poll and forgets the room, its members, chat and reactions. Harmless outside a room.
     Q_INVOKABLE void leave();
 

@@ -50,6 +50,7 @@ PlayerScreenModel::PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaP
     m_api = services.api;
     m_party = std::make_unique<WatchPartyModel>(services.clock);
     connect(m_playback.get(), &Playback::viewerTransport, m_party.get(), &WatchPartyModel::sendControl);
+    m_partyScreen = std::make_unique<PartyScreen>(*m_party, services.clock);
 
     connect(m_chrome.get(), &PlayerChromeState::visibleChanged, this, &PlayerScreenModel::chromeChanged);
     // The sheet's own dismissal (a drag, Escape, a tap outside) ends the options as the button's does.
@@ -311,6 +312,31 @@ QString PlayerScreenModel::nowPlayingDetail() const
 QString PlayerScreenModel::nowPlayingTime() const
 {
     return playerTimeText(m_playback->position()) + QStringLiteral(" / ") + playerTimeText(m_playback->duration());
+}
+
+QString PlayerScreenModel::partyRowDetail() const
+{
+    return m_playback->route().anime ? QStringLiteral("Watch together, in sync")
+                                     : QStringLiteral("Needs a catalogue episode");
+}
+
+bool PlayerScreenModel::partyRowDimmed() const
+{
+    const PlaybackRoute &route = m_playback->route();
+    return !route.anime || route.url.isLocalFile();
+}
+
+void PlayerScreenModel::openParty()
+{
+    setOptionsShown(false);
+    m_scope.start([this](std::stop_token stop) { return raisePartySheet(stop); });
+}
+
+QCoro::Task<> PlayerScreenModel::raisePartySheet(std::stop_token stop)
+{
+    // A stop means the screen is going, with nothing left to present on.
+    co_await m_clock.sleep(partySheetDelay, stop);
+    m_partySheet.present();
 }
 
 QString PlayerScreenModel::nextRowDetail() const

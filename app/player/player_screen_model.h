@@ -9,6 +9,7 @@
 
 #include "app/navigation/menu_model.h"
 #include "app/navigation/presentation.h"
+#include "app/party-views/party_screen.h"
 #include "app/party/watch_party_model.h"
 #include "app/playback/playback.h"
 #include "app/playback/watch_guard.h"
@@ -109,6 +110,13 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(QString nowPlayingTime READ nowPlayingTime NOTIFY timeChanged)
     Q_PROPERTY(QString nextRowDetail READ nextRowDetail NOTIFY routeStateChanged)
     Q_PROPERTY(orvane::ChapterListModel *chapterRows READ chapterRows CONSTANT)
+    // The card's party row, and the watch-party sheet that it opens once the options have gone.
+    Q_PROPERTY(QString partyRowTitle MEMBER partyRowTitle CONSTANT)
+    Q_PROPERTY(QString partyRowDetail READ partyRowDetail NOTIFY routeStateChanged)
+    Q_PROPERTY(bool partyRowDimmed READ partyRowDimmed NOTIFY routeStateChanged)
+    Q_PROPERTY(orvane::WatchPartyModel *party READ party CONSTANT)
+    Q_PROPERTY(orvane::PartyScreen *partyScreen READ partyScreen CONSTANT)
+    Q_PROPERTY(orvane::PresentationModel *partySheet READ partySheet CONSTANT)
     Q_PROPERTY(int litChapters READ litChapters NOTIFY timeChanged)
 
     // The picture's size (0 until known), picture in picture and the sound outputs of the route button.
@@ -149,6 +157,9 @@ public:
     static constexpr double compactBelow = 440; // points of height
     static constexpr std::chrono::milliseconds guardFeed{5000};
     static constexpr double sleepTimerSeconds = 1800;
+    // How long the party sheet waits for the options sheet to go before it rises.
+    static constexpr std::chrono::milliseconds partySheetDelay{400};
+    const QString partyRowTitle = QStringLiteral("Watch Party");
 
     PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaPlayer> player, Services services,
                       QObject *parent = nullptr);
@@ -161,6 +172,13 @@ public:
     // The screen's watch party: attached to the playback once that starts, told of the viewer's own play,
     // pause and seek, and left when the player closes or another episode plays.
     WatchPartyModel *party() const { return m_party.get(); }
+    PartyScreen *partyScreen() const { return m_partyScreen.get(); }
+    PresentationModel *partySheet() { return &m_partySheet; }
+    QString partyRowDetail() const;
+    // A route without a catalogue title cannot host a room, nor can an episode played from a file.
+    bool partyRowDimmed() const;
+    // The party row's tap: the options close, and the party sheet rises once they have gone.
+    Q_INVOKABLE void openParty();
     MediaPlayer *player() const { return m_player.get(); }
     PlayerChromeState &chrome() { return *m_chrome; }
     PlayerGestures *gestures() { return m_gestures.get(); }
@@ -304,6 +322,7 @@ private:
     void closeForGuard();
     void updateAudioRoutes();
     QCoro::Task<> runGuardFeed(std::stop_token stop);
+    QCoro::Task<> raisePartySheet(std::stop_token stop);
 
     Settings &m_settings;
     Clock &m_clock;
@@ -314,6 +333,8 @@ private:
     std::unique_ptr<ProgressSync> m_progress;
     APIClient *m_api = nullptr;
     std::unique_ptr<WatchPartyModel> m_party;
+    std::unique_ptr<PartyScreen> m_partyScreen;
+    PresentationModel m_partySheet;
 
     double m_areaHeight = 0;
     double m_controlsHeight = 0;

@@ -15,7 +15,7 @@ namespace {
 const char *const modules[] = {"Orvane/Kit",           "Orvane/Navigation",
                                "Orvane/Controls",      "Orvane/AppearanceSettings",
                                "Orvane/Playback",      "Orvane/Player",
-                               "Orvane/PlayerOptions", "Orvane/LibraryScreens",
+                               "Orvane/PlayerOptions", "Orvane/PartyViews", "Orvane/LibraryScreens",
                                "Orvane/Detail",        "Orvane/DetailExtras",
                                "Orvane/Browse",        "Orvane/DownloadScreens",
                                "Orvane/Home",          "Orvane/DecorationScreens",

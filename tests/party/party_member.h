@@ -33,6 +33,10 @@ public:
             .value(u"roomId")
             .toString();
     }
+    void join(const QString &room)
+    {
+        post(QStringLiteral("join"), {{QStringLiteral("roomId"), room}, {QStringLiteral("name"), m_name}});
+    }
     void control(const QString &room, const QString &action, double seconds)
     {
         post(QStringLiteral("control"),

@@ -486,6 +486,32 @@ TEST_F(SavedEpisodesTest, TheRepairFollowsTheEpisodeOnScreen)
     EXPECT_TRUE(engine->itemForKey(routeKey(21, 4)));
 }
 
+TEST_F(PlayerScreenTest, ThePartyRowOpensTheSheetOnceTheOptionsHaveGone)
+{
+    // Without a catalogue title the row says what it needs and is dimmed, as it is for a file on disk.
+    PlayerScreenModel &loose = make(episode(4, false));
+    EXPECT_EQ(loose.partyRowDetail(), u"Needs a catalogue episode");
+    EXPECT_TRUE(loose.partyRowDimmed());
+    PlaybackRoute saved = episode(4, false);
+    saved.anime = Anime{.id = 21, .title = QStringLiteral("Frieren")};
+    saved.url = QUrl::fromLocalFile(QStringLiteral("/srv/episodes/21-4.mp4"));
+    EXPECT_TRUE(make(saved).partyRowDimmed());
+    EXPECT_EQ(screen->partyRowDetail(), u"Watch together, in sync");
+    saved.url = QUrl(QStringLiteral("https://media.example/stream/4/master.m3u8"));
+    PlayerScreenModel &model = make(saved);
+    EXPECT_FALSE(model.partyRowDimmed());
+
+    model.requestOptions();
+    model.openParty();
+    EXPECT_FALSE(model.optionsShown());
+    EXPECT_FALSE(model.partySheet()->isPresented());
+    advance(PlayerScreenModel::partySheetDelay - 100ms);
+    EXPECT_FALSE(model.partySheet()->isPresented());
+    advance(100ms);
+    EXPECT_TRUE(model.partySheet()->isPresented());
+    EXPECT_EQ(model.partyScreen()->party(), model.party());
+}
+
 TEST_F(PlayerScreenTest, PresenterEmptiesTheScreensRouteAndTearsTheScreenDown)
 {
     PlayerPresenter presenter(services(), [this] {

@@ -7,8 +7,8 @@ import Orvane.Controls
 import Orvane.Player
 import Orvane.PlayerOptions
 
-// The Episode tab of the options sheet: the now-playing card (what plays, the next episode, restart) and
-// the chapters card, whose rows jump to their marker.
+// The Episode tab of the options sheet: the now-playing card (what plays, the next episode, restart, the
+// watch party) and the chapters card, whose rows jump to their marker.
 ColumnLayout {
     id: cards
 
@@ -55,6 +55,22 @@ ColumnLayout {
             symbol: "backward.end.fill"
             actionable: true
             onClicked: cards.model.restartEpisode()
+        }
+        CardDivider {}
+        OptionsRow {
+            objectName: "player.partyRow"
+            title: cards.model.partyRowTitle
+            symbol: "person.2.fill"
+            detail: cards.model.partyRowDetail
+            actionable: true
+            opacity: cards.model.partyRowDimmed ? 0.45 : 1
+            onClicked: cards.model.openParty()
+
+            Symbol {
+                name: "chevron.right"
+                size: 12
+                color: Qt.alpha(Theme.text, 0.35)
+            }
         }
     }
     OptionsCard {

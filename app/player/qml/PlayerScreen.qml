@@ -8,6 +8,7 @@ import Orvane.Navigation
 import Orvane.Playback
 import Orvane.Player
 import Orvane.PlayerOptions
+import Orvane.PartyViews
 
 // The full-screen player: the picture with its gestures and captions, the heads-up layers, the controls
 // that hide while the episode plays, the panels of the phase and the still-watching prompt. Space plays
@@ -367,5 +368,17 @@ FocusScope {
     }
     ShareDialog {
         model: screen.share
+    }
+
+    // The watch party, raised from the now-playing card. Closing it keeps the room.
+    Sheet {
+        model: screen.model.partySheet
+        accessibleName: screen.model.partyScreen.title
+
+        WatchPartyView {
+            anchors.fill: parent
+            screen: screen.model.partyScreen
+            onDone: screen.model.partySheet.dismiss()
+        }
     }
 }
