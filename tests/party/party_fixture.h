@@ -81,10 +81,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return party.lastSync().has_value(); }));
     }
 
-    qsizetype sent(const QString &path) const
-    {
-        return standin->requests(QStringLiteral("service"), path).size();
-    }
+    qsizetype sent(const QString &path) const { return standin->requests(QStringLiteral("service"), path).size(); }
 
     // One poll period passes; waits until the round it starts has asked for the room's state, `settled`
     // holds and the poll sleeps again, so that the next period begins only once this round is over.
