@@ -38,9 +38,10 @@ struct BrowseServices
 struct BrowseInstall : ModuleInstall<BrowseInstall>
 {
     BrowseInstall(BrowseCatalog &catalog, RecentSearches &recents, Settings &settings, Clock &clock,
-                  AnimeLibrary &library)
+                  AnimeLibrary &library, QString launchQuery = {})
         : ModuleInstall("BrowseInstall")
     {
+        BrowseServices::launchQuery = std::move(launchQuery);
         BrowseServices::catalog.set(&catalog);
         BrowseServices::recents.set(&recents);
         BrowseServices::settings.set(&settings);
@@ -54,6 +55,7 @@ struct BrowseInstall : ModuleInstall<BrowseInstall>
         BrowseServices::settings.clear();
         BrowseServices::clock.clear();
         BrowseServices::library.clear();
+        BrowseServices::launchQuery.clear();
     }
 };
 

@@ -42,9 +42,10 @@ struct DecorationServices
 struct DecorationInstall : ModuleInstall<DecorationInstall>
 {
     DecorationInstall(CreditStore &store, DecorationFavourites &favourites, APIClient &api, Clock &clock,
-                      OrvanePaletteStore &palette)
+                      OrvanePaletteStore &palette, bool pickerAlone = false)
         : ModuleInstall("DecorationInstall")
     {
+        DecorationServices::pickerAlone = pickerAlone;
         DecorationServices::store.set(&store);
         DecorationServices::favourites.set(&favourites);
         DecorationServices::api.set(&api);
@@ -58,6 +59,7 @@ struct DecorationInstall : ModuleInstall<DecorationInstall>
         DecorationServices::api.clear();
         DecorationServices::clock.clear();
         DecorationServices::palette.clear();
+        DecorationServices::pickerAlone = false;
     }
 };
 

@@ -31,8 +31,6 @@ struct DetailExtrasServices
     // Hands an address to the desktop, which opens it outside the app; a test may put its own in place.
     static inline std::function<bool(const QUrl &)> openUrl
         = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    // Whether the launch opened the blocks alone in the window ("--screen=DetailExtras").
-    static inline bool launchWindow = false;
 };
 
 // Puts the title page's blocks' services in place for QML, and takes them away when it goes.

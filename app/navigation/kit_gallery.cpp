@@ -1,5 +1,7 @@
 #include "kit_gallery.h"
 
+#include "navigation_install.h"
+
 #include "platform/clock.h"
 
 #include <QHash>
@@ -73,7 +75,12 @@ KitGallery::KitGallery(QObject *parent)
             shareRow(row);
         announce(key, row);
     });
-    showRequested(s_layer);
+    showRequested(NavigationServices::kitGallery.value_or(QString()));
+}
+
+bool KitGallery::requested()
+{
+    return NavigationServices::kitGallery.has_value();
 }
 
 void KitGallery::showRequested(const QString &layer)

@@ -70,16 +70,8 @@ class KitGallery : public QObject
 public:
     explicit KitGallery(QObject *parent = nullptr);
 
-    static bool requested() { return s_requested; }
-    // Asked for by the launch, which may open one layer at once ("alert", "confirmation", "sheet", "cover",
-    // "menu", "share", "detail", "overlays"), for the screenshots.
-    static void requestAtLaunch(const QString &layer)
-    {
-        s_requested = true;
-        s_layer = layer;
-    }
-    // Tests show the gallery without a launch.
-    static void requestForTesting() { s_requested = true; }
+    // Asked for by the launch (NavigationServices::kitGallery).
+    static bool requested();
     bool opensDetail() const { return m_opensDetail; }
     int tab() const { return m_tab; }
     void setTab(int tab);
@@ -110,8 +102,6 @@ private:
     void showRequested(const QString &layer);
     QCoro::Task<> refreshRows(std::stop_token stop);
 
-    static inline bool s_requested = false;
-    static inline QString s_layer;
     int m_tab = 0;
     bool m_opensDetail = false;
     QStringList m_rows;

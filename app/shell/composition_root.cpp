@@ -50,7 +50,6 @@
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
-#include "app/navigation/kit_gallery.h"
 #include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
 #include "app/playback/now_playing.h"
@@ -464,15 +463,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
     m_browseCatalog = std::make_unique<CatalogBrowseSource>(*m_catalog);
     m_recents = std::make_unique<RecentSearches>(*m_settings);
-    BrowseServices::launchQuery = m_options.browseQuery;
-    StatsCardServices::announceLevel = m_options.announceLevel;
     m_favourites = std::make_unique<DecorationFavourites>(*m_settings);
-    DecorationServices::pickerAlone = m_options.screen == u"Decorations";
-    if (m_options.kitGallery)
-        KitGallery::requestAtLaunch(m_options.kitGalleryLayer);
-    DetailExtrasServices::launchWindow = m_options.screen == u"DetailExtras";
     // With the blocks alone in the window, a title chosen from a shelf shows its blocks on a page of its own.
-    if (DetailExtrasServices::launchWindow)
+    if (m_options.screen == u"DetailExtras")
         m_navigator->define(
             Navigator::Kind::Title, QStringLiteral("Orvane.DetailExtras"), QStringLiteral("DetailExtrasPage"),
             [](const Navigator::Request &request) -> PageLifecycle * { return new ExtrasPage(request.anime); });
@@ -548,7 +541,8 @@ void CompositionRoot::start()
     Clock &clock = m_clock;
     const QScreen *primary = QGuiApplication::primaryScreen();
     m_installs.reset(new ModuleInstalls{
-        .navigation = NavigationInstall(*m_navigator, *m_fileChooser),
+        .navigation = NavigationInstall(*m_navigator, *m_fileChooser,
+                                        m_options.kitGallery ? std::optional(m_options.kitGalleryLayer) : std::nullopt),
         .kit = KitInstall(*m_palette, *m_motion, *m_boot),
         .profileLook = ProfileLookInstall(*m_studio, *m_palette),
         .profileLookViews = ProfileLookViewsInstall(*m_studio, *m_credits),
@@ -563,13 +557,14 @@ void CompositionRoot::start()
         .downloadOptions = DownloadOptionsInstall(*m_downloads),
         .library = LibraryInstall(*m_api, *m_catalog, *m_library, *m_anilistModels, QUrl(anilistSiteUrl())),
         .detailExtras = DetailExtrasInstall(*m_api, *m_catalog, clock, *m_tasks, QUrl(trailerSiteUrl())),
-        .browse = BrowseInstall(*m_browseCatalog, *m_recents, *m_settings, clock, *m_library),
-        .statsCards = StatsCardsInstall(*m_credits, *m_library, clock),
+        .browse = BrowseInstall(*m_browseCatalog, *m_recents, *m_settings, clock, *m_library, m_options.browseQuery),
+        .statsCards = StatsCardsInstall(*m_credits, *m_library, clock, m_options.announceLevel),
         .alertShelves = AlertShelvesInstall(*m_alerts, clock),
         .home = HomeInstall(*m_homeContext),
         .decorationClock = DecorationClockInstall(*m_decorationClock),
         .decorationChooser = DecorationChooserInstall(decorationPickerOver),
-        .decorations = DecorationInstall(*m_credits, *m_favourites, *m_api, clock, *m_palette),
+        .decorations
+        = DecorationInstall(*m_credits, *m_favourites, *m_api, clock, *m_palette, m_options.screen == u"Decorations"),
         .profileHub = profileHubInstall(),
         .profileForms = ProfileScreensInstall(
             {m_api.get(), m_credits.get(), &clock, m_tasks.get(), primary ? primary->devicePixelRatio() : 1.0}),

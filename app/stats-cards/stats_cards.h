@@ -34,8 +34,10 @@ struct StatsCardServices
 // Puts the ledger, the history and the clock in place for the statistics cards, and takes them away when it goes.
 struct StatsCardsInstall : ModuleInstall<StatsCardsInstall>
 {
-    StatsCardsInstall(CreditStore &credits, AnimeLibrary &library, Clock &clock) : ModuleInstall("StatsCardsInstall")
+    StatsCardsInstall(CreditStore &credits, AnimeLibrary &library, Clock &clock, bool announceLevel = false)
+        : ModuleInstall("StatsCardsInstall")
     {
+        StatsCardServices::announceLevel = announceLevel;
         StatsCardServices::credits.set(&credits);
         StatsCardServices::library.set(&library);
         StatsCardServices::clock.set(&clock);
@@ -45,6 +47,7 @@ struct StatsCardsInstall : ModuleInstall<StatsCardsInstall>
         StatsCardServices::credits.clear();
         StatsCardServices::library.clear();
         StatsCardServices::clock.clear();
+        StatsCardServices::announceLevel = false;
     }
 };
 

@@ -23,11 +23,7 @@ using namespace orvane::test;
 class KitGalleryFlow : public Flow
 {
 protected:
-    void SetUp() override
-    {
-        KitGallery::requestForTesting();
-        Flow::SetUp();
-    }
+    QStringList launchArguments() const override { return Flow::launchArguments() << QStringLiteral("--kit-gallery"); }
 
     // The centre of a control once it has stopped moving (a page slides in, a sheet rises).
     QPoint settledCentreOf(const QString &name)
