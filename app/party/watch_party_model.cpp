@@ -283,6 +283,8 @@ QCoro::Task<> WatchPartyModel::react(QString reaction, std::stop_token stop)
 void WatchPartyModel::leave()
 {
     ++m_leaves;
+    // An entry still waiting for its reply is no longer wanted: the lobby takes a new one at once.
+    setBusy(false);
     m_poll.cancelAll();
     m_syncEnd.cancelAll();
     setRoom(QString());

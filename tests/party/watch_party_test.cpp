@@ -308,6 +308,7 @@ TEST_F(Party, LateRepliesAndStopsChangeNothing)
     QCoro::Task<> entering = party.enterRoom(std::nullopt, {});
     EXPECT_TRUE(party.busy());
     party.leave();
+    EXPECT_FALSE(party.busy()); // the lobby takes a new entry at once, not once the old reply lands
     await(std::move(entering));
     EXPECT_TRUE(party.room().isEmpty());
     EXPECT_FALSE(party.busy());
