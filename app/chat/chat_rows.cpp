@@ -106,6 +106,14 @@ ReplyParts replyParts(const QString &text)
     return {text.mid(replyMarker.size(), lineEnd - replyMarker.size()), text.mid(lineEnd + 1)};
 }
 
+QString spokenText(const QString &text)
+{
+    const ReplyParts parts = replyParts(text);
+    if (parts.quote.isEmpty())
+        return parts.body;
+    return replyingText() + QStringLiteral(": ") + parts.quote + QStringLiteral(". ") + parts.body;
+}
+
 QString replyText(const QString &answered, const QString &typed)
 {
     QString quote = firstGraphemes(answered, quoteMaximum);

@@ -54,6 +54,13 @@ struct ReplyParts
     QString body;
 };
 ReplyParts replyParts(const QString &text);
+// What an assistive tool reads of a message's text: "Replying: <quote>. <body>" for a reply, else the text.
+QString spokenText(const QString &text);
+// The word that marks a reply, in the banner above the composer and in what is read of a reply.
+inline QString replyingText()
+{
+    return QStringLiteral("Replying");
+}
 // The text a send of `typed` (trimmed already) carries when it answers `answered`.
 QString replyText(const QString &answered, const QString &typed);
 

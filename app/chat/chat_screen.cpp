@@ -16,7 +16,7 @@ QHash<int, QByteArray> ListTraits<ChatRow>::roleNames()
         {IsDay, "isDay"},         {RowId, "rowId"},         {DayLabel, "dayLabel"},
         {MessageId, "messageId"}, {Mine, "mine"},           {Quote, "quote"},
         {Body, "body"},           {HasBubble, "hasBubble"}, {HasPicture, "hasPicture"},
-        {Status, "status"},       {TimeText, "timeText"},
+        {Status, "status"},       {TimeText, "timeText"},   {Spoken, "spoken"},
     };
 }
 
@@ -52,6 +52,8 @@ QVariant ListTraits<ChatRow>::data(const ChatRow &row, int role)
             return QStringLiteral("failed");
         }
         return {};
+    case Spoken:
+        return chat::spokenText(message.text);
     case TimeText:
         return message.at ? shortTimeText(message.at->toLocalTime().time(), QLocale()) : QString();
     }

@@ -37,6 +37,7 @@ struct ListTraits<ChatRow>
         HasPicture,
         Status,
         TimeText,
+        Spoken,
     };
     static Key key(const ChatRow &row) { return row.id; }
     static QHash<int, QByteArray> roleNames();
@@ -125,7 +126,7 @@ public:
     static QString searchPrompt() { return QStringLiteral("Search messages"); }
     static QString startText() { return QStringLiteral("Say hi — this is the start of the conversation."); }
     static QString loadingText() { return QStringLiteral("Loading messages"); }
-    static QString replyingText() { return QStringLiteral("Replying"); }
+    static QString replyingText() { return chat::replyingText(); }
     static QString cancelReplyText() { return QStringLiteral("Cancel reply"); }
     static QString messagePlaceholder() { return QStringLiteral("Message"); }
     static QString sendText() { return QStringLiteral("Send message"); }

@@ -80,17 +80,22 @@ TEST(ChatRows, SearchIgnoresLetterCaseOnlyAndLooksAtTextAlone)
 
 TEST(ChatRows, RepliesAreReadAndWrittenWithTheQuoteAsTheirFirstLine)
 {
+    // Each text as its parts and as an assistive tool reads it.
     struct Case
     {
-        QString text, quote, body;
+        QString text, quote, body, spoken;
     };
-    for (const Case &c : {Case{"> Hello\nThanks", "Hello", "Thanks"}, Case{">Hello\nThanks", "", ">Hello\nThanks"},
-                          Case{"> only a quote", "only a quote", ""}, Case{"> ", "", ""},
-                          Case{"> q\nline one\nline two", "q", "line one\nline two"}, Case{"plain", "", "plain"}}) {
+    for (const Case &c :
+         {Case{"> Hello\nThanks", "Hello", "Thanks", "Replying: Hello. Thanks"},
+          Case{">Hello\nThanks", "", ">Hello\nThanks", ">Hello\nThanks"},
+          Case{"> only a quote", "only a quote", "", "Replying: only a quote. "}, Case{"> ", "", "", ""},
+          Case{"> q\nline one\nline two", "q", "line one\nline two", "Replying: q. line one\nline two"},
+          Case{"plain", "", "plain", "plain"}}) {
         SCOPED_TRACE(c.text.toStdString());
         const chat::ReplyParts parts = chat::replyParts(c.text);
         EXPECT_EQ(parts.quote, c.quote);
         EXPECT_EQ(parts.body, c.body);
+        EXPECT_EQ(chat::spokenText(c.text), c.spoken);
     }
     // The quote holds the first 80 characters, line breaks turned to spaces, and reads back whole.
     const QString answered = QStringLiteral("line\nbreak ") + QString(100, QLatin1Char('x'));

@@ -26,6 +26,7 @@ Item {
     required property bool hasPicture
     required property string status
     required property string timeText
+    required property string spoken
 
     readonly property string subject: String(row.messageId)
 
@@ -73,7 +74,7 @@ Item {
             visible: row.hasBubble
             menu: row.screen.menu
             subject: row.subject
-            accessibleName: (row.quote !== "" ? row.screen.replyingText + ": " + row.quote + ". " : "") + row.body
+            accessibleName: row.spoken
 
             Rectangle {
                 anchors.fill: parent
