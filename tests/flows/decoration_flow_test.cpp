@@ -347,10 +347,12 @@ void ShopFlow::redeemByMouse()
     // Halfway between the button and the sheet's foot, where no control lies.
     const auto clickBelowTheButton = [&] {
         QQuickItem *button = control(QStringLiteral("shop.redeem.button"));
-        const qreal below = button->mapToItem(panel, QPointF(0, button->height())).y();
-        ASSERT_LT(below + 8, panel->height());
+        const auto below = [&] { return button->mapToItem(panel, QPointF(0, button->height())).y(); };
+        // The sheet grows to what its content needs once the content has laid itself out.
+        ASSERT_TRUE(waitUntil([&] { return below() + 8 < panel->height(); }))
+            << below() << " against a sheet of " << panel->height();
         QTest::mouseClick(window, Qt::LeftButton, {},
-                          panel->mapToScene(QPointF(panel->width() / 2, (below + panel->height()) / 2)).toPoint());
+                          panel->mapToScene(QPointF(panel->width() / 2, (below() + panel->height()) / 2)).toPoint());
     };
     clickBelowTheButton();
     EXPECT_TRUE(shop->redeemOpen());

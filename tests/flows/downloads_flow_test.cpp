@@ -180,6 +180,11 @@ protected:
     void SetUp() override
     {
         warnings = std::make_unique<QmlWarnings>();
+        // Every request of this flow is refused at once, and Qt's HTTP reply now and then logs that it was told
+        // of an error twice. The app aborts only a reply that has no error yet, and an abort's own error
+        // silences that line, so the second report is Qt's own.
+        warnings->passOver(
+            QStringLiteral("QNetworkReplyImplPrivate::error: Internal problem, this method must only be called once."));
         qputenv("ORVANE_ID_PREFIX", "app.orvane.flow" + QUuid::createUuid().toString(QUuid::Id128).left(12).toLatin1());
         qputenv("ORVANE_IDIOM", "phone");
         standin = std::make_unique<StandinProcess>();

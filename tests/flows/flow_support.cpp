@@ -124,13 +124,14 @@ namespace {
 [[maybe_unused]] const bool g_usesDisplay = qputenv("ORVANE_TEST_DISPLAY", "1");
 
 QStringList g_warnings;
+QStringList g_passedOver;
 QtMessageHandler g_previous = nullptr;
 
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // Every warning counts, whoever logs it: QML's own, Qt's (qt.qml.*, qt.quick.*) and the app's; what
     // reaches a flow's log would reach a viewer's terminal too.
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && !g_passedOver.contains(message))
         g_warnings.append(QString::fromLatin1(context.category ? context.category : "default") + QStringLiteral(": ")
                           + message);
     if (g_previous)
@@ -142,6 +143,7 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
 QmlWarnings::QmlWarnings()
 {
     g_warnings.clear();
+    g_passedOver.clear();
     g_previous = qInstallMessageHandler(collect);
 }
 
@@ -153,6 +155,11 @@ QmlWarnings::~QmlWarnings()
 const QStringList &QmlWarnings::seen() const
 {
     return g_warnings;
+}
+
+void QmlWarnings::passOver(const QString &message)
+{
+    g_passedOver.append(message);
 }
 
 QQuickItem *findItem(QQuickItem *item, const QString &name)

@@ -37,6 +37,9 @@ public:
     QmlWarnings &operator=(const QmlWarnings &) = delete;
 
     const QStringList &seen() const;
+    // Passes over one message, word for word, for the flow that asks: only where a flow shows that it comes
+    // from Qt itself and not from anything the app does.
+    void passOver(const QString &message);
 };
 
 // Items made by repeaters and loaders are visual children, not always object children: walks the item tree.
