@@ -68,6 +68,7 @@ class DownloadScreens : public QObject
     // The options sheet over the catalogue's first title, which the library opened alone with it asks for
     // (the "DownloadOptions" screen), for screenshots and flows.
     Q_PROPERTY(orvane::PresentationModel *previewSheet READ previewSheet CONSTANT)
+    Q_PROPERTY(QString previewTitle READ previewTitle CONSTANT)
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY previewChanged)
     Q_PROPERTY(orvane::Anime previewAnime READ previewAnime NOTIFY previewChanged)
 
@@ -80,6 +81,8 @@ public:
     int pendingCount() const;
     PresentationModel *librarySheet() { return DownloadScreenServices::librarySheet; }
     PresentationModel *previewSheet() { return &m_previewSheet; }
+    // What assistive tools call the options sheet shown alone.
+    static QString previewTitle() { return QStringLiteral("Download options"); }
     bool hasPreview() const;
     Anime previewAnime() const;
 

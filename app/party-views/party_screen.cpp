@@ -14,7 +14,7 @@ namespace orvane {
 
 namespace {
 
-enum ChatRole { ChatId = Qt::UserRole + 1, ChatName, ChatText, ChatOwn };
+enum ChatRole { ChatId = Qt::UserRole + 1, ChatName, ChatText, ChatOwn, ChatSpoken };
 enum ChipRole { ChipName = Qt::UserRole + 1, ChipInitial, ChipColour };
 enum ReactionRole { ReactionMark = Qt::UserRole + 1, ReactionKey, ReactionLabel };
 
@@ -29,7 +29,7 @@ bool isTrimmed(QChar c)
 
 QHash<int, QByteArray> ListTraits<PartyChatRow>::roleNames()
 {
-    return {{ChatId, "messageId"}, {ChatName, "name"}, {ChatText, "text"}, {ChatOwn, "own"}};
+    return {{ChatId, "messageId"}, {ChatName, "name"}, {ChatText, "text"}, {ChatOwn, "own"}, {ChatSpoken, "spoken"}};
 }
 
 QVariant ListTraits<PartyChatRow>::data(const PartyChatRow &row, int role)
@@ -43,6 +43,9 @@ QVariant ListTraits<PartyChatRow>::data(const PartyChatRow &row, int role)
         return row.text;
     case ChatOwn:
         return row.own;
+    case ChatSpoken:
+        // What an assistive tool reads: another member's line with the name it is said by.
+        return row.own ? row.text : row.name + QStringLiteral(": ") + row.text;
     default:
         return {};
     }

@@ -19,7 +19,7 @@ NativeDownloads {
 
     Sheet {
         model: DownloadScreens.previewSheet
-        accessibleName: "Download options"
+        accessibleName: DownloadScreens.previewTitle
 
         Loader {
             anchors.fill: parent

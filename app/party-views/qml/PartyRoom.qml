@@ -218,12 +218,13 @@ ColumnLayout {
                 required property string name
                 required property string text
                 required property bool own
+                required property string spoken
 
                 objectName: "party.message." + line.messageId
                 width: chatList.width
                 implicitHeight: bubbleColumn.implicitHeight
                 Accessible.role: Accessible.ListItem
-                Accessible.name: (line.own ? "" : line.name + ": ") + line.text
+                Accessible.name: line.spoken
 
                 ColumnLayout {
                     id: bubbleColumn
