@@ -571,7 +571,11 @@ void CompositionRoot::start()
         .banners = BannerInstall(*m_api, *m_catalog),
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
-        .chat = ChatInstall(*m_api, clock, m_options.chatWith),
+        .chat = ChatInstall(
+            *m_api, clock, *m_catalog,
+            // A title shared in a chat is known by its id alone: the linked-title sheet
+            // loads it, with its own loading and failure states.
+            [this](qint64 animeId) { m_links->openTitle(animeId); }, m_options.chatWith),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)
