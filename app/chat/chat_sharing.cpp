@@ -87,7 +87,7 @@ void ChatSharing::newParty(const QString &code)
     // stays with the player of the episode.
     auto party = std::make_unique<WatchPartyModel>(m_services.clock);
     auto screen = std::make_unique<PartyScreen>(*party, m_services.clock);
-    screen->setCode(code);
+    screen->openInvite(code);
     std::swap(m_party, party);
     std::swap(m_partyScreen, screen);
     emit partyScreenChanged();

@@ -15,6 +15,8 @@
 #include "app/party-views/party_screen.h"
 #include "app/shell/linked_detail_sheet.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
@@ -233,6 +235,11 @@ TEST_F(ChatFlow, InvitesToAPartyWhoseCardOpensTheLobbyWithItsCode)
     ASSERT_TRUE(waitForRest(QStringLiteral("party.code")));
     EXPECT_EQ(textOf(QStringLiteral("party.code")), QStringLiteral("AB12"));
     EXPECT_TRUE(findShownItem(window->contentItem(), QStringLiteral("party.joinCard")));
+    QGuiApplication::clipboard()->clear();
+    click(QStringLiteral("party.copyLobbyCode"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("AB12"));
+    EXPECT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), QStringLiteral("party.lobbyCopyNotice")); }));
     click(QStringLiteral("party.done"));
     EXPECT_TRUE(waitUntil([&] { return !chat()->sharing()->partySheet()->isPresented(); }));
     EXPECT_TRUE(waitForAnswers());

@@ -130,6 +130,7 @@ NavigationPage {
     Sheet {
         model: page.screen.sharing.pickerSheet
         accessibleName: page.screen.sharing.picker.title
+        fill: Theme.background
 
         EpisodeSharePicker {
             anchors.fill: parent
@@ -140,6 +141,7 @@ NavigationPage {
     Sheet {
         model: page.screen.sharing.inviteSheet
         accessibleName: page.screen.sharing.invite.title
+        fill: Theme.background
 
         PartyInviteSheet {
             anchors.fill: parent

@@ -7,15 +7,14 @@ import Orvane.Controls
 import Orvane.Chat
 
 // The episode share picker: the loaded catalogue searched by title, one row per title with its cover and
-// episode count. A tapped row is shared; "Close" only closes. No text stands in for an empty list.
-Rectangle {
+// episode count, on the palette's background that the sheet lies on. A tapped row is shared; "Close"
+// only closes. No text stands in for an empty list.
+Item {
     id: view
 
     required property EpisodeSharePickerModel picker
 
     signal close
-
-    color: Theme.background
 
     ShareSheetBar {
         id: bar
@@ -76,7 +75,7 @@ Rectangle {
             onClicked: view.picker.pick(pick.animeId)
 
             background: Rectangle {
-                color: Theme.background
+                color: "transparent"
 
                 FocusRing {
                     visible: pick.visualFocus

@@ -6,14 +6,12 @@ import Orvane.Chat
 
 // The party invite sheet: a watch-party room code, sent as an invite with "Send invite" (or Enter), which
 // stays disabled while the code is blank. "Close" only closes.
-Rectangle {
+Item {
     id: view
 
     required property PartyInviteModel invite
 
     signal close
-
-    color: Theme.background
 
     ShareSheetBar {
         id: bar
@@ -41,7 +39,7 @@ Rectangle {
                 id: code
 
                 objectName: "partyInvite.code"
-                Layout.fillWidth: true
+                width: parent.width
                 focus: true
                 text: view.invite.code
                 title: view.invite.heading
