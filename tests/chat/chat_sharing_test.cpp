@@ -162,12 +162,16 @@ protected:
 
 TEST_F(ChatSharingTest, APickedTitleGoesOutAsItsCardThroughTheOrdinarySend)
 {
+    // The picker follows the catalogue as it loads.
+    ASSERT_TRUE(catalog->titles().isEmpty());
+    EXPECT_TRUE(screen->sharing()->picker()->rows().isEmpty());
     await(catalog->load({}));
     ASSERT_FALSE(catalog->titles().isEmpty());
     screen->setShown(true);
     ASSERT_TRUE(waitUntil([&] { return !screen->loading(); }));
     ChatSharing &sharing = *screen->sharing();
     EpisodeSharePickerModel &picker = *sharing.picker();
+    EXPECT_EQ(picker.rows().size(), std::min<qsizetype>(chat::unfilteredPicks, catalog->titles().size()));
 
     // The menu opens the picker, fresh each time, over the catalogue as it is.
     picker.setQuery("leftover");
