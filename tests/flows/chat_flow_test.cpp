@@ -166,6 +166,14 @@ TEST_F(ChatFlow, SharesAnEpisodeAsACardThatOpensItsTitle)
     ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown() && !chat()->loading(); }));
     EXPECT_EQ(reportedName(window, QStringLiteral("chat.share")), QStringLiteral("Share or call"));
 
+    // "Close" only closes the picker.
+    click(QStringLiteral("chat.share"));
+    click(QStringLiteral("menu.episode"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("chat.sheet.close")));
+    click(QStringLiteral("chat.sheet.close"));
+    ASSERT_TRUE(waitUntil([&] { return !chat()->sharing()->pickerSheet()->isPresented(); }));
+    EXPECT_EQ(chat()->messageCount(), 0);
+
     // The share menu's first entry raises the picker; a search narrows it to one title.
     click(QStringLiteral("chat.share"));
     ASSERT_TRUE(control(QStringLiteral("menu.episode")));
@@ -223,7 +231,9 @@ TEST_F(ChatFlow, InvitesToAPartyWhoseCardOpensTheLobbyWithItsCode)
     ASSERT_TRUE(waitForRest(QStringLiteral("partyInvite.send")));
     EXPECT_FALSE(control(QStringLiteral("partyInvite.send"))->isEnabled());
     click(QStringLiteral("partyInvite.code"));
-    type(QStringLiteral("  ab12 "));
+    type(QStringLiteral("  "));
+    EXPECT_FALSE(control(QStringLiteral("partyInvite.send"))->isEnabled());
+    type(QStringLiteral("ab12 "));
     ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("partyInvite.send"))->isEnabled(); }));
     click(QStringLiteral("partyInvite.send"));
     ASSERT_TRUE(waitUntil([&] { return idOf(QStringLiteral("@party:AB12")) > 0; }));
