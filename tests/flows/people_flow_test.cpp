@@ -63,6 +63,8 @@ TEST_F(PeopleFlow, SearchesAsksAcceptsAndMessagesFromAProfile)
     ASSERT_TRUE(root->navigator().openScreen(QStringLiteral("Friends")));
     ASSERT_TRUE(waitUntil([&] { return top<FriendsScreen>() && !top<FriendsScreen>()->loading(); }));
     EXPECT_FALSE(control(QStringLiteral("friends.searchButton"))->isEnabled());
+    // At rest under its header the list is not pulled: no refresh indicator shows.
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("refresh.indicator")));
     ASSERT_TRUE(control(QStringLiteral("friends.request-") + tsuki));
 
     // Found by typing a part of the name and pressing "Search", then asked.

@@ -50,7 +50,7 @@ Item {
     }
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 12
+        anchors.leftMargin: 16
         anchors.rightMargin: 16
         visible: row.isPerson
         spacing: 10

@@ -37,14 +37,13 @@ NavigationPage {
         visible: page.screen.signedIn
         refresher: page.screen.refresher
         model: page.screen.rows
-        leftMargin: page.side
-        rightMargin: page.side
         bottomMargin: 24
 
         // A view's header and footer cannot be bound components in this version of Qt: they reach the
         // page's ids as they are.
         header: ColumnLayout {
-            width: list.width - list.leftMargin - list.rightMargin // qmllint disable unqualified
+            x: page.side // qmllint disable unqualified
+            width: list.width - 2 * page.side // qmllint disable unqualified
             spacing: 8
 
             SectionTitle {
@@ -76,7 +75,8 @@ NavigationPage {
             }
         }
         footer: ColumnLayout {
-            width: list.width - list.leftMargin - list.rightMargin // qmllint disable unqualified
+            x: page.side // qmllint disable unqualified
+            width: list.width - 2 * page.side // qmllint disable unqualified
 
             ErrorNotice {
                 objectName: "friends.error"
@@ -87,7 +87,8 @@ NavigationPage {
             }
         }
         delegate: FriendsListRow {
-            width: list.width - list.leftMargin - list.rightMargin // qmllint disable unqualified
+            x: page.side // qmllint disable unqualified
+            width: list.width - 2 * page.side // qmllint disable unqualified
             screen: page.screen // qmllint disable unqualified
         }
     }
