@@ -80,11 +80,14 @@ FriendsScreen::FriendsScreen(Services services, QObject *parent)
 {
     setTitle(heading());
     m_friendMenu.setActions({{QStringLiteral("remove"), removeText(), QStringLiteral("trash"), true}});
+    // A friend row's menu is about the friend's username, which assistive tools read as the menu's name.
     connect(&m_friendMenu, &MenuModel::triggered, this, [this](const QString &key, const QString &subject) {
-        bool ok = false;
-        const qint64 id = subject.toLongLong(&ok);
-        if (key == u"remove" && ok)
-            remove(id);
+        for (const SocialUser &user : std::as_const(m_friends)) {
+            if (key == u"remove" && user.name == subject) {
+                remove(user.id);
+                return;
+            }
+        }
     });
     // The rule reads the client's user and validation, and the keychain when neither settles it.
     const auto recheck = [this] {

@@ -76,7 +76,7 @@ class FriendsScreen : public PageLifecycle
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(orvane::FriendsRowsModel *rows READ rows CONSTANT)
-    // A friend row's swipe and context menu: "Remove".
+    // A friend row's swipe and context menu, about the friend's username: "Remove".
     Q_PROPERTY(orvane::MenuModel *friendMenu READ friendMenu CONSTANT)
     Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT)
     // Fixed texts.

@@ -90,6 +90,8 @@ TEST_F(PeopleFlow, SearchesAsksAcceptsAndMessagesFromAProfile)
     // Removed again from the row's context menu, by a right click.
     ASSERT_TRUE(waitForRest(QStringLiteral("friends.friend-") + tsuki));
     QTest::mouseClick(window, Qt::RightButton, {}, centreOf(QStringLiteral("friends.friend-") + tsuki));
+    ASSERT_TRUE(control(QStringLiteral("menu.remove")));
+    EXPECT_EQ(reportedName(window, QStringLiteral("menu.remove")), QStringLiteral("Remove"));
     click(QStringLiteral("menu.remove"));
     ASSERT_TRUE(
         waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("friends.friend-") + tsuki); }));

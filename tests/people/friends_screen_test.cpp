@@ -164,7 +164,7 @@ TEST_F(FriendsScreenTest, AcceptsIgnoresAndRemoves)
     EXPECT_TRUE(rowKeys().contains("Friends · 3"));
 
     // Remove, from the friend row's menu as from its swipe: the DELETE of that id, then the lists again.
-    screen->friendMenu()->trigger(QStringLiteral("remove"), QString::number(tsuki));
+    screen->friendMenu()->trigger(QStringLiteral("remove"), QStringLiteral("tsuki_no"));
     ASSERT_TRUE(waitUntil([&] { return screen->friends().size() == 2; }));
     EXPECT_EQ(logged("/api/friends/" + QString::number(tsuki), "DELETE"), 1);
 

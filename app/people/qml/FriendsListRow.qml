@@ -92,7 +92,7 @@ Item {
         visible: row.kind === "friend"
         text: row.name
         detail: row.screen.chatHint
-        subject: String(row.userId)
+        subject: row.name
         menu: row.screen.friendMenu
         trailingSymbol: "bubble.left.fill"
         onActivated: row.screen.openChat(row.name)
