@@ -63,7 +63,7 @@ QVariant ListTraits<FriendsRow>::data(const FriendsRow &row, int role)
     case RowKey:
         return row.key;
     case UserId:
-        return row.user.id;
+        return QString::number(row.user.id);
     case Name:
         return row.user.name;
     case Avatar:
@@ -84,7 +84,7 @@ FriendsScreen::FriendsScreen(Services services, QObject *parent)
     connect(&m_friendMenu, &MenuModel::triggered, this, [this](const QString &key, const QString &subject) {
         for (const SocialUser &user : std::as_const(m_friends)) {
             if (key == u"remove" && user.name == subject) {
-                remove(user.id);
+                removeById(user.id);
                 return;
             }
         }
@@ -182,18 +182,25 @@ QCoro::Task<> FriendsScreen::searchUsers(std::stop_token stop)
     setBusy(false);
 }
 
-void FriendsScreen::sendRequest(qint64 id)
+void FriendsScreen::sendRequest(const QString &id)
 {
     if (const auto user = findUser(id))
         m_actions.start([this, name = user->name](std::stop_token stop) { return request(name, stop); });
 }
 
-void FriendsScreen::accept(qint64 id)
+void FriendsScreen::accept(const QString &id)
 {
-    m_actions.start([this, id](std::stop_token stop) { return acceptRequest(id, stop); });
+    if (const auto user = findUser(id))
+        m_actions.start([this, id = user->id](std::stop_token stop) { return acceptRequest(id, stop); });
 }
 
-void FriendsScreen::remove(qint64 id)
+void FriendsScreen::remove(const QString &id)
+{
+    if (const auto user = findUser(id))
+        removeById(user->id);
+}
+
+void FriendsScreen::removeById(qint64 id)
 {
     m_actions.start([this, id](std::stop_token stop) { return removeUser(id, stop); });
 }
@@ -240,10 +247,10 @@ QCoro::Task<> FriendsScreen::removeUser(qint64 id, std::stop_token stop)
     co_await reload(stop);
 }
 
-void FriendsScreen::openProfile(qint64 id)
+void FriendsScreen::openProfile(const QString &id)
 {
-    if (m_open)
-        m_open(QStringLiteral("PublicProfile"), QString::number(id));
+    if (m_open && findUser(id))
+        m_open(QStringLiteral("PublicProfile"), id);
 }
 
 void FriendsScreen::openChat(const QString &username)
@@ -252,8 +259,12 @@ void FriendsScreen::openChat(const QString &username)
         m_open(QStringLiteral("Chat"), username);
 }
 
-std::optional<SocialUser> FriendsScreen::findUser(qint64 id) const
+std::optional<SocialUser> FriendsScreen::findUser(const QString &decimal) const
 {
+    bool ok = false;
+    const qint64 id = decimal.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
     for (const QList<SocialUser> *list : {&m_found, &m_requests, &m_friends}) {
         for (const SocialUser &user : *list) {
             if (user.id == id)

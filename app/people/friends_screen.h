@@ -48,6 +48,7 @@ template<>
 struct ListTraits<FriendsRow>
 {
     using Key = QString;
+    // The user's id is given in decimal.
     enum Role { KindRole = Qt::UserRole + 1, RowKey, UserId, Name, Avatar, Text };
     static Key key(const FriendsRow &row) { return row.key; }
     static QHash<int, QByteArray> roleNames();
@@ -134,13 +135,13 @@ public:
         return QStringLiteral("Friend requests and messages need an account. Create one from Profile.");
     }
 
-    // The buttons, by the user's id.
+    // The buttons, by the user's id in decimal: QML's numbers would round a 64-bit id.
     Q_INVOKABLE void runSearch();
-    Q_INVOKABLE void sendRequest(qint64 id);
-    Q_INVOKABLE void accept(qint64 id);
+    Q_INVOKABLE void sendRequest(const QString &id);
+    Q_INVOKABLE void accept(const QString &id);
     // "Ignore" on a request and "Remove" on a friend: the service treats both alike.
-    Q_INVOKABLE void remove(qint64 id);
-    Q_INVOKABLE void openProfile(qint64 id);
+    Q_INVOKABLE void remove(const QString &id);
+    Q_INVOKABLE void openProfile(const QString &id);
     Q_INVOKABLE void openChat(const QString &username);
 
     // The steps behind them, for tests to await.
@@ -163,7 +164,9 @@ private:
     // A friend request or an acceptance: busy while it runs, the lists again once it is through.
     QCoro::Task<> post(std::function<QCoro::Task<>(std::stop_token)> call, std::stop_token stop);
     QCoro::Task<> checkStoredCookies(std::stop_token stop);
-    std::optional<SocialUser> findUser(qint64 id) const;
+    // The listed user of that decimal id.
+    std::optional<SocialUser> findUser(const QString &id) const;
+    void removeById(qint64 id);
     void setBusy(bool busy);
     void setLoading(bool loading);
     void setError(const QString &error);

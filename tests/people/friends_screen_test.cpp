@@ -70,6 +70,32 @@ protected:
 
 } // namespace
 
+TEST(FriendsRows, SectionsFollowTheListsAndIdsKeepAllTheirDigits)
+{
+    const SocialUser far{9007199254740993LL, QStringLiteral("far"), std::nullopt};
+    const SocialUser near{5, QStringLiteral("near"), QStringLiteral("data:image/png;base64,AA")};
+    using Kind = FriendsRow::Kind;
+    const auto kinds = [](const QList<FriendsRow> &rows) {
+        QList<Kind> result;
+        for (const FriendsRow &row : rows)
+            result.append(row.kind);
+        return result;
+    };
+    EXPECT_EQ(kinds(people::friendsRows({}, {}, {}, true)), (QList<Kind>{Kind::FriendsHeading, Kind::FriendsNote}));
+    EXPECT_EQ(people::friendsRows({}, {}, {}, false).last().text,
+              QStringLiteral("No friends yet — search a username above."));
+    const QList<FriendsRow> rows = people::friendsRows({far}, {near}, {far, near}, false);
+    EXPECT_EQ(kinds(rows),
+              (QList<Kind>{Kind::Found, Kind::RequestsHeading, Kind::Request, Kind::FriendsHeading, Kind::Friend,
+                           Kind::Friend}));
+    EXPECT_EQ(rows.at(3).text, QStringLiteral("Friends · 2"));
+    // QML's numbers would round this id to an even one: it reaches QML, and comes back, in decimal.
+    const QVariant id = ListTraits<FriendsRow>::data(rows.first(), ListTraits<FriendsRow>::UserId);
+    EXPECT_EQ(id.metaType(), QMetaType::fromType<QString>());
+    EXPECT_EQ(id.toString(), QStringLiteral("9007199254740993"));
+    EXPECT_EQ(rows.first().key, QStringLiteral("found-9007199254740993"));
+}
+
 TEST_F(FriendsScreenTest, ReloadsFriendsAndRequestsIntoTheirSections)
 {
     signInDemo();
@@ -92,7 +118,7 @@ TEST_F(FriendsScreenTest, ReloadsFriendsAndRequestsIntoTheirSections)
                            "friend-" + QString::number(hikari), "friend-" + QString::number(bence)}));
 
     // A person opens the profile; a friend the chat.
-    screen->openProfile(tsuki);
+    screen->openProfile(QString::number(tsuki));
     screen->openChat(QStringLiteral("Bence"));
     EXPECT_EQ(opened, (QStringList{"PublicProfile:" + QString::number(tsuki), "Chat:Bence"}));
 

@@ -16,7 +16,7 @@ Item {
     required property FriendsScreen screen
     required property string kind
     required property string rowKey
-    required property double userId
+    required property string userId
     required property string name
     required property string avatar
     required property string text
