@@ -174,6 +174,14 @@ TEST_F(FriendsScreenTest, SearchesAsTypedAndAddsWithoutLosingTheResults)
     EXPECT_EQ(names(screen->found()), QStringList{"aurora.w"});
     await(screen->searchUsers({}));
     EXPECT_EQ(screen->error(), QString());
+
+    // Closed while a search and a request wait for the service: they end with it.
+    standin->setFault({.path = QStringLiteral("/api/user/search"), .delayMs = 300});
+    screen->runSearch();
+    screen->sendRequest(QString::number(aurora));
+    unwind();
+    screen.reset();
+    unwind();
 }
 
 TEST_F(FriendsScreenTest, AcceptsIgnoresAndRemoves)

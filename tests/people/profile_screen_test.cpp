@@ -236,4 +236,12 @@ TEST_F(ProfileScreenTest, AFailedStatsCallKeepsTheNewProfileAndTheOldCount)
     unwind();
     screen->setShown(false);
     EXPECT_FALSE(waitUntil([&] { return !screen->error().isEmpty(); }, std::chrono::milliseconds(800)));
+
+    // Closed while its retry and its button wait for the service: they end with it.
+    standin->setFault({.path = QStringLiteral("/api/friends/request"), .delayMs = 300});
+    screen->retry();
+    screen->friendAct();
+    unwind();
+    screen.reset();
+    unwind();
 }
