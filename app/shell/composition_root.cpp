@@ -748,8 +748,11 @@ void CompositionRoot::windowDrawn()
         co_await m_catalog->load(stop);
         if (m_options.queueFirstTitle && !m_catalog->titles().isEmpty())
             m_downloads->enqueue(m_catalog->titles().first(), {1, 2, 3}, QStringLiteral("eng"));
-        if (m_options.playFirstTitle)
+        if (m_options.playFirstTitle) {
             co_await m_player->presentFirstTitle(*m_catalog, stop);
+            if (m_options.partyLobby || !m_options.partyRoom.isEmpty())
+                co_await m_player->presentParty(m_options.partyRoom, stop);
+        }
         if (m_options.openFirstTitle && !m_catalog->titles().isEmpty())
             m_navigator->openTitle(m_catalog->titles().first(), 1);
     });
