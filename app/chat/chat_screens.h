@@ -23,6 +23,8 @@ struct ChatServices
     static inline InstalledPointer<Clock, ChatInstall> clock{"ChatServices::clock"};
     // The person of a chat shown alone in a window; empty otherwise.
     static inline QString launchUsername;
+    // Where the call room records from: the desktop's default source, or one a test feeds.
+    static inline VoiceRecorder::SourceFactory voiceSource = desktopAudioSource;
 };
 
 struct ChatInstall : ModuleInstall<ChatInstall>

@@ -4,6 +4,7 @@ import QtQuick
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
+import Orvane.Call
 import Orvane.Chat
 
 // One conversation: the search field, the messages under their day headers, and the composer at the
@@ -16,6 +17,15 @@ NavigationPage {
 
     title: page.screen.username
     flickable: list
+    trailingItems: [
+        BarButton {
+            objectName: "chat.call"
+            symbol: "phone.fill"
+            text: page.screen.voiceCallText
+            showsText: false
+            onClicked: page.screen.openCall()
+        }
+    ]
 
     NativeSearchField {
         id: search
@@ -122,5 +132,9 @@ NavigationPage {
     }
     ActionMenu {
         model: page.screen.menu
+    }
+    CallRoomSheet {
+        model: page.screen.callSheet
+        room: page.screen.callRoom
     }
 }
