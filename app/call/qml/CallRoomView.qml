@@ -4,13 +4,13 @@ import Orvane.Call
 
 // The call room: the other person's avatar ringed while recording, the time since the room opened, the
 // status line, the talk button, Mute and Deafen, and Hang up. The talk button takes a click, a tap, Space
-// or Return: one starts a note, the next sends it.
-Rectangle {
+// or Return: one starts a note, the next sends it. It lies on the palette's background, which the sheet
+// that holds it fills in.
+Item {
     id: view
 
     required property CallRoom room
 
-    color: Theme.background
     implicitHeight: column.implicitHeight + 48
 
     Column {

@@ -61,14 +61,14 @@ Rectangle {
                     id: bar
 
                     required property int index
-                    // Bars behind the playing position are drawn full.
+                    // Bars behind the playing position are drawn full: the note's progress.
                     readonly property bool reached: bubble.playing && (bar.index + 0.5) / (bubble.note?.barCount ?? 1) <= bubble.progress
 
                     anchors.verticalCenter: parent.verticalCenter
                     width: 3
                     height: bubble.note?.barHeight(bar.index) ?? 0
                     radius: 1
-                    color: Qt.alpha(Theme.accent, bar.reached ? 1 : bubble.playing ? 0.85 : 0.4)
+                    color: Qt.alpha(Theme.accent, bar.reached ? 0.95 : 0.4)
                 }
             }
         }
