@@ -17,9 +17,6 @@ PressButton {
     Accessible.checkable: true
     Accessible.checked: control.on
 
-    contentItem: Item {}
-    background: Item {}
-
     Column {
         id: column
 

@@ -115,25 +115,28 @@ Item {
             focus: true
             onClicked: view.room.toggleTalk()
 
-            background: Rectangle {
+            // The glow in the button's own colour.
+            Rectangle {
+                anchors.centerIn: parent
+                width: parent.width + 24
+                height: parent.height + 24
+                radius: width / 2
+                color: Qt.alpha(talkFace.color, 0.22)
+            }
+            Rectangle {
+                id: talkFace
+
+                anchors.fill: parent
                 radius: 54
                 color: view.room.recording ? StandardColors.red : Theme.accent
 
-                // The glow in the button's own colour.
-                Rectangle {
-                    z: -1
+                Symbol {
                     anchors.centerIn: parent
-                    width: parent.width + 24
-                    height: parent.height + 24
-                    radius: width / 2
-                    color: Qt.alpha(parent.color, 0.22)
+                    name: view.room.talkSymbol
+                    size: 34
+                    font.bold: true
+                    color: Theme.text
                 }
-            }
-            contentItem: Symbol {
-                name: view.room.talkSymbol
-                size: 34
-                font.bold: true
-                color: Theme.text
             }
         }
         Row {
@@ -161,17 +164,19 @@ Item {
             objectName: "call.hangUp"
             anchors.horizontalCenter: parent.horizontalCenter
             text: view.room.hangUpText
-            leftPadding: 30
-            rightPadding: 30
-            topPadding: 13
-            bottomPadding: 13
+            implicitWidth: hangUpRow.implicitWidth + 60
+            implicitHeight: hangUpRow.implicitHeight + 26
             onClicked: view.room.hangUp()
 
-            background: Rectangle {
+            Rectangle {
+                anchors.fill: parent
                 radius: height / 2
                 color: StandardColors.red
             }
-            contentItem: Row {
+            Row {
+                id: hangUpRow
+
+                anchors.centerIn: parent
                 spacing: 8
 
                 Symbol {

@@ -39,15 +39,18 @@ Rectangle {
             Accessible.description: bubble.note?.spoken ?? ""
             onClicked: bubble.note?.toggle()
 
-            background: Rectangle {
+            Rectangle {
+                anchors.fill: parent
                 radius: 19
                 color: Theme.accent
-            }
-            contentItem: Symbol {
-                name: bubble.note?.symbol ?? "play.fill"
-                size: 15
-                font.weight: Font.Black
-                color: Theme.text
+
+                Symbol {
+                    anchors.centerIn: parent
+                    name: bubble.note?.symbol ?? "play.fill"
+                    size: 15
+                    font.weight: Font.Black
+                    color: Theme.text
+                }
             }
         }
         Row {
