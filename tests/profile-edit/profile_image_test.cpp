@@ -3,7 +3,7 @@
 
 #include "test_support.h"
 
-#include "app/profile-edit/off_thread.h"
+#include "platform/worker_thread.h"
 #include "app/profile-edit/profile_image.h"
 #include "platform/failure.h"
 
