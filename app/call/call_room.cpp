@@ -7,12 +7,16 @@
 #include "platform/audio_data_url.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
+#include "platform/worker_thread.h"
+
+#include <QFile>
 
 namespace orvane {
 
 CallRoom::CallRoom(Services services, QString username, QObject *parent)
     : QObject(parent), m_api(services.api), m_clock(services.clock), m_username(std::move(username)),
-      m_opened(m_clock.now()), m_recorder(std::move(services.voiceSource))
+      m_encodePhoto(std::move(services.encodePhoto)), m_opened(m_clock.now()),
+      m_recorder(std::move(services.voiceSource))
 {
     connect(&m_recorder, &VoiceRecorder::recordingChanged, this, &CallRoom::stateChanged);
     connect(&m_recorder, &VoiceRecorder::finished, this, &CallRoom::recorded);
@@ -153,7 +157,7 @@ void CallRoom::recorded(const QByteArray &file)
 void CallRoom::notRecorded()
 {
     m_noteOwed = false;
-    setNoteError(QStringLiteral("The voice note could not be recorded."));
+    setSendError(QStringLiteral("The voice note could not be recorded."));
     releaseWhenDone();
 }
 
@@ -162,20 +166,64 @@ QCoro::Task<> CallRoom::send(QByteArray file, std::stop_token stop)
     // A stop comes only with the room itself going: Cancelled then unwinds past the count, touching nothing.
     try {
         co_await social::sendCallAttachment(m_api, m_username, audioDataUrl(file), stop);
-        setNoteError({});
+        setSendError({});
     } catch (const Failure &failure) {
-        setNoteError(QStringLiteral("The voice note was not sent: ") + failure.text());
+        setSendError(QStringLiteral("The voice note was not sent: ") + failure.text());
     }
     --m_sending;
     releaseWhenDone();
 }
 
-void CallRoom::setNoteError(const QString &error)
+void CallRoom::sendPhoto(const QUrl &file)
 {
-    if (error == m_noteError)
+    if (!file.isLocalFile() || !m_encodePhoto)
         return;
-    m_noteError = error;
-    emit noteErrorChanged();
+    ++m_sending;
+    m_sends.start([this, path = file.toLocalFile()](std::stop_token stop) { return sendPicked(path, stop); });
+}
+
+QCoro::Task<> CallRoom::sendPicked(QString path, std::stop_token stop)
+{
+    struct Read
+    {
+        std::optional<QString> dataUrl;
+        QString failure;
+    };
+    // Reading and encoding a photo takes longer than a frame: both run on a worker thread.
+    const Read read = co_await onWorkerThread(
+        [path, encode = m_encodePhoto]() -> Read {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return {std::nullopt, QStringLiteral("The photo could not be opened.")};
+            const QByteArray bytes = file.read(photoFileMost + 1);
+            if (bytes.isEmpty() || bytes.size() > photoFileMost)
+                return {std::nullopt, QStringLiteral("This photo is too large to send.")};
+            std::optional<QString> dataUrl = encode(bytes);
+            if (!dataUrl)
+                return {std::nullopt, QStringLiteral("This file is no photo that can be sent.")};
+            return {std::move(dataUrl), {}};
+        },
+        stop);
+    if (read.dataUrl) {
+        try {
+            co_await social::sendCallAttachment(m_api, m_username, *read.dataUrl, stop);
+            setSendError({});
+        } catch (const Failure &failure) {
+            setSendError(QStringLiteral("The photo was not sent: ") + failure.text());
+        }
+    } else {
+        setSendError(read.failure);
+    }
+    --m_sending;
+    releaseWhenDone();
+}
+
+void CallRoom::setSendError(const QString &error)
+{
+    if (error == m_sendError)
+        return;
+    m_sendError = error;
+    emit sendErrorChanged();
 }
 
 void CallRoom::releaseWhenDone()

@@ -1,5 +1,7 @@
 #include "chat_screen.h"
 
+#include "chat_pictures.h"
+
 #include "app/client/api_client.h"
 #include "app/social/social_calls.h"
 #include "platform/audio_data_url.h"
@@ -317,7 +319,9 @@ VoiceNote *ChatScreen::voiceNote(qint64 id)
 void ChatScreen::openCall()
 {
     if (!m_callRoom) {
-        m_callRoom = new CallRoom({m_api, m_clock, m_voiceSource}, m_username, this);
+        m_callRoom = new CallRoom(
+            {m_api, m_clock, m_voiceSource, [](const QByteArray &file) { return chat::encodePicture(file); }},
+            m_username, this);
         connect(m_callRoom, &CallRoom::closeRequested, &m_callSheet, &PresentationModel::dismiss);
         emit callRoomChanged();
     }

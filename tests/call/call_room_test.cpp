@@ -9,10 +9,12 @@
 
 #include "app/call/call_room.h"
 #include "app/call/voice_note.h"
+#include "app/chat/chat_pictures.h"
 #include "app/social/social_calls.h"
 #include "platform/audio_data_url.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
@@ -43,7 +45,12 @@ protected:
         ClientFixture::TearDown();
     }
 
-    void openRoom() { room = new CallRoom({*api, clock, toneSources(gate)}, QStringLiteral("mira")); }
+    void openRoom()
+    {
+        room = new CallRoom(
+            {*api, clock, toneSources(gate), [](const QByteArray &file) { return chat::encodePicture(file); }},
+            QStringLiteral("mira"));
+    }
     qsizetype logged(const QString &method) const
     {
         qsizetype count = 0;
@@ -118,7 +125,7 @@ TEST_F(CallRoomTest, ANoteRecordedOnceTheRecorderStartsReachesTheOtherPersonsThr
     room->toggleTalk();
     ASSERT_TRUE(waitUntil([&] { return posts().size() == 1 && room->sending() == 0; }));
     EXPECT_FALSE(room->recording());
-    EXPECT_EQ(room->noteError(), QString());
+    EXPECT_EQ(room->sendError(), QString());
 
     const QJsonObject body = posts().first();
     EXPECT_EQ(body.value(u"to").toString(), u"mira");
@@ -152,7 +159,7 @@ TEST_F(CallRoomTest, ARecorderThatCannotStartIsNeverShownRecordingAndSendsNothin
     bool everRecording = false;
     QObject::connect(room, &CallRoom::stateChanged, [&] { everRecording |= room->recording(); });
     room->toggleTalk();
-    ASSERT_TRUE(waitUntil([&] { return !room->noteError().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !room->sendError().isEmpty(); }));
     EXPECT_FALSE(everRecording);
     // The next tap starts afresh rather than ending a recording that never was.
     room->toggleTalk();
@@ -242,6 +249,34 @@ TEST_F(CallRoomTest, PlaysTheOtherPersonsNewNotesReadEveryThreeSecondsUnlessDeaf
     // The seconds since the room opened, on the same clock: 15 s of rounds, then a minute more.
     clock.advance(61000ms);
     ASSERT_TRUE(waitUntil([&] { return room->elapsedText() == QStringLiteral("01:16"); }));
+}
+
+TEST_F(CallRoomTest, APickedPhotoGoesAsAChatPictureAndAFileThatIsNoneSaysSo)
+{
+    openRoom();
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString photo = testHome() + QStringLiteral("/picked.png");
+    ASSERT_TRUE(image.save(photo));
+    room->sendPhoto(QUrl::fromLocalFile(photo));
+    ASSERT_TRUE(waitUntil([&] { return posts().size() == 1 && room->sending() == 0; }));
+    const QJsonObject body = posts().first();
+    EXPECT_EQ(body.value(u"to").toString(), u"mira");
+    EXPECT_EQ(body.value(u"body").toString(), QString());
+    // Made the way every chat picture is: a JPEG within the picture limit, whatever the picked format.
+    const QString sent = body.value(u"image").toString();
+    EXPECT_TRUE(sent.startsWith(chat::jpegUrlPrefix));
+    EXPECT_LE(sent.size(), chat::pictureUrlLimit);
+    EXPECT_EQ(room->sendError(), QString());
+
+    const QString text = testHome() + QStringLiteral("/notes.txt");
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a photo") > 0);
+    file.close();
+    room->sendPhoto(QUrl::fromLocalFile(text));
+    ASSERT_TRUE(waitUntil([&] { return room->sending() == 0 && !room->sendError().isEmpty(); }));
+    EXPECT_EQ(room->sendError(), QStringLiteral("This file is no photo that can be sent."));
+    EXPECT_EQ(posts().size(), 1);
 }
 
 TEST(VoiceNoteBubble, PlaysStopsAndReplaysWithoutAnEarlierEndingStoppingTheLaterPlay)

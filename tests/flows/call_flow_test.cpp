@@ -1,8 +1,10 @@
 // The call room in the real window against the stand-in: opened from a chat's phone button, a note is
-// started with a click and sent with Space, and reaches the conversation; the other person's voice note
-// in the chat plays from its bubble. The recorder listens to a source the flow feeds.
+// started with a click and sent with Space, and reaches the conversation; a photo picked through the
+// desktop's chooser goes as a picture; the other person's voice note in the chat plays from its bubble.
+// The recorder listens to a source the flow feeds, and the chooser is a stand-in portal.
 
 #include "flow_support.h"
+#include "portal_standin.h"
 #include "test_support.h"
 #include "tests/call/tone_source.h"
 
@@ -13,6 +15,7 @@
 #include "app/navigation/navigator.h"
 #include "platform/audio_data_url.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
@@ -27,14 +30,21 @@ namespace {
 class CallFlow : public Flow
 {
 protected:
+    QStringList launchArguments() const override
+    {
+        return Flow::launchArguments() << QStringLiteral("--file-chooser-portal=") + portal->service();
+    }
     void SetUp() override
     {
         ChatServices::voiceSource = toneSources(gate);
+        portal = std::make_unique<PortalStandin>(QUrl());
+        ASSERT_TRUE(portal->registered());
         Flow::SetUp();
     }
     void TearDown() override
     {
         Flow::TearDown();
+        portal.reset();
         ChatServices::voiceSource = desktopAudioSource;
     }
     void click(const QString &name)
@@ -58,6 +68,7 @@ protected:
     }
 
     std::shared_ptr<ToneGate> gate = std::make_shared<ToneGate>();
+    std::unique_ptr<PortalStandin> portal;
 };
 
 } // namespace
@@ -108,6 +119,17 @@ TEST_F(CallFlow, SendsAVoiceNoteFromTheCallRoomAndPlaysOneInTheChat)
     EXPECT_EQ(posts().first().value(u"to").toString(), u"mira");
     ASSERT_TRUE(waitUntil([&] { return !room->recording(); }));
 
+    // Camera asks the desktop's chooser, and the picked photo goes as a chat picture.
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    const QString photo = testHome() + QStringLiteral("/evening.png");
+    ASSERT_TRUE(image.save(photo));
+    portal->setAnswer(QUrl::fromLocalFile(photo));
+    EXPECT_EQ(reportedName(window, QStringLiteral("call.camera")), QStringLiteral("Camera"));
+    click(QStringLiteral("call.camera"));
+    ASSERT_TRUE(waitUntil([&] { return posts().size() == 2; }));
+    EXPECT_TRUE(posts().last().value(u"image").toString().startsWith(u"data:image/jpeg;base64,"));
+
     // Mute is a toggle that tells its state and turns the talk button off.
     click(QStringLiteral("call.mute"));
     EXPECT_TRUE(room->muted());
@@ -119,8 +141,8 @@ TEST_F(CallFlow, SendsAVoiceNoteFromTheCallRoomAndPlaysOneInTheChat)
     // Hang up closes the room; the chat, which kept polling under it, shows the sent note.
     click(QStringLiteral("call.hangUp"));
     ASSERT_TRUE(waitUntil([&] { return chat()->callRoom() == nullptr; }));
-    ASSERT_TRUE(waitUntil([&] { return chat()->messageCount() == 2; }, std::chrono::seconds(15)));
-    const ChatMessage sent = chat()->messages().last();
+    ASSERT_TRUE(waitUntil([&] { return chat()->messageCount() == 3; }, std::chrono::seconds(15)));
+    const ChatMessage sent = chat()->messages().at(1);
     EXPECT_TRUE(sent.mine);
     ASSERT_TRUE(waitUntil([&] {
         return findShownItem(window->contentItem(), QStringLiteral("voice.play.") + QString::number(sent.id));

@@ -2,20 +2,21 @@ import QtQuick
 import Orvane.Kit
 import Orvane.Call
 
-// Mute or Deafen under the talk button: a symbol on a circle above its title, both in the accent colour
-// while the flag is on. Assistive tools hear it as a toggle with its state.
+// Mute, Deafen or Camera under the talk button: a symbol on a circle above its title. A toggle is drawn
+// in the accent colour while its flag is on, and assistive tools hear it as a toggle with its state.
 PressButton {
     id: control
 
     required property string symbol
+    property bool toggles: true
     property bool on: false
 
-    checkable: true
-    checked: control.on
+    checkable: control.toggles
+    checked: control.toggles && control.on
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
-    Accessible.checkable: true
-    Accessible.checked: control.on
+    Accessible.checkable: control.toggles
+    Accessible.checked: control.toggles && control.on
 
     Column {
         id: column

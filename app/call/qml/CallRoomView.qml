@@ -1,9 +1,10 @@
 import QtQuick
 import Orvane.Kit
+import Orvane.Navigation
 import Orvane.Call
 
 // The call room: the other person's avatar ringed while recording, the time since the room opened, the
-// status line, the talk button, Mute and Deafen, and Hang up. The talk button takes a click, a tap, Space
+// status line, the talk button, Mute, Deafen and Camera, and Hang up. The talk button takes a click, a tap, Space
 // or Return: one starts a note, the next sends it. It lies on the palette's background, which the sheet
 // that holds it fills in.
 Item {
@@ -90,17 +91,17 @@ Item {
                 Accessible.name: view.room.statusText
             }
             OText {
-                objectName: "call.noteError"
+                objectName: "call.sendError"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, view.width - 48)
-                visible: view.room.noteError !== ""
-                text: view.room.noteError
+                visible: view.room.sendError !== ""
+                text: view.room.sendError
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: TextStyles.caption
                 color: StandardColors.orange
                 Accessible.role: Accessible.StaticText
-                Accessible.name: view.room.noteError
+                Accessible.name: view.room.sendError
             }
         }
         PressButton {
@@ -157,6 +158,13 @@ Item {
                 on: view.room.deafened
                 onClicked: view.room.deafened = !view.room.deafened
             }
+            CallControl {
+                objectName: "call.camera"
+                text: view.room.cameraText
+                symbol: "camera.fill"
+                toggles: false
+                onClicked: photoPicker.open()
+            }
         }
         PressButton {
             id: hangUp
@@ -194,5 +202,11 @@ Item {
                 }
             }
         }
+    }
+    FilePicker {
+        id: photoPicker
+
+        title: view.room.photoPickerTitle
+        onPicked: file => view.room.sendPhoto(file)
     }
 }
