@@ -279,6 +279,21 @@ TEST_F(CallRoomTest, APickedPhotoGoesAsAChatPictureAndAFileThatIsNoneSaysSo)
     EXPECT_EQ(posts().size(), 1);
 }
 
+TEST(VoiceRecorder, AStopBeforeTheSourceOpensNeverShowsRecording)
+{
+    auto gate = std::make_shared<ToneGate>();
+    gate->hold();
+    VoiceRecorder recorder(toneSources(gate));
+    bool everRecording = false;
+    QObject::connect(&recorder, &VoiceRecorder::recordingChanged, [&] { everRecording |= recorder.recording(); });
+    QSignalSpy failed(&recorder, &VoiceRecorder::failed);
+    recorder.start();
+    recorder.stop();
+    gate->release();
+    ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
+    EXPECT_FALSE(everRecording);
+}
+
 TEST(VoiceNoteBubble, PlaysStopsAndReplaysWithoutAnEarlierEndingStoppingTheLaterPlay)
 {
     VoiceNote note(audioDataUrl(toneNote(1.5)));
