@@ -9,6 +9,7 @@
 #include "platform/failure.h"
 #include "platform/text.h"
 
+#include <QQmlEngine>
 #include <QTimeZone>
 
 namespace orvane {
@@ -312,6 +313,8 @@ VoiceNote *ChatScreen::voiceNote(qint64 id)
     if (!message || !message->image || !isAudioDataUrl(*message->image))
         return nullptr;
     auto *note = new VoiceNote(*message->image, this);
+    // Handed to QML by a call, which would otherwise give it to the script engine's collector.
+    QQmlEngine::setObjectOwnership(note, QQmlEngine::CppOwnership);
     m_voiceNotes.insert(id, note);
     return note;
 }
