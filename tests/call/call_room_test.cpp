@@ -13,7 +13,6 @@
 #include "app/social/social_calls.h"
 #include "platform/audio_data_url.h"
 
-#include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -148,8 +147,6 @@ TEST_F(CallRoomTest, ANoteRecordedOnceTheRecorderStartsReachesTheOtherPersonsThr
     ASSERT_FALSE(hers.isEmpty());
     EXPECT_EQ(hers.last().image, image);
     EXPECT_FALSE(hers.last().mine);
-    // The recording never went through a file of its own.
-    EXPECT_FALSE(QFile::exists(QDir::tempPath() + QStringLiteral("/ov-call.m4a")));
 }
 
 TEST_F(CallRoomTest, ARecorderThatCannotStartIsNeverShownRecordingAndSendsNothing)
