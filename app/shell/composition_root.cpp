@@ -52,6 +52,7 @@
 #include "app/links/spotlight_indexer.h"
 #include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
+#include "app/people/people_screens.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
 #include "app/player-options/player_options_types.h"
@@ -200,6 +201,7 @@ struct CompositionRoot::ModuleInstalls
     AccountInstall account;
     SettingsInstall settings;
     ChatInstall chat;
+    PeopleInstall people;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -572,6 +574,10 @@ void CompositionRoot::start()
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
         .chat = ChatInstall(*m_api, clock, m_options.chatWith),
+        .people = PeopleInstall(
+            *m_api, clock, *m_keychain,
+            [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },
+            m_options.profileOf),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)
