@@ -24,6 +24,10 @@ void VoiceNotePlayer::play(const QByteArray &file)
             end(item);
             emit finished();
         });
+        connect(m_player.get(), &MediaPlayer::positionChanged, this, [this](quint64 item, double seconds, double) {
+            if (item == m_item)
+                setPosition(seconds);
+        });
         const auto fail = [this](quint64 item, const QString &message) {
             if (item != m_item)
                 return;
@@ -36,6 +40,7 @@ void VoiceNotePlayer::play(const QByteArray &file)
                 [fail](quint64 item) { fail(item, QStringLiteral("The voice note stopped before its end")); });
     }
     m_duration = 0;
+    setPosition(0);
     m_item = m_player->openFile(file);
     m_player->play();
     setPlaying(true);
@@ -47,6 +52,7 @@ void VoiceNotePlayer::stop()
         return;
     m_item = 0;
     m_player->close();
+    setPosition(0);
     setPlaying(false);
 }
 
@@ -56,6 +62,7 @@ void VoiceNotePlayer::end(quint64 item)
         return;
     m_item = 0;
     m_player->close();
+    setPosition(0);
     setPlaying(false);
 }
 
@@ -65,6 +72,14 @@ void VoiceNotePlayer::setPlaying(bool playing)
         return;
     m_playing = playing;
     emit playingChanged();
+}
+
+void VoiceNotePlayer::setPosition(double position)
+{
+    if (position == m_position)
+        return;
+    m_position = position;
+    emit positionChanged();
 }
 
 } // namespace orvane

@@ -17,6 +17,7 @@ class VoiceNotePlayer : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
+    Q_PROPERTY(double position READ position NOTIFY positionChanged)
 public:
     explicit VoiceNotePlayer(QObject *parent = nullptr);
     ~VoiceNotePlayer() override;
@@ -31,21 +32,26 @@ public:
     bool playing() const { return m_playing; }
     // The length of the note that plays, in seconds; 0 before started().
     double duration() const { return m_duration; }
+    // Seconds into the note that plays, about every quarter second; 0 when none plays.
+    double position() const { return m_position; }
 
 signals:
     void started(double duration);
     void finished();
     void failed(const QString &message);
     void playingChanged();
+    void positionChanged();
 
 private:
     void setPlaying(bool playing);
+    void setPosition(double position);
     void end(quint64 item);
 
     // Made on the first play, since libmpv is loaded only when first needed.
     std::unique_ptr<MpvPlayer> m_player;
     quint64 m_item = 0;
     double m_duration = 0;
+    double m_position = 0;
     bool m_playing = false;
 };
 

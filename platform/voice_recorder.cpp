@@ -117,6 +117,9 @@ void VoiceRecorder::report(uint64_t generation, int kind, const QByteArray &file
     if (generation != m_generation || !m_session)
         return;
     if (kind == Started) {
+        // Stopped before its source delivered: it ends at once, and was never recording.
+        if (m_session->end.load() != Running)
+            return;
         setRecording(true);
         emit started();
         return;

@@ -1,11 +1,15 @@
 #include "chat_screen.h"
 
+#include "chat_pictures.h"
+
 #include "app/client/api_client.h"
 #include "app/social/social_calls.h"
+#include "platform/audio_data_url.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 
+#include <QQmlEngine>
 #include <QTimeZone>
 
 namespace orvane {
@@ -13,10 +17,19 @@ namespace orvane {
 QHash<int, QByteArray> ListTraits<ChatRow>::roleNames()
 {
     return {
-        {IsDay, "isDay"},         {RowId, "rowId"},         {DayLabel, "dayLabel"},
-        {MessageId, "messageId"}, {Mine, "mine"},           {Quote, "quote"},
-        {Body, "body"},           {HasBubble, "hasBubble"}, {HasPicture, "hasPicture"},
-        {Status, "status"},       {TimeText, "timeText"},   {Spoken, "spoken"},
+        {IsDay, "isDay"},
+        {RowId, "rowId"},
+        {DayLabel, "dayLabel"},
+        {MessageId, "messageId"},
+        {Mine, "mine"},
+        {Quote, "quote"},
+        {Body, "body"},
+        {HasBubble, "hasBubble"},
+        {HasPicture, "hasPicture"},
+        {IsVoiceNote, "isVoiceNote"},
+        {Status, "status"},
+        {TimeText, "timeText"},
+        {Spoken, "spoken"},
         {Card, "card"},
     };
 }
@@ -42,7 +55,9 @@ QVariant ListTraits<ChatRow>::data(const ChatRow &row, int role)
     case HasBubble:
         return !message.text.isEmpty();
     case HasPicture:
-        return message.image.has_value() && !message.image->isEmpty();
+        return message.image.has_value() && !message.image->isEmpty() && !isAudioDataUrl(*message.image);
+    case IsVoiceNote:
+        return message.image.has_value() && isAudioDataUrl(*message.image);
     case Status:
         switch (message.delivery) {
         case ChatMessage::Delivery::Sending:
@@ -63,6 +78,9 @@ QVariant ListTraits<ChatRow>::data(const ChatRow &row, int role)
     return {};
 }
 
+// What the call room needs at the least; the sheet grows to its content.
+constexpr qreal callSheetHeight = 560;
+
 ChatScreen::ChatScreen(Services services, QString username, QObject *parent)
     : PageLifecycle(parent), m_api(services.api), m_clock(services.clock), m_copy(std::move(services.copy)),
       m_username(std::move(username)),
@@ -71,8 +89,11 @@ ChatScreen::ChatScreen(Services services, QString username, QObject *parent)
                      // A card goes the way a typed message goes: shown at once, marked when refused.
                      m_actions.start([this, body](std::stop_token stop) { return post(body, std::nullopt, stop); });
                  },
-                 std::move(services.openTitle)})
+                 std::move(services.openTitle), [this] { openCall(); }}),
+      m_voiceSource(std::move(services.voiceSource))
 {
+    m_callSheet.setFixedHeight(callSheetHeight);
+    connect(&m_callSheet, &PresentationModel::dismissed, this, &ChatScreen::closeCall);
     setTitle(m_username);
     setLargeTitle(false);
     connect(&m_api, &APIClient::userChanged, this, &ChatScreen::signedInChanged);
@@ -80,7 +101,11 @@ ChatScreen::ChatScreen(Services services, QString username, QObject *parent)
     connect(&m_menu, &MenuModel::triggered, this, &ChatScreen::act);
 }
 
-ChatScreen::~ChatScreen() = default;
+ChatScreen::~ChatScreen()
+{
+    // The room goes with the chat, sends and all.
+    delete m_callRoom;
+}
 
 bool ChatScreen::signedIn() const
 {
@@ -296,6 +321,40 @@ void ChatScreen::openCard(qint64 id)
         m_sharing.openCard(message->text);
 }
 
+VoiceNote *ChatScreen::voiceNote(qint64 id)
+{
+    if (VoiceNote *note = m_voiceNotes.value(id))
+        return note;
+    const auto message = find(id);
+    if (!message || !message->image || !isAudioDataUrl(*message->image))
+        return nullptr;
+    auto *note = new VoiceNote(*message->image, this);
+    // Handed to QML by a call, which would otherwise give it to the script engine's collector.
+    QQmlEngine::setObjectOwnership(note, QQmlEngine::CppOwnership);
+    m_voiceNotes.insert(id, note);
+    return note;
+}
+
+void ChatScreen::openCall()
+{
+    if (!m_callRoom) {
+        m_callRoom = new CallRoom(
+            {m_api, m_clock, m_voiceSource, [](const QByteArray &file) { return chat::encodePicture(file); }},
+            m_username, this);
+        connect(m_callRoom, &CallRoom::closeRequested, &m_callSheet, &PresentationModel::dismiss);
+        emit callRoomChanged();
+    }
+    m_callSheet.present();
+}
+
+void ChatScreen::closeCall()
+{
+    if (CallRoom *room = std::exchange(m_callRoom, nullptr)) {
+        emit callRoomChanged();
+        room->close();
+    }
+}
+
 std::optional<ChatMessage> ChatScreen::find(qint64 id) const
 {
     for (const ChatMessage &message : m_messages) {
@@ -340,6 +399,15 @@ void ChatScreen::setMessages(QList<ChatMessage> messages)
     const bool countChanged = messages.size() != m_messages.size();
     const bool wasStart = startOfConversation();
     m_messages = std::move(messages);
+    // A bubble goes with its message; QML may still hold it until its row is gone.
+    for (auto it = m_voiceNotes.begin(); it != m_voiceNotes.end();) {
+        if (!find(it.key())) {
+            it.value()->deleteLater();
+            it = m_voiceNotes.erase(it);
+        } else {
+            ++it;
+        }
+    }
     refreshRows();
     if (countChanged || wasStart != startOfConversation())
         emit messagesChanged();

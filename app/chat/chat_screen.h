@@ -7,8 +7,11 @@
 #include "chat_rows.h"
 #include "chat_sharing.h"
 
+#include "app/call/call_room.h"
+#include "app/call/voice_note.h"
 #include "app/navigation/menu_model.h"
 #include "app/navigation/page_lifecycle.h"
+#include "app/navigation/presentation.h"
 #include "platform/keyed_list_model.h"
 #include "platform/task_scope.h"
 
@@ -37,6 +40,7 @@ struct ListTraits<ChatRow>
         Body,
         HasBubble,
         HasPicture,
+        IsVoiceNote,
         Status,
         TimeText,
         Spoken,
@@ -81,6 +85,9 @@ class ChatScreen : public PageLifecycle
     Q_PROPERTY(QString counterText READ counterText NOTIFY draftChanged)
     Q_PROPERTY(bool replying READ replying NOTIFY replyChanged)
     Q_PROPERTY(QString replyQuote READ replyQuote NOTIFY replyChanged)
+    Q_PROPERTY(orvane::PresentationModel *callSheet READ callSheet CONSTANT)
+    // The open call room; none while its sheet is closed.
+    Q_PROPERTY(orvane::CallRoom *callRoom READ callRoom NOTIFY callRoomChanged)
     // Fixed texts.
     Q_PROPERTY(QString searchPrompt READ searchPrompt CONSTANT)
     Q_PROPERTY(QString startText READ startText CONSTANT)
@@ -92,6 +99,7 @@ class ChatScreen : public PageLifecycle
     Q_PROPERTY(QString sendingText READ sendingText CONSTANT)
     Q_PROPERTY(QString retryText READ retryText CONSTANT)
     Q_PROPERTY(QString pictureText READ pictureText CONSTANT)
+    Q_PROPERTY(QString voiceCallText READ voiceCallText CONSTANT)
 
 public:
     struct Services
@@ -103,6 +111,8 @@ public:
         // The catalogue the share picker searches, and what opens a shared title by its id.
         CatalogModel *catalog = nullptr;
         std::function<void(qint64)> openTitle = {};
+        // Where the call room records from.
+        VoiceRecorder::SourceFactory voiceSource = desktopAudioSource;
     };
 
     static constexpr std::chrono::milliseconds pollPeriod{4000};
@@ -131,6 +141,8 @@ public:
     bool replying() const { return m_replyTo.has_value(); }
     QString replyQuote() const { return m_replyTo ? m_replyTo->text : QString(); }
     const std::optional<ChatMessage> &replyTo() const { return m_replyTo; }
+    PresentationModel *callSheet() { return &m_callSheet; }
+    CallRoom *callRoom() const { return m_callRoom; }
 
     static QString searchPrompt() { return QStringLiteral("Search messages"); }
     static QString startText() { return QStringLiteral("Say hi — this is the start of the conversation."); }
@@ -142,6 +154,7 @@ public:
     static QString sendingText() { return QStringLiteral("Sending…"); }
     static QString retryText() { return QStringLiteral("Not delivered · tap to retry"); }
     static QString pictureText() { return QStringLiteral("Picture"); }
+    static QString voiceCallText() { return QStringLiteral("Voice call"); }
 
     // The composer's send button: the draft, with the reply's quote when one is set.
     Q_INVOKABLE void send();
@@ -152,6 +165,11 @@ public:
     Q_INVOKABLE void copyText(qint64 id);
     // A tap on the share card of a message.
     Q_INVOKABLE void openCard(qint64 id);
+    // The bubble of a message that carries a voice note, kept while the message is listed; none for
+    // another message.
+    Q_INVOKABLE orvane::VoiceNote *voiceNote(qint64 id);
+    // Presents the call room with the other person; the chat keeps polling under it.
+    Q_INVOKABLE void openCall();
     // Whether a drag of a bubble that ended there answers its message.
     Q_INVOKABLE static bool swipeReplies(qreal dx, qreal dy)
     {
@@ -173,6 +191,7 @@ signals:
     void searchChanged();
     void draftChanged();
     void replyChanged();
+    void callRoomChanged();
 
 protected:
     QCoro::Task<> whileShown(std::stop_token stop) override;
@@ -188,6 +207,7 @@ private:
     void refreshRows();
     void offerActions(const QString &subject);
     void act(const QString &key, const QString &subject);
+    void closeCall();
 
     APIClient &m_api;
     Clock &m_clock;
@@ -203,6 +223,10 @@ private:
     QString m_draft;
     std::optional<ChatMessage> m_replyTo;
     qint64 m_lastLocalId = 0;
+    VoiceRecorder::SourceFactory m_voiceSource;
+    QHash<qint64, VoiceNote *> m_voiceNotes;
+    PresentationModel m_callSheet;
+    CallRoom *m_callRoom = nullptr;
     // Sends, deletes and retries: they outlive a hiding of the screen, not the screen.
     TaskScope m_actions;
 };

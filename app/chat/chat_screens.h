@@ -26,6 +26,8 @@ struct ChatServices
     static inline std::function<void(qint64)> openTitle;
     // The person of a chat shown alone in a window; empty otherwise.
     static inline QString launchUsername;
+    // Where the call room records from: the desktop's default source, or one a test feeds.
+    static inline VoiceRecorder::SourceFactory voiceSource = desktopAudioSource;
 };
 
 struct ChatInstall : ModuleInstall<ChatInstall>

@@ -7,13 +7,15 @@ namespace orvane {
 namespace {
 const QString episodeKey = QStringLiteral("episode");
 const QString partyKey = QStringLiteral("party");
+const QString callKey = QStringLiteral("call");
 } // namespace
 
 ChatSharing::ChatSharing(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_picker(m_services.catalog)
 {
     m_menu.setActions({{episodeKey, shareEpisodeText, QStringLiteral("play.rectangle")},
-                       {partyKey, inviteText, QStringLiteral("person.3")}});
+                       {partyKey, inviteText, QStringLiteral("person.3")},
+                       {callKey, callText, QStringLiteral("phone")}});
     m_inviteSheet.setFixedHeight(inviteHeight);
     connect(&m_menu, &MenuModel::triggered, this, [this](const QString &key, const QString &) { act(key); });
     connect(&m_picker, &EpisodeSharePickerModel::picked, this, &ChatSharing::shareEpisode);
@@ -34,6 +36,8 @@ void ChatSharing::act(const QString &key)
         presentPicker();
     else if (key == partyKey)
         presentInvite();
+    else if (key == callKey && m_services.call)
+        m_services.call();
 }
 
 void ChatSharing::presentPicker()

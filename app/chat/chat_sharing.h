@@ -42,6 +42,7 @@ public:
     const QString menuLabel = QStringLiteral("Share or call");
     static inline const QString shareEpisodeText = QStringLiteral("Share an episode");
     static inline const QString inviteText = QStringLiteral("Invite to watch party");
+    static inline const QString callText = QStringLiteral("Voice call");
     // The invite sheet's own height: a field and a button need no more.
     static constexpr qreal inviteHeight = 250;
 
@@ -54,6 +55,8 @@ public:
         std::function<void(const QString &)> send;
         // Opens the title with that catalogue id.
         std::function<void(qint64)> openTitle;
+        // Opens the call room with the other person.
+        std::function<void()> call = {};
     };
 
     explicit ChatSharing(Services services, QObject *parent = nullptr);

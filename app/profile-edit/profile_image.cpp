@@ -2,15 +2,15 @@
 
 #include "profile_image.h"
 
-#include "off_thread.h"
+#include "platform/worker_thread.h"
 
 #include "platform/failure.h"
+#include "platform/pictures.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QPainter>
 
 #include <cmath>
@@ -23,13 +23,6 @@ constexpr double editWidthAvatar = 512;
 constexpr double bannerWidth = 1280;
 constexpr qsizetype editTextLimit = 600000;
 constexpr qsizetype studioByteBudget = 520000;
-
-// Formats a photo may come in; a vector picture could reach outside or cost without bound.
-bool isRasterFormat(const QByteArray &format)
-{
-    static const QList<QByteArray> raster{"png", "jpeg", "jpg", "gif", "webp", "bmp", "tiff", "tif", "heic", "heif"};
-    return raster.contains(format.toLower());
-}
 
 QSize pixelSizeOf(QSizeF points, double pixelRatio)
 {
@@ -81,18 +74,6 @@ QSizeF profileImageTarget(QSizeF size, double widthLimit)
     return size * factor;
 }
 
-QByteArray encodeJpeg(const QImage &image, double quality)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(int(std::lround(std::clamp(quality, 0.0, 1.0) * 100)));
-    if (!writer.write(image))
-        return {};
-    return bytes;
-}
-
 ProfileImageResult encodeRenderedImage(const QImage &rendered, const ProfileImagePolicy &policy,
                                        const JpegEncoder &encoder)
 {
@@ -121,7 +102,7 @@ ProfileImageResult encodeProfileImage(const QByteArray &bytes, const ProfileImag
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    if (!isRasterFormat(reader.format()))
+    if (!isPickedPhotoFormat(reader.format()))
         return NoProfileImage{};
     reader.setAutoTransform(true);
     reader.setAllocationLimit(pickedPhotoAllocationLimitMb);

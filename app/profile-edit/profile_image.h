@@ -3,6 +3,8 @@
 // a caller's width, encoded as JPEG and written as a "data:image/jpeg;base64," text. Each caller has its
 // own policy of width, qualities and limits.
 
+#include "platform/pictures.h"
+
 #include <QByteArray>
 #include <QCoroTask>
 #include <QImage>
@@ -54,9 +56,6 @@ inline constexpr int pickedPhotoAllocationLimitMb = 256;
 // The size a picture of `size` points is drawn at: never wider than the limit, never enlarged, the
 // height following the width's factor (a picture at most 1 point wide keeps its size).
 QSizeF profileImageTarget(QSizeF size, double widthLimit);
-
-// The JPEG of `image` at `quality` (0 ... 1); empty when encoding fails.
-QByteArray encodeJpeg(const QImage &image, double quality);
 
 // The whole encoding of `bytes` under `policy`; `pixelRatio` is the screen's pixels per point. Raster
 // formats only. Safe to run on any thread.

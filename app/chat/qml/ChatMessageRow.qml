@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
+import Orvane.Call
 import Orvane.Chat
 
 // One entry of the conversation: a day header, or a message. The viewer's own messages hug the trailing
@@ -24,6 +25,7 @@ Item {
     required property string body
     required property bool hasBubble
     required property bool hasPicture
+    required property bool isVoiceNote
     required property string status
     required property string timeText
     required property string spoken
@@ -72,6 +74,12 @@ Item {
             text: row.screen.pictureText
             font.pixelSize: TextStyles.caption
             color: Qt.alpha(Theme.text, 0.55)
+        }
+        // A voice note has no menu of its own, and no text bubble when it carries no text.
+        VoiceNoteBubble {
+            Layout.alignment: row.mine ? Qt.AlignRight : Qt.AlignLeft
+            note: row.isVoiceNote ? row.screen.voiceNote(row.messageId) : null
+            key: row.subject
         }
         ContextMenuArea {
             id: bubble

@@ -5,6 +5,7 @@ import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
 import Orvane.PartyViews
+import Orvane.Call
 import Orvane.Chat
 
 // One conversation: the search field, the messages under their day headers, and the composer at the
@@ -17,6 +18,15 @@ NavigationPage {
 
     title: page.screen.username
     flickable: list
+    trailingItems: [
+        BarButton {
+            objectName: "chat.call"
+            symbol: "phone.fill"
+            text: page.screen.voiceCallText
+            showsText: false
+            onClicked: page.screen.openCall()
+        }
+    ]
 
     NativeSearchField {
         id: search
@@ -159,5 +169,9 @@ NavigationPage {
             screen: page.screen.sharing.partyScreen
             onDone: page.screen.sharing.partySheet.dismiss()
         }
+    }
+    CallRoomSheet {
+        model: page.screen.callSheet
+        room: page.screen.callRoom
     }
 }

@@ -5,6 +5,8 @@
 #include "app/client/service_url.h"
 #include "app/decorations/decoration.h"
 #include "app/decorations/stable_sort.h"
+#include "platform/data_url.h"
+#include "platform/pictures.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -28,20 +30,13 @@ std::optional<QImage> inlinePicture(const QString &raw)
     static const QString prefix = QStringLiteral("data:image/");
     if (!raw.startsWith(prefix))
         return std::nullopt;
-    const qsizetype comma = raw.indexOf(u',');
-    if (comma < 0)
+    std::optional<QByteArray> data = readDataUrl(raw);
+    if (!data || data->size() > inlinePictureLimit)
         return std::nullopt;
-    const auto decoded
-        = QByteArray::fromBase64Encoding(raw.mid(comma + 1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() > inlinePictureLimit)
-        return std::nullopt;
-    QByteArray data = decoded.decoded;
-    QBuffer buffer(&data);
+    QBuffer buffer(&*data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    // Raster formats only: a vector picture could reach outside or cost without bound.
-    static const QList<QByteArray> raster{"png", "jpeg", "jpg", "gif", "webp", "bmp"};
-    if (!raster.contains(reader.format().toLower()))
+    if (!isRasterFormat(reader.format()))
         return std::nullopt;
     reader.setAllocationLimit(inlineAllocationLimitMb);
     const QImage image = reader.read();
