@@ -45,6 +45,8 @@
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
 #include "app/kit/symbols.h"
+#include "app/lab-screens/lab_screens.h"
+#include "app/lab/lab_stores.h"
 #include "app/library-screens/anilist_models.h"
 #include "app/library-screens/library_screens.h"
 #include "app/links/link_router.h"
@@ -200,6 +202,7 @@ struct CompositionRoot::ModuleInstalls
     AccountInstall account;
     SettingsInstall settings;
     ChatInstall chat;
+    LabInstall lab;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -300,6 +303,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
         QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
         APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock, *m_library});
     m_credits = std::make_unique<CreditStore>(*m_settings, clock, *m_library);
+    m_labStores = std::make_unique<LabStores>(*m_settings);
     // The ledger's balance never falls below the account's.
     connect(m_api.get(), &APIClient::accountLoaded, m_credits.get(), &CreditStore::syncBalance);
     // A completed episode goes to the AniList list through the service, without anyone waiting for it.
@@ -572,6 +576,9 @@ void CompositionRoot::start()
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
         .chat = ChatInstall(*m_api, clock, m_options.chatWith),
+        .lab = LabInstall(
+            *m_labStores, *m_credits, *m_catalog, [this](const QString &name) { return m_navigator->hasScreen(name); },
+            [this](const QString &name) { m_navigator->openScreen(name); }),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)

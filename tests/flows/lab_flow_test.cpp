@@ -1,0 +1,80 @@
+// The lab through the real window: the profile's "Orvane Lab" row with its badge opens the hub, whose
+// figures read the credits ledger and follow it, and whose rows are the rooms that exist, without a QML
+// warning.
+
+#include "flow_support.h"
+#include "test_support.h"
+
+#include "app/credits/credit_store.h"
+#include "app/lab/lab_tools.h"
+#include "app/navigation/navigation_stack.h"
+#include "app/navigation/navigator.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+class LabFlow : public Flow
+{
+protected:
+    void click(const QString &name)
+    {
+        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
+    }
+
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = control(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    // The profile tab, then its lab row; the hub is on top of the section's stack once it returns.
+    NavigationStackModel *openHub()
+    {
+        click(QStringLiteral("tab.4"));
+        NavigationStackModel *stack = root->navigator().currentStack();
+        if (!stack)
+            return nullptr;
+        reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
+        EXPECT_EQ(reportedName(window, QStringLiteral("profile.lab15.badge")), QStringLiteral("150"));
+        click(QStringLiteral("profile.lab15"));
+        if (!waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }))
+            return nullptr;
+        return stack;
+    }
+};
+
+} // namespace
+
+TEST_F(LabFlow, TheProfilesLabRowOpensTheHubOverTheLedger)
+{
+    NavigationStackModel *stack = openHub();
+    ASSERT_TRUE(stack);
+    ASSERT_TRUE(waitForRest(QStringLiteral("lab.stat.credits")));
+    EXPECT_EQ(textOf(QStringLiteral("lab.version")), QStringLiteral("1.5.0"));
+    EXPECT_EQ(textOf(QStringLiteral("lab.count")), QStringLiteral("\u00b7 150 tools"));
+    EXPECT_EQ(textOf(QStringLiteral("lab.stat.credits.value")), QString::number(root->credits().balance()));
+    EXPECT_EQ(textOf(QStringLiteral("lab.stat.watched.value")), QStringLiteral("0m"));
+    EXPECT_EQ(textOf(QStringLiteral("lab.stat.streak.value")), QString::number(root->credits().streakDays()) + u'd');
+
+    // The figures follow the ledger while the hub is shown.
+    root->credits().recordWatch(21, QStringLiteral("Twenty-one"), 1, false, 5400, 0);
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("lab.stat.watched.value")) == u"1.5h"; }));
+
+    // Only rooms whose screen exists have a row.
+    Navigator &navigator = root->navigator();
+    for (const Lab15::ToolInfo &room : Lab15::tools()) {
+        const QString name = QStringLiteral("lab.room.") + QString::fromLatin1(room.rawValue);
+        const bool shown = findShownItem(window->contentItem(), name) != nullptr;
+        EXPECT_EQ(shown, navigator.hasScreen(QString::fromLatin1(room.screen))) << room.rawValue;
+    }
+    EXPECT_TRUE(control(QStringLiteral("lab.note")));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+}
