@@ -4,6 +4,8 @@
 
 #include "platform/language.h"
 
+#include <tuple>
+
 namespace orvane {
 
 namespace {
@@ -122,6 +124,15 @@ QList<HubRow> appRows(const HubRowContext &context)
     settings.label = translateText(QStringLiteral("Settings"));
     HubRow releases = screenRow("profile.releases", "", "sparkles.tv.fill", "Releases");
     releases.label = translateText(QStringLiteral("New in Hungarian"));
+    QList<HubRow> information;
+    for (const auto &[id, label, kind] :
+         {std::tuple{"profile.faq", "FAQ", "faq"}, std::tuple{"profile.privacy", "Privacy Policy", "privacy"},
+          std::tuple{"profile.dmca", "DMCA", "dmca"}}) {
+        HubRow row = screenRow(id, "", "", "Information");
+        row.label = translateText(QString::fromLatin1(label));
+        row.subject = QString::fromLatin1(kind);
+        information.append(row);
+    }
     HubRow contact = screenRow("profile.contact", "", "", "");
     contact.label = translateText(QStringLiteral("Contact"));
     contact.kind = HubRow::Kind::Link;
@@ -129,7 +140,8 @@ QList<HubRow> appRows(const HubRowContext &context)
     HubRow signOut = screenRow("profile.signOut", "", "", "", true);
     signOut.label = translateText(QStringLiteral("Sign out"));
     signOut.kind = HubRow::Kind::SignOut;
-    return present({lab, settings, releases, contact, signOut}, context);
+    return present({lab, settings, releases, information[0], information[1], information[2], contact, signOut},
+                   context);
 }
 
 } // namespace orvane

@@ -40,6 +40,7 @@
 #include "app/home/home_context.h"
 #include "app/home/home_layout.h"
 #include "app/home/home_screens.h"
+#include "app/information/information_screens.h"
 #include "app/kit/accessible_states.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
@@ -64,6 +65,7 @@
 #include "app/profile-look/profile_look_types.h"
 #include "app/profile-look/view/profile_look_views.h"
 #include "app/profile/profile_hub.h"
+#include "app/profile/profile_rules.h"
 #include "app/settings/settings_screens.h"
 #include "app/shell/linked_detail_sheet.h"
 #include "app/stats-cards/stats_cards.h"
@@ -203,6 +205,7 @@ struct CompositionRoot::ModuleInstalls
     SettingsInstall settings;
     ChatInstall chat;
     LabInstall lab;
+    InformationInstall information;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -579,6 +582,8 @@ void CompositionRoot::start()
         .lab = LabInstall(
             *m_labStores, *m_credits, *m_catalog, [this](const QString &name) { return m_navigator->hasScreen(name); },
             [this](const QString &name) { m_navigator->openScreen(name); }),
+        .information = InformationInstall(ProfileHub::contactAddress(), QUrl(contactLink(ProfileHub::contactAddress())),
+                                          [](const QUrl &url) { QDesktopServices::openUrl(url); }),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)

@@ -10,6 +10,7 @@
 #include "app/chat/chat_screens.h"
 #include "app/client/api_client.h"
 #include "app/detail/detail_screen.h"
+#include "app/information/information_screens.h"
 #include "app/navigation/navigator.h"
 #include "app/player/player_presenter.h"
 #include "app/profile/profile_hub.h"
@@ -60,6 +61,8 @@ constexpr NamedScreen screens[] = {
     {"SignIn", "Orvane.Account", "SignInPage"},
     // Opened about a username (Navigator.openScreenAbout); alone in a window, about "--chat-with".
     {"Chat", "Orvane.Chat", "ChatThreadView"},
+    // Opened about a page's kind; alone in a window, the FAQ.
+    {"Information", "Orvane.Information", "NativeInformation"},
 };
 
 } // namespace
@@ -108,6 +111,10 @@ void CompositionRoot::defineDestinations()
     navigator.defineScreen(
         QStringLiteral("Chat"), QStringLiteral("Orvane.Chat"), QStringLiteral("ChatThreadView"),
         [](const Navigator::Request &request) -> PageLifecycle * { return ChatScreens::make(request.subject); });
+    // An information page is made for its kind; any other subject opens nothing.
+    navigator.defineScreen(
+        QStringLiteral("Information"), QStringLiteral("Orvane.Information"), QStringLiteral("NativeInformation"),
+        [](const Navigator::Request &request) -> PageLifecycle * { return InformationScreens::make(request.subject); });
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {
@@ -135,6 +142,7 @@ ProfileHubInstall CompositionRoot::profileHubInstall()
         HubNavigation navigation{
             [this](const QString &name) { return m_navigator->hasScreen(name); },
             [this](const QString &name) { m_navigator->openScreen(name); },
+            [this](const QString &name, const QString &subject) { m_navigator->openScreenAbout(name, subject); },
             [this] { m_navigator->openBrowse(int(BrowseMode::Movies)); },
             [](const QUrl &url) { QDesktopServices::openUrl(url); },
         };

@@ -1,6 +1,7 @@
-// The lab through the real window: the profile's "Orvane Lab" row with its badge opens the hub, whose
-// figures read the credits ledger and follow it, and whose rows are the rooms that exist, without a QML
-// warning.
+// The lab and the information pages through the real window: the profile's "Orvane Lab" row with its
+// badge opens the hub, whose figures read the credits ledger and follow it, and whose rows are the rooms
+// that exist; the profile's FAQ row and the home footer's links open the information pages, whose FAQ
+// entries fold open and shut; all without a QML warning.
 
 #include "flow_support.h"
 #include "test_support.h"
@@ -77,4 +78,36 @@ TEST_F(LabFlow, TheProfilesLabRowOpensTheHubOverTheLedger)
     EXPECT_TRUE(control(QStringLiteral("lab.note")));
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+}
+
+TEST_F(LabFlow, TheProfileAndTheHomeFooterOpenTheInformationPages)
+{
+    click(QStringLiteral("tab.4"));
+    NavigationStackModel *stack = root->navigator().currentStack();
+    ASSERT_TRUE(stack);
+    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.faq"));
+    click(QStringLiteral("profile.faq"));
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }));
+    EXPECT_EQ(stack->current()->title(), QStringLiteral("Frequently Asked Questions"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("information.entry.0")));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("information.answer.0")));
+    click(QStringLiteral("information.entry.0"));
+    EXPECT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), QStringLiteral("information.answer.0")); }));
+    EXPECT_TRUE(control(QStringLiteral("information.note")));
+    reveal(QStringLiteral("information.form"), QStringLiteral("information.contact"));
+    EXPECT_TRUE(textOf(QStringLiteral("information.contact")).startsWith(u"Contact: "));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+
+    // The home footer's privacy link opens the same page for its kind, with its texts open.
+    click(QStringLiteral("tab.0"));
+    NavigationStackModel *home = root->navigator().currentStack();
+    ASSERT_TRUE(home && home != stack);
+    reveal(QStringLiteral("home.list"), QStringLiteral("home.information.privacy"));
+    click(QStringLiteral("home.information.privacy"));
+    ASSERT_TRUE(waitUntil([&] { return home->depth() == 2 && home->current()->isShown(); }));
+    EXPECT_EQ(home->current()->title(), QStringLiteral("Privacy Policy"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("information.text.0")));
+    EXPECT_FALSE(control(QStringLiteral("information.text.0"))->property("text").toString().isEmpty());
 }

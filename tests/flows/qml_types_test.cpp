@@ -39,7 +39,8 @@ const char *const modules[] = {"Orvane/Kit",
                                "Orvane/ProfileLookViews",
                                "Orvane/StatsCards",
                                "Orvane/LabKit",
-                               "Orvane/LabScreens"};
+                               "Orvane/LabScreens",
+                               "Orvane/Information"};
 
 } // namespace
 
