@@ -1,7 +1,8 @@
 // The lab and the information pages through the real window: the profile's "Orvane Lab" row with its
 // badge opens the hub, whose figures read the credits ledger and follow it, and whose rows are the rooms
 // that exist; the profile's FAQ row and the home footer's links open the information pages, whose FAQ
-// entries fold open and shut; all without a QML warning.
+// entries fold open and shut; the Taste Engine room writes its store and starts afresh each time it opens;
+// all without a QML warning.
 
 #include "flow_support.h"
 #include "test_support.h"
@@ -10,6 +11,7 @@
 #include "app/lab/lab_tools.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
+#include "platform/settings.h"
 
 #include <QTest>
 
@@ -110,4 +112,53 @@ TEST_F(LabFlow, TheProfileAndTheHomeFooterOpenTheInformationPages)
     EXPECT_EQ(home->current()->title(), QStringLiteral("Privacy Policy"));
     ASSERT_TRUE(waitForRest(QStringLiteral("information.text.0")));
     EXPECT_FALSE(control(QStringLiteral("information.text.0"))->property("text").toString().isEmpty());
+}
+
+TEST_F(LabFlow, TheTasteEngineRoomWritesItsStoreAndStartsAfreshOnOpening)
+{
+    NavigationStackModel *stack = openHub();
+    ASSERT_TRUE(stack);
+    reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.taste"));
+    click(QStringLiteral("lab.room.taste"));
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
+    EXPECT_EQ(stack->current()->title(), QStringLiteral("Taste Engine"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("taste.mood.3")));
+    EXPECT_EQ(control(QStringLiteral("taste.sort"))->property("displayText").toString(), QStringLiteral("Best match"));
+
+    // A mood chip writes the store and its description shows under the chips.
+    click(QStringLiteral("taste.mood.3"));
+    EXPECT_TRUE(waitUntil([&] {
+        return textOf(QStringLiteral("taste.moodDescription"))
+            == QStringLiteral("Tension, dread and a plot that keeps secrets from you.");
+    }));
+    EXPECT_EQ(root->settings().text(QStringLiteral("lab15.taste.mood")), QStringLiteral("dark"));
+    click(QStringLiteral("taste.mood.0"));
+
+    // The first genre's plus button stops at +3.
+    reveal(QStringLiteral("taste.form"), QStringLiteral("taste.weight.0.plus"));
+    if (control(QStringLiteral("taste.weight.0.plus"))) {
+        for (int tap = 0; tap < 4; ++tap)
+            click(QStringLiteral("taste.weight.0.plus"));
+        EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("taste.weight.0")) == u"3"; }));
+        reveal(QStringLiteral("taste.form"), QStringLiteral("taste.resetWeights"));
+        click(QStringLiteral("taste.resetWeights"));
+        EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("taste.weight.0")) == u"0"; }));
+    } else {
+        EXPECT_TRUE(control(QStringLiteral("taste.weightsLoading")));
+    }
+    reveal(QStringLiteral("taste.form"), QStringLiteral("taste.count"));
+    EXPECT_TRUE(textOf(QStringLiteral("taste.count")).endsWith(u" titles match the filters"));
+
+    // The sort is the room's own: chosen here, it is "Best match" again on the next opening.
+    QMetaObject::invokeMethod(control(QStringLiteral("taste.sort")), "activated", Q_ARG(int, 2));
+    EXPECT_TRUE(waitUntil(
+        [&] { return control(QStringLiteral("taste.sort"))->property("displayText").toString() == u"Newest"; }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2; }));
+    click(QStringLiteral("lab.room.taste"));
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
+    ASSERT_TRUE(waitForRest(QStringLiteral("taste.sort")));
+    EXPECT_EQ(control(QStringLiteral("taste.sort"))->property("displayText").toString(), QStringLiteral("Best match"));
+    EXPECT_EQ(textOf(QStringLiteral("taste.moodDescription")),
+              QStringLiteral("No mood filter \u2014 your genre weights decide."));
 }
