@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace orvane {
 
@@ -78,9 +79,11 @@ TasteSettings TasteSettings::of(const Taste15Store &store)
 
 double systemTasteJitter()
 {
-    // generateDouble is [0, 1): scaling the 53-bit draw onto [0, 12] includes both ends.
+    // The process's generator, seeded from the system's source (no fixed seed); asking the system's source
+    // itself for every title took half of a computation. generateDouble is [0, 1): scaling the 53-bit draw
+    // onto [0, 12] includes both ends.
     constexpr double steps = double(quint64(1) << 53);
-    return double(QRandomGenerator::system()->generate64() >> 11) / (steps - 1) * jitterSpan;
+    return double(QRandomGenerator::global()->generate64() >> 11) / (steps - 1) * jitterSpan;
 }
 
 QList<Taste15Pick> taste15Picks(const TasteSettings &settings, const QList<Anime> &titles, Taste15Sort sort,
@@ -88,11 +91,24 @@ QList<Taste15Pick> taste15Picks(const TasteSettings &settings, const QList<Anime
 {
     static const QString finished = QStringLiteral("FINISHED");
     static const QString separator = QStringLiteral(" \u00b7 ");
+    static const QString noReason = QStringLiteral("matches your filters");
+    static const QString hungarianReason = QStringLiteral("HU subs");
+    static const QString shortRunReason = QStringLiteral("short run");
     const QString moodReason = settings.moodName + QStringLiteral(" mood");
-    QList<Taste15Pick> picks;
-    picks.reserve(titles.size());
+    // Scored by place in the catalogue, then sorted by (key, place) so that equal keys keep the catalogue's
+    // order; each title that passes is copied once, into the result.
+    struct Scored
+    {
+        qsizetype place;
+        qint64 points;
+        double key;
+        QString reason;
+    };
+    std::vector<Scored> scored;
+    scored.reserve(size_t(titles.size()));
     QStringList reasons;
-    for (const Anime &anime : titles) {
+    for (qsizetype place = 0; place < titles.size(); ++place) {
+        const Anime &anime = titles.at(place);
         if (settings.onlyHungarian && !anime.hasHungarian)
             continue;
         if (settings.onlyFinished && anime.status != finished)
@@ -127,40 +143,51 @@ QList<Taste15Pick> taste15Picks(const TasteSettings &settings, const QList<Anime
             points = addPoints(points, pointsPerRatingStep * (*anime.score - ratingPivot));
         if (anime.hasHungarian) {
             points = addPoints(points, double(hungarianPoints));
-            reasons.append(QStringLiteral("HU subs"));
+            reasons.append(hungarianReason);
         }
         if (anime.episodes >= 1 && anime.episodes <= shortRunEpisodes) {
             points = addPoints(points, double(shortRunPoints));
-            reasons.append(QStringLiteral("short run"));
+            reasons.append(shortRunReason);
         }
         if (settings.diversity != 0)
             points = addPoints(points, jitter() * settings.diversity);
 
-        Taste15Pick pick{anime, points, {}};
-        pick.reason = reasons.isEmpty() ? QStringLiteral("matches your filters")
-                                        : QStringList(reasons.mid(0, reasonsShown)).join(separator);
-        picks.append(std::move(pick));
-    }
-
-    const auto key = [sort](const Taste15Pick &pick) -> double {
+        double key = 0;
         switch (sort) {
         case Taste15Sort::match:
-            break; // compared as whole numbers below
+            break; // points are compared as whole numbers below
         case Taste15Sort::score:
-            return -pick.anime.score.value_or(0);
+            key = -anime.score.value_or(0);
+            break;
         case Taste15Sort::newest:
-            return -double(pick.anime.year.value_or(0));
+            key = -double(anime.year.value_or(0));
+            break;
         case Taste15Sort::shortest:
-            return double(pick.anime.episodes);
+            key = double(anime.episodes);
+            break;
         }
-        return 0;
-    };
-    if (sort == Taste15Sort::match) {
-        // Points are compared as integers: two totals above 2^53 apart by one still keep their order.
-        stableSort(picks, [](const Taste15Pick &a, const Taste15Pick &b) { return a.score > b.score; });
-    } else {
-        stableSort(picks, [&key](const Taste15Pick &a, const Taste15Pick &b) { return key(a) < key(b); });
+        QString reason;
+        if (reasons.isEmpty())
+            reason = noReason;
+        else if (reasons.size() == 1)
+            reason = reasons.first();
+        else
+            reason = QStringList(reasons.mid(0, reasonsShown)).join(separator);
+        scored.push_back({place, points, key, std::move(reason)});
     }
+
+    if (sort == Taste15Sort::match) {
+        std::sort(scored.begin(), scored.end(), [](const Scored &a, const Scored &b) {
+            return a.points != b.points ? a.points > b.points : a.place < b.place;
+        });
+    } else {
+        std::sort(scored.begin(), scored.end(),
+                  [](const Scored &a, const Scored &b) { return a.key != b.key ? a.key < b.key : a.place < b.place; });
+    }
+    QList<Taste15Pick> picks;
+    picks.reserve(qsizetype(scored.size()));
+    for (Scored &entry : scored)
+        picks.append({titles.at(entry.place), entry.points, std::move(entry.reason)});
     return picks;
 }
 

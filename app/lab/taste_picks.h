@@ -51,7 +51,8 @@ struct TasteSettings
     static TasteSettings of(const Taste15Store &store);
 };
 
-// A real from 0 to 12, both ends included; the app's draws from the system's random source.
+// A real from 0 to 12, both ends included; the app's comes from a generator seeded by the system, with no
+// fixed seed.
 using TasteJitter = std::function<double()>;
 double systemTasteJitter();
 
