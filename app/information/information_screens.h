@@ -51,7 +51,8 @@ public:
     explicit InformationScreens(QObject *parent = nullptr) : QObject(parent) {}
     static InformationScreens *create(QQmlEngine *, QJSEngine *) { return new InformationScreens; }
 
-    // The page of that kind ("faq", "privacy", "dmca"); null for any other text.
+    // The page of that kind ("faq", "privacy", "dmca"); null for any other text, whose page then makes the
+    // FAQ's side itself.
     static InformationScreen *make(const QString &kind);
     // The page's side: the one the navigator made, or, for a page shown alone, the FAQ's.
     Q_INVOKABLE orvane::InformationScreen *page(QObject *page, orvane::PageLifecycle *lifecycle);

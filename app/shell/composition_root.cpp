@@ -55,6 +55,7 @@
 #include "app/links/spotlight_indexer.h"
 #include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
+#include "app/people/people_screens.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
 #include "app/player-options/player_options_types.h"
@@ -206,6 +207,7 @@ struct CompositionRoot::ModuleInstalls
     ChatInstall chat;
     LabInstall lab;
     InformationInstall information;
+    PeopleInstall people;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -578,12 +580,20 @@ void CompositionRoot::start()
         .banners = BannerInstall(*m_api, *m_catalog),
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
-        .chat = ChatInstall(*m_api, clock, m_options.chatWith),
+        .chat = ChatInstall(
+            *m_api, clock, *m_catalog,
+            // A title shared in a chat is known by its id alone: the linked-title sheet
+            // loads it, with its own loading and failure states.
+            [this](qint64 animeId) { m_links->openTitle(animeId); }, m_options.chatWith),
         .lab = LabInstall(
             *m_labStores, *m_credits, *m_catalog, [this](const QString &name) { return m_navigator->hasScreen(name); },
             [this](const QString &name) { m_navigator->openScreen(name); }),
         .information = InformationInstall(ProfileHub::contactAddress(), QUrl(contactLink(ProfileHub::contactAddress())),
                                           [](const QUrl &url) { QDesktopServices::openUrl(url); }),
+        .people = PeopleInstall(
+            *m_api, clock, *m_keychain,
+            [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },
+            m_options.profileOf),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)

@@ -12,6 +12,7 @@
 #include "app/detail/detail_screen.h"
 #include "app/information/information_screens.h"
 #include "app/navigation/navigator.h"
+#include "app/people/people_screens.h"
 #include "app/player/player_presenter.h"
 #include "app/profile/profile_hub.h"
 #include "layout_chooser.h"
@@ -64,6 +65,9 @@ constexpr NamedScreen screens[] = {
     {"Chat", "Orvane.Chat", "ChatThreadView"},
     // Opened about a page's kind; alone in a window, the FAQ.
     {"Information", "Orvane.Information", "NativeInformation"},
+    // Opened about a user id; alone in a window, about "--profile-of".
+    {"PublicProfile", "Orvane.People", "NativePublicProfile"},
+    {"Friends", "Orvane.People", "NativeFriends"},
 };
 
 } // namespace
@@ -112,10 +116,19 @@ void CompositionRoot::defineDestinations()
     navigator.defineScreen(
         QStringLiteral("Chat"), QStringLiteral("Orvane.Chat"), QStringLiteral("ChatThreadView"),
         [](const Navigator::Request &request) -> PageLifecycle * { return ChatScreens::make(request.subject); });
-    // An information page is made for its kind; any other subject opens nothing.
+    // An information page is made for its kind; a subject that names no kind shows the FAQ, like a page
+    // shown alone.
     navigator.defineScreen(
         QStringLiteral("Information"), QStringLiteral("Orvane.Information"), QStringLiteral("NativeInformation"),
         [](const Navigator::Request &request) -> PageLifecycle * { return InformationScreens::make(request.subject); });
+    // A public profile is made for the user id it was opened about; the friends screen for each visit.
+    navigator.defineScreen(QStringLiteral("PublicProfile"), QStringLiteral("Orvane.People"),
+                           QStringLiteral("NativePublicProfile"),
+                           [](const Navigator::Request &request) -> PageLifecycle * {
+                               return PeopleScreens::makeProfile(request.subject);
+                           });
+    navigator.defineScreen(QStringLiteral("Friends"), QStringLiteral("Orvane.People"), QStringLiteral("NativeFriends"),
+                           [](const Navigator::Request &) -> PageLifecycle * { return PeopleScreens::makeFriends(); });
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {
