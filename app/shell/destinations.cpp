@@ -10,6 +10,7 @@
 #include "app/chat/chat_screens.h"
 #include "app/client/api_client.h"
 #include "app/detail/detail_screen.h"
+#include "app/information/information_screens.h"
 #include "app/navigation/navigator.h"
 #include "app/people/people_screens.h"
 #include "app/player/player_presenter.h"
@@ -45,6 +46,8 @@ constexpr NamedScreen screens[] = {
     {"Designer", "Orvane.Designer", "Studio8View"},
     {"EditProfile", "Orvane.ProfileEdit", "NativeEditProfile"},
     {"ProfileStudio", "Orvane.ProfileEdit", "NativeProfileStudio"},
+    {"Lab", "Orvane.LabScreens", "NativeLab"},
+    {"LabTaste", "Orvane.LabScreens", "TasteEngine15View"},
     // The browse screens in each mode, and pieces and states of screens that a launch shows alone: the
     // statistics cards, the library with the options sheet over the first title, the player's options
     // sheet, the blocks under the first title, home's alert shelves and the sign-in sheet.
@@ -60,6 +63,8 @@ constexpr NamedScreen screens[] = {
     {"SignIn", "Orvane.Account", "SignInPage"},
     // Opened about a username (Navigator.openScreenAbout); alone in a window, about "--chat-with".
     {"Chat", "Orvane.Chat", "ChatThreadView"},
+    // Opened about a page's kind; alone in a window, the FAQ.
+    {"Information", "Orvane.Information", "NativeInformation"},
     // Opened about a user id; alone in a window, about "--profile-of".
     {"PublicProfile", "Orvane.People", "NativePublicProfile"},
     {"Friends", "Orvane.People", "NativeFriends"},
@@ -111,6 +116,11 @@ void CompositionRoot::defineDestinations()
     navigator.defineScreen(
         QStringLiteral("Chat"), QStringLiteral("Orvane.Chat"), QStringLiteral("ChatThreadView"),
         [](const Navigator::Request &request) -> PageLifecycle * { return ChatScreens::make(request.subject); });
+    // An information page is made for its kind; a subject that names no kind shows the FAQ, like a page
+    // shown alone.
+    navigator.defineScreen(
+        QStringLiteral("Information"), QStringLiteral("Orvane.Information"), QStringLiteral("NativeInformation"),
+        [](const Navigator::Request &request) -> PageLifecycle * { return InformationScreens::make(request.subject); });
     // A public profile is made for the user id it was opened about; the friends screen for each visit.
     navigator.defineScreen(QStringLiteral("PublicProfile"), QStringLiteral("Orvane.People"),
                            QStringLiteral("NativePublicProfile"),
@@ -146,6 +156,7 @@ ProfileHubInstall CompositionRoot::profileHubInstall()
         HubNavigation navigation{
             [this](const QString &name) { return m_navigator->hasScreen(name); },
             [this](const QString &name) { m_navigator->openScreen(name); },
+            [this](const QString &name, const QString &subject) { m_navigator->openScreenAbout(name, subject); },
             [this] { m_navigator->openBrowse(int(BrowseMode::Movies)); },
             [](const QUrl &url) { QDesktopServices::openUrl(url); },
         };
