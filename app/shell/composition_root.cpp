@@ -50,6 +50,7 @@
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
+#include "app/messages/messages_screens.h"
 #include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
 #include "app/playback/now_playing.h"
@@ -200,6 +201,7 @@ struct CompositionRoot::ModuleInstalls
     AccountInstall account;
     SettingsInstall settings;
     ChatInstall chat;
+    MessagesInstall messages;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -572,6 +574,7 @@ void CompositionRoot::start()
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
         .chat = ChatInstall(*m_api, clock, m_options.chatWith),
+        .messages = MessagesInstall(*m_api, clock),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)

@@ -10,6 +10,7 @@
 #include "app/chat/chat_screens.h"
 #include "app/client/api_client.h"
 #include "app/detail/detail_screen.h"
+#include "app/messages/messages_screens.h"
 #include "app/navigation/navigator.h"
 #include "app/player/player_presenter.h"
 #include "app/profile/profile_hub.h"
@@ -59,6 +60,7 @@ constexpr NamedScreen screens[] = {
     {"SignIn", "Orvane.Account", "SignInPage"},
     // Opened about a username (Navigator.openScreenAbout); alone in a window, about "--chat-with".
     {"Chat", "Orvane.Chat", "ChatThreadView"},
+    {"Messages", "Orvane.Messages", "NativeMessages"},
 };
 
 } // namespace
@@ -107,6 +109,9 @@ void CompositionRoot::defineDestinations()
     navigator.defineScreen(
         QStringLiteral("Chat"), QStringLiteral("Orvane.Chat"), QStringLiteral("ChatThreadView"),
         [](const Navigator::Request &request) -> PageLifecycle * { return ChatScreens::make(request.subject); });
+    navigator.defineScreen(QStringLiteral("Messages"), QStringLiteral("Orvane.Messages"),
+                           QStringLiteral("NativeMessages"),
+                           [](const Navigator::Request &) -> PageLifecycle * { return MessagesScreens::make(); });
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {
