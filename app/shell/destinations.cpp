@@ -141,6 +141,7 @@ ProfileHubInstall CompositionRoot::profileHubInstall()
             [this](const QString &name) { m_navigator->openScreen(name); },
             [this] { m_navigator->openBrowse(int(BrowseMode::Movies)); },
             [](const QUrl &url) { QDesktopServices::openUrl(url); },
+            [this](const QString &name, const QString &subject) { m_navigator->openScreenAbout(name, subject); },
         };
         return {*m_api,
                 *m_catalog,

@@ -41,10 +41,11 @@ protected:
 
     ProfileScreen &open()
     {
-        HubNavigation navigation{[](const QString &name) { return name != QLatin1String("Designer"); },
-                                 [this](const QString &name) { opened.append(name); },
-                                 [this] { opened.append(QStringLiteral("movies")); },
-                                 [this](const QUrl &url) { opened.append(url.toString()); }};
+        HubNavigation navigation{
+            [](const QString &name) { return name != QLatin1String("Designer"); },
+            [this](const QString &name) { opened.append(name); }, [this] { opened.append(QStringLiteral("movies")); },
+            [this](const QUrl &url) { opened.append(url.toString()); },
+            [this](const QString &name, const QString &subject) { opened.append(name + QLatin1Char('/') + subject); }};
         hub = std::make_unique<ProfileScreen>(ProfileScreen::Services{
             *api, *catalog, *library, *store, *studio, *motion, *layout, mode, nullptr, &settings, navigation,
             QStringLiteral("help@orvane.example"), QStringLiteral("3.1"), QStringLiteral("77")});
@@ -199,6 +200,12 @@ TEST_F(Hub, RowsLeadWhereTheySayAndSigningOutRemovesTheAccountRows)
     screen.activate(QStringLiteral("profile.contact"));
     screen.activate(QStringLiteral("profile.studio8"));
     EXPECT_EQ(opened, (QStringList{"CreditShop", "movies", "mailto:help@orvane.example"}));
+    // The public profile is the viewer's own; the other community rows open their screens by name.
+    opened.clear();
+    screen.activate(QStringLiteral("profile.publicProfile"));
+    screen.activate(QStringLiteral("profile.messages"));
+    screen.activate(QStringLiteral("profile.friends"));
+    EXPECT_EQ(opened, (QStringList{"PublicProfile/" + QString::number(api->user()->id), "Messages", "Friends"}));
     screen.activate(QStringLiteral("profile.decorations"));
     EXPECT_TRUE(screen.decorationSheet()->isPresented());
 
@@ -206,7 +213,7 @@ TEST_F(Hub, RowsLeadWhereTheySayAndSigningOutRemovesTheAccountRows)
     screen.activate(QStringLiteral("profile.signOut"));
     ASSERT_TRUE(waitUntil([&] { return !screen.signedIn(); }));
     EXPECT_GE(rows.count(), 1);
-    EXPECT_TRUE(screen.communityRows().isEmpty());
+    EXPECT_EQ(ids(screen.communityRows()), (QStringList{"profile.friends", "profile.messages"}));
     EXPECT_FALSE(ids(screen.appRows()).contains(QStringLiteral("profile.signOut")));
     EXPECT_FALSE(ids(screen.creditsRows()).contains(QStringLiteral("profile.editProfile")));
     EXPECT_EQ(screen.name(), QStringLiteral("Your Orvane Profile"));
