@@ -53,6 +53,7 @@
 #include "app/messages/messages_screens.h"
 #include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
+#include "app/people/people_screens.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
 #include "app/player-options/player_options_types.h"
@@ -202,6 +203,7 @@ struct CompositionRoot::ModuleInstalls
     SettingsInstall settings;
     ChatInstall chat;
     MessagesInstall messages;
+    PeopleInstall people;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -575,6 +577,10 @@ void CompositionRoot::start()
         .settings = SettingsInstall(*m_settings, *m_library),
         .chat = ChatInstall(*m_api, clock, m_options.chatWith),
         .messages = MessagesInstall(*m_api, clock),
+        .people = PeopleInstall(
+            *m_api, clock, *m_keychain,
+            [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },
+            m_options.profileOf),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)

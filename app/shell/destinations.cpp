@@ -12,6 +12,7 @@
 #include "app/detail/detail_screen.h"
 #include "app/messages/messages_screens.h"
 #include "app/navigation/navigator.h"
+#include "app/people/people_screens.h"
 #include "app/player/player_presenter.h"
 #include "app/profile/profile_hub.h"
 #include "layout_chooser.h"
@@ -61,6 +62,9 @@ constexpr NamedScreen screens[] = {
     // Opened about a username (Navigator.openScreenAbout); alone in a window, about "--chat-with".
     {"Chat", "Orvane.Chat", "ChatThreadView"},
     {"Messages", "Orvane.Messages", "NativeMessages"},
+    // Opened about a user id; alone in a window, about "--profile-of".
+    {"PublicProfile", "Orvane.People", "NativePublicProfile"},
+    {"Friends", "Orvane.People", "NativeFriends"},
 };
 
 } // namespace
@@ -112,6 +116,14 @@ void CompositionRoot::defineDestinations()
     navigator.defineScreen(QStringLiteral("Messages"), QStringLiteral("Orvane.Messages"),
                            QStringLiteral("NativeMessages"),
                            [](const Navigator::Request &) -> PageLifecycle * { return MessagesScreens::make(); });
+    // A public profile is made for the user id it was opened about; the friends screen for each visit.
+    navigator.defineScreen(QStringLiteral("PublicProfile"), QStringLiteral("Orvane.People"),
+                           QStringLiteral("NativePublicProfile"),
+                           [](const Navigator::Request &request) -> PageLifecycle * {
+                               return PeopleScreens::makeProfile(request.subject);
+                           });
+    navigator.defineScreen(QStringLiteral("Friends"), QStringLiteral("Orvane.People"), QStringLiteral("NativeFriends"),
+                           [](const Navigator::Request &) -> PageLifecycle * { return PeopleScreens::makeFriends(); });
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {
