@@ -1,7 +1,7 @@
-// The conversation list in the real window of each layout against the stand-in: the hub's "Messages"
-// row, with its unread count, leads to the list; a row opens its chat; the new message sheet finds a
-// friend by name and starts a conversation in the sheet, which the list shows once the sheet closes;
-// back on the hub the count is fetched again.
+// The conversation list in the real window of each layout against the stand-in: the hub's community
+// rows in their order, and its "Messages" row, with its unread count, leads to the list; a row opens its chat; the new
+// message sheet finds a friend by name and starts a conversation in the sheet, which the list shows once the sheet
+// closes; back on the hub the count is fetched again.
 
 #include "layout_flow.h"
 
@@ -81,6 +81,23 @@ TEST_P(MessagesFlow, TheHubLeadsToTheConversationsAndTheSheetStartsOne)
     ASSERT_TRUE(waitUntil([&] {
         return reportedName(window, QStringLiteral("profile.messages.badge"))
             == QString::number(unread) + QStringLiteral(" unread messages");
+    }));
+
+    // The whole section, in its order, with the friend requests counted on the first row.
+    QStringList community{"profile.friends", "profile.messages", "profile.community.editProfile", "profile.anilist",
+                          "profile.publicProfile"};
+    for (const QString &name : community)
+        ASSERT_TRUE(control(name)) << name.toStdString();
+    const QStringList inOrder = community;
+    std::sort(community.begin(), community.end(), [&](const QString &a, const QString &b) {
+        return control(a)->mapToScene({}).y() < control(b)->mapToScene({}).y();
+    });
+    EXPECT_EQ(community, inOrder);
+    const qsizetype requests = await(social::fetchFriendRequests(api, {})).size();
+    EXPECT_TRUE(waitUntil([&] {
+        return requests >= 1 ? reportedName(window, QStringLiteral("profile.friends.badge"))
+                == QString::number(requests) + QStringLiteral(" friend requests")
+                             : !findShownItem(window->contentItem(), QStringLiteral("profile.friends.badge"));
     }));
 
     // The row opens the list; mira's conversation is on it, bright with its two unread messages.
