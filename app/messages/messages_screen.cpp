@@ -49,7 +49,15 @@ MessagesScreen::MessagesScreen(Services services, QObject *parent)
       m_refresher([this](std::stop_token stop) { return loadThreads(stop); }), m_newMessage(m_api, m_openChat)
 {
     setTitle(QStringLiteral("Messages"));
+    m_viewer = m_api.user() ? m_api.user()->id : 0;
     connect(&m_api, &APIClient::userChanged, this, [this] {
+        // Another account's conversations (or none, signed out) never show under this one's.
+        const qint64 viewer = m_api.user() ? m_api.user()->id : 0;
+        if (viewer != m_viewer) {
+            m_viewer = viewer;
+            m_rows.setItems({});
+            setError({});
+        }
         emit accountChanged();
         // A new account's conversations show at once, not a round later.
         if (m_polling) {

@@ -133,6 +133,7 @@ private:
     PresentationModel m_composer;
     NewMessageSheet m_newMessage;
     bool m_polling = false;
+    qint64 m_viewer = 0; // whose conversations the rows are
     TaskScope m_poll;
 };
 

@@ -129,6 +129,22 @@ TEST_F(MessagesTest, ConversationsLoadWhileShownEveryEightSecondsFromTheEndOfARo
     EXPECT_EQ(logged("/api/messages/threads"), before);
 }
 
+TEST_F(MessagesTest, SigningOutTakesTheConversationsAway)
+{
+    seedPeople();
+    makeScreen();
+    screen->setShown(true);
+    ASSERT_TRUE(waitUntil([&] { return screen->rows()->count() == 2; }));
+    await(api->signOut({}));
+    EXPECT_FALSE(screen->signedIn());
+    EXPECT_EQ(screen->rows()->count(), 0);
+    // Signed in again as another viewer, the list is that viewer's.
+    signInDemo();
+    ASSERT_TRUE(waitUntil([&] { return screen->rows()->count() > 0; }));
+    for (const messages::ConversationRow &row : screen->rows()->items())
+        EXPECT_NE(row.thread.username, QStringLiteral("bodhi"));
+}
+
 TEST_F(MessagesTest, TheSheetStopsTheRoundsAndClosingItLoadsAtOnce)
 {
     seedPeople();
