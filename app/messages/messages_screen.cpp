@@ -46,7 +46,7 @@ QVariant ListTraits<messages::ConversationRow>::data(const messages::Conversatio
 
 MessagesScreen::MessagesScreen(Services services, QObject *parent)
     : PageLifecycle(parent), m_api(services.api), m_clock(services.clock), m_openChat(std::move(services.openChat)),
-      m_refresher([this](std::stop_token stop) { return loadThreads(stop); }), m_newMessage(m_api, m_openChat)
+      m_refresher([this](std::stop_token stop) { return refresh(stop); }), m_newMessage(m_api, m_openChat)
 {
     setTitle(QStringLiteral("Messages"));
     m_viewer = m_api.user() ? m_api.user()->id : 0;
@@ -124,6 +124,13 @@ QCoro::Task<> MessagesScreen::poll(std::stop_token stop)
             setLoading(false); // signed out: the panel, and nothing to load
         co_await m_clock.sleep(pollPeriod, stop);
     }
+}
+
+QCoro::Task<> MessagesScreen::refresh(std::stop_token stop)
+{
+    // A pull or F5 while nobody is signed in has nothing to ask for.
+    if (signedIn())
+        co_await loadThreads(stop);
 }
 
 QCoro::Task<> MessagesScreen::loadThreads(std::stop_token stop)

@@ -119,6 +119,7 @@ signals:
 
 private:
     QCoro::Task<> poll(std::stop_token stop);
+    QCoro::Task<> refresh(std::stop_token stop);
     void updatePolling();
     void setError(const QString &error);
     void setLoading(bool loading);

@@ -192,6 +192,9 @@ TEST_F(MessagesTest, SignedOutNothingIsAskedAndTheSpinnerOnlyWaitsForTheSignIn)
     EXPECT_EQ(logged("/api/messages/threads"), 0);
     screen->compose();
     EXPECT_FALSE(screen->composer()->isPresented());
+    screen->refresher()->refresh();
+    unwind();
+    EXPECT_EQ(logged("/api/messages/threads"), 0);
 
     // While a sign-in is under way the spinner shows; once it lands the list loads without waiting a round.
     standin->setFault({.path = QStringLiteral("/api/auth/login"), .delayMs = 300, .times = 1});

@@ -15,7 +15,7 @@ NavigationPage {
 
     objectName: "messages"
     flickable: list
-    Keys.onPressed: event => event.accepted = page.screen.signedIn && page.screen.refresher.handleKey(event.key)
+    Keys.onPressed: event => event.accepted = page.screen.refresher.handleKey(event.key)
     trailingItems: [
         BarButton {
             id: compose
