@@ -84,6 +84,14 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     const QCommandLineOption playFirstTitle(
         QStringLiteral("play-first-title"),
         QStringLiteral("Plays episode 1 of the catalogue's first title once the catalogue has loaded."));
+    const QCommandLineOption partyLobby(
+        QStringLiteral("party-lobby"),
+        QStringLiteral("Raises the watch party's lobby once the first title plays (--play-first-title)."));
+    const QCommandLineOption partyRoom(
+        QStringLiteral("party-room"),
+        QStringLiteral("Joins the watch party of that code once the first title plays (--play-first-title) and "
+                       "shows its room."),
+        QStringLiteral("CODE"));
     const QCommandLineOption openFirstTitle(
         QStringLiteral("open-first-title"),
         QStringLiteral("Opens the page of the catalogue's first title once the catalogue has loaded."));
@@ -116,7 +124,7 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
                        levelUp,        searchProvider, backgroundCheck, playEpisode,       exitAfterFirstFrame,
                        playFirstTitle, openFirstTitle, profileTab,      widePhone,         cardGallery,
                        kitGallery,     kitGalleryShow, benchPlayer,     fileChooserPortal, chatWith,
-                       profileOf});
+                       profileOf,      partyLobby,     partyRoom});
     for (const auto &marker : markerSwitches)
         parser.addOption({QString::fromLatin1(marker[0]), QString::fromLatin1(marker[1])});
 
@@ -136,6 +144,8 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.exitAfterFirstFrame = parser.isSet(exitAfterFirstFrame);
     options.playFirstTitle = parser.isSet(playFirstTitle);
     options.openFirstTitle = parser.isSet(openFirstTitle);
+    options.partyLobby = parser.isSet(partyLobby);
+    options.partyRoom = parser.value(partyRoom);
     options.profileTab = parser.isSet(profileTab);
     options.widePhone = parser.isSet(widePhone);
     options.cardGallery = parser.isSet(cardGallery);

@@ -45,6 +45,9 @@ struct LaunchOptions
     // typed into the first browse screen's field, the first title's first three episodes queued for the
     // downloads, and the level reached announced over the statistics cards.
     int playerOptionsTab = 0;
+    // The watch party's sheet raised once the first title plays: its lobby, or the room of that code.
+    bool partyLobby = false;
+    QString partyRoom;
     QString browseQuery;
     bool queueFirstTitle = false;
     bool announceLevel = false;
