@@ -101,9 +101,17 @@ QList<HubRow> libraryRows(const HubRowContext &context)
 
 QList<HubRow> communityRows(const HubRowContext &context)
 {
-    return present({screenRow("profile.community.editProfile", "Edit profile", "person.crop.circle.badge.pencil",
+    HubRow friends = screenRow("profile.friends", "Friends & user search", "person.2", "Friends");
+    friends.trailing = HubRow::Trailing::RequestBadge;
+    HubRow messages = screenRow("profile.messages", "Messages", "bubble.left.and.bubble.right", "Messages");
+    messages.trailing = HubRow::Trailing::UnreadBadge;
+    HubRow publicProfile = screenRow("profile.publicProfile", "Public profile & activity", "person.text.rectangle",
+                                     "PublicProfile", true);
+    publicProfile.subject = QString::number(context.viewerId);
+    return present({friends, messages,
+                    screenRow("profile.community.editProfile", "Edit profile", "person.crop.circle.badge.pencil",
                               "EditProfile", true),
-                    screenRow("profile.anilist", "AniList link & sync", "link", "AniList", true)},
+                    screenRow("profile.anilist", "AniList link & sync", "link", "AniList", true), publicProfile},
                    context);
 }
 

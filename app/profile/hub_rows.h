@@ -33,7 +33,7 @@ public:
         Link,            // hands the address `target` to the desktop
         SignOut,         // signs out, with no question
     };
-    enum class Trailing { None, CollectionCount, Avatar, Badge };
+    enum class Trailing { None, CollectionCount, Avatar, Badge, UnreadBadge, RequestBadge };
 
     QString id; // the row's identifier (its objectName)
     QString label;
@@ -41,8 +41,10 @@ public:
     Kind kind = Kind::Screen;
     Trailing trailing = Trailing::None;
     QString target;
-    QString subject; // what a Screen row's screen is about: an information page's kind
-    QString badge;   // the capsule's text of a Badge row
+    // What a Screen row's screen is about: an information page's kind, a public profile's user id; empty
+    // for a screen opened by its name alone.
+    QString subject;
+    QString badge; // the capsule's text of a Badge row
     bool needsAccount = false;
 
     int kindValue() const { return int(kind); }
@@ -74,6 +76,7 @@ struct HubRowContext
     bool signedIn = false;
     std::function<bool(const QString &)> hasScreen;
     QString contactLink; // empty without a contact address
+    qint64 viewerId = 0; // the signed-in account's id
 };
 
 // "Credits & profile": shop, decorations, statistics, designer, home layout, captions, playback, history,
@@ -81,7 +84,8 @@ struct HubRowContext
 QList<HubRow> creditsRows(const HubRowContext &context);
 // "Your library": recommendations, alerts, subtitle notifications and radar, watchlist, history, downloads.
 QList<HubRow> libraryRows(const HubRowContext &context);
-// "Community": signed in, the edit form and the AniList link.
+// "Community": friends and user search, messages and, signed in, the edit form, the AniList link and
+// the viewer's own public profile.
 QList<HubRow> communityRows(const HubRowContext &context);
 // "Explore": movies and the release schedule.
 QList<HubRow> exploreRows(const HubRowContext &context);

@@ -34,7 +34,8 @@ void ProfileLayoutMode::refresh()
 }
 
 ProfileScreen::ProfileScreen(Services services, QObject *parent)
-    : QObject(parent), m_services(std::move(services)), m_uploads(m_services.api)
+    : QObject(parent), m_services(std::move(services)), m_unreadBadge(m_services.api, CountBadge::Kind::UnreadMessages),
+      m_requestBadge(m_services.api, CountBadge::Kind::FriendRequests), m_uploads(m_services.api)
 {
     m_lastEquipped = m_services.store.equipped();
     m_badges = badgeChips(m_services.store.badgesEarned(), accent());
@@ -215,7 +216,8 @@ QString ProfileScreen::footerText() const
 
 HubRowContext ProfileScreen::rowContext() const
 {
-    return {signedIn(), m_services.navigation.hasScreen, contactLink(m_services.contactAddress)};
+    const std::optional<NativeUser> &user = m_services.api.user();
+    return {signedIn(), m_services.navigation.hasScreen, contactLink(m_services.contactAddress), user ? user->id : 0};
 }
 
 std::optional<HubRow> ProfileScreen::rowById(const QString &id) const
@@ -307,8 +309,19 @@ void ProfileScreen::setDecorationDraft(const QString &draft)
 
 void ProfileScreen::setShown(bool shown)
 {
-    if (shown)
-        m_services.store.evaluateBadges();
+    if (!shown) {
+        m_unreadBadge.stop();
+        m_requestBadge.stop();
+        return;
+    }
+    m_services.store.evaluateBadges();
+    // A count is fetched only for a row that is there to show it.
+    for (const HubRow &row : communityRows()) {
+        if (row.trailing == HubRow::Trailing::UnreadBadge)
+            m_unreadBadge.refresh();
+        else if (row.trailing == HubRow::Trailing::RequestBadge)
+            m_requestBadge.refresh();
+    }
 }
 
 void ProfileScreen::ledgerMoved()

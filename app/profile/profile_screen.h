@@ -4,6 +4,7 @@
 // decoration sheet over its draft with the upload of every equipped change, the sign-in sheet and the
 // footer. All its state but the two sheets and the draft lives in the shared models it watches.
 
+#include "count_badge.h"
 #include "decoration_uploads.h"
 #include "hub_rows.h"
 #include "profile_rules.h"
@@ -62,7 +63,7 @@ struct HubNavigation
 {
     std::function<bool(const QString &)> hasScreen;
     std::function<void(const QString &)> openScreen;
-    // A screen about something: an information page with its kind.
+    // A screen about something: an information page with its kind, a public profile with its user id.
     std::function<void(const QString &, const QString &)> openScreenAbout;
     std::function<void()> openMovies;
     std::function<void(const QUrl &)> openUrl;
@@ -105,6 +106,9 @@ class ProfileScreen : public QObject
     Q_PROPERTY(orvane::HubRowList *community READ community CONSTANT)
     Q_PROPERTY(orvane::HubRowList *explore READ explore CONSTANT)
     Q_PROPERTY(orvane::HubRowList *app READ app CONSTANT)
+    // The counts at the end of the "Messages" and "Friends & user search" rows.
+    Q_PROPERTY(orvane::CountBadge *unreadBadge READ unreadBadge CONSTANT)
+    Q_PROPERTY(orvane::CountBadge *requestBadge READ requestBadge CONSTANT)
     Q_PROPERTY(orvane::PresentationModel *decorationSheet READ decorationSheet CONSTANT)
     Q_PROPERTY(orvane::PresentationModel *signInSheet READ signInSheet CONSTANT)
     Q_PROPERTY(QString decorationDraft READ decorationDraft WRITE setDecorationDraft NOTIFY draftChanged)
@@ -170,6 +174,8 @@ public:
     const QList<HubRow> &communityRows() const { return m_rows[2].items(); }
     const QList<HubRow> &exploreRows() const { return m_rows[3].items(); }
     const QList<HubRow> &appRows() const { return m_rows[4].items(); }
+    CountBadge *unreadBadge() { return &m_unreadBadge; }
+    CountBadge *requestBadge() { return &m_requestBadge; }
     PresentationModel *decorationSheet() { return &m_decorationSheet; }
     PresentationModel *signInSheet() { return &m_signInSheet; }
     QString decorationDraft() const { return m_draft; }
@@ -177,7 +183,8 @@ public:
     void setDecorationDraft(const QString &draft);
     DecorationUploads &uploads() { return m_uploads; }
 
-    // The header came on screen (or went): each showing checks the badges once.
+    // The hub came on screen (or went): each showing checks the earned badges once and fetches both
+    // counts anew; going off screen stops a fetch under way.
     void setShown(bool shown);
     // What a row does, by its identifier.
     Q_INVOKABLE void activate(const QString &rowId);
@@ -213,6 +220,8 @@ private:
     QList<BadgeChip> m_badges;
     AnimeListModel m_showcase;
     HubRowList m_rows[5];
+    CountBadge m_unreadBadge;
+    CountBadge m_requestBadge;
     PresentationModel m_decorationSheet;
     PresentationModel m_signInSheet;
     DecorationUploads m_uploads;

@@ -53,6 +53,7 @@
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
+#include "app/messages/messages_screens.h"
 #include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
 #include "app/people/people_screens.h"
@@ -207,6 +208,7 @@ struct CompositionRoot::ModuleInstalls
     ChatInstall chat;
     LabInstall lab;
     InformationInstall information;
+    MessagesInstall messages;
     PeopleInstall people;
 };
 
@@ -590,6 +592,7 @@ void CompositionRoot::start()
             [this](const QString &name) { m_navigator->openScreen(name); }),
         .information = InformationInstall(ProfileHub::contactAddress(), QUrl(contactLink(ProfileHub::contactAddress())),
                                           [](const QUrl &url) { QDesktopServices::openUrl(url); }),
+        .messages = MessagesInstall(*m_api, clock),
         .people = PeopleInstall(
             *m_api, clock, *m_keychain,
             [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },

@@ -11,6 +11,7 @@
 #include "app/client/api_client.h"
 #include "app/detail/detail_screen.h"
 #include "app/information/information_screens.h"
+#include "app/messages/messages_screens.h"
 #include "app/navigation/navigator.h"
 #include "app/people/people_screens.h"
 #include "app/player/player_presenter.h"
@@ -65,6 +66,7 @@ constexpr NamedScreen screens[] = {
     {"Chat", "Orvane.Chat", "ChatThreadView"},
     // Opened about a page's kind; alone in a window, the FAQ.
     {"Information", "Orvane.Information", "NativeInformation"},
+    {"Messages", "Orvane.Messages", "NativeMessages"},
     // Opened about a user id; alone in a window, about "--profile-of".
     {"PublicProfile", "Orvane.People", "NativePublicProfile"},
     {"Friends", "Orvane.People", "NativeFriends"},
@@ -121,6 +123,9 @@ void CompositionRoot::defineDestinations()
     navigator.defineScreen(
         QStringLiteral("Information"), QStringLiteral("Orvane.Information"), QStringLiteral("NativeInformation"),
         [](const Navigator::Request &request) -> PageLifecycle * { return InformationScreens::make(request.subject); });
+    navigator.defineScreen(QStringLiteral("Messages"), QStringLiteral("Orvane.Messages"),
+                           QStringLiteral("NativeMessages"),
+                           [](const Navigator::Request &) -> PageLifecycle * { return MessagesScreens::make(); });
     // A public profile is made for the user id it was opened about; the friends screen for each visit.
     navigator.defineScreen(QStringLiteral("PublicProfile"), QStringLiteral("Orvane.People"),
                            QStringLiteral("NativePublicProfile"),

@@ -7,6 +7,8 @@
 #include "platform/json.h"
 #include "platform/task_scope.h"
 
+#include <limits>
+
 namespace orvane::social {
 
 namespace {
@@ -57,6 +59,28 @@ QList<ChatThread> readThreads(const QJsonObject &reply)
 QList<ChatMessage> readMessages(const QJsonObject &reply)
 {
     return readRows<ChatMessage>(reply, u"messages");
+}
+
+std::optional<qint64> readUnreadTotal(const QJsonObject &reply)
+{
+    const std::optional<QList<QJsonObject>> threads = json::objects(reply, u"threads");
+    if (!threads)
+        return std::nullopt;
+    qint64 total = 0;
+    for (const QJsonObject &thread : *threads) {
+        const qint64 unread = json::integer(thread, u"unread").value_or(0);
+        if (__builtin_add_overflow(total, unread, &total))
+            total = unread > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    }
+    return total;
+}
+
+std::optional<qint64> readRequestTotal(const QJsonObject &reply)
+{
+    const std::optional<QList<QJsonObject>> requests = json::objects(reply, u"requests");
+    if (!requests)
+        return std::nullopt;
+    return qint64(requests->size());
 }
 
 QString activityLine(const QJsonObject &row)
@@ -142,6 +166,18 @@ QCoro::Task<QList<ChatThread>> fetchThreads(APIClient &api, std::stop_token stop
 {
     const QJsonObject reply = co_await requestObject(api, QStringLiteral("/api/messages/threads"), "GET", {}, {}, stop);
     co_return readThreads(reply);
+}
+
+QCoro::Task<std::optional<qint64>> fetchUnreadTotal(APIClient &api, std::stop_token stop)
+{
+    co_return readUnreadTotal(
+        co_await requestObject(api, QStringLiteral("/api/messages/threads"), "GET", {}, {}, stop));
+}
+
+QCoro::Task<std::optional<qint64>> fetchRequestTotal(APIClient &api, std::stop_token stop)
+{
+    co_return readRequestTotal(
+        co_await requestObject(api, QStringLiteral("/api/friends/requests"), "GET", {}, {}, stop));
 }
 
 QCoro::Task<QJsonObject> fetchMessagesReply(APIClient &api, QString username, std::stop_token stop)

@@ -45,6 +45,12 @@ PublicProfile readPublicProfile(const QJsonObject &reply, double nowSeconds);
 QString activityLine(const QJsonObject &row);
 // GET "/api/user/stats": "friends" when it is a whole number, else 0.
 qint64 readFriendCount(const QJsonObject &reply);
+// The counts of the hub's two badges, read from the whole reply: the "unread" whole numbers of every
+// conversation summed (a row without one adds nothing; the sum stops at the ends of the 64-bit range),
+// and the number of requests. Absent when the list is missing or holds anything but objects: a badge
+// then keeps the count it shows.
+std::optional<qint64> readUnreadTotal(const QJsonObject &reply);
+std::optional<qint64> readRequestTotal(const QJsonObject &reply);
 
 // Users whose names match `text`, sent as it is.
 QCoro::Task<QList<SocialUser>> searchUsers(APIClient &api, QString text, std::stop_token stop);
@@ -59,6 +65,9 @@ QCoro::Task<PublicProfile> fetchPublicProfile(APIClient &api, qint64 userId, dou
 QCoro::Task<qint64> fetchFriendCount(APIClient &api, qint64 userId, std::stop_token stop);
 
 QCoro::Task<QList<ChatThread>> fetchThreads(APIClient &api, std::stop_token stop);
+// The badges' counts, by the readers above.
+QCoro::Task<std::optional<qint64>> fetchUnreadTotal(APIClient &api, std::stop_token stop);
+QCoro::Task<std::optional<qint64>> fetchRequestTotal(APIClient &api, std::stop_token stop);
 // The conversation with `username`, oldest first: read into messages, or as the reply object for a caller
 // that reads the rows by its own rules.
 QCoro::Task<QList<ChatMessage>> fetchMessages(APIClient &api, QString username, std::stop_token stop);

@@ -204,6 +204,12 @@ TEST_F(Hub, RowsLeadWhereTheySayAndSigningOutRemovesTheAccountRows)
     screen.activate(QStringLiteral("profile.lab15"));
     EXPECT_EQ(opened,
               (QStringList{"CreditShop", "movies", "mailto:help@orvane.example", "Information:privacy", "Lab"}));
+    // The public profile is the viewer's own; the other community rows open their screens by name.
+    opened.clear();
+    screen.activate(QStringLiteral("profile.publicProfile"));
+    screen.activate(QStringLiteral("profile.messages"));
+    screen.activate(QStringLiteral("profile.friends"));
+    EXPECT_EQ(opened, (QStringList{"PublicProfile:" + QString::number(api->user()->id), "Messages", "Friends"}));
     screen.activate(QStringLiteral("profile.decorations"));
     EXPECT_TRUE(screen.decorationSheet()->isPresented());
 
@@ -211,7 +217,7 @@ TEST_F(Hub, RowsLeadWhereTheySayAndSigningOutRemovesTheAccountRows)
     screen.activate(QStringLiteral("profile.signOut"));
     ASSERT_TRUE(waitUntil([&] { return !screen.signedIn(); }));
     EXPECT_GE(rows.count(), 1);
-    EXPECT_TRUE(screen.communityRows().isEmpty());
+    EXPECT_EQ(ids(screen.communityRows()), (QStringList{"profile.friends", "profile.messages"}));
     EXPECT_FALSE(ids(screen.appRows()).contains(QStringLiteral("profile.signOut")));
     EXPECT_FALSE(ids(screen.creditsRows()).contains(QStringLiteral("profile.editProfile")));
     EXPECT_EQ(screen.name(), QStringLiteral("Your Orvane Profile"));

@@ -104,9 +104,9 @@ TEST(ProfileRules, Texts)
 TEST(HubRows, RowsFollowTheAccountAndTheScreensThatExist)
 {
     setPreferredLanguagesForTesting(QStringList{QStringLiteral("en")});
-    const QSet<QString> built{QStringLiteral("CreditShop"),  QStringLiteral("Statistics"), QStringLiteral("Watchlist"),
-                              QStringLiteral("EditProfile"), QStringLiteral("AniList"),    QStringLiteral("Settings"),
-                              QStringLiteral("Lab"),         QStringLiteral("Information")};
+    QSet<QString> built{QStringLiteral("CreditShop"),  QStringLiteral("Statistics"), QStringLiteral("Watchlist"),
+                        QStringLiteral("EditProfile"), QStringLiteral("AniList"),    QStringLiteral("Settings"),
+                        QStringLiteral("Lab"),         QStringLiteral("Information")};
     HubRowContext context{false, [&](const QString &name) { return built.contains(name); },
                           QStringLiteral("mailto:help@orvane.example")};
     EXPECT_EQ(rowIds(creditsRows(context)), (QStringList{"profile.shop", "profile.decorations", "profile.stats"}));
@@ -121,6 +121,23 @@ TEST(HubRows, RowsFollowTheAccountAndTheScreensThatExist)
     EXPECT_EQ(rowIds(creditsRows(context)),
               (QStringList{"profile.shop", "profile.decorations", "profile.stats", "profile.editProfile"}));
     EXPECT_EQ(rowIds(communityRows(context)), (QStringList{"profile.community.editProfile", "profile.anilist"}));
+
+    // The community rows in their order once their screens exist; the public profile is about the viewer.
+    built.insert(QStringLiteral("Friends"));
+    built.insert(QStringLiteral("Messages"));
+    built.insert(QStringLiteral("PublicProfile"));
+    context.viewerId = 41;
+    const QList<HubRow> community = communityRows(context);
+    EXPECT_EQ(rowIds(community),
+              (QStringList{"profile.friends", "profile.messages", "profile.community.editProfile", "profile.anilist",
+                           "profile.publicProfile"}));
+    EXPECT_EQ(community[0].trailing, HubRow::Trailing::RequestBadge);
+    EXPECT_EQ(community[1].trailing, HubRow::Trailing::UnreadBadge);
+    EXPECT_EQ(community[4].target, QStringLiteral("PublicProfile"));
+    EXPECT_EQ(community[4].subject, QStringLiteral("41"));
+    context.signedIn = false;
+    EXPECT_EQ(rowIds(communityRows(context)), (QStringList{"profile.friends", "profile.messages"}));
+    context.signedIn = true;
     const QList<HubRow> app = appRows(context);
     EXPECT_EQ(rowIds(app),
               (QStringList{"profile.lab15", "profile.settings", "profile.faq", "profile.privacy", "profile.dmca",

@@ -6,22 +6,24 @@ import Orvane.Kit
 import Orvane.DecorationViews
 import Orvane.Profile
 
-// One row of the hub: its symbol and label, then the collection count, the avatar or a chevron. Sign out
-// is a red, centred button row.
+// One row of the hub: its symbol and label, then the collection count, the avatar or a count badge, and
+// a chevron. Sign out is a red, centred button row.
 ButtonBase {
     id: button
 
     required property string rowId
     required property string label
     required property string symbol
-    // HubRow's kind (3 a link, 4 signing out) and trailing mark (1 the collection count, 2 the avatar, 3
-    // the badge).
+    // HubRow's kind (3 a link, 4 signing out) and trailing mark (1 the collection count, 2 the avatar, 3 the
+    // badge, 4 the unread messages, 5 the friend requests).
     required property int kind
     required property int trailing
     required property string badge
     required property ProfileScreen hub
     readonly property bool signOut: button.kind === 4
     readonly property bool link: button.kind === 3
+    readonly property CountBadge countBadge: button.trailing === 4 ? button.hub.unreadBadge
+                                            : button.trailing === 5 ? button.hub.requestBadge : null
 
     objectName: button.rowId
     width: parent ? parent.width : implicitWidth
@@ -30,6 +32,7 @@ ButtonBase {
     text: button.label
     Accessible.role: button.link ? Accessible.Link : Accessible.Button
     Accessible.name: button.label
+    Accessible.description: button.countBadge ? button.countBadge.spokenText : ""
     onClicked: button.hub.activate(button.rowId)
 
     background: Rectangle {
@@ -114,6 +117,14 @@ ButtonBase {
                 raw: button.hub.avatar
                 decoration: button.hub.equipped
                 animated: button.visible
+            }
+        }
+        Repeater {
+            model: button.countBadge ? 1 : 0
+
+            CountBadgeView {
+                objectName: button.rowId + ".badge"
+                badge: button.countBadge
             }
         }
         Symbol {

@@ -1,0 +1,24 @@
+#include "messages_screens.h"
+
+#include "app/navigation/navigator.h"
+
+namespace orvane {
+
+MessagesScreen *MessagesScreens::make()
+{
+    return new MessagesScreen({*MessagesServices::api, *MessagesServices::clock, [](const QString &username) {
+                                   if (Navigator *navigator = Navigator::instance())
+                                       navigator->openScreenAbout(QStringLiteral("Chat"), username);
+                               }});
+}
+
+MessagesScreen *MessagesScreens::list(QObject *page, PageLifecycle *lifecycle)
+{
+    if (auto *screen = qobject_cast<MessagesScreen *>(lifecycle))
+        return screen;
+    MessagesScreen *screen = make();
+    screen->setParent(page);
+    return followPage(screen, lifecycle);
+}
+
+} // namespace orvane

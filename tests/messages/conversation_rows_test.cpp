@@ -1,0 +1,74 @@
+// The conversation list's rules: the preview, the relative time in abbreviated units, and which texts of
+// the new message sheet's field are searched for.
+
+#include "app/messages/conversation_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::messages;
+
+TEST(ConversationRows, PreviewMarksTheViewersOwnLatestText)
+{
+    struct Case
+    {
+        bool mine;
+        QString last;
+        QString preview;
+    };
+    for (const Case &c : {Case{true, "see you", "You: see you"}, Case{false, "see you", "see you"},
+                          Case{true, "", "You: "}, Case{false, "", ""}}) {
+        ChatThread thread;
+        thread.mine = c.mine;
+        thread.last = c.last;
+        EXPECT_EQ(previewText(thread), c.preview) << c.last.toStdString();
+    }
+}
+
+TEST(ConversationRows, RelativeTimeTakesTheLargestUnitTheSpanFills)
+{
+    const QDateTime now(QDate(2026, 5, 20), QTime(12, 0), Qt::UTC);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    struct Case
+    {
+        qint64 secondsAgo;
+        QString text;
+    };
+    for (const Case &c : {Case{0, "in 0 sec."}, Case{42, "42 sec. ago"}, Case{5 * 60 + 59, "5 min. ago"},
+                          Case{3 * 3600, "3 hr. ago"}, Case{86400 + 10, "1 day ago"}, Case{15 * 86400, "2 wk. ago"},
+                          Case{400 * 86400, "1 yr. ago"}, Case{-120, "in 2 min."}})
+        EXPECT_EQ(relativeTimeText(now.addSecs(-c.secondsAgo), now, english), c.text) << c.secondsAgo;
+    // In the viewer's language.
+    EXPECT_NE(relativeTimeText(now.addSecs(-7200), now, QLocale(QLocale::Hungarian)), QStringLiteral("2 hr. ago"));
+    EXPECT_FALSE(relativeTimeText(now.addSecs(-7200), now, QLocale(QLocale::Hungarian)).isEmpty());
+}
+
+TEST(ConversationRows, RowsKeepTheServicesOrderAndLeaveTheTimeOutWithoutOne)
+{
+    const QDateTime now(QDate(2026, 5, 20), QTime(12, 0), Qt::UTC);
+    ChatThread timed{7, "mira", std::nullopt, "hi", now.addSecs(-600), false, 2};
+    ChatThread untimed{3, "bo", std::nullopt, "yo", std::nullopt, true, 0};
+    const QList<ConversationRow> rows
+        = conversationRows({timed, untimed}, now, QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].thread.id, 7);
+    EXPECT_EQ(rows[0].timeText, QStringLiteral("10 min. ago"));
+    EXPECT_EQ(rows[1].preview, QStringLiteral("You: yo"));
+    EXPECT_EQ(rows[1].timeText, QString());
+}
+
+TEST(ConversationRows, ANameIsSearchedOnceTwoCharactersStandBetweenItsSpacesAndTabs)
+{
+    struct Case
+    {
+        QString text;
+        bool searches;
+        bool listsFound;
+    };
+    for (const Case &c : {Case{"", false, false}, Case{"  \t", false, false}, Case{" m ", false, true},
+                          Case{"mi", true, true}, Case{" mi", true, true}, Case{"\tmi\t", true, true},
+                          Case{"m\n", true, true}, Case{"e\u0301", false, true}, Case{"e\u0301e", true, true}}) {
+        EXPECT_EQ(searches(c.text), c.searches) << c.text.toStdString();
+        EXPECT_EQ(listsFound(c.text), c.listsFound) << c.text.toStdString();
+    }
+}
