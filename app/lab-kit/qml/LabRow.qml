@@ -31,6 +31,7 @@ RowLayout {
     }
     ColumnLayout {
         Layout.fillWidth: true
+        Layout.alignment: Qt.AlignVCenter
         spacing: 2
 
         OText {
@@ -39,7 +40,7 @@ RowLayout {
             color: Theme.text
             font.pixelSize: TextStyles.subheadline
             font.weight: Font.DemiBold
-            wrapMode: Text.Wrap
+            elide: Text.ElideRight
         }
         OText {
             objectName: row.objectName !== "" ? row.objectName + ".detail" : ""
@@ -51,7 +52,7 @@ RowLayout {
             wrapMode: Text.Wrap
         }
     }
-    Row {
+    RowLayout {
         id: trailingSlot
 
         Layout.alignment: Qt.AlignVCenter
