@@ -5,10 +5,28 @@
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/text.h"
+#include "platform/worker_thread.h"
+
+#include <QFile>
 
 #include <QTimeZone>
 
 namespace orvane {
+
+namespace {
+
+// The message of a picture's menu subject ("picture:<id>").
+std::optional<qint64> pictureOf(const QString &subject)
+{
+    static const QString prefix = QStringLiteral("picture:");
+    if (!subject.startsWith(prefix))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = QStringView(subject).mid(prefix.size()).toLongLong(&ok);
+    return ok ? std::optional(id) : std::nullopt;
+}
+
+} // namespace
 
 QHash<int, QByteArray> ListTraits<ChatRow>::roleNames()
 {
@@ -41,7 +59,7 @@ QVariant ListTraits<ChatRow>::data(const ChatRow &row, int role)
     case HasBubble:
         return !message.text.isEmpty();
     case HasPicture:
-        return message.image.has_value() && !message.image->isEmpty();
+        return ChatPictureStore::isPicture(message);
     case Status:
         switch (message.delivery) {
         case ChatMessage::Delivery::Sending:
@@ -62,7 +80,7 @@ QVariant ListTraits<ChatRow>::data(const ChatRow &row, int role)
 
 ChatScreen::ChatScreen(Services services, QString username, QObject *parent)
     : PageLifecycle(parent), m_api(services.api), m_clock(services.clock), m_copy(std::move(services.copy)),
-      m_username(std::move(username))
+      m_copyImage(std::move(services.copyImage)), m_username(std::move(username))
 {
     setTitle(m_username);
     setLargeTitle(false);
@@ -126,13 +144,37 @@ QCoro::Task<> ChatScreen::load(std::stop_token stop)
     if (!co_await m_api.restoreSession(stop))
         co_return;
     try {
-        QList<ChatMessage> fetched = co_await social::fetchMessages(m_api, m_username, stop);
+        const QByteArray reply = co_await social::fetchMessagesBody(m_api, m_username, stop);
+        // A conversation with pictures is megabytes of JSON: it is read, compared with what is shown and its
+        // new pictures laid out on a worker, so that the window keeps drawing. A message the reply brings
+        // unchanged is the one already held, whose texts the rows then compare at no cost.
+        struct Read
+        {
+            QList<ChatMessage> messages;
+            ChatPictureStore::Layouts layouts;
+        };
+        Read read = co_await onWorkerThread(
+            [reply, shown = m_messages, known = m_pictures.urls()] {
+                Read read{social::parseMessages(reply), {}};
+                QHash<qint64, qsizetype> held;
+                held.reserve(shown.size());
+                for (qsizetype i = 0; i < shown.size(); ++i)
+                    held.insert(shown[i].id, i);
+                for (ChatMessage &message : read.messages) {
+                    const auto at = held.constFind(message.id);
+                    if (at != held.cend() && shown[*at] == message)
+                        message = shown[*at];
+                }
+                read.layouts = ChatPictureStore::layoutsOfNew(read.messages, known);
+                return read;
+            },
+            stop);
         // The pending ones as they are now: a send started during the request is kept too.
         for (const ChatMessage &message : std::as_const(m_messages)) {
             if (message.id < 0)
-                fetched.append(message);
+                read.messages.append(message);
         }
-        setMessages(std::move(fetched));
+        setMessages(std::move(read.messages), read.layouts);
         setError({});
     } catch (const Failure &failure) {
         if (!stop.stop_requested())
@@ -187,7 +229,7 @@ QCoro::Task<> ChatScreen::post(QString text, std::optional<QString> image, std::
     local.delivery = ChatMessage::Delivery::Sending;
     QList<ChatMessage> next = m_messages;
     next.append(local);
-    setMessages(std::move(next));
+    setMessages(std::move(next), ChatPictureStore::layoutsOfNew({local}, {}));
     const qint64 id = local.id;
     try {
         if (image)
@@ -281,6 +323,68 @@ void ChatScreen::copyText(qint64 id)
         m_copy(message->text);
 }
 
+void ChatScreen::copyPicture(qint64 id)
+{
+    // A picture that does not decode puts nothing there.
+    const auto message = find(id);
+    if (!message || !ChatPictureStore::isPicture(*message) || !m_copyImage)
+        return;
+    const QImage picture = chat::copiedPicture(*message->image);
+    if (!picture.isNull())
+        m_copyImage(picture);
+}
+
+QString ChatScreen::pictureSubject(qint64 id)
+{
+    return QStringLiteral("picture:") + QString::number(id);
+}
+
+void ChatScreen::sendPicture(const QUrl &file)
+{
+    if (!file.isLocalFile())
+        return;
+    m_actions.start([this, path = file.toLocalFile()](std::stop_token stop) { return attach(path, stop); });
+}
+
+QCoro::Task<> ChatScreen::attach(QString localFile, std::stop_token stop)
+{
+    setAttaching(true);
+    // Read and made small enough on a worker: a large photo takes longer than many frames to encode.
+    const std::optional<std::optional<QString>> encoded = co_await onWorkerThread(
+        [localFile]() -> std::optional<std::optional<QString>> {
+            QFile file(localFile);
+            if (!file.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            const QByteArray bytes = file.read(pickedFileLimit + 1);
+            if (bytes.isEmpty())
+                return std::nullopt;
+            if (bytes.size() > pickedFileLimit)
+                return std::optional<QString>(); // no picture that large fits
+            return chat::encodePicture(bytes);
+        },
+        stop);
+    if (!encoded || !*encoded) {
+        setError(encoded ? tooLargeText() : unreadableText());
+        setAttaching(false);
+        co_return;
+    }
+    try {
+        co_await post(QString(), **encoded, stop);
+    } catch (...) {
+        setAttaching(false);
+        throw;
+    }
+    setAttaching(false);
+}
+
+void ChatScreen::setAttaching(bool attaching)
+{
+    const bool was = this->attaching();
+    m_attaching += attaching ? 1 : -1;
+    if (was != this->attaching())
+        emit attachingChanged();
+}
+
 std::optional<ChatMessage> ChatScreen::find(qint64 id) const
 {
     for (const ChatMessage &message : m_messages) {
@@ -296,7 +400,14 @@ void ChatScreen::offerActions(const QString &subject)
     const qint64 id = subject.toLongLong(&ok);
     const auto message = ok ? find(id) : std::nullopt;
     QList<MenuAction> actions;
-    if (message) {
+    if (const auto picture = pictureOf(subject)) {
+        // A picture's own menu.
+        if (const auto shown = find(*picture); shown && ChatPictureStore::isPicture(*shown)) {
+            actions.append({QStringLiteral("copyImage"), QStringLiteral("Copy image"), QStringLiteral("doc.on.doc")});
+            if (shown->mine && shown->id > 0)
+                actions.append({QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("trash"), true});
+        }
+    } else if (message) {
         actions.append({QStringLiteral("reply"), QStringLiteral("Reply"), QStringLiteral("arrowshape.turn.up.left")});
         if (!message->text.isEmpty())
             actions.append({QStringLiteral("copy"), QStringLiteral("Copy"), QStringLiteral("doc.on.doc")});
@@ -308,6 +419,13 @@ void ChatScreen::offerActions(const QString &subject)
 
 void ChatScreen::act(const QString &key, const QString &subject)
 {
+    if (const auto picture = pictureOf(subject)) {
+        if (key == u"copyImage")
+            copyPicture(*picture);
+        else if (key == u"delete")
+            deleteMessage(*picture);
+        return;
+    }
     bool ok = false;
     const qint64 id = subject.toLongLong(&ok);
     if (!ok)
@@ -320,11 +438,12 @@ void ChatScreen::act(const QString &key, const QString &subject)
         deleteMessage(id);
 }
 
-void ChatScreen::setMessages(QList<ChatMessage> messages)
+void ChatScreen::setMessages(QList<ChatMessage> messages, const ChatPictureStore::Layouts &layouts)
 {
     const bool countChanged = messages.size() != m_messages.size();
     const bool wasStart = startOfConversation();
     m_messages = std::move(messages);
+    m_pictures.keep(m_messages, layouts);
     refreshRows();
     if (countChanged || wasStart != startOfConversation())
         emit messagesChanged();

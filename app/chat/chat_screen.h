@@ -4,6 +4,7 @@
 // screen shows and marked read after every load; the rows with their day headers under a search; the
 // composer's draft, reply target, counter and sends; delete, retry and copy from a message's menu.
 
+#include "chat_picture_store.h"
 #include "chat_rows.h"
 
 #include "app/navigation/menu_model.h"
@@ -11,7 +12,9 @@
 #include "platform/keyed_list_model.h"
 #include "platform/task_scope.h"
 
+#include <QImage>
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -61,6 +64,7 @@ class ChatScreen : public PageLifecycle
     Q_PROPERTY(QString username READ username CONSTANT)
     Q_PROPERTY(orvane::ChatRowsModel *rows READ rows CONSTANT)
     Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT)
+    Q_PROPERTY(orvane::ChatPictureStore *pictures READ pictures CONSTANT)
     // The number of messages, not of shown rows: the list scrolls to its end when it changes.
     Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -76,6 +80,8 @@ class ChatScreen : public PageLifecycle
     Q_PROPERTY(QString counterText READ counterText NOTIFY draftChanged)
     Q_PROPERTY(bool replying READ replying NOTIFY replyChanged)
     Q_PROPERTY(QString replyQuote READ replyQuote NOTIFY replyChanged)
+    // A picked picture is being read, made small enough and sent.
+    Q_PROPERTY(bool attaching READ attaching NOTIFY attachingChanged)
     // Fixed texts.
     Q_PROPERTY(QString searchPrompt READ searchPrompt CONSTANT)
     Q_PROPERTY(QString startText READ startText CONSTANT)
@@ -87,6 +93,9 @@ class ChatScreen : public PageLifecycle
     Q_PROPERTY(QString sendingText READ sendingText CONSTANT)
     Q_PROPERTY(QString retryText READ retryText CONSTANT)
     Q_PROPERTY(QString pictureText READ pictureText CONSTANT)
+    Q_PROPERTY(QString photoText READ photoText CONSTANT)
+    Q_PROPERTY(QString preparingText READ preparingText CONSTANT)
+    Q_PROPERTY(QString gifText READ gifText CONSTANT)
 
 public:
     struct Services
@@ -95,6 +104,8 @@ public:
         Clock &clock;
         // Puts a text on the desktop's clipboard.
         std::function<void(const QString &)> copy;
+        // Puts a picture there.
+        std::function<void(const QImage &)> copyImage;
     };
 
     static constexpr std::chrono::milliseconds pollPeriod{4000};
@@ -105,6 +116,7 @@ public:
     QString username() const { return m_username; }
     ChatRowsModel *rows() { return &m_rows; }
     MenuModel *menu() { return &m_menu; }
+    ChatPictureStore *pictures() { return &m_pictures; }
     const QList<ChatMessage> &messages() const { return m_messages; }
     int messageCount() const { return int(m_messages.size()); }
     bool loading() const { return m_loading; }
@@ -122,6 +134,7 @@ public:
     bool replying() const { return m_replyTo.has_value(); }
     QString replyQuote() const { return m_replyTo ? m_replyTo->text : QString(); }
     const std::optional<ChatMessage> &replyTo() const { return m_replyTo; }
+    bool attaching() const { return m_attaching > 0; }
 
     static QString searchPrompt() { return QStringLiteral("Search messages"); }
     static QString startText() { return QStringLiteral("Say hi — this is the start of the conversation."); }
@@ -133,6 +146,16 @@ public:
     static QString sendingText() { return QStringLiteral("Sending…"); }
     static QString retryText() { return QStringLiteral("Not delivered · tap to retry"); }
     static QString pictureText() { return QStringLiteral("Picture"); }
+    static QString photoText() { return QStringLiteral("Send a photo or GIF"); }
+    static QString preparingText() { return QStringLiteral("Preparing the image…"); }
+    static QString gifText() { return QStringLiteral("GIF"); }
+    static QString unreadableText() { return QStringLiteral("That file could not be read."); }
+    static QString tooLargeText()
+    {
+        return QStringLiteral("That image is too large — pick a smaller photo or a GIF under 250 KB.");
+    }
+    // The most of a picked file that is read: far more than any picture that can still be made to fit.
+    static constexpr qint64 pickedFileLimit = 64LL * 1024 * 1024;
 
     // The composer's send button: the draft, with the reply's quote when one is set.
     Q_INVOKABLE void send();
@@ -141,6 +164,11 @@ public:
     Q_INVOKABLE void deleteMessage(qint64 id);
     Q_INVOKABLE void retry(qint64 id);
     Q_INVOKABLE void copyText(qint64 id);
+    Q_INVOKABLE void copyPicture(qint64 id);
+    // The photo button's choice: a local file, read, encoded and sent as a picture.
+    Q_INVOKABLE void sendPicture(const QUrl &file);
+    // The subject of a picture's own menu.
+    Q_INVOKABLE static QString pictureSubject(qint64 id);
     // Whether a drag of a bubble that ended there answers its message.
     Q_INVOKABLE static bool swipeReplies(qreal dx, qreal dy)
     {
@@ -153,6 +181,7 @@ public:
     QCoro::Task<> sendDraft(std::stop_token stop);
     QCoro::Task<> remove(ChatMessage message, std::stop_token stop);
     QCoro::Task<> resend(ChatMessage message, std::stop_token stop);
+    QCoro::Task<> attach(QString localFile, std::stop_token stop);
 
 signals:
     void messagesChanged();
@@ -162,6 +191,7 @@ signals:
     void searchChanged();
     void draftChanged();
     void replyChanged();
+    void attachingChanged();
 
 protected:
     QCoro::Task<> whileShown(std::stop_token stop) override;
@@ -171,7 +201,8 @@ private:
     qint64 nextLocalId();
     // Shows the message at once as pending, sends it, and reloads once the service has it.
     QCoro::Task<> post(QString text, std::optional<QString> image, std::stop_token stop);
-    void setMessages(QList<ChatMessage> messages);
+    void setMessages(QList<ChatMessage> messages, const ChatPictureStore::Layouts &layouts = {});
+    void setAttaching(bool attaching);
     void setError(const QString &error);
     void setLoading(bool loading);
     void refreshRows();
@@ -181,16 +212,20 @@ private:
     APIClient &m_api;
     Clock &m_clock;
     std::function<void(const QString &)> m_copy;
+    std::function<void(const QImage &)> m_copyImage;
     QString m_username;
     QList<ChatMessage> m_messages;
     ChatRowsModel m_rows;
     MenuModel m_menu;
+    ChatPictureStore m_pictures;
     bool m_loading = true;
     QString m_error;
     QString m_search;
     QString m_draft;
     std::optional<ChatMessage> m_replyTo;
     qint64 m_lastLocalId = 0;
+    // Picture sends under way: the progress row shows while any runs.
+    int m_attaching = 0;
     // Sends, deletes and retries: they outlive a hiding of the screen, not the screen.
     TaskScope m_actions;
 };

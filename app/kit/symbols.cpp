@@ -137,6 +137,7 @@ constexpr SymbolEntry table[] = {
     {"person.crop.circle.badge.pencil", u'\uf02e'},
     {"person.fill", u'\ue7fd'},
     {"photo", u'\ue3f4'},
+    {"photo.on.rectangle.angled", u'\ue413'},
     {"pip", u'\ue911'},
     {"play.circle", u'\ue039'},
     {"play.circle.fill", u'\ue038'},
