@@ -144,37 +144,8 @@ QCoro::Task<> ChatScreen::load(std::stop_token stop)
     if (!co_await m_api.restoreSession(stop))
         co_return;
     try {
-        const QByteArray reply = co_await social::fetchMessagesBody(m_api, m_username, stop);
-        // A conversation with pictures is megabytes of JSON: it is read, compared with what is shown and its
-        // new pictures laid out on a worker, so that the window keeps drawing. A message the reply brings
-        // unchanged is the one already held, whose texts the rows then compare at no cost.
-        struct Read
-        {
-            QList<ChatMessage> messages;
-            ChatPictureStore::Layouts layouts;
-        };
-        Read read = co_await onWorkerThread(
-            [reply, shown = m_messages, known = m_pictures.urls()] {
-                Read read{social::parseMessages(reply), {}};
-                QHash<qint64, qsizetype> held;
-                held.reserve(shown.size());
-                for (qsizetype i = 0; i < shown.size(); ++i)
-                    held.insert(shown[i].id, i);
-                for (ChatMessage &message : read.messages) {
-                    const auto at = held.constFind(message.id);
-                    if (at != held.cend() && shown[*at] == message)
-                        message = shown[*at];
-                }
-                read.layouts = ChatPictureStore::layoutsOfNew(read.messages, known);
-                return read;
-            },
-            stop);
-        // The pending ones as they are now: a send started during the request is kept too.
-        for (const ChatMessage &message : std::as_const(m_messages)) {
-            if (message.id < 0)
-                read.messages.append(message);
-        }
-        setMessages(std::move(read.messages), read.layouts);
+        QByteArray reply = co_await social::fetchMessagesBody(m_api, m_username, stop);
+        co_await takeReply(std::move(reply), stop);
         setError({});
     } catch (const Failure &failure) {
         if (!stop.stop_requested())
@@ -186,6 +157,42 @@ QCoro::Task<> ChatScreen::load(std::stop_token stop)
     } catch (const Failure &) {
         // The conversation stays unread at the service; the next load marks it again.
     }
+}
+
+ChatScreen::PollReading ChatScreen::readPoll(const QByteArray &reply, const QList<ChatMessage> &shown,
+                                             const ChatPictureStore::Urls &known)
+{
+    PollReading reading{social::parseMessages(reply), {}};
+    QHash<qint64, qsizetype> held;
+    held.reserve(shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        held.insert(shown[i].id, i);
+    for (ChatMessage &message : reading.messages) {
+        const auto at = held.constFind(message.id);
+        if (at != held.cend() && shown[*at] == message)
+            message = shown[*at];
+    }
+    reading.layouts = ChatPictureStore::layoutsOfNew(reading.messages, known);
+    return reading;
+}
+
+void ChatScreen::applyPoll(PollReading reading)
+{
+    // The pending ones as they are now: a send started during the request is kept too.
+    for (const ChatMessage &message : std::as_const(m_messages)) {
+        if (message.id < 0)
+            reading.messages.append(message);
+    }
+    setMessages(std::move(reading.messages), reading.layouts);
+}
+
+QCoro::Task<> ChatScreen::takeReply(QByteArray reply, std::stop_token stop)
+{
+    // A conversation with pictures is megabytes of JSON: it is read, compared with what is shown and its new
+    // pictures laid out on a worker, so that the window keeps drawing.
+    applyPoll(co_await onWorkerThread([reply = std::move(reply), shown = m_messages,
+                                       known = m_pictures.urls()] { return readPoll(reply, shown, known); },
+                                      stop));
 }
 
 qint64 ChatScreen::nextLocalId()

@@ -176,6 +176,21 @@ public:
     }
     static constexpr qreal swipeDistance = 60;
 
+    // A poll's reply as the conversation reads it: its messages, those that come back unchanged being the
+    // ones already held (whose texts the rows then compare at no cost), and the layouts of its new pictures.
+    // Safe on any thread. Throws what the readers of a reply throw.
+    struct PollReading
+    {
+        QList<ChatMessage> messages;
+        ChatPictureStore::Layouts layouts;
+    };
+    static PollReading readPoll(const QByteArray &reply, const QList<ChatMessage> &shown,
+                                const ChatPictureStore::Urls &known);
+    // Shows a poll's messages, with the pending ones after them.
+    void applyPoll(PollReading reading);
+    // The main thread's part of a poll once its reply is in: read on a worker, then shown.
+    QCoro::Task<> takeReply(QByteArray reply, std::stop_token stop);
+
     // The steps behind the buttons, for tests to await.
     QCoro::Task<> load(std::stop_token stop);
     QCoro::Task<> sendDraft(std::stop_token stop);
