@@ -1,7 +1,8 @@
 // Pictures in one conversation, in the real window against the stand-in: the other person's GIF plays with
 // its badge; a photo picked with the desktop's chooser (a stand-in portal on the test's session bus, which
 // the app is launched to ask) shows at once as "Sending…" while the service holds its answer back, is drawn,
-// then stands as delivered; its menu copies it to the clipboard as a picture. No QML warning.
+// then stands as delivered; its menu copies it to the clipboard as a picture. One the service refuses stays
+// with its failure mark, and its retry sends the same picture. No QML warning.
 
 #include "flow_support.h"
 #include "picture_files.h"
@@ -159,5 +160,29 @@ TEST_F(ChatPicturesFlow, AGifPlaysAndAPickedPhotoIsSentAtOnceDrawnAndCopied)
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), QSize(800, 600));
     EXPECT_TRUE(near(copied.pixelColor(400, 300), photoColour));
+
+    // Refused: the picture stays, drawn, with the failure mark; its retry sends the same picture again.
+    standin->setFault({.path = QStringLiteral("/api/messages"),
+                       .status = 503,
+                       .body = QByteArray(R"({"error":"Busy."})"),
+                       .times = 1});
+    ASSERT_TRUE(waitForRest(QStringLiteral("chat.photo")));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("chat.photo")));
+    ASSERT_TRUE(
+        waitUntil([&] { return lastPicture(true) && lastPicture(true)->delivery == ChatMessage::Delivery::Failed; }));
+    const ChatMessage failed = *lastPicture(true);
+    const QString retry = QStringLiteral("chat.retry.") + QString::number(failed.id);
+    ASSERT_TRUE(control(retry));
+    EXPECT_EQ(reportedName(window, retry), QStringLiteral("Not delivered · tap to retry"));
+    EXPECT_EQ(textOf(QStringLiteral("chat.error")), QStringLiteral("Busy."));
+    ChatPictureItem *kept = view(failed.id);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(waitUntil([&] { return kept->ready(); }));
+    ASSERT_TRUE(waitForRest(retry));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(retry));
+    ASSERT_TRUE(
+        waitUntil([&] { return lastPicture(true) && lastPicture(true)->id > 0 && lastPicture(true)->id != sent; }));
+    EXPECT_EQ(lastPicture(true)->image, failed.image);
+    EXPECT_FALSE(findShownItem(window->contentItem(), retry));
     EXPECT_TRUE(waitForAnswers());
 }
