@@ -411,3 +411,23 @@ TEST_F(ChatScreenTest, APickedPictureIsSentPendingAndAFailedOneIsRetriedWithItsP
     EXPECT_EQ(logged("/api/messages", "POST"), posts);
     EXPECT_FALSE(screen->attaching());
 }
+
+TEST_F(ChatScreenTest, APollReplyReadOffTheMainThreadFailsAsAnyReplyWouldAndKeepsTheMessages)
+{
+    showAndLoad();
+    const QStringList shown = texts();
+    struct Case
+    {
+        const char *body;
+        const char *error;
+    };
+    for (const Case c : {Case{"[1]", "Unsupported server response."},
+                         Case{"{\"messages\": [", "The server's reply could not be read."}}) {
+        SCOPED_TRACE(c.body);
+        standin->setFault(
+            {.path = QStringLiteral("/api/messages"), .status = 200, .body = QByteArray(c.body), .times = 1});
+        await(screen->load({}));
+        EXPECT_EQ(screen->error(), QString::fromLatin1(c.error));
+        EXPECT_EQ(texts(), shown);
+    }
+}
