@@ -3,9 +3,9 @@
 
 #include "test_support.h"
 
-#include "platform/worker_thread.h"
 #include "app/profile-edit/profile_image.h"
 #include "platform/failure.h"
+#include "platform/worker_thread.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
