@@ -1,18 +1,23 @@
-// One poll of a conversation with 50 pictures (about 19 MB of inline Base64), from its reply in hand to the
+// One poll of a conversation with 50 pictures (about 18 MB of inline Base64), from its reply in hand to the
 // rows brought up to date: the main thread's processor time, against the same reading and the same update
 // done on the main thread alone (budget 0.25 times, and at most one frame, 16 ms). The pictures are
 // decoded at the size shown once, before the polls; a poll that brings them again decodes none, and the
-// list is told of no new count, so it does not scroll. The heap after 100 polls against that after 10
-// (at most 1.1 times).
+// list is told of no new count, so it does not scroll. The same for the whole round, the request to a
+// stand-in over TLS included, against the round that reads its reply on the main thread (budget 1.1 times):
+// receiving the reply (Qt inflates a compressed body on the main thread, and hands it over in pieces there)
+// still costs the main thread far more than a frame. The heap after 100 polls against that
+// after 10 (at most 1.1 times).
 
 #include "budget.h"
 #include "no_keychain.h"
+#include "standin_service.h"
 
 #include "app/chat/chat_pictures.h"
 #include "app/chat/chat_screen.h"
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
 #include "app/client/connectivity.h"
+#include "app/social/social_calls.h"
 #include "platform/clock.h"
 #include "platform/reachability.h"
 #include "platform/settings.h"
@@ -38,6 +43,7 @@ namespace {
 const orvane::bench::Budgets budgets{
     {"BM_ChatPoll", "time", 0.25},
     {"BM_ChatPoll", "main_ms", 16, orvane::bench::Budget::Limit},
+    {"BM_ChatPollRound", "time", 1.1},
     {"BM_ChatPollMemory", "heap_growth", 1.1, orvane::bench::Budget::Limit},
 };
 
@@ -98,13 +104,21 @@ QByteArray conversationReply(const QString &picture)
 class PollScene
 {
 public:
-    explicit PollScene(const QByteArray &reply) : m_reply(reply)
+    explicit PollScene(const QByteArray &reply, QUrl base = QUrl(QStringLiteral("https://127.0.0.1:9/")))
+        : m_reply(reply),
+          m_api(base, QUrl(QStringLiteral("https://127.0.0.1:9/graphql")),
+                APIClient::Services{m_transfer, m_keychain, m_connectivity, SystemClock::instance(), m_library})
     {
         m_screen = std::make_unique<ChatScreen>(ChatScreen::Services{m_api, SystemClock::instance(), {}, {}},
                                                 QStringLiteral("mira"));
         connect();
         poll();
-        // Every picture decoded at the size a row shows it, as the rows on screen would ask.
+        decodeAll();
+    }
+
+    // Every picture decoded at the size a row shows it, as the rows on screen would ask.
+    void decodeAll()
+    {
         for (const ChatMessage &message : m_screen->messages()) {
             const chat::PictureLayout layout = m_screen->pictures()->layout(message.id);
             if (layout.shown)
@@ -131,15 +145,7 @@ public:
     // The chat's own poll from its reply: read on a worker, applied here. The main thread's processor time.
     double poll()
     {
-        const double before = threadSeconds();
-        bool done = false;
-        m_tasks.start([this, &done](std::stop_token stop) -> QCoro::Task<> {
-            co_await m_screen->takeReply(m_reply, stop);
-            done = true;
-        });
-        while (!done)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        return threadSeconds() - before;
+        return run([this](std::stop_token stop) { return m_screen->takeReply(m_reply, stop); });
     }
     // The same reading and update, all on the main thread.
     double pollOnMainThread()
@@ -147,6 +153,37 @@ public:
         const double before = threadSeconds();
         m_screen->applyPoll(ChatScreen::readPoll(m_reply, m_screen->messages(), m_screen->pictures()->urls()));
         return threadSeconds() - before;
+    }
+
+    // Runs a step to its end on this thread's event loop; the main thread's processor time it took.
+    double run(std::function<QCoro::Task<>(std::stop_token)> step)
+    {
+        const double before = threadSeconds();
+        bool done = false;
+        m_tasks.start([step = std::move(step), &done](std::stop_token stop) -> QCoro::Task<> {
+            co_await step(stop);
+            done = true;
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        return threadSeconds() - before;
+    }
+    APIClient &api() { return m_api; }
+    // The whole round against the service: the request, then the chat's own reading off the main thread.
+    double round()
+    {
+        return run([this](std::stop_token stop) -> QCoro::Task<> {
+            QByteArray body = co_await social::fetchMessagesBody(m_api, QStringLiteral("mira"), stop);
+            co_await m_screen->takeReply(std::move(body), stop);
+        });
+    }
+    // The same round with its reply read on the main thread.
+    double roundOnMainThread()
+    {
+        return run([this](std::stop_token stop) -> QCoro::Task<> {
+            const QByteArray body = co_await social::fetchMessagesBody(m_api, QStringLiteral("mira"), stop);
+            m_screen->applyPoll(ChatScreen::readPoll(body, m_screen->messages(), m_screen->pictures()->urls()));
+        });
     }
 
 private:
@@ -162,8 +199,7 @@ private:
     Reachability m_reachability;
     Connectivity m_connectivity{m_reachability};
     AnimeLibrary m_library{m_settings, SystemClock::instance()};
-    APIClient m_api{QUrl(QStringLiteral("https://127.0.0.1:9/")), QUrl(QStringLiteral("https://127.0.0.1:9/graphql")),
-                    APIClient::Services{m_transfer, m_keychain, m_connectivity, SystemClock::instance(), m_library}};
+    APIClient m_api;
     std::unique_ptr<ChatScreen> m_screen;
     TaskScope m_tasks;
     int m_scrolls = 0;
@@ -223,6 +259,134 @@ void BM_ChatPoll_baseline(benchmark::State &state)
     state.counters["main_ms"] = longest * 1000;
 }
 BENCHMARK(BM_ChatPoll_baseline)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// One stand-in for the program, holding the demo account's conversation with mira: the same 50 pictures
+// between 30 texts.
+orvane::bench::StandinService &service()
+{
+    static orvane::bench::StandinService instance(QStringLiteral(ORVANE_STANDIN_PROGRAM), QStringLiteral("chat"));
+    return instance;
+}
+
+// Whether the stand-in runs and holds the conversation; asked once.
+bool seeded()
+{
+    static const bool done = [] {
+        orvane::bench::StandinService &instance = service();
+        if (!instance.ready())
+            return false;
+        qputenv("ORVANE_CA_FILE", instance.value("ORVANE_CA_FILE").toUtf8());
+        Transfer::trustConfiguredAuthority();
+        const QJsonArray rows = QJsonDocument::fromJson(reply()).object().value(u"messages").toArray();
+        // One seed per message: the stand-in takes no body over a few megabytes.
+        QList<QJsonObject> seeds{
+            QJsonObject{{"users", QJsonArray{QJsonObject{{"username", "mira"}, {"password", "mira-secret-1"}}}}}};
+        for (const QJsonValue &row : rows) {
+            const QJsonObject message = row.toObject();
+            QJsonObject seed{{"from", message.value(u"mine").toBool() ? "demo" : "mira"},
+                             {"to", message.value(u"mine").toBool() ? "mira" : "demo"},
+                             {"read", true}};
+            for (const char *key : {"body", "image"}) {
+                if (message.contains(QLatin1String(key)))
+                    seed.insert(QLatin1String(key), message.value(QLatin1String(key)));
+            }
+            seeds.append(QJsonObject{{"messages", QJsonArray{seed}}});
+        }
+        Transfer transfer;
+        bool done = false;
+        bool ok = true;
+        TaskScope tasks;
+        tasks.start([&](std::stop_token stop) -> QCoro::Task<> {
+            for (const QJsonObject &seed : std::as_const(seeds)) {
+                TransferRequest request;
+                request.url = QUrl(instance.value("ORVANE_SERVICE_URL") + QStringLiteral("/__standin/social"));
+                request.method = "POST";
+                request.body = QJsonDocument(seed).toJson(QJsonDocument::Compact);
+                request.cookies = false;
+                request.headers = {{"Content-Type", "application/json"}};
+                try {
+                    const TransferReply answer = co_await transfer.send(request, stop);
+                    if (!answer.isSuccess()) {
+                        qWarning().noquote() << "the stand-in refused the conversation:" << answer.status
+                                             << QString::fromUtf8(answer.body.left(200));
+                        ok = false;
+                        break;
+                    }
+                } catch (const std::exception &error) {
+                    qWarning() << "the conversation did not reach the stand-in:" << error.what();
+                    ok = false;
+                    break;
+                }
+            }
+            done = true;
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        return ok;
+    }();
+    return done;
+}
+
+// A conversation screen signed in to the stand-in, after one round that laid out and decoded its pictures.
+std::unique_ptr<PollScene> signedInScene(benchmark::State &state)
+{
+    if (!seeded()) {
+        state.SkipWithError("the stand-in did not start or did not take the conversation");
+        return nullptr;
+    }
+    auto scene = std::make_unique<PollScene>(reply(), QUrl(service().value("ORVANE_SERVICE_URL")));
+    const QString email = service().value("ORVANE_STANDIN_DEMO_EMAIL");
+    const QString password = service().value("ORVANE_STANDIN_DEMO_PASSWORD");
+    bool signedIn = false;
+    scene->run([&](std::stop_token stop) -> QCoro::Task<> {
+        try {
+            co_await scene->api().signIn(email, password, stop);
+            signedIn = scene->api().user().has_value();
+        } catch (...) {
+        }
+    });
+    if (!signedIn) {
+        state.SkipWithError("the demo account did not sign in");
+        return nullptr;
+    }
+    scene->round();
+    scene->decodeAll();
+    return scene;
+}
+
+void BM_ChatPollRound(benchmark::State &state)
+{
+    const auto scene = signedInScene(state);
+    if (!scene || !ready(state, *scene))
+        return;
+    const int decodingsBefore = scene->decodings();
+    const int scrollsBefore = scene->scrolls();
+    double longest = 0;
+    for (auto _ : state) {
+        const double seconds = scene->round();
+        longest = std::max(longest, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["main_ms"] = longest * 1000;
+    if (scene->decodings() != decodingsBefore || scene->scrolls() != scrollsBefore)
+        state.SkipWithError("a poll that brought nothing new decoded a picture again or scrolled the list");
+}
+BENCHMARK(BM_ChatPollRound)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+void BM_ChatPollRound_baseline(benchmark::State &state)
+{
+    const auto scene = signedInScene(state);
+    if (!scene || !ready(state, *scene))
+        return;
+    double longest = 0;
+    for (auto _ : state) {
+        const double seconds = scene->roundOnMainThread();
+        longest = std::max(longest, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["main_ms"] = longest * 1000;
+}
+BENCHMARK(BM_ChatPollRound_baseline)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // The heap after 100 polls of the same conversation against that after 10.
 void BM_ChatPollMemory(benchmark::State &state)
