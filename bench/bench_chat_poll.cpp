@@ -109,7 +109,7 @@ public:
           m_api(base, QUrl(QStringLiteral("https://127.0.0.1:9/graphql")),
                 APIClient::Services{m_transfer, m_keychain, m_connectivity, SystemClock::instance(), m_library})
     {
-        m_screen = std::make_unique<ChatScreen>(ChatScreen::Services{m_api, SystemClock::instance(), {}, {}},
+        m_screen = std::make_unique<ChatScreen>(ChatScreen::Services{m_api, SystemClock::instance(), {}},
                                                 QStringLiteral("mira"));
         connect();
         poll();

@@ -6,6 +6,7 @@
 
 #include "chat_picture_store.h"
 #include "chat_rows.h"
+#include "chat_sharing.h"
 
 #include "app/navigation/menu_model.h"
 #include "app/navigation/page_lifecycle.h"
@@ -22,6 +23,7 @@
 namespace orvane {
 
 class APIClient;
+class CatalogModel;
 class Clock;
 
 template<>
@@ -41,6 +43,7 @@ struct ListTraits<ChatRow>
         Status,
         TimeText,
         Spoken,
+        Card,
     };
     static Key key(const ChatRow &row) { return row.id; }
     static QHash<int, QByteArray> roleNames();
@@ -65,6 +68,8 @@ class ChatScreen : public PageLifecycle
     Q_PROPERTY(orvane::ChatRowsModel *rows READ rows CONSTANT)
     Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT)
     Q_PROPERTY(orvane::ChatPictureStore *pictures READ pictures CONSTANT)
+    // The share menu, its sheets and what the cards in the messages open.
+    Q_PROPERTY(orvane::ChatSharing *sharing READ sharing CONSTANT)
     // The number of messages, not of shown rows: the list scrolls to its end when it changes.
     Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -104,8 +109,11 @@ public:
         Clock &clock;
         // Puts a text on the desktop's clipboard.
         std::function<void(const QString &)> copy;
+        // The catalogue the share picker searches, and what opens a shared title by its id.
+        CatalogModel *catalog = nullptr;
+        std::function<void(qint64)> openTitle = {};
         // Puts a picture there.
-        std::function<void(const QImage &)> copyImage;
+        std::function<void(const QImage &)> copyImage = {};
     };
 
     static constexpr std::chrono::milliseconds pollPeriod{4000};
@@ -117,6 +125,7 @@ public:
     ChatRowsModel *rows() { return &m_rows; }
     MenuModel *menu() { return &m_menu; }
     ChatPictureStore *pictures() { return &m_pictures; }
+    ChatSharing *sharing() { return &m_sharing; }
     const QList<ChatMessage> &messages() const { return m_messages; }
     int messageCount() const { return int(m_messages.size()); }
     bool loading() const { return m_loading; }
@@ -169,6 +178,8 @@ public:
     Q_INVOKABLE void sendPicture(const QUrl &file);
     // The subject of a picture's own menu.
     Q_INVOKABLE static QString pictureSubject(qint64 id);
+    // A tap on the share card of a message.
+    Q_INVOKABLE void openCard(qint64 id);
     // Whether a drag of a bubble that ended there answers its message.
     Q_INVOKABLE static bool swipeReplies(qreal dx, qreal dy)
     {
@@ -233,6 +244,7 @@ private:
     ChatRowsModel m_rows;
     MenuModel m_menu;
     ChatPictureStore m_pictures;
+    ChatSharing m_sharing;
     bool m_loading = true;
     QString m_error;
     QString m_search;

@@ -1,6 +1,9 @@
 #include "player_presenter.h"
 
 #include "app/client/catalog_model.h"
+#include "app/party/watch_party_model.h"
+#include "app/playback/playback.h"
+#include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/media_player.h"
 
@@ -8,6 +11,14 @@
 #include <QLoggingCategory>
 
 namespace orvane {
+
+namespace {
+
+// How often, and how long, a party asked for at launch waits for its episode to play.
+constexpr std::chrono::milliseconds partyLookEvery{100};
+constexpr int partyLooks = 600;
+
+} // namespace
 
 Q_LOGGING_CATEGORY(lcPresenter, "orvane.player")
 
@@ -91,6 +102,22 @@ QCoro::Task<> PlayerPresenter::presentEpisode(CatalogModel &catalog, Anime anime
     } catch (const Failure &failure) {
         qCWarning(lcPresenter) << "episode" << episode << "of" << anime.id << "could not be played:" << failure.text();
     }
+}
+
+QCoro::Task<> PlayerPresenter::presentParty(QString code, std::stop_token stop)
+{
+    const auto playing = [this] {
+        return m_screen && m_screen->playback() && m_screen->playback()->phase() == PlaybackPhase::Playing;
+    };
+    for (int look = 0; look < partyLooks && !playing(); ++look)
+        co_await m_services.clock.sleep(partyLookEvery, stop);
+    if (!playing())
+        co_return;
+    QPointer<PlayerScreenModel> screen = m_screen;
+    if (!code.trimmed().isEmpty())
+        co_await screen->party()->enterRoom(code, stop);
+    if (screen)
+        screen->openParty();
 }
 
 } // namespace orvane

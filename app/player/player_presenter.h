@@ -51,6 +51,9 @@ public:
     // Resolves `episode` of `anime` and plays it; a failure to resolve is logged and shows nothing.
     QCoro::Task<> presentEpisode(CatalogModel &catalog, Anime anime, int episode, QString language,
                                  std::stop_token stop);
+    // Once the player shown plays, joins the watch party of `code` (none: stays in the lobby) and raises the
+    // party sheet, as the now-playing card would. A failure to join shows in the sheet as any failure does.
+    QCoro::Task<> presentParty(QString code, std::stop_token stop);
 
 signals:
     void screenChanged();

@@ -52,6 +52,7 @@
 #include "app/links/spotlight_indexer.h"
 #include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
+#include "app/people/people_screens.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
 #include "app/player-options/player_options_types.h"
@@ -200,6 +201,7 @@ struct CompositionRoot::ModuleInstalls
     AccountInstall account;
     SettingsInstall settings;
     ChatInstall chat;
+    PeopleInstall people;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -571,7 +573,15 @@ void CompositionRoot::start()
         .banners = BannerInstall(*m_api, *m_catalog),
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
-        .chat = ChatInstall(*m_api, clock, m_options.chatWith),
+        .chat = ChatInstall(
+            *m_api, clock, *m_catalog,
+            // A title shared in a chat is known by its id alone: the linked-title sheet
+            // loads it, with its own loading and failure states.
+            [this](qint64 animeId) { m_links->openTitle(animeId); }, m_options.chatWith),
+        .people = PeopleInstall(
+            *m_api, clock, *m_keychain,
+            [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },
+            m_options.profileOf),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)
@@ -738,8 +748,11 @@ void CompositionRoot::windowDrawn()
         co_await m_catalog->load(stop);
         if (m_options.queueFirstTitle && !m_catalog->titles().isEmpty())
             m_downloads->enqueue(m_catalog->titles().first(), {1, 2, 3}, QStringLiteral("eng"));
-        if (m_options.playFirstTitle)
+        if (m_options.playFirstTitle) {
             co_await m_player->presentFirstTitle(*m_catalog, stop);
+            if (m_options.partyLobby || !m_options.partyRoom.isEmpty())
+                co_await m_player->presentParty(m_options.partyRoom, stop);
+        }
         if (m_options.openFirstTitle && !m_catalog->titles().isEmpty())
             m_navigator->openTitle(m_catalog->titles().first(), 1);
     });

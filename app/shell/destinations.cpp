@@ -11,6 +11,7 @@
 #include "app/client/api_client.h"
 #include "app/detail/detail_screen.h"
 #include "app/navigation/navigator.h"
+#include "app/people/people_screens.h"
 #include "app/player/player_presenter.h"
 #include "app/profile/profile_hub.h"
 #include "layout_chooser.h"
@@ -59,6 +60,9 @@ constexpr NamedScreen screens[] = {
     {"SignIn", "Orvane.Account", "SignInPage"},
     // Opened about a username (Navigator.openScreenAbout); alone in a window, about "--chat-with".
     {"Chat", "Orvane.Chat", "ChatThreadView"},
+    // Opened about a user id; alone in a window, about "--profile-of".
+    {"PublicProfile", "Orvane.People", "NativePublicProfile"},
+    {"Friends", "Orvane.People", "NativeFriends"},
 };
 
 } // namespace
@@ -107,6 +111,14 @@ void CompositionRoot::defineDestinations()
     navigator.defineScreen(
         QStringLiteral("Chat"), QStringLiteral("Orvane.Chat"), QStringLiteral("ChatThreadView"),
         [](const Navigator::Request &request) -> PageLifecycle * { return ChatScreens::make(request.subject); });
+    // A public profile is made for the user id it was opened about; the friends screen for each visit.
+    navigator.defineScreen(QStringLiteral("PublicProfile"), QStringLiteral("Orvane.People"),
+                           QStringLiteral("NativePublicProfile"),
+                           [](const Navigator::Request &request) -> PageLifecycle * {
+                               return PeopleScreens::makeProfile(request.subject);
+                           });
+    navigator.defineScreen(QStringLiteral("Friends"), QStringLiteral("Orvane.People"), QStringLiteral("NativeFriends"),
+                           [](const Navigator::Request &) -> PageLifecycle * { return PeopleScreens::makeFriends(); });
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {

@@ -84,6 +84,14 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     const QCommandLineOption playFirstTitle(
         QStringLiteral("play-first-title"),
         QStringLiteral("Plays episode 1 of the catalogue's first title once the catalogue has loaded."));
+    const QCommandLineOption partyLobby(
+        QStringLiteral("party-lobby"),
+        QStringLiteral("Raises the watch party's lobby once the first title plays (--play-first-title)."));
+    const QCommandLineOption partyRoom(
+        QStringLiteral("party-room"),
+        QStringLiteral("Joins the watch party of that code once the first title plays (--play-first-title) and "
+                       "shows its room."),
+        QStringLiteral("CODE"));
     const QCommandLineOption openFirstTitle(
         QStringLiteral("open-first-title"),
         QStringLiteral("Opens the page of the catalogue's first title once the catalogue has loaded."));
@@ -102,6 +110,9 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     const QCommandLineOption chatWith(QStringLiteral("chat-with"),
                                       QStringLiteral("The person whose conversation --screen=Chat shows."),
                                       QStringLiteral("USERNAME"));
+    const QCommandLineOption profileOf(QStringLiteral("profile-of"),
+                                       QStringLiteral("The user whose public profile --screen=PublicProfile shows."),
+                                       QStringLiteral("ID"));
     const QCommandLineOption benchPlayer(QStringLiteral("bench-player"),
                                          QStringLiteral("Runs the player benchmark: first-frame, cpu or cycles=N."),
                                          QStringLiteral("MODE"));
@@ -112,7 +123,8 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     parser.addOptions({screen,         gallery,        browseQuery,     playerOptionsTab,  queueFirstTitle,
                        levelUp,        searchProvider, backgroundCheck, playEpisode,       exitAfterFirstFrame,
                        playFirstTitle, openFirstTitle, profileTab,      widePhone,         cardGallery,
-                       kitGallery,     kitGalleryShow, benchPlayer,     fileChooserPortal, chatWith});
+                       kitGallery,     kitGalleryShow, benchPlayer,     fileChooserPortal, chatWith,
+                       profileOf,      partyLobby,     partyRoom});
     for (const auto &marker : markerSwitches)
         parser.addOption({QString::fromLatin1(marker[0]), QString::fromLatin1(marker[1])});
 
@@ -132,6 +144,8 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.exitAfterFirstFrame = parser.isSet(exitAfterFirstFrame);
     options.playFirstTitle = parser.isSet(playFirstTitle);
     options.openFirstTitle = parser.isSet(openFirstTitle);
+    options.partyLobby = parser.isSet(partyLobby);
+    options.partyRoom = parser.value(partyRoom);
     options.profileTab = parser.isSet(profileTab);
     options.widePhone = parser.isSet(widePhone);
     options.cardGallery = parser.isSet(cardGallery);
@@ -139,6 +153,7 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.kitGalleryLayer = parser.value(kitGalleryShow);
     options.benchPlayer = parser.value(benchPlayer);
     options.chatWith = parser.value(chatWith);
+    options.profileOf = parser.value(profileOf).toLongLong();
     options.fileChooserPortal = parser.value(fileChooserPortal);
     options.bootAnimation = bootAnimationEnabled(arguments, environment);
     options.reportLaunch = environment.contains(QString::fromLatin1(reportLaunchVariable));

@@ -36,7 +36,11 @@ protected:
                      {"from", "demo"}, {"to", "mira"}, {"body", "hello mira"}, {"at", start - 60}, {"read", true}}}},
         });
         screen = std::make_unique<ChatScreen>(
-            ChatScreen::Services{*api, clock, [this](const QString &text) { copied = text; },
+            ChatScreen::Services{*api,
+                                 clock,
+                                 [this](const QString &text) { copied = text; },
+                                 nullptr,
+                                 {},
                                  [this](const QImage &picture) { copiedPicture = picture; }},
             QStringLiteral("mira"));
     }

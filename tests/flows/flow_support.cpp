@@ -296,8 +296,10 @@ void Flow::SetUp()
     warnings = std::make_unique<QmlWarnings>();
     qputenv("ORVANE_ID_PREFIX", "app.orvane.flow" + QUuid::createUuid().toString(QUuid::Id128).left(12).toLatin1());
     qputenv("ORVANE_IDIOM", idiom());
-    standin = std::make_unique<StandinProcess>();
-    standin->exportEnvironment();
+    if (startsService()) {
+        standin = std::make_unique<StandinProcess>();
+        standin->exportEnvironment();
+    }
     // Every flow starts as a first launch: a catalogue saved by an earlier flow names the pictures of a
     // stand-in that is gone.
     QFile::remove(Directories::caches() + u'/' + CatalogModel::snapshotFileName);

@@ -106,6 +106,9 @@ protected:
     // Flows run with the app's reduce-motion switch on, so that a pushed page or a raised sheet stands where
     // it rests at once; a flow of the motion itself turns it off.
     virtual bool reducedMotion() const { return true; }
+    // Whether the flow starts a stand-in of its own; a second app of a flow that started one uses that one,
+    // whose addresses it finds in its environment.
+    virtual bool startsService() const { return true; }
 
     // Ends the app as a quit would and starts it again on the same profile (settings, history, caches).
     void restart();

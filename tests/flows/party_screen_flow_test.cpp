@@ -7,6 +7,7 @@
 
 #include "tests/party/party_member.h"
 
+#include "app/client/catalog_model.h"
 #include "app/party-views/party_screen.h"
 #include "app/party/watch_party_model.h"
 #include "app/player/player_presenter.h"
@@ -167,6 +168,40 @@ TEST_F(PartyScreenFlow, KeyboardOpensTheSheetAndJoinsByCode)
     ASSERT_TRUE(waitUntil([&] { return !screen()->partySheet()->isPresented(); }));
     EXPECT_EQ(party->room(), room);
     EXPECT_EQ(screen()->partyScreen()->code(), QStringLiteral("   ") + room.toLower() + QStringLiteral(" "));
+}
+
+} // namespace
+
+namespace {
+
+// The app launched into the first title with a watch party's code, as the screenshots launch it.
+class LaunchedPartyFlow : public PartyScreenFlow
+{
+protected:
+    QStringList launchArguments() const override
+    {
+        QStringList arguments = PartyScreenFlow::launchArguments();
+        if (!room.isEmpty())
+            arguments << QStringLiteral("--party-room=") + room;
+        return arguments;
+    }
+    QString room;
+};
+
+TEST_F(LaunchedPartyFlow, JoinsTheRoomItIsGivenOnceTheEpisodePlaysAndShowsIt)
+{
+    ASSERT_TRUE(playing());
+    PartyMember mio(standin->serviceUrl(), QStringLiteral("Mio"));
+    room = mio.create(root->catalog().titles().first().id, 1);
+    ASSERT_FALSE(room.isEmpty());
+    restart();
+    ASSERT_TRUE(playing());
+    ASSERT_TRUE(waitUntil([&] { return screen()->party()->room() == room; }))
+        << screen()->party()->errorText().toStdString();
+    skipPause(PlayerScreenModel::partySheetDelay); // the sheet rises after its pause, as from the card
+    EXPECT_TRUE(shownText(QStringLiteral("party.roomCode"), room));
+    EXPECT_TRUE(control(QStringLiteral("party.member.Mio")));
+    EXPECT_TRUE(screen()->partySheet()->isPresented());
 }
 
 } // namespace

@@ -26,6 +26,8 @@ TEST(LaunchOptions, ReadsValuesLinksAndSwitches)
     EXPECT_EQ(plain.options->gallery, LaunchOptions::Gallery::None);
     EXPECT_FALSE(plain.options->queueFirstTitle);
     EXPECT_FALSE(plain.options->announceLevel);
+    EXPECT_FALSE(plain.options->partyLobby);
+    EXPECT_TRUE(plain.options->partyRoom.isEmpty());
     EXPECT_TRUE(plain.options->bootAnimation);
 
     const LaunchParse full = parse({QStringLiteral("--screen=PlayerOptions"), QStringLiteral("--player-options-tab=2"),
@@ -33,7 +35,8 @@ TEST(LaunchOptions, ReadsValuesLinksAndSwitches)
                                     QStringLiteral("--play-episode=21/8"), QStringLiteral("--browse-query=Frieren"),
                                     QStringLiteral("--kit-gallery"), QStringLiteral("--kit-gallery-show=sheet"),
                                     QStringLiteral("--bench-player=cpu"), QStringLiteral("--wide-phone-qa"),
-                                    QStringLiteral("--search-provider")});
+                                    QStringLiteral("--search-provider"), QStringLiteral("--party-lobby"),
+                                    QStringLiteral("--party-room=AB12CD")});
     ASSERT_TRUE(full.options) << full.message.toStdString();
     const LaunchOptions &options = *full.options;
     // The screen takes the window, in the states asked for.
@@ -51,6 +54,8 @@ TEST(LaunchOptions, ReadsValuesLinksAndSwitches)
     EXPECT_EQ(options.benchPlayer, QStringLiteral("cpu"));
     EXPECT_TRUE(options.widePhone);
     EXPECT_TRUE(options.searchProvider);
+    EXPECT_TRUE(options.partyLobby);
+    EXPECT_EQ(options.partyRoom, QStringLiteral("AB12CD"));
     EXPECT_FALSE(options.cardGallery);
     EXPECT_FALSE(options.bootAnimation);
 

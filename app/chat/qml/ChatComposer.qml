@@ -6,9 +6,10 @@ import Orvane.Navigation
 import Orvane.Chat
 
 // The bottom panel of a conversation: the message being answered, the last error, the progress of a picture
-// being prepared, the photo button, the growing text field with its send button, and the counter once the
-// draft nears its limit. A photo or GIF picked from the desktop's chooser is sent at once. Return adds a line; only the
-// send button sends. Its tints are of the palette's text colour, so they show on a light palette too.
+// being prepared, the share menu's "+", the photo button, the growing text field with its send button, and
+// the counter once the draft nears its limit. A photo or GIF picked from the desktop's chooser is sent at
+// once. Return adds a line; only the send button sends. Its tints are of the palette's text colour, so they
+// show on a light palette too.
 Rectangle {
     id: composer
 
@@ -148,6 +149,34 @@ Rectangle {
             spacing: 8
 
             ButtonBase {
+                id: share
+
+                objectName: "chat.share"
+                Layout.alignment: Qt.AlignBottom
+                implicitWidth: 42
+                implicitHeight: 42
+                focusPolicy: Qt.StrongFocus
+                text: composer.screen.sharing.menuLabel
+                onClicked: {
+                    const at = share.mapToItem(null, 0, 0);
+                    composer.screen.sharing.menu.openAt(at.x, at.y);
+                }
+                contentItem: Symbol {
+                    name: "plus"
+                    size: 17
+                    color: Theme.accent
+                }
+                background: Rectangle {
+                    radius: 21
+                    color: Qt.alpha(Theme.text, 0.06)
+
+                    FocusRing {
+                        visible: share.visualFocus
+                        innerRadius: 21
+                    }
+                }
+            }
+            ButtonBase {
                 id: photo
 
                 objectName: "chat.photo"
@@ -172,6 +201,7 @@ Rectangle {
 
                     FocusRing {
                         visible: photo.visualFocus
+                        innerRadius: 21
                     }
                 }
             }

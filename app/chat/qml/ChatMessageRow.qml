@@ -28,6 +28,7 @@ Item {
     required property string status
     required property string timeText
     required property string spoken
+    required property chatCardLook card
 
     readonly property string subject: String(row.messageId)
 
@@ -55,9 +56,19 @@ Item {
         width: Math.min(implicitWidth, row.width - 28 - 56)
         spacing: 3
 
+        // A share card comes first; the bubble below it still shows the card's text.
+        ShareCardView {
+            objectName: "chat.card." + row.subject
+            Layout.alignment: row.mine ? Qt.AlignRight : Qt.AlignLeft
+            Layout.preferredWidth: Math.min(Math.max(implicitWidth, 240), row.width - 28 - 56)
+            visible: row.card.kind !== ""
+            look: row.card
+            onClicked: row.screen.openCard(row.messageId)
+        }
+        // Otherwise a picture, with a menu of its own.
         ChatPicture {
             Layout.alignment: row.mine ? Qt.AlignRight : Qt.AlignLeft
-            visible: row.hasPicture
+            visible: row.hasPicture && row.card.kind === ""
             screen: row.screen
             messageId: row.messageId
         }
