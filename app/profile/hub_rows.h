@@ -80,7 +80,7 @@ QList<HubRow> creditsRows(const HubRowContext &context);
 QList<HubRow> libraryRows(const HubRowContext &context);
 // "Community": signed in, the edit form and the AniList link.
 QList<HubRow> communityRows(const HubRowContext &context);
-// "Explore": movies and the release schedule.
+// "Explore": movies, the release schedule and manga.
 QList<HubRow> exploreRows(const HubRowContext &context);
 // "OrvaneAnime": settings, the Hungarian releases, contact and, signed in, signing out. Their labels
 // follow the interface language.

@@ -50,6 +50,8 @@
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
+#include "app/manga-screens/manga_screens.h"
+#include "app/manga/mangadex_client.h"
 #include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
 #include "app/playback/now_playing.h"
@@ -200,6 +202,7 @@ struct CompositionRoot::ModuleInstalls
     AccountInstall account;
     SettingsInstall settings;
     ChatInstall chat;
+    MangaInstall manga;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -292,6 +295,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     }
     m_serviceTransfer = std::make_unique<Transfer>();
     m_mediaTransfer = std::make_unique<Transfer>();
+    m_mangadex = std::make_unique<MangaDexClient>(*m_mediaTransfer, QUrl(mangadexUrl()));
     m_keychain = std::make_unique<SecretServiceKeychain>(appIdentifier(), formerKeychainService());
     m_reachability = std::make_unique<Reachability>();
     m_connectivity = std::make_unique<Connectivity>(*m_reachability);
@@ -572,6 +576,7 @@ void CompositionRoot::start()
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
         .chat = ChatInstall(*m_api, clock, m_options.chatWith),
+        .manga = MangaInstall(*m_api, *m_mangadex, *m_settings, clock, *m_mediaTransfer),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)

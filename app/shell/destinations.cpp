@@ -10,6 +10,7 @@
 #include "app/chat/chat_screens.h"
 #include "app/client/api_client.h"
 #include "app/detail/detail_screen.h"
+#include "app/manga-screens/manga_screens.h"
 #include "app/navigation/navigator.h"
 #include "app/player/player_presenter.h"
 #include "app/profile/profile_hub.h"
@@ -33,6 +34,7 @@ constexpr NamedScreen screens[] = {
     {"NotificationSettings", "Orvane.AlertScreens", "NativeNotificationSettings"},
     {"SubtitleRadar", "Orvane.AlertScreens", "NativeSubtitleRadar"},
     {"Schedule", "Orvane.AlertScreens", "NativeSchedule"},
+    {"Manga", "Orvane.MangaScreens", "NativeManga"},
     {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
     {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
     {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
@@ -107,6 +109,13 @@ void CompositionRoot::defineDestinations()
     navigator.defineScreen(
         QStringLiteral("Chat"), QStringLiteral("Orvane.Chat"), QStringLiteral("ChatThreadView"),
         [](const Navigator::Request &request) -> PageLifecycle * { return ChatScreens::make(request.subject); });
+    // A manga title's chapters and a chapter's reader are made about what the screen before them chose.
+    navigator.defineScreen(
+        MangaScreens::chaptersName, QStringLiteral("Orvane.MangaScreens"), QStringLiteral("NativeMangaDetail"),
+        [](const Navigator::Request &request) { return MangaScreens::makeChapters(request.subject); });
+    navigator.defineScreen(MangaScreens::readerName, QStringLiteral("Orvane.MangaScreens"),
+                           QStringLiteral("NativeMangaReader"),
+                           [](const Navigator::Request &request) { return MangaScreens::makeReader(request.subject); });
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {

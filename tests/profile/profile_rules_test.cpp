@@ -113,6 +113,9 @@ TEST(HubRows, RowsFollowTheAccountAndTheScreensThatExist)
     EXPECT_TRUE(communityRows(context).isEmpty());
     EXPECT_EQ(rowIds(exploreRows(context)), (QStringList{"profile.movies"}));
     EXPECT_EQ(rowIds(appRows(context)), (QStringList{"profile.settings", "profile.contact"}));
+    HubRowContext withManga = context;
+    withManga.hasScreen = [](const QString &name) { return name == u"Manga"; };
+    EXPECT_EQ(rowIds(exploreRows(withManga)), (QStringList{"profile.movies", "profile.manga"}));
 
     context.signedIn = true;
     EXPECT_EQ(rowIds(creditsRows(context)),
