@@ -54,6 +54,7 @@
 #include "app/manga/mangadex_client.h"
 #include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
+#include "app/people/people_screens.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
 #include "app/player-options/player_options_types.h"
@@ -202,6 +203,7 @@ struct CompositionRoot::ModuleInstalls
     AccountInstall account;
     SettingsInstall settings;
     ChatInstall chat;
+    PeopleInstall people;
     MangaInstall manga;
 };
 
@@ -576,6 +578,10 @@ void CompositionRoot::start()
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
         .chat = ChatInstall(*m_api, clock, m_options.chatWith),
+        .people = PeopleInstall(
+            *m_api, clock, *m_keychain,
+            [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },
+            m_options.profileOf),
         .manga = MangaInstall(*m_api, *m_mangadex, *m_settings, clock, *m_mediaTransfer),
     });
     // The launch's own links wait in the router for the root that shows them.

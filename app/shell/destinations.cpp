@@ -12,6 +12,7 @@
 #include "app/detail/detail_screen.h"
 #include "app/manga-screens/manga_screens.h"
 #include "app/navigation/navigator.h"
+#include "app/people/people_screens.h"
 #include "app/player/player_presenter.h"
 #include "app/profile/profile_hub.h"
 #include "layout_chooser.h"
@@ -61,6 +62,9 @@ constexpr NamedScreen screens[] = {
     {"SignIn", "Orvane.Account", "SignInPage"},
     // Opened about a username (Navigator.openScreenAbout); alone in a window, about "--chat-with".
     {"Chat", "Orvane.Chat", "ChatThreadView"},
+    // Opened about a user id; alone in a window, about "--profile-of".
+    {"PublicProfile", "Orvane.People", "NativePublicProfile"},
+    {"Friends", "Orvane.People", "NativeFriends"},
 };
 
 } // namespace
@@ -109,6 +113,14 @@ void CompositionRoot::defineDestinations()
     navigator.defineScreen(
         QStringLiteral("Chat"), QStringLiteral("Orvane.Chat"), QStringLiteral("ChatThreadView"),
         [](const Navigator::Request &request) -> PageLifecycle * { return ChatScreens::make(request.subject); });
+    // A public profile is made for the user id it was opened about; the friends screen for each visit.
+    navigator.defineScreen(QStringLiteral("PublicProfile"), QStringLiteral("Orvane.People"),
+                           QStringLiteral("NativePublicProfile"),
+                           [](const Navigator::Request &request) -> PageLifecycle * {
+                               return PeopleScreens::makeProfile(request.subject);
+                           });
+    navigator.defineScreen(QStringLiteral("Friends"), QStringLiteral("Orvane.People"), QStringLiteral("NativeFriends"),
+                           [](const Navigator::Request &) -> PageLifecycle * { return PeopleScreens::makeFriends(); });
     // A manga title's chapters and a chapter's reader are made about what the screen before them chose.
     navigator.defineScreen(
         MangaScreens::chaptersName, QStringLiteral("Orvane.MangaScreens"), QStringLiteral("NativeMangaDetail"),

@@ -102,6 +102,9 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     const QCommandLineOption chatWith(QStringLiteral("chat-with"),
                                       QStringLiteral("The person whose conversation --screen=Chat shows."),
                                       QStringLiteral("USERNAME"));
+    const QCommandLineOption profileOf(QStringLiteral("profile-of"),
+                                       QStringLiteral("The user whose public profile --screen=PublicProfile shows."),
+                                       QStringLiteral("ID"));
     const QCommandLineOption benchPlayer(QStringLiteral("bench-player"),
                                          QStringLiteral("Runs the player benchmark: first-frame, cpu or cycles=N."),
                                          QStringLiteral("MODE"));
@@ -112,7 +115,8 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     parser.addOptions({screen,         gallery,        browseQuery,     playerOptionsTab,  queueFirstTitle,
                        levelUp,        searchProvider, backgroundCheck, playEpisode,       exitAfterFirstFrame,
                        playFirstTitle, openFirstTitle, profileTab,      widePhone,         cardGallery,
-                       kitGallery,     kitGalleryShow, benchPlayer,     fileChooserPortal, chatWith});
+                       kitGallery,     kitGalleryShow, benchPlayer,     fileChooserPortal, chatWith,
+                       profileOf});
     for (const auto &marker : markerSwitches)
         parser.addOption({QString::fromLatin1(marker[0]), QString::fromLatin1(marker[1])});
 
@@ -139,6 +143,7 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.kitGalleryLayer = parser.value(kitGalleryShow);
     options.benchPlayer = parser.value(benchPlayer);
     options.chatWith = parser.value(chatWith);
+    options.profileOf = parser.value(profileOf).toLongLong();
     options.fileChooserPortal = parser.value(fileChooserPortal);
     options.bootAnimation = bootAnimationEnabled(arguments, environment);
     options.reportLaunch = environment.contains(QString::fromLatin1(reportLaunchVariable));

@@ -39,6 +39,8 @@ struct LaunchOptions
     Gallery gallery = Gallery::None;
     // The person whose conversation the "Chat" screen shows alone.
     QString chatWith;
+    // The user whose public profile the "PublicProfile" screen shows alone.
+    qint64 profileOf = 0;
     // The states a screen opened alone starts in: the tab the player's options sheet opens on, the text
     // typed into the first browse screen's field, the first title's first three episodes queued for the
     // downloads, and the level reached announced over the statistics cards.

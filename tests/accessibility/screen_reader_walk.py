@@ -42,7 +42,8 @@ SCREENS = [
     ("phone", ["--screen=SubtitleRadar"]), ("phone", ["--screen=Schedule"]), ("phone", ["--screen=EditProfile"]),
     ("phone", ["--screen=ProfileStudio"]), ("phone", ["--gallery=Banners"]), ("phone", ["--screen=Settings"]),
     ("phone", ["--screen=SignIn"]), ("phone", ["--screen=Designer"]), ("phone", ["--kit-gallery"]),
-    ("phone", ["--screen=Chat", "--chat-with=Bence"]),
+    ("phone", ["--screen=Chat", "--chat-with=Bence"]), ("phone", ["--screen=Friends"]),
+    ("phone", ["--screen=PublicProfile", "--profile-of=2"]),
 ]
 
 # Controls drawn disabled on a fresh profile: the layout editor's arrows at the ends of its list.

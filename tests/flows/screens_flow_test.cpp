@@ -28,7 +28,7 @@ TEST_F(ScreensFlow, EveryNamedScreenOpensOnTheShownStackAndGoesBack)
         QStringLiteral("Decorations"),   QStringLiteral("Settings"),       QStringLiteral("ForYou"),
         QStringLiteral("CaptionStudio"), QStringLiteral("PlaybackExtras"), QStringLiteral("Appearance"),
         QStringLiteral("Designer"),      QStringLiteral("Schedule"),       QStringLiteral("EditProfile"),
-        QStringLiteral("ProfileStudio"),
+        QStringLiteral("ProfileStudio"), QStringLiteral("Friends"),
     };
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());

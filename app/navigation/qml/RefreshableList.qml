@@ -9,7 +9,8 @@ ListView {
     id: list
 
     required property RefreshControl refresher
-    readonly property real pull: Math.max(0, -list.contentY - list.originY)
+    // How far the list is pulled past its top, which is its origin: a header's top, when it has one.
+    readonly property real pull: Math.max(0, list.originY - list.contentY)
 
     boundsBehavior: Flickable.DragOverBounds
     activeFocusOnTab: true

@@ -17,6 +17,10 @@ ContextMenuArea {
     property real progress: -1
     // A cover before the texts, by its https address; none while empty.
     property string artwork: ""
+    // What stands before the texts in place of a cover (a person's avatar), filling 38 pixels square.
+    property alias leading: lead.data
+    // A symbol after the texts, in the accent; none while empty.
+    property string trailingSymbol: ""
     readonly property real revealedWidth: 84 * row.menu.actions.length
 
     implicitHeight: 64
@@ -108,12 +112,34 @@ ContextMenuArea {
             visible: row.artwork !== ""
             source: row.artwork
         }
-        ColumnLayout {
-            anchors.left: cover.visible ? cover.right : parent.left
+        Item {
+            id: lead
+
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: 20
+            width: 38
+            height: 38
+            visible: lead.children.length > 0 && !cover.visible
+        }
+        Symbol {
+            id: trail
+
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: cover.visible ? 12 : 20
             anchors.rightMargin: 20
+            visible: row.trailingSymbol !== ""
+            // Hidden, the mark still looks its name up: it takes one that has a glyph.
+            name: row.trailingSymbol !== "" ? row.trailingSymbol : "play.fill"
+            size: 13
+            color: Theme.accent
+        }
+        ColumnLayout {
+            anchors.left: cover.visible ? cover.right : lead.visible ? lead.right : parent.left
+            anchors.right: trail.visible ? trail.left : parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: cover.visible || lead.visible ? 12 : 20
+            anchors.rightMargin: trail.visible ? 10 : 20
             spacing: 2
 
             OText {
