@@ -110,24 +110,29 @@ TEST_F(MangaFlow, FromTheHubThroughAChapterAndBackToContinue)
     const QString firstChapter = screen->current().id;
     EXPECT_EQ(readingProgress(settings, mangaId), (ReadingPosition{firstChapter, 1}));
 
-    // Scrolling down to page 5 (past the page taller than a texture and the missing one) and back up to
-    // page 3 follows what comes into view.
-    reveal(QStringLiteral("reader.pages"), QStringLiteral("reader.page.4"));
-    ASSERT_TRUE(waitUntil([&] { return screen->visiblePage() == 5; }));
-    EXPECT_EQ(textOf(QStringLiteral("reader.position")), u"Chapter 1 · 5/6");
-    EXPECT_EQ(readingProgress(settings, mangaId), (ReadingPosition{firstChapter, 5}));
-    QQuickItem *missing = control(QStringLiteral("reader.page.3"));
-    ASSERT_TRUE(missing);
-    EXPECT_TRUE(waitUntil([&] { return missing->property("failed").toBool(); }));
-    // On to the last page, until page 3 has left the viewport; then back up until it stands at the top.
+    // Down to the last page, over the page taller than a texture and the missing one, follows what comes
+    // into view; so does going back up until page 3 stands at the top, and down again to page 5. The view
+    // moves as a scroll would, once every page has its height.
     reveal(QStringLiteral("reader.pages"), QStringLiteral("reader.page.5"));
     ASSERT_TRUE(waitUntil([&] { return screen->visiblePage() == 6; }));
+    EXPECT_EQ(textOf(QStringLiteral("reader.position")), u"Chapter 1 · 6/6");
+    EXPECT_EQ(readingProgress(settings, mangaId), (ReadingPosition{firstChapter, 6}));
+    const QList<MangaPageItem> &strip = screen->strip().items();
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(strip.begin(), strip.end(), [](const MangaPageItem &page) {
+            return page.aspect > 0 || page.state == MangaPageItem::State::Failed;
+        });
+    }));
+    EXPECT_EQ(strip[3].state, MangaPageItem::State::Failed);
     QQuickItem *pages = control(QStringLiteral("reader.pages"));
     ASSERT_TRUE(pages);
-    // As a scroll up would, with page 3 at the top (the view makes it first).
     QMetaObject::invokeMethod(pages, "positionViewAtIndex", Q_ARG(int, 2), Q_ARG(int, 0));
     ASSERT_TRUE(waitUntil([&] { return screen->visiblePage() == 3; }));
     EXPECT_EQ(readingProgress(settings, mangaId), (ReadingPosition{firstChapter, 3}));
+    QMetaObject::invokeMethod(pages, "positionViewAtIndex", Q_ARG(int, 4), Q_ARG(int, 0));
+    ASSERT_TRUE(waitUntil([&] { return screen->visiblePage() == 5; }));
+    EXPECT_EQ(textOf(QStringLiteral("reader.position")), u"Chapter 1 · 5/6");
+    EXPECT_EQ(readingProgress(settings, mangaId), (ReadingPosition{firstChapter, 5}));
 
     // A tap on the pages hides the overlay; another brings it back.
     const QPoint middle = pages->mapToScene(QPointF(pages->width() / 2, pages->height() / 2)).toPoint();
