@@ -28,6 +28,25 @@ NavigationPage {
     onChapterShownChanged: list.positionViewAtBeginning()
     Component.onCompleted: if (page.decodePixels > 0) page.screen.decodeWidth = page.decodePixels
 
+    // How far the view still has to move for pages above it that grew. Moving it inside the view's own
+    // change (a page's picture arriving) would make the view drop pages it is still updating.
+    property real pendingShift: 0
+
+    function shiftBy(distance: real) {
+        page.pendingShift += distance;
+        shift.restart();
+    }
+
+    Timer {
+        id: shift
+
+        interval: 0
+        onTriggered: {
+            list.contentY += page.pendingShift;
+            page.pendingShift = 0;
+        }
+    }
+
     // The pages under the top and the bottom edge of the viewport, told after the view has moved.
     function reportViewport() {
         if (list.count === 0)
@@ -69,11 +88,11 @@ NavigationPage {
             height: pageImage.implicitHeight
             failedText: page.screen.pageFailedText // qmllint disable unqualified
             // A page that starts above the viewport and grows would push what the viewer reads down:
-            // the view moves with it instead.
+            // the view moves with it instead, once the view has finished the change it is making.
             onHeightChanged: {
                 const grown = pageImage.height - pageImage.previousHeight;
-                if (pageImage.previousHeight > 0 && grown !== 0 && pageImage.y < list.contentY)
-                    list.contentY += grown;
+                if (pageImage.previousHeight > 0 && grown !== 0 && pageImage.y < list.contentY) // qmllint disable unqualified
+                    page.shiftBy(grown); // qmllint disable unqualified
                 pageImage.previousHeight = pageImage.height;
             }
             Component.onCompleted: pageImage.previousHeight = pageImage.height
