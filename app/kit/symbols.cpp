@@ -40,6 +40,8 @@ constexpr SymbolEntry table[] = {
     {"bell.slash.fill", u'\ue7f6'},
     {"birthday.cake.fill", u'\ue7e9'},
     {"bolt.fill", u'\uea0b'},
+    {"book", u'\uea19'},
+    {"book.fill", u'\ue865'},
     {"bookmark", u'\ue867'},
     {"bookmark.fill", u'\ue866'},
     {"books.vertical.fill", u'\ue02f'},

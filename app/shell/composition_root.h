@@ -33,6 +33,7 @@ class BootAnimation;
 class BrowseCatalog;
 class DesktopAppearance;
 class LayoutPreferences;
+class MangaDexClient;
 class MotionSettings;
 class OrvanePaletteStore;
 class PhoneRootModel;
@@ -169,6 +170,8 @@ private:
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<Transfer> m_serviceTransfer;
     std::unique_ptr<Transfer> m_mediaTransfer;
+    // MangaDex, over the media transfer: another host than the service's, and never sent its cookies.
+    std::unique_ptr<MangaDexClient> m_mangadex;
     std::unique_ptr<Keychain> m_keychain;
     std::unique_ptr<Reachability> m_reachability;
     std::unique_ptr<Connectivity> m_connectivity;
