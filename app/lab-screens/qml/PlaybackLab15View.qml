@@ -215,30 +215,35 @@ NavigationPage {
             title: "If you start now"
             footnote: "A straight-line estimate at one episode after another, using the episode length above."
 
-            Repeater {
-                model: page.screen.finishRows
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
 
-                LabRow {
-                    id: finishRow
+                Repeater {
+                    model: page.screen.finishRows
 
-                    required property int count
-                    required property string time
-                    required property string runText
-                    required property string lengthText
+                    LabRow {
+                        id: finishRow
 
-                    objectName: "session.finish." + finishRow.count
-                    title: finishRow.runText
-                    detail: finishRow.lengthText
-                    symbol: "play.fill"
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: finishRow.runText + ", " + finishRow.lengthText + ", ends at " + finishRow.time
+                        required property int count
+                        required property string time
+                        required property string runText
+                        required property string lengthText
 
-                    OText {
-                        objectName: "session.finish." + finishRow.count + ".time"
-                        text: finishRow.time
-                        color: Theme.text
-                        font.pixelSize: TextStyles.subheadline
-                        font.weight: Font.Bold
+                        objectName: "session.finish." + finishRow.count
+                        title: finishRow.runText
+                        detail: finishRow.lengthText
+                        symbol: "play.fill"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: finishRow.runText + ", " + finishRow.lengthText + ", ends at " + finishRow.time
+
+                        OText {
+                            objectName: "session.finish." + finishRow.count + ".time"
+                            text: finishRow.time
+                            color: Theme.text
+                            font.pixelSize: TextStyles.subheadline
+                            font.weight: Font.Bold
+                        }
                     }
                 }
             }
