@@ -314,7 +314,17 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
         QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
         APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock, *m_library});
     m_credits = std::make_unique<CreditStore>(*m_settings, clock, *m_library);
-    m_labStores = std::make_unique<LabStores>(*m_settings);
+    // The planner's keep-awake switch holds the screen with a cookie of its own, so that neither it nor the
+    // player releases the other's hold. Its store is made now: a switch left on holds from the launch on,
+    // and only while the app is in front.
+    m_keepAwake = std::make_unique<ScreenSaverInhibitor>(QStringLiteral("Orvane"), QDBusConnection::sessionBus(),
+                                                         QString::fromLatin1(ScreenSaverInhibitor::defaultService),
+                                                         QStringLiteral("Keeping the screen awake"));
+    m_labStores = std::make_unique<LabStores>(*m_settings, clock, m_keepAwake.get());
+    m_labStores->setAppActive(qGuiApp->applicationState() == Qt::ApplicationActive);
+    m_labStores->session();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_labStores.get(),
+            [this](Qt::ApplicationState state) { m_labStores->setAppActive(state == Qt::ApplicationActive); });
     // The ledger's balance never falls below the account's.
     connect(m_api.get(), &APIClient::accountLoaded, m_credits.get(), &CreditStore::syncBalance);
     // A completed episode goes to the AniList list through the service, without anyone waiting for it.

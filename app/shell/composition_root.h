@@ -178,6 +178,7 @@ private:
     std::unique_ptr<AnimeLibrary> m_library;
     std::unique_ptr<CreditStore> m_credits;
     // The lab rooms' stores, each made when its room first opens.
+    std::unique_ptr<ScreenSaverInhibitor> m_keepAwake; // before the lab's stores, which hold it
     std::unique_ptr<LabStores> m_labStores;
     std::unique_ptr<DecorationFavourites> m_favourites;
     // The one clock of moving decorations, made once the motion settings exist.
