@@ -17,6 +17,7 @@ QHash<int, QByteArray> ListTraits<ChatRow>::roleNames()
         {MessageId, "messageId"}, {Mine, "mine"},           {Quote, "quote"},
         {Body, "body"},           {HasBubble, "hasBubble"}, {HasPicture, "hasPicture"},
         {Status, "status"},       {TimeText, "timeText"},   {Spoken, "spoken"},
+        {Card, "card"},
     };
 }
 
@@ -54,6 +55,8 @@ QVariant ListTraits<ChatRow>::data(const ChatRow &row, int role)
         return {};
     case Spoken:
         return chat::spokenText(message.text);
+    case Card:
+        return QVariant::fromValue(chat::cardLook(ShareCard::parse(message.text)));
     case TimeText:
         return message.at ? shortTimeText(message.at->toLocalTime().time(), QLocale()) : QString();
     }
@@ -62,7 +65,13 @@ QVariant ListTraits<ChatRow>::data(const ChatRow &row, int role)
 
 ChatScreen::ChatScreen(Services services, QString username, QObject *parent)
     : PageLifecycle(parent), m_api(services.api), m_clock(services.clock), m_copy(std::move(services.copy)),
-      m_username(std::move(username))
+      m_username(std::move(username)),
+      m_sharing({services.clock, services.catalog,
+                 [this](const QString &body) {
+                     // A card goes the way a typed message goes: shown at once, marked when refused.
+                     m_actions.start([this, body](std::stop_token stop) { return post(body, std::nullopt, stop); });
+                 },
+                 std::move(services.openTitle)})
 {
     setTitle(m_username);
     setLargeTitle(false);
@@ -279,6 +288,12 @@ void ChatScreen::copyText(qint64 id)
 {
     if (const auto message = find(id); message && m_copy)
         m_copy(message->text);
+}
+
+void ChatScreen::openCard(qint64 id)
+{
+    if (const auto message = find(id))
+        m_sharing.openCard(message->text);
 }
 
 std::optional<ChatMessage> ChatScreen::find(qint64 id) const

@@ -5,6 +5,7 @@
 // composer's draft, reply target, counter and sends; delete, retry and copy from a message's menu.
 
 #include "chat_rows.h"
+#include "chat_sharing.h"
 
 #include "app/navigation/menu_model.h"
 #include "app/navigation/page_lifecycle.h"
@@ -19,6 +20,7 @@
 namespace orvane {
 
 class APIClient;
+class CatalogModel;
 class Clock;
 
 template<>
@@ -38,6 +40,7 @@ struct ListTraits<ChatRow>
         Status,
         TimeText,
         Spoken,
+        Card,
     };
     static Key key(const ChatRow &row) { return row.id; }
     static QHash<int, QByteArray> roleNames();
@@ -61,6 +64,8 @@ class ChatScreen : public PageLifecycle
     Q_PROPERTY(QString username READ username CONSTANT)
     Q_PROPERTY(orvane::ChatRowsModel *rows READ rows CONSTANT)
     Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT)
+    // The share menu, its sheets and what the cards in the messages open.
+    Q_PROPERTY(orvane::ChatSharing *sharing READ sharing CONSTANT)
     // The number of messages, not of shown rows: the list scrolls to its end when it changes.
     Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -95,6 +100,9 @@ public:
         Clock &clock;
         // Puts a text on the desktop's clipboard.
         std::function<void(const QString &)> copy;
+        // The catalogue the share picker searches, and what opens a shared title by its id.
+        CatalogModel *catalog = nullptr;
+        std::function<void(qint64)> openTitle = {};
     };
 
     static constexpr std::chrono::milliseconds pollPeriod{4000};
@@ -105,6 +113,7 @@ public:
     QString username() const { return m_username; }
     ChatRowsModel *rows() { return &m_rows; }
     MenuModel *menu() { return &m_menu; }
+    ChatSharing *sharing() { return &m_sharing; }
     const QList<ChatMessage> &messages() const { return m_messages; }
     int messageCount() const { return int(m_messages.size()); }
     bool loading() const { return m_loading; }
@@ -141,6 +150,8 @@ public:
     Q_INVOKABLE void deleteMessage(qint64 id);
     Q_INVOKABLE void retry(qint64 id);
     Q_INVOKABLE void copyText(qint64 id);
+    // A tap on the share card of a message.
+    Q_INVOKABLE void openCard(qint64 id);
     // Whether a drag of a bubble that ended there answers its message.
     Q_INVOKABLE static bool swipeReplies(qreal dx, qreal dy)
     {
@@ -185,6 +196,7 @@ private:
     QList<ChatMessage> m_messages;
     ChatRowsModel m_rows;
     MenuModel m_menu;
+    ChatSharing m_sharing;
     bool m_loading = true;
     QString m_error;
     QString m_search;

@@ -8,7 +8,8 @@ namespace orvane {
 ChatScreen *ChatScreens::make(const QString &username)
 {
     return new ChatScreen({*ChatServices::api, *ChatServices::clock,
-                           [](const QString &text) { QGuiApplication::clipboard()->setText(text); }},
+                           [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
+                           ChatServices::catalog.get(), ChatServices::openTitle},
                           username);
 }
 

@@ -21,22 +21,31 @@ struct ChatServices
 {
     static inline InstalledPointer<APIClient, ChatInstall> api{"ChatServices::api"};
     static inline InstalledPointer<Clock, ChatInstall> clock{"ChatServices::clock"};
+    static inline InstalledPointer<CatalogModel, ChatInstall> catalog{"ChatServices::catalog"};
+    // Opens a shared title by its catalogue id.
+    static inline std::function<void(qint64)> openTitle;
     // The person of a chat shown alone in a window; empty otherwise.
     static inline QString launchUsername;
 };
 
 struct ChatInstall : ModuleInstall<ChatInstall>
 {
-    ChatInstall(APIClient &api, Clock &clock, QString launchUsername) : ModuleInstall("ChatInstall")
+    ChatInstall(APIClient &api, Clock &clock, CatalogModel &catalog, std::function<void(qint64)> openTitle,
+                QString launchUsername)
+        : ModuleInstall("ChatInstall")
     {
         ChatServices::api.set(&api);
         ChatServices::clock.set(&clock);
+        ChatServices::catalog.set(&catalog);
+        ChatServices::openTitle = std::move(openTitle);
         ChatServices::launchUsername = std::move(launchUsername);
     }
     ~ChatInstall()
     {
         ChatServices::api.clear();
         ChatServices::clock.clear();
+        ChatServices::catalog.clear();
+        ChatServices::openTitle = {};
         ChatServices::launchUsername.clear();
     }
 };

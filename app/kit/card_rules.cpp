@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace orvane {
 
@@ -45,6 +46,32 @@ PressTilt pressTilt(bool pressed, double strength, bool enabled)
     if (!pressed || !enabled)
         return {};
     return {strength, pressedScale};
+}
+
+SpringSteps springSteps(double response, double dampingFraction)
+{
+    // A unit mass of natural frequency ω = 2π / response and damping ratio ζ moves each step by the factor
+    // r·e^(±iθ), with r = e^(−ζωh) and θ = ω√(1 − ζ²)h. The steps of SpringAnimation,
+    // v' = (1 − damping)·v − spring·e and e' = e + h·v' (e the distance left), multiply by a factor whose
+    // product is 1 − damping and whose sum is 2 − damping − h·spring: equal them to the spring's.
+    constexpr double step = 0.016;
+    const double omega = 2 * std::numbers::pi / response;
+    const double fraction = std::clamp(dampingFraction, 0.0, 0.999);
+    const double r = std::exp(-fraction * omega * step);
+    const double theta = omega * std::sqrt(1 - fraction * fraction) * step;
+    return {(1 + r * r - 2 * r * std::cos(theta)) / step, 1 - r * r};
+}
+
+LiquidPress liquidPress(bool pressed)
+{
+    if (!pressed)
+        return {};
+    return {LiquidPress::pressedScale, LiquidPress::pressedBrightness};
+}
+
+SpringSteps liquidSteps()
+{
+    return springSteps(LiquidPress::response, LiquidPress::dampingFraction);
 }
 
 QString Cards::picture(const QString &address, int requestedWidth, int requestedHeight, double radius,

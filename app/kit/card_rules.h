@@ -40,6 +40,35 @@ struct PressTilt
 
 PressTilt pressTilt(bool pressed, double strength, bool enabled);
 
+// A spring told by the time of one swing (seconds) and its share of critical damping (below 1), as the
+// numbers of QML's SpringAnimation, which steps every 16 ms: v += spring * (to - x) - damping * v, then
+// x += v * 0.016. Seen every 16 ms the animation then moves as the continuous spring does.
+struct SpringSteps
+{
+    double spring = 0;
+    double damping = 0;
+};
+SpringSteps springSteps(double response, double dampingFraction);
+
+// The liquid press of the voice-note and call-room buttons: the label shrinks a little and brightens while
+// held, on a quick, slightly bouncy spring.
+struct LiquidPress
+{
+    double scale = 1;
+    double brightness = 0; // added to each colour channel
+
+    static constexpr double pressedScale = 0.955;
+    static constexpr double pressedBrightness = 0.035;
+    static constexpr double response = 0.25;
+    static constexpr double dampingFraction = 0.65;
+
+    friend bool operator==(const LiquidPress &, const LiquidPress &) = default;
+};
+LiquidPress liquidPress(bool pressed);
+
+// The liquid press's spring.
+SpringSteps liquidSteps();
+
 // The rules for QML, one number per call so that bindings stay plain.
 class Cards : public QObject
 {
@@ -67,6 +96,10 @@ public:
         return pressTilt(pressed, strength, enabled).rotation;
     }
     Q_INVOKABLE double pressScale(bool pressed, bool enabled) const { return pressTilt(pressed, 0, enabled).scale; }
+    Q_INVOKABLE double liquidScale(bool pressed) const { return liquidPress(pressed).scale; }
+    Q_INVOKABLE double liquidBrightness(bool pressed) const { return liquidPress(pressed).brightness; }
+    Q_INVOKABLE double liquidSpring() const { return liquidSteps().spring; }
+    Q_INVOKABLE double liquidDamping() const { return liquidSteps().damping; }
     // A cover's picture (see RemoteImageProvider::coverSource).
     Q_INVOKABLE QString picture(const QString &address, int requestedWidth, int requestedHeight, double radius,
                                 double width) const;

@@ -115,6 +115,7 @@ PartyScreen::PartyScreen(WatchPartyModel &party, Clock &clock, QObject *parent)
 {
     m_reactions.setItems(partyReactions());
     connect(&m_party, &WatchPartyModel::roomChanged, this, &PartyScreen::roomChanged);
+    connect(&m_party, &WatchPartyModel::roomChanged, this, &PartyScreen::lobbyCodeCopyableChanged);
     connect(&m_party, &WatchPartyModel::subjectChanged, this, &PartyScreen::subjectChanged);
     connect(&m_party, &WatchPartyModel::busyChanged, this, &PartyScreen::busyChanged);
     connect(&m_party, &WatchPartyModel::busyChanged, this, &PartyScreen::canJoinChanged);
@@ -138,6 +139,14 @@ void PartyScreen::setCode(const QString &code)
     m_code = code;
     emit codeChanged();
     emit canJoinChanged();
+    emit lobbyCodeCopyableChanged();
+}
+
+void PartyScreen::openInvite(const QString &code)
+{
+    m_invited = true;
+    setCode(code);
+    emit lobbyCodeCopyableChanged();
 }
 
 void PartyScreen::setDraft(const QString &draft)
@@ -223,9 +232,14 @@ QCoro::Task<> PartyScreen::land(std::stop_token stop)
 
 void PartyScreen::copyCode()
 {
-    if (!inRoom())
+    QString code;
+    if (inRoom())
+        code = m_party.room();
+    else if (lobbyCodeCopyable())
+        code = m_code.trimmed().toUpper();
+    else
         return;
-    QGuiApplication::clipboard()->setText(m_party.room());
+    QGuiApplication::clipboard()->setText(code);
     setCopyNotice(copiedText);
     const quint64 notice = ++m_notices;
     m_timers.start([this, notice](std::stop_token stop) { return endNotice(notice, stop); });

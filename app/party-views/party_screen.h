@@ -110,6 +110,8 @@ class PartyScreen : public QObject
     // The symbol flying after a reaction tap, empty while none flies; `flyingId` is new for every tap.
     Q_PROPERTY(QString flyingSymbol READ flyingSymbol NOTIFY flyingChanged)
     Q_PROPERTY(int flyingId READ flyingId NOTIFY flyingChanged)
+    // A screen opened from an invite offers the lobby's code to copy as well as the room's.
+    Q_PROPERTY(bool lobbyCodeCopyable READ lobbyCodeCopyable NOTIFY lobbyCodeCopyableChanged)
     // The confirmation after the code was copied, empty before and once it has been read.
     Q_PROPERTY(QString copyNotice READ copyNotice NOTIFY copyNoticeChanged)
 
@@ -187,6 +189,9 @@ public:
     const QString &flyingSymbol() const { return m_flyingSymbol; }
     int flyingId() const { return m_flyingId; }
     const QString &copyNotice() const { return m_copyNotice; }
+    // The lobby of an invite: its code is filled in and can be copied from there.
+    void openInvite(const QString &code);
+    bool lobbyCodeCopyable() const { return m_invited && !inRoom() && !isBlankPartyText(m_code); }
 
     Q_INVOKABLE void create();
     Q_INVOKABLE void join();
@@ -194,7 +199,8 @@ public:
     // draft is not put back.
     Q_INVOKABLE void send();
     Q_INVOKABLE void react(const QString &key);
-    // There is no share sheet here: the code goes to the clipboard, and a confirmation says so.
+    // There is no share sheet here: the room's code goes to the clipboard (in the lobby of an invite, the
+    // code in the field as a join would send it), and a confirmation says so.
     Q_INVOKABLE void copyCode();
 
 signals:
@@ -208,6 +214,7 @@ signals:
     void membersChanged();
     void flyingChanged();
     void copyNoticeChanged();
+    void lobbyCodeCopyableChanged();
 
 private:
     QCoro::Task<> post(QString text, std::stop_token stop);
@@ -224,6 +231,7 @@ private:
     QString m_flyingSymbol;
     int m_flyingId = 0;
     QString m_copyNotice;
+    bool m_invited = false;
     quint64 m_notices = 0;
     KeyedListModel<PartyChatRow> m_chat;
     KeyedListModel<PartyMemberChip> m_members;

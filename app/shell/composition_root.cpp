@@ -573,7 +573,11 @@ void CompositionRoot::start()
         .banners = BannerInstall(*m_api, *m_catalog),
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
-        .chat = ChatInstall(*m_api, clock, m_options.chatWith),
+        .chat = ChatInstall(
+            *m_api, clock, *m_catalog,
+            // A title shared in a chat is known by its id alone: the linked-title sheet
+            // loads it, with its own loading and failure states.
+            [this](qint64 animeId) { m_links->openTitle(animeId); }, m_options.chatWith),
         .people = PeopleInstall(
             *m_api, clock, *m_keychain,
             [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },

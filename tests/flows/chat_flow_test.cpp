@@ -1,15 +1,22 @@
 // One conversation in the real window against the stand-in: opened by the navigator about a username,
 // a text typed and sent shows "Sending…" until the service has it and then its time, a message answered
 // by its menu and by a drag to the right carries the quote, and an own message is deleted from its menu.
+// An episode shared from the share menu's picker arrives as its card, which opens the title; an invite
+// sent from its sheet arrives as a party card, which opens the watch-party lobby with its code.
 
 #include "flow_support.h"
 #include "test_support.h"
 
 #include "app/chat/chat_screen.h"
 #include "app/client/api_client.h"
+#include "app/client/catalog_model.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
+#include "app/party-views/party_screen.h"
+#include "app/shell/linked_detail_sheet.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
@@ -143,5 +150,107 @@ TEST_F(ChatFlow, SendsRepliesToAndDeletesMessages)
     ASSERT_TRUE(waitUntil([&] { return idOf(QStringLiteral("yes, at eight")) == 0; }));
     EXPECT_TRUE(waitUntil(
         [&] { return !findShownItem(window->contentItem(), QStringLiteral("chat.bubble.") + QString::number(mine)); }));
+    EXPECT_TRUE(waitForAnswers());
+}
+
+TEST_F(ChatFlow, SharesAnEpisodeAsACardThatOpensItsTitle)
+{
+    APIClient &api = root->api();
+    ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
+    await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    ASSERT_TRUE(waitUntil([&] { return root->catalog().titles().size() >= 2; }));
+    standin->seedSocial(QJsonObject{
+        {"users", QJsonArray{QJsonObject{{"username", "mira"}, {"password", "mira-secret-1"}}}},
+    });
+    ASSERT_TRUE(root->navigator().openScreenAbout(QStringLiteral("Chat"), QStringLiteral("mira")));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown() && !chat()->loading(); }));
+    EXPECT_EQ(reportedName(window, QStringLiteral("chat.share")), QStringLiteral("Share or call"));
+
+    // "Close" only closes the picker.
+    click(QStringLiteral("chat.share"));
+    click(QStringLiteral("menu.episode"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("chat.sheet.close")));
+    click(QStringLiteral("chat.sheet.close"));
+    ASSERT_TRUE(waitUntil([&] { return !chat()->sharing()->pickerSheet()->isPresented(); }));
+    EXPECT_EQ(chat()->messageCount(), 0);
+
+    // The share menu's first entry raises the picker; a search narrows it to one title.
+    click(QStringLiteral("chat.share"));
+    ASSERT_TRUE(control(QStringLiteral("menu.episode")));
+    click(QStringLiteral("menu.episode"));
+    const Anime shared = root->catalog().titles().at(1);
+    const QString row = QStringLiteral("sharePicker.row.") + QString::number(shared.id);
+    ASSERT_TRUE(waitForRest(row));
+    click(QStringLiteral("sharePicker.search"));
+    type(shared.title.left(6));
+    ASSERT_TRUE(waitUntil([&] { return chat()->sharing()->picker()->query() == shared.title.left(6); }));
+    ASSERT_TRUE(waitForRest(row));
+    EXPECT_TRUE(reportedName(window, row).startsWith(shared.title));
+    click(row);
+
+    // The card shows at once as the viewer's own message, with its text below it, and stays once delivered.
+    const QString body = QStringLiteral("@ep:%1/1#%2").arg(shared.id).arg(shared.title);
+    ASSERT_TRUE(waitUntil([&] { return idOf(body) > 0; }));
+    const QString card = QStringLiteral("chat.card.") + QString::number(idOf(body));
+    ASSERT_TRUE(waitForRest(card));
+    EXPECT_EQ(reportedName(window, card), shared.title + QStringLiteral(". Episode 1 · tap to open"));
+    EXPECT_TRUE(findShownItem(window->contentItem(), QStringLiteral("chat.bubble.") + QString::number(idOf(body))));
+    EXPECT_FALSE(root->linkedDetail().sheet()->isPresented());
+
+    // A tap on the card opens the title's page by its id.
+    click(card);
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *stack = findShownItem(window->contentItem(), QStringLiteral("linkedDetail.stack"));
+        QQuickItem *title = stack ? findShownItem(stack, QStringLiteral("detail.title")) : nullptr;
+        return title && title->property("text").toString() == shared.title;
+    }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !root->linkedDetail().sheet()->isPresented(); }));
+    EXPECT_TRUE(waitForAnswers());
+}
+
+TEST_F(ChatFlow, InvitesToAPartyWhoseCardOpensTheLobbyWithItsCode)
+{
+    APIClient &api = root->api();
+    ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
+    await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    standin->seedSocial(QJsonObject{
+        {"users", QJsonArray{QJsonObject{{"username", "mira"}, {"password", "mira-secret-1"}}}},
+        {"messages", QJsonArray{QJsonObject{{"from", "mira"}, {"to", "demo"}, {"body", "@call:zz9"}}}},
+    });
+    ASSERT_TRUE(root->navigator().openScreenAbout(QStringLiteral("Chat"), QStringLiteral("mira")));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown() && !chat()->loading(); }));
+    // A call card only points to the phone button: it takes no tap.
+    const QString callCard = QStringLiteral("chat.card.") + QString::number(idOf(QStringLiteral("@call:zz9")));
+    ASSERT_TRUE(waitForRest(callCard));
+    EXPECT_EQ(reportedName(window, callCard), QStringLiteral("Call started. Code ZZ9 · tap the phone icon to talk"));
+    EXPECT_FALSE(control(callCard)->isEnabled());
+
+    click(QStringLiteral("chat.share"));
+    click(QStringLiteral("menu.party"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("partyInvite.send")));
+    EXPECT_FALSE(control(QStringLiteral("partyInvite.send"))->isEnabled());
+    click(QStringLiteral("partyInvite.code"));
+    type(QStringLiteral("  "));
+    EXPECT_FALSE(control(QStringLiteral("partyInvite.send"))->isEnabled());
+    type(QStringLiteral("ab12 "));
+    ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("partyInvite.send"))->isEnabled(); }));
+    click(QStringLiteral("partyInvite.send"));
+    ASSERT_TRUE(waitUntil([&] { return idOf(QStringLiteral("@party:AB12")) > 0; }));
+
+    const QString card = QStringLiteral("chat.card.") + QString::number(idOf(QStringLiteral("@party:AB12")));
+    ASSERT_TRUE(waitForRest(card));
+    EXPECT_EQ(reportedName(window, card), QStringLiteral("Watch party invite. Code AB12 · tap to join"));
+    click(card);
+    ASSERT_TRUE(waitForRest(QStringLiteral("party.code")));
+    EXPECT_EQ(textOf(QStringLiteral("party.code")), QStringLiteral("AB12"));
+    EXPECT_TRUE(findShownItem(window->contentItem(), QStringLiteral("party.joinCard")));
+    QGuiApplication::clipboard()->clear();
+    click(QStringLiteral("party.copyLobbyCode"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("AB12"));
+    EXPECT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), QStringLiteral("party.lobbyCopyNotice")); }));
+    click(QStringLiteral("party.done"));
+    EXPECT_TRUE(waitUntil([&] { return !chat()->sharing()->partySheet()->isPresented(); }));
     EXPECT_TRUE(waitForAnswers());
 }

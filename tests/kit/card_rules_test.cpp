@@ -3,6 +3,9 @@
 #include "app/client/anime_list_model.h"
 #include "app/kit/card_rules.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -82,4 +85,37 @@ TEST(CardRules, TiltFollowsThePhaseOnlyWhileOn)
     EXPECT_EQ(pressTilt(true, 10, true), (PressTilt{10, 0.97}));
     EXPECT_EQ(pressTilt(false, 10, true), PressTilt{});
     EXPECT_EQ(pressTilt(true, 10, false), PressTilt{});
+}
+
+TEST(CardRules, TheLiquidPressShrinksAndBrightensOnItsSpring)
+{
+    EXPECT_EQ(liquidPress(true), (LiquidPress{0.955, 0.035}));
+    EXPECT_EQ(liquidPress(false), LiquidPress{});
+
+    // Stepped as QML's SpringAnimation steps it, a jump of 1 peaks where the continuous spring of that
+    // response and damping does: after π / ω√(1 − ζ²) seconds, overshooting by e^(−ζπ / √(1 − ζ²)).
+    const struct
+    {
+        double response;
+        double fraction;
+    } springs[] = {{0.25, 0.65}, {0.22, 0.55}, {0.4, 0.8}};
+    for (const auto &s : springs) {
+        const SpringSteps steps = springSteps(s.response, s.fraction);
+        double x = 0, v = 0, peak = 0, peakAt = 0;
+        for (int i = 1; i <= 200; ++i) {
+            v += steps.spring * (1 - x) - steps.damping * v;
+            x += v * 0.016;
+            if (x > peak) {
+                peak = x;
+                peakAt = i * 0.016;
+            }
+        }
+        const double root = std::sqrt(1 - s.fraction * s.fraction);
+        const double omega = 2 * std::numbers::pi / s.response;
+        EXPECT_NEAR(peakAt, std::numbers::pi / (omega * root), 0.016) << s.response;
+        EXPECT_NEAR(peak - 1, std::exp(-s.fraction * std::numbers::pi / root), 0.01) << s.response;
+        EXPECT_NEAR(x, 1, 1e-6) << s.response;
+    }
+    EXPECT_NEAR(liquidSteps().spring, springSteps(0.25, 0.65).spring, 1e-9);
+    EXPECT_NEAR(liquidSteps().damping, springSteps(0.25, 0.65).damping, 1e-9);
 }

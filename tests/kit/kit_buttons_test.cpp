@@ -193,3 +193,29 @@ TEST(HandMadeButtons, AnswerSpaceReturnEnterAndTheAccessiblePress)
     }
     EXPECT_GT(handMade, 0); // the walk sees the app's sources
 }
+
+// The liquid press settles small and bright while held and back at rest, where it draws through no layer.
+TEST_F(KitButtons, TheLiquidPressSettlesPressedAndAtRest)
+{
+    QQmlComponent component(&engine);
+    component.setData(
+        QByteArrayLiteral("import QtQuick\nimport QtQuick.Window\nimport Orvane.Kit\n"
+                          "Window {\n    width: 200; height: 200; visible: true\n"
+                          "    LiquidPress { objectName: \"press\"; width: 100; height: 100; pressed: false\n"
+                          "        Rectangle { anchors.fill: parent; radius: 50; color: \"steelblue\" } }\n}\n"),
+        QUrl::fromLocalFile(testHome() + u"/Press.qml"_qs));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QQuickItem *press = window->findChild<QQuickItem *>(u"press"_qs);
+    ASSERT_TRUE(press);
+    const auto layered = [&] { return press->property("layer").value<QObject *>()->property("enabled").toBool(); };
+    EXPECT_DOUBLE_EQ(press->scale(), 1);
+    EXPECT_FALSE(layered());
+
+    press->setProperty("pressed", true);
+    EXPECT_TRUE(waitUntil([&] { return std::abs(press->scale() - 0.955) < 0.001 && layered(); }));
+    EXPECT_TRUE(waitUntil([&] { return std::abs(press->property("glow").toDouble() - 0.035) < 0.001; }));
+    press->setProperty("pressed", false);
+    EXPECT_TRUE(waitUntil([&] { return std::abs(press->scale() - 1) < 0.001 && !layered(); }));
+}

@@ -101,6 +101,31 @@ TEST_F(PartyScreenTest, TheLobbyFollowsTheModel)
     EXPECT_EQ(screen.title(), u"Watch Party");
 }
 
+TEST_F(PartyScreenTest, TheLobbyOfAnInviteOffersItsCodeToCopy)
+{
+    // The player's own lobby copies nothing but a room's code.
+    WatchPartyModel &own = model(nullptr);
+    PartyScreen &lobby = screenOf(own);
+    lobby.setCode(QStringLiteral("ab12"));
+    EXPECT_FALSE(lobby.lobbyCodeCopyable());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    lobby.copyCode();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before");
+    EXPECT_TRUE(lobby.copyNotice().isEmpty());
+
+    // An invite's lobby copies the code as a join would send it, and says so; a blank code offers nothing.
+    WatchPartyModel &loose = model(nullptr);
+    PartyScreen &invite = screenOf(loose);
+    invite.openInvite(QStringLiteral(" ab12 "));
+    EXPECT_EQ(invite.code(), u" ab12 ");
+    EXPECT_TRUE(invite.lobbyCodeCopyable());
+    invite.copyCode();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"AB12");
+    EXPECT_EQ(invite.copyNotice(), PartyScreen::copiedText);
+    invite.setCode(QStringLiteral("  "));
+    EXPECT_FALSE(invite.lobbyCodeCopyable());
+}
+
 TEST_F(PartyScreenTest, TheRoomsChatReactionsAndCode)
 {
     Playback &playback = playing();

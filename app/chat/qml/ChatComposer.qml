@@ -119,6 +119,34 @@ Rectangle {
             Layout.bottomMargin: 8
             spacing: 8
 
+            ButtonBase {
+                id: share
+
+                objectName: "chat.share"
+                Layout.alignment: Qt.AlignBottom
+                implicitWidth: 42
+                implicitHeight: 42
+                focusPolicy: Qt.StrongFocus
+                text: composer.screen.sharing.menuLabel
+                onClicked: {
+                    const at = share.mapToItem(null, 0, 0);
+                    composer.screen.sharing.menu.openAt(at.x, at.y);
+                }
+                contentItem: Symbol {
+                    name: "plus"
+                    size: 17
+                    color: Theme.accent
+                }
+                background: Rectangle {
+                    radius: 21
+                    color: Qt.alpha(Theme.text, 0.06)
+
+                    FocusRing {
+                        visible: share.visualFocus
+                        innerRadius: 21
+                    }
+                }
+            }
             Basic.ScrollView {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignBottom

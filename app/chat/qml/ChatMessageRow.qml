@@ -27,6 +27,7 @@ Item {
     required property string status
     required property string timeText
     required property string spoken
+    required property chatCardLook card
 
     readonly property string subject: String(row.messageId)
 
@@ -54,6 +55,15 @@ Item {
         width: Math.min(implicitWidth, row.width - 28 - 56)
         spacing: 3
 
+        // A share card comes first; the bubble below it still shows the card's text.
+        ShareCardView {
+            objectName: "chat.card." + row.subject
+            Layout.alignment: row.mine ? Qt.AlignRight : Qt.AlignLeft
+            Layout.preferredWidth: Math.min(Math.max(implicitWidth, 240), row.width - 28 - 56)
+            visible: row.card.kind !== ""
+            look: row.card
+            onClicked: row.screen.openCard(row.messageId)
+        }
         // Pictures are not drawn yet: a message that carries one says so in a line of its own.
         OText {
             objectName: "chat.picture." + row.subject

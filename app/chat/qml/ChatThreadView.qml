@@ -4,6 +4,7 @@ import QtQuick
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
+import Orvane.PartyViews
 import Orvane.Chat
 
 // One conversation: the search field, the messages under their day headers, and the composer at the
@@ -122,5 +123,41 @@ NavigationPage {
     }
     ActionMenu {
         model: page.screen.menu
+    }
+    ActionMenu {
+        model: page.screen.sharing.menu
+    }
+    Sheet {
+        model: page.screen.sharing.pickerSheet
+        accessibleName: page.screen.sharing.picker.title
+        fill: Theme.background
+
+        EpisodeSharePicker {
+            anchors.fill: parent
+            picker: page.screen.sharing.picker
+            onClose: page.screen.sharing.pickerSheet.dismiss()
+        }
+    }
+    Sheet {
+        model: page.screen.sharing.inviteSheet
+        accessibleName: page.screen.sharing.invite.title
+        fill: Theme.background
+
+        PartyInviteSheet {
+            anchors.fill: parent
+            invite: page.screen.sharing.invite
+            onClose: page.screen.sharing.inviteSheet.dismiss()
+        }
+    }
+    // The watch-party screen of a tapped party card, with the card's code in its lobby.
+    Sheet {
+        model: page.screen.sharing.partySheet
+        accessibleName: page.screen.sharing.partyScreen.title
+
+        WatchPartyView {
+            anchors.fill: parent
+            screen: page.screen.sharing.partyScreen
+            onDone: page.screen.sharing.partySheet.dismiss()
+        }
     }
 }

@@ -6,8 +6,8 @@ import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.PartyViews
 
-// The lobby: the header, the display name with "Create a room", joining with a code, how a party works,
-// and the model's error while one is set.
+// The lobby: the header, the display name with "Create a room", joining with a code (which the lobby of an
+// invite also offers to copy), how a party works, and the model's error while one is set.
 ColumnLayout {
     id: lobby
 
@@ -180,6 +180,17 @@ ColumnLayout {
                 enabled: lobby.screen.canJoin
                 onClicked: lobby.screen.join()
             }
+            PartyCopyButton {
+                objectName: "party.copyLobbyCode"
+                visible: lobby.screen.lobbyCodeCopyable
+                text: lobby.screen.copyLabel
+                onClicked: lobby.screen.copyCode()
+            }
+        }
+        PartyCopyNotice {
+            objectName: "party.lobbyCopyNotice"
+            Layout.fillWidth: true
+            notice: lobby.screen.inRoom ? "" : lobby.screen.copyNotice
         }
     }
 

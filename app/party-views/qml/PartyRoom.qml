@@ -49,41 +49,16 @@ ColumnLayout {
             Item {
                 Layout.fillWidth: true
             }
-            ButtonBase {
-                id: copy
-
+            PartyCopyButton {
                 objectName: "party.copyCode"
-                implicitWidth: 44
-                implicitHeight: 44
-                focusPolicy: Qt.StrongFocus
-                Accessible.name: room.screen.copyLabel
+                text: room.screen.copyLabel
                 onClicked: room.screen.copyCode()
-
-                background: Rectangle {
-                    radius: 22
-                    color: Qt.alpha(Theme.text, 0.08)
-
-                    FocusRing {
-                        visible: copy.visualFocus
-                        innerRadius: 22
-                    }
-                }
-                contentItem: Symbol {
-                    name: "doc.on.doc"
-                    size: 15
-                    color: Theme.accent
-                }
             }
         }
-        OText {
+        PartyCopyNotice {
             objectName: "party.copyNotice"
-            visible: room.screen.copyNotice.length > 0
             Layout.fillWidth: true
-            text: room.screen.copyNotice
-            color: StandardColors.green
-            font.pixelSize: TextStyles.caption
-            font.weight: Font.DemiBold
-            Accessible.role: Accessible.AlertMessage
+            notice: room.screen.copyNotice
         }
         RowLayout {
             objectName: "party.syncRow"
