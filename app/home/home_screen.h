@@ -54,6 +54,10 @@ class HomeScreen : public QObject
     Q_PROPERTY(double quickTileMinWidth READ quickTileMinWidth NOTIFY widePhoneChanged)
     Q_PROPERTY(QStringList genres READ genres CONSTANT)
     Q_PROPERTY(int searchMode READ searchMode CONSTANT)
+    // The footer's information links: their labels and the kinds of the pages they open.
+    Q_PROPERTY(QStringList informationLabels READ informationLabels CONSTANT)
+    Q_PROPERTY(QStringList informationKinds READ informationKinds CONSTANT)
+    Q_PROPERTY(QString informationScreen READ informationScreen CONSTANT)
     Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
     Q_PROPERTY(QString backupText READ backupText CONSTANT)
     Q_PROPERTY(QString savedText READ savedText CONSTANT)
@@ -84,6 +88,15 @@ public:
     static QStringList genres();
     // The browse screen's search mode, for the genre shortcuts.
     static int searchMode() { return 0; }
+    static QStringList informationLabels()
+    {
+        return {QStringLiteral("FAQ"), QStringLiteral("Privacy"), QStringLiteral("DMCA")};
+    }
+    static QStringList informationKinds()
+    {
+        return {QStringLiteral("faq"), QStringLiteral("privacy"), QStringLiteral("dmca")};
+    }
+    static QString informationScreen() { return QStringLiteral("Information"); }
     static QString loadingText() { return QStringLiteral("Loading current anime…"); }
     static QString backupText() { return QStringLiteral("Backup catalog · Live airing counts may be unavailable"); }
     static QString savedText() { return QStringLiteral("Saved metadata · Pull to refresh"); }

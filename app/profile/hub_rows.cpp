@@ -4,11 +4,13 @@
 
 #include "platform/language.h"
 
+#include <tuple>
+
 namespace orvane {
 
 namespace {
 
-enum RowRole { IdRole = Qt::UserRole + 1, LabelRole, SymbolRole, KindRole, TrailingRole };
+enum RowRole { IdRole = Qt::UserRole + 1, LabelRole, SymbolRole, KindRole, TrailingRole, BadgeRole };
 
 HubRow screenRow(const char *id, const char *label, const char *symbol, const char *screen, bool needsAccount = false)
 {
@@ -41,11 +43,8 @@ QList<HubRow> present(const QList<HubRow> &rows, const HubRowContext &context)
 
 QHash<int, QByteArray> ListTraits<HubRow>::roleNames()
 {
-    return {{IdRole, "rowId"},
-            {LabelRole, "label"},
-            {SymbolRole, "symbol"},
-            {KindRole, "kind"},
-            {TrailingRole, "trailing"}};
+    return {{IdRole, "rowId"},  {LabelRole, "label"},       {SymbolRole, "symbol"},
+            {KindRole, "kind"}, {TrailingRole, "trailing"}, {BadgeRole, "badge"}};
 }
 
 QVariant ListTraits<HubRow>::data(const HubRow &row, int role)
@@ -61,6 +60,8 @@ QVariant ListTraits<HubRow>::data(const HubRow &row, int role)
         return int(row.kind);
     case TrailingRole:
         return int(row.trailing);
+    case BadgeRole:
+        return row.badge;
     default:
         return {};
     }
@@ -115,10 +116,23 @@ QList<HubRow> exploreRows(const HubRowContext &context)
 
 QList<HubRow> appRows(const HubRowContext &context)
 {
+    // The lab's release counts its tools once; the badge names that fixed figure.
+    HubRow lab = screenRow("profile.lab15", "Orvane Lab", "flask.fill", "Lab");
+    lab.trailing = HubRow::Trailing::Badge;
+    lab.badge = QStringLiteral("150");
     HubRow settings = screenRow("profile.settings", "", "gearshape", "Settings");
     settings.label = translateText(QStringLiteral("Settings"));
     HubRow releases = screenRow("profile.releases", "", "sparkles.tv.fill", "Releases");
     releases.label = translateText(QStringLiteral("New in Hungarian"));
+    QList<HubRow> information;
+    for (const auto &[id, label, kind] :
+         {std::tuple{"profile.faq", "FAQ", "faq"}, std::tuple{"profile.privacy", "Privacy Policy", "privacy"},
+          std::tuple{"profile.dmca", "DMCA", "dmca"}}) {
+        HubRow row = screenRow(id, "", "", "Information");
+        row.label = translateText(QString::fromLatin1(label));
+        row.subject = QString::fromLatin1(kind);
+        information.append(row);
+    }
     HubRow contact = screenRow("profile.contact", "", "", "");
     contact.label = translateText(QStringLiteral("Contact"));
     contact.kind = HubRow::Kind::Link;
@@ -126,7 +140,8 @@ QList<HubRow> appRows(const HubRowContext &context)
     HubRow signOut = screenRow("profile.signOut", "", "", "", true);
     signOut.label = translateText(QStringLiteral("Sign out"));
     signOut.kind = HubRow::Kind::SignOut;
-    return present({settings, releases, contact, signOut}, context);
+    return present({lab, settings, releases, information[0], information[1], information[2], contact, signOut},
+                   context);
 }
 
 } // namespace orvane

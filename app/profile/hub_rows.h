@@ -24,15 +24,16 @@ struct HubRow
     Q_PROPERTY(int kind READ kindValue CONSTANT)
     Q_PROPERTY(int trailing READ trailingValue CONSTANT)
     Q_PROPERTY(QString target MEMBER target CONSTANT)
+    Q_PROPERTY(QString badge MEMBER badge CONSTANT)
 public:
     enum class Kind {
-        Screen,          // pushes the screen named `target`
+        Screen,          // pushes the screen named `target`, about `subject` when it has one
         Movies,          // pushes the browse screen in its movies mode
         DecorationSheet, // presents the hub's decoration sheet
         Link,            // hands the address `target` to the desktop
         SignOut,         // signs out, with no question
     };
-    enum class Trailing { None, CollectionCount, Avatar };
+    enum class Trailing { None, CollectionCount, Avatar, Badge };
 
     QString id; // the row's identifier (its objectName)
     QString label;
@@ -40,6 +41,8 @@ public:
     Kind kind = Kind::Screen;
     Trailing trailing = Trailing::None;
     QString target;
+    QString subject; // what a Screen row's screen is about: an information page's kind
+    QString badge;   // the capsule's text of a Badge row
     bool needsAccount = false;
 
     int kindValue() const { return int(kind); }
@@ -82,8 +85,8 @@ QList<HubRow> libraryRows(const HubRowContext &context);
 QList<HubRow> communityRows(const HubRowContext &context);
 // "Explore": movies and the release schedule.
 QList<HubRow> exploreRows(const HubRowContext &context);
-// "OrvaneAnime": settings, the Hungarian releases, contact and, signed in, signing out. Their labels
-// follow the interface language.
+// "OrvaneAnime": the lab, settings, the Hungarian releases, the FAQ, privacy and DMCA pages, contact and,
+// signed in, signing out. The lab's label is as written; the others follow the interface language.
 QList<HubRow> appRows(const HubRowContext &context);
 
 } // namespace orvane

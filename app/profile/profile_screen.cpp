@@ -239,8 +239,12 @@ void ProfileScreen::activate(const QString &rowId)
     const HubNavigation &navigation = m_services.navigation;
     switch (row->kind) {
     case HubRow::Kind::Screen:
-        if (navigation.openScreen)
+        if (!row->subject.isEmpty()) {
+            if (navigation.openScreenAbout)
+                navigation.openScreenAbout(row->target, row->subject);
+        } else if (navigation.openScreen) {
             navigation.openScreen(row->target);
+        }
         break;
     case HubRow::Kind::Movies:
         if (navigation.openMovies)

@@ -62,6 +62,8 @@ struct HubNavigation
 {
     std::function<bool(const QString &)> hasScreen;
     std::function<void(const QString &)> openScreen;
+    // A screen about something: an information page with its kind.
+    std::function<void(const QString &, const QString &)> openScreenAbout;
     std::function<void()> openMovies;
     std::function<void(const QUrl &)> openUrl;
 };

@@ -40,11 +40,14 @@
 #include "app/home/home_context.h"
 #include "app/home/home_layout.h"
 #include "app/home/home_screens.h"
+#include "app/information/information_screens.h"
 #include "app/kit/accessible_states.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
 #include "app/kit/symbols.h"
+#include "app/lab-screens/lab_screens.h"
+#include "app/lab/lab_stores.h"
 #include "app/library-screens/anilist_models.h"
 #include "app/library-screens/library_screens.h"
 #include "app/links/link_router.h"
@@ -63,6 +66,7 @@
 #include "app/profile-look/profile_look_types.h"
 #include "app/profile-look/view/profile_look_views.h"
 #include "app/profile/profile_hub.h"
+#include "app/profile/profile_rules.h"
 #include "app/settings/settings_screens.h"
 #include "app/shell/linked_detail_sheet.h"
 #include "app/stats-cards/stats_cards.h"
@@ -202,6 +206,8 @@ struct CompositionRoot::ModuleInstalls
     SettingsInstall settings;
     ChatInstall chat;
     PeopleInstall people;
+    LabInstall lab;
+    InformationInstall information;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -302,6 +308,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
         QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
         APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock, *m_library});
     m_credits = std::make_unique<CreditStore>(*m_settings, clock, *m_library);
+    m_labStores = std::make_unique<LabStores>(*m_settings);
     // The ledger's balance never falls below the account's.
     connect(m_api.get(), &APIClient::accountLoaded, m_credits.get(), &CreditStore::syncBalance);
     // A completed episode goes to the AniList list through the service, without anyone waiting for it.
@@ -582,6 +589,11 @@ void CompositionRoot::start()
             *m_api, clock, *m_keychain,
             [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },
             m_options.profileOf),
+        .lab = LabInstall(
+            *m_labStores, *m_credits, *m_catalog, [this](const QString &name) { return m_navigator->hasScreen(name); },
+            [this](const QString &name) { m_navigator->openScreen(name); }),
+        .information = InformationInstall(ProfileHub::contactAddress(), QUrl(contactLink(ProfileHub::contactAddress())),
+                                          [](const QUrl &url) { QDesktopServices::openUrl(url); }),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)

@@ -49,6 +49,7 @@ class CatalogModel;
 class Clock;
 class Connectivity;
 class CreditStore;
+class LabStores;
 class DownloadLiveStatus;
 class GraphicsDriverPreload;
 class PresentationModel;
@@ -173,6 +174,8 @@ private:
     std::unique_ptr<Connectivity> m_connectivity;
     std::unique_ptr<AnimeLibrary> m_library;
     std::unique_ptr<CreditStore> m_credits;
+    // The lab rooms' stores, each made when its room first opens.
+    std::unique_ptr<LabStores> m_labStores;
     std::unique_ptr<DecorationFavourites> m_favourites;
     // The one clock of moving decorations, made once the motion settings exist.
     std::unique_ptr<DecorationClock> m_decorationClock;

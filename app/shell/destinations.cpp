@@ -10,6 +10,7 @@
 #include "app/chat/chat_screens.h"
 #include "app/client/api_client.h"
 #include "app/detail/detail_screen.h"
+#include "app/information/information_screens.h"
 #include "app/navigation/navigator.h"
 #include "app/people/people_screens.h"
 #include "app/player/player_presenter.h"
@@ -45,6 +46,8 @@ constexpr NamedScreen screens[] = {
     {"Designer", "Orvane.Designer", "Studio8View"},
     {"EditProfile", "Orvane.ProfileEdit", "NativeEditProfile"},
     {"ProfileStudio", "Orvane.ProfileEdit", "NativeProfileStudio"},
+    {"Lab", "Orvane.LabScreens", "NativeLab"},
+    {"LabTaste", "Orvane.LabScreens", "TasteEngine15View"},
     // The browse screens in each mode, and pieces and states of screens that a launch shows alone: the
     // statistics cards, the library with the options sheet over the first title, the player's options
     // sheet, the blocks under the first title, home's alert shelves and the sign-in sheet.
@@ -63,6 +66,8 @@ constexpr NamedScreen screens[] = {
     // Opened about a user id; alone in a window, about "--profile-of".
     {"PublicProfile", "Orvane.People", "NativePublicProfile"},
     {"Friends", "Orvane.People", "NativeFriends"},
+    // Opened about a page's kind; alone in a window, the FAQ.
+    {"Information", "Orvane.Information", "NativeInformation"},
 };
 
 } // namespace
@@ -119,6 +124,10 @@ void CompositionRoot::defineDestinations()
                            });
     navigator.defineScreen(QStringLiteral("Friends"), QStringLiteral("Orvane.People"), QStringLiteral("NativeFriends"),
                            [](const Navigator::Request &) -> PageLifecycle * { return PeopleScreens::makeFriends(); });
+    // An information page is made for its kind; any other subject opens nothing.
+    navigator.defineScreen(
+        QStringLiteral("Information"), QStringLiteral("Orvane.Information"), QStringLiteral("NativeInformation"),
+        [](const Navigator::Request &request) -> PageLifecycle * { return InformationScreens::make(request.subject); });
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {
@@ -146,6 +155,7 @@ ProfileHubInstall CompositionRoot::profileHubInstall()
         HubNavigation navigation{
             [this](const QString &name) { return m_navigator->hasScreen(name); },
             [this](const QString &name) { m_navigator->openScreen(name); },
+            [this](const QString &name, const QString &subject) { m_navigator->openScreenAbout(name, subject); },
             [this] { m_navigator->openBrowse(int(BrowseMode::Movies)); },
             [](const QUrl &url) { QDesktopServices::openUrl(url); },
         };

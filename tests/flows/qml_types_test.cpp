@@ -37,7 +37,10 @@ const char *const modules[] = {"Orvane/Kit",
                                "Orvane/Profile",
                                "Orvane/Shell",
                                "Orvane/ProfileLookViews",
-                               "Orvane/StatsCards"};
+                               "Orvane/StatsCards",
+                               "Orvane/LabKit",
+                               "Orvane/LabScreens",
+                               "Orvane/Information"};
 
 } // namespace
 

@@ -41,10 +41,12 @@ protected:
 
     ProfileScreen &open()
     {
-        HubNavigation navigation{[](const QString &name) { return name != QLatin1String("Designer"); },
-                                 [this](const QString &name) { opened.append(name); },
-                                 [this] { opened.append(QStringLiteral("movies")); },
-                                 [this](const QUrl &url) { opened.append(url.toString()); }};
+        HubNavigation navigation{
+            [](const QString &name) { return name != QLatin1String("Designer"); },
+            [this](const QString &name) { opened.append(name); },
+            [this](const QString &name, const QString &subject) { opened.append(name + u':' + subject); },
+            [this] { opened.append(QStringLiteral("movies")); },
+            [this](const QUrl &url) { opened.append(url.toString()); }};
         hub = std::make_unique<ProfileScreen>(ProfileScreen::Services{
             *api, *catalog, *library, *store, *studio, *motion, *layout, mode, nullptr, &settings, navigation,
             QStringLiteral("help@orvane.example"), QStringLiteral("3.1"), QStringLiteral("77")});
@@ -198,7 +200,10 @@ TEST_F(Hub, RowsLeadWhereTheySayAndSigningOutRemovesTheAccountRows)
     screen.activate(QStringLiteral("profile.movies"));
     screen.activate(QStringLiteral("profile.contact"));
     screen.activate(QStringLiteral("profile.studio8"));
-    EXPECT_EQ(opened, (QStringList{"CreditShop", "movies", "mailto:help@orvane.example"}));
+    screen.activate(QStringLiteral("profile.privacy"));
+    screen.activate(QStringLiteral("profile.lab15"));
+    EXPECT_EQ(opened,
+              (QStringList{"CreditShop", "movies", "mailto:help@orvane.example", "Information:privacy", "Lab"}));
     screen.activate(QStringLiteral("profile.decorations"));
     EXPECT_TRUE(screen.decorationSheet()->isPresented());
 

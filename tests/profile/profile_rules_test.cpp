@@ -105,30 +105,43 @@ TEST(HubRows, RowsFollowTheAccountAndTheScreensThatExist)
 {
     setPreferredLanguagesForTesting(QStringList{QStringLiteral("en")});
     const QSet<QString> built{QStringLiteral("CreditShop"),  QStringLiteral("Statistics"), QStringLiteral("Watchlist"),
-                              QStringLiteral("EditProfile"), QStringLiteral("AniList"),    QStringLiteral("Settings")};
+                              QStringLiteral("EditProfile"), QStringLiteral("AniList"),    QStringLiteral("Settings"),
+                              QStringLiteral("Lab"),         QStringLiteral("Information")};
     HubRowContext context{false, [&](const QString &name) { return built.contains(name); },
                           QStringLiteral("mailto:help@orvane.example")};
     EXPECT_EQ(rowIds(creditsRows(context)), (QStringList{"profile.shop", "profile.decorations", "profile.stats"}));
     EXPECT_EQ(rowIds(libraryRows(context)), (QStringList{"profile.watchlist"}));
     EXPECT_TRUE(communityRows(context).isEmpty());
     EXPECT_EQ(rowIds(exploreRows(context)), (QStringList{"profile.movies"}));
-    EXPECT_EQ(rowIds(appRows(context)), (QStringList{"profile.settings", "profile.contact"}));
+    EXPECT_EQ(rowIds(appRows(context)),
+              (QStringList{"profile.lab15", "profile.settings", "profile.faq", "profile.privacy", "profile.dmca",
+                           "profile.contact"}));
 
     context.signedIn = true;
     EXPECT_EQ(rowIds(creditsRows(context)),
               (QStringList{"profile.shop", "profile.decorations", "profile.stats", "profile.editProfile"}));
     EXPECT_EQ(rowIds(communityRows(context)), (QStringList{"profile.community.editProfile", "profile.anilist"}));
     const QList<HubRow> app = appRows(context);
-    EXPECT_EQ(rowIds(app), (QStringList{"profile.settings", "profile.contact", "profile.signOut"}));
+    EXPECT_EQ(rowIds(app),
+              (QStringList{"profile.lab15", "profile.settings", "profile.faq", "profile.privacy", "profile.dmca",
+                           "profile.contact", "profile.signOut"}));
+    EXPECT_EQ(app[3].target, QStringLiteral("Information"));
+    EXPECT_EQ(app[3].subject, QStringLiteral("privacy"));
     EXPECT_EQ(app.last().kind, HubRow::Kind::SignOut);
-    EXPECT_EQ(app[1].target, QStringLiteral("mailto:help@orvane.example"));
+    EXPECT_EQ(app[0].trailing, HubRow::Trailing::Badge);
+    EXPECT_EQ(app[0].badge, QStringLiteral("150"));
+    EXPECT_EQ(app[5].target, QStringLiteral("mailto:help@orvane.example"));
 
     // Without a contact address the row is left out; the app rows follow the interface language.
     context.contactLink.clear();
     setPreferredLanguagesForTesting(QStringList{QStringLiteral("hu-HU")});
     const QList<HubRow> hungarian = appRows(context);
-    EXPECT_EQ(rowIds(hungarian), (QStringList{"profile.settings", "profile.signOut"}));
-    EXPECT_EQ(hungarian[0].label, QStringLiteral("Be\u00e1ll\u00edt\u00e1sok"));
-    EXPECT_EQ(hungarian[1].label, QStringLiteral("Kijelentkez\u00e9s"));
+    EXPECT_EQ(rowIds(hungarian),
+              (QStringList{"profile.lab15", "profile.settings", "profile.faq", "profile.privacy", "profile.dmca",
+                           "profile.signOut"}));
+    EXPECT_EQ(hungarian[2].label, QStringLiteral("GYIK"));
+    EXPECT_EQ(hungarian[0].label, QStringLiteral("Orvane Lab")); // as written in both languages
+    EXPECT_EQ(hungarian[1].label, QStringLiteral("Be\u00e1ll\u00edt\u00e1sok"));
+    EXPECT_EQ(hungarian[5].label, QStringLiteral("Kijelentkez\u00e9s"));
     setPreferredLanguagesForTesting(std::nullopt);
 }

@@ -1,11 +1,13 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Home
 
-// The bottom of the home column: the genre shortcuts, "Surprise me" and the line naming where the
-// catalogue's metadata came from.
+// The bottom of the home column: the genre shortcuts, "Surprise me", the line naming where the
+// catalogue's metadata came from and the links to the website information pages.
 ColumnLayout {
     id: footer
 
@@ -32,5 +34,35 @@ ColumnLayout {
         color: Qt.alpha(Theme.text, 0.4)
         font.pixelSize: 11
         wrapMode: Text.Wrap
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: -12
+
+        Repeater {
+            model: footer.screen.informationLabels
+
+            RowLayout {
+                id: link
+
+                required property int index
+                required property string modelData
+
+                Layout.fillWidth: true
+
+                Item {
+                    visible: link.index > 0
+                    Layout.fillWidth: true
+                }
+                TextButton {
+                    objectName: "home.information." + footer.screen.informationKinds[link.index]
+                    text: link.modelData
+                    font.pixelSize: TextStyles.caption
+                    Accessible.role: Accessible.Link
+                    onClicked: Navigator.openScreenAbout(footer.screen.informationScreen,
+                                                         footer.screen.informationKinds[link.index])
+                }
+            }
+        }
     }
 }

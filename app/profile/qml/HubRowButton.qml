@@ -14,9 +14,11 @@ ButtonBase {
     required property string rowId
     required property string label
     required property string symbol
-    // HubRow's kind (3 a link, 4 signing out) and trailing mark (1 the collection count, 2 the avatar).
+    // HubRow's kind (3 a link, 4 signing out) and trailing mark (1 the collection count, 2 the avatar, 3
+    // the badge).
     required property int kind
     required property int trailing
+    required property string badge
     required property ProfileScreen hub
     readonly property bool signOut: button.kind === 4
     readonly property bool link: button.kind === 3
@@ -82,6 +84,26 @@ ButtonBase {
             font.pixelSize: 11
             font.bold: true
             font.family: "monospace"
+        }
+        Rectangle {
+            objectName: button.rowId + ".badge"
+            visible: button.trailing === 3
+            implicitWidth: badgeText.implicitWidth + 14
+            implicitHeight: badgeText.implicitHeight + 6
+            radius: height / 2
+            color: Qt.alpha(Theme.accent, 0.22)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: button.badge
+
+            OText {
+                id: badgeText
+
+                anchors.centerIn: parent
+                text: button.badge
+                color: Theme.accent
+                font.pixelSize: 11
+                font.weight: Font.Black
+            }
         }
         Repeater {
             model: button.trailing === 2 ? 1 : 0

@@ -1,0 +1,43 @@
+#include "lab_screens.h"
+
+#include "app/navigation/page_lifecycle.h"
+
+#include "app/client/catalog_model.h"
+#include "app/credits/credit_store.h"
+#include "app/lab/lab_stores.h"
+
+#include <QJSEngine>
+
+namespace orvane {
+
+LabHubScreen *LabScreens::hub(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(LabHubScreen::title());
+    }
+    auto *screen = new LabHubScreen({*LabServices::credits, LabServices::hasScreen, LabServices::openScreen}, page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    return screen;
+}
+
+TasteScreen *LabScreens::taste(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(TasteScreen::title());
+    }
+    auto *screen = new TasteScreen({LabServices::stores->taste()}, page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    const CatalogModel &catalog = *LabServices::catalog;
+    const CreditStore &credits = *LabServices::credits;
+    screen->setTitles(catalog.titles());
+    screen->setWatched(watchedIDs(credits.watchLog()));
+    connect(&catalog, &CatalogModel::titlesChanged, screen,
+            [screen, &catalog] { screen->setTitles(catalog.titles()); });
+    connect(&credits, &CreditStore::changed, screen,
+            [screen, &credits] { screen->setWatched(watchedIDs(credits.watchLog())); });
+    return screen;
+}
+
+} // namespace orvane

@@ -1,0 +1,75 @@
+#pragma once
+// Makes the lab's screens' C++ sides (QML singleton `LabScreens` of Orvane.LabScreens), each owned by its
+// page. The module's install hands over the rooms' stores, the credits ledger, the catalogue and the way to
+// the rooms before the first QML file loads.
+
+#include "lab_hub_screen.h"
+#include "taste_screen.h"
+
+#include "app/navigation/page_lifecycle.h"
+#include "platform/module_install.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane {
+
+class CatalogModel;
+class CreditStore;
+class LabStores;
+struct LabInstall;
+
+struct LabServices
+{
+    static inline InstalledPointer<LabStores, LabInstall> stores{"LabServices::stores"};
+    static inline InstalledPointer<CreditStore, LabInstall> credits{"LabServices::credits"};
+    static inline InstalledPointer<CatalogModel, LabInstall> catalog{"LabServices::catalog"};
+    static inline std::function<bool(const QString &)> hasScreen;
+    static inline std::function<void(const QString &)> openScreen;
+};
+
+// Puts the lab's services in place for QML, and takes them away when it goes.
+struct LabInstall : ModuleInstall<LabInstall>
+{
+    LabInstall(LabStores &stores, CreditStore &credits, CatalogModel &catalog,
+               std::function<bool(const QString &)> hasScreen, std::function<void(const QString &)> openScreen)
+        : ModuleInstall("LabInstall")
+    {
+        LabServices::stores.set(&stores);
+        LabServices::credits.set(&credits);
+        LabServices::catalog.set(&catalog);
+        LabServices::hasScreen = std::move(hasScreen);
+        LabServices::openScreen = std::move(openScreen);
+    }
+    ~LabInstall()
+    {
+        LabServices::stores.clear();
+        LabServices::credits.clear();
+        LabServices::catalog.clear();
+        LabServices::hasScreen = {};
+        LabServices::openScreen = {};
+    }
+};
+
+class LabScreens : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit LabScreens(QObject *parent = nullptr) : QObject(parent) {}
+    static LabScreens *create(QQmlEngine *, QJSEngine *) { return new LabScreens; }
+
+    // The hub's side, owned by `page`, whose title `lifecycle` shows inline.
+    Q_INVOKABLE orvane::LabHubScreen *hub(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The Taste Engine room's side over the room's shared store, made the first time the room opens.
+    Q_INVOKABLE orvane::TasteScreen *taste(QObject *page, orvane::PageLifecycle *lifecycle);
+};
+
+} // namespace orvane

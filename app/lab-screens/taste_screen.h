@@ -1,0 +1,237 @@
+#pragma once
+// The Taste Engine room's side in C++: the mood chips, the filters, the genre weights, the preset slots
+// and the ranked picks. Every control writes straight into the shared store; the picks are computed once
+// for each change of what they read (the store, the catalogue's titles, the watch log, the sort, the long
+// or short list), never per binding. The sort and the long list are the room's own and start afresh each
+// time it opens.
+
+#include "app/lab/taste_picks.h"
+#include "platform/keyed_list_model.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+class Taste15Store;
+
+struct TasteWeightRow
+{
+    QString genre;
+    int weight = 0;
+    friend bool operator==(const TasteWeightRow &, const TasteWeightRow &) = default;
+};
+
+template<>
+struct ListTraits<TasteWeightRow>
+{
+    using Key = QString;
+    static Key key(const TasteWeightRow &row) { return row.genre; }
+    static QHash<int, QByteArray> roleNames();
+    static QVariant data(const TasteWeightRow &row, int role);
+};
+
+class TasteWeightList : public KeyedListModel<TasteWeightRow>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Taste Engine room.")
+public:
+    using KeyedListModel<TasteWeightRow>::KeyedListModel;
+};
+
+struct TastePresetRow
+{
+    int slot = 1;
+    bool canLoad = false;
+    friend bool operator==(const TastePresetRow &, const TastePresetRow &) = default;
+};
+
+template<>
+struct ListTraits<TastePresetRow>
+{
+    using Key = int;
+    static Key key(const TastePresetRow &row) { return row.slot; }
+    static QHash<int, QByteArray> roleNames();
+    static QVariant data(const TastePresetRow &row, int role);
+};
+
+class TastePresetList : public KeyedListModel<TastePresetRow>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Taste Engine room.")
+public:
+    using KeyedListModel<TastePresetRow>::KeyedListModel;
+};
+
+// One pick as its row shows it.
+struct TastePickRow
+{
+    qint64 id = 0;
+    QString title;
+    QString reason;
+    QString cover; // its https address, empty for none
+    QString points;
+    QString scoreText; // empty without a score
+    bool hungarian = false;
+    friend bool operator==(const TastePickRow &, const TastePickRow &) = default;
+};
+
+template<>
+struct ListTraits<TastePickRow>
+{
+    using Key = qint64;
+    static Key key(const TastePickRow &row) { return row.id; }
+    static QHash<int, QByteArray> roleNames();
+    static QVariant data(const TastePickRow &row, int role);
+};
+
+class TastePickList : public KeyedListModel<TastePickRow>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Taste Engine room.")
+public:
+    using KeyedListModel<TastePickRow>::KeyedListModel;
+};
+
+// How many picks the rows show, and the show-all button under them.
+struct TasteListShape
+{
+    static constexpr int shortList = 8, longList = 60;
+    int rows = 0;
+    bool button = false;
+    QString buttonText;
+};
+// The short list shows 8 picks, the long one 60; the button is offered whenever there are more picks than
+// the short list shows.
+TasteListShape tasteListShape(qsizetype picks, bool showAll);
+// "No cap" or "24 episodes or fewer"; "Any score" or "7.5 and above"; "35% — how far …".
+QString episodeCapDetail(qint64 cap);
+QString minimumScoreDetail(double score);
+QString diversityDetail(double diversity);
+
+class TasteScreen : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by LabScreens.")
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QStringList moodLabels READ moodLabels CONSTANT)
+    Q_PROPERTY(int moodIndex READ moodIndex NOTIFY settingsChanged)
+    Q_PROPERTY(QString moodDescription READ moodDescription NOTIFY settingsChanged)
+    Q_PROPERTY(int maxEpisodes READ maxEpisodes NOTIFY settingsChanged)
+    Q_PROPERTY(QString episodeCapText READ episodeCapText NOTIFY settingsChanged)
+    Q_PROPERTY(int minScoreSteps READ minScoreSteps NOTIFY settingsChanged)
+    Q_PROPERTY(QString minScoreText READ minScoreText NOTIFY settingsChanged)
+    Q_PROPERTY(bool onlyHungarian READ onlyHungarian WRITE setOnlyHungarian NOTIFY settingsChanged)
+    Q_PROPERTY(bool onlyFinished READ onlyFinished WRITE setOnlyFinished NOTIFY settingsChanged)
+    Q_PROPERTY(bool excludeWatched READ excludeWatched WRITE setExcludeWatched NOTIFY settingsChanged)
+    Q_PROPERTY(double diversity READ diversity WRITE setDiversity NOTIFY settingsChanged)
+    Q_PROPERTY(QString diversityText READ diversityText NOTIFY settingsChanged)
+    Q_PROPERTY(orvane::TasteWeightList *weights READ weights CONSTANT)
+    Q_PROPERTY(bool hasGenres READ hasGenres NOTIFY picksChanged)
+    Q_PROPERTY(orvane::TastePresetList *presets READ presets CONSTANT)
+    Q_PROPERTY(QStringList sortLabels READ sortLabels CONSTANT)
+    Q_PROPERTY(int sortIndex READ sortIndex NOTIFY picksChanged)
+    Q_PROPERTY(QString sortLabel READ sortLabel NOTIFY picksChanged)
+    Q_PROPERTY(QString countText READ countText NOTIFY picksChanged)
+    Q_PROPERTY(bool hasTopPick READ hasTopPick NOTIFY picksChanged)
+    Q_PROPERTY(QString topTitle READ topTitle NOTIFY picksChanged)
+    Q_PROPERTY(QString topReason READ topReason NOTIFY picksChanged)
+    Q_PROPERTY(QString topImage READ topImage NOTIFY picksChanged)
+    Q_PROPERTY(orvane::TastePickList *picks READ picks CONSTANT)
+    Q_PROPERTY(bool showAllOffered READ showAllOffered NOTIFY picksChanged)
+    Q_PROPERTY(QString showAllText READ showAllText NOTIFY picksChanged)
+    Q_PROPERTY(int computations READ computations NOTIFY picksChanged)
+
+public:
+    static constexpr int capStep = 12, capMax = 200;
+    static constexpr double scoreStep = 0.5, scoreMax = 9;
+
+    struct Services
+    {
+        Taste15Store &store;
+        TasteJitter jitter = systemTasteJitter;
+    };
+
+    explicit TasteScreen(Services services, QObject *parent = nullptr);
+
+    static QString title() { return QStringLiteral("Taste Engine"); }
+    static QStringList moodLabels();
+    int moodIndex() const;
+    QString moodDescription() const;
+    int maxEpisodes() const;
+    QString episodeCapText() const;
+    int minScoreSteps() const;
+    QString minScoreText() const;
+    bool onlyHungarian() const;
+    void setOnlyHungarian(bool on);
+    bool onlyFinished() const;
+    void setOnlyFinished(bool on);
+    bool excludeWatched() const;
+    void setExcludeWatched(bool on);
+    double diversity() const;
+    void setDiversity(double diversity);
+    QString diversityText() const;
+    TasteWeightList *weights() { return &m_weights; }
+    bool hasGenres() const { return !m_genres.isEmpty(); }
+    TastePresetList *presets() { return &m_presets; }
+    static QStringList sortLabels();
+    int sortIndex() const { return int(m_sort); }
+    QString sortLabel() const;
+    QString countText() const;
+    bool hasTopPick() const { return !m_result.isEmpty(); }
+    QString topTitle() const;
+    QString topReason() const;
+    // The top pick's banner, or its cover without one.
+    QString topImage() const;
+    TastePickList *picks() { return &m_picks; }
+    bool showAllOffered() const;
+    QString showAllText() const;
+    const QList<Taste15Pick> &result() const { return m_result; }
+    // How many times the picks were computed: once per change of what they read.
+    int computations() const { return m_computations; }
+
+    // What the picks read besides the store: the catalogue's titles and the titles of the watch log, handed
+    // over whenever they change.
+    void setTitles(const QList<Anime> &titles);
+    void setWatched(const QSet<qint64> &watched);
+
+    Q_INVOKABLE void chooseMood(int index);
+    // The steppers' new values; kept within their ranges.
+    Q_INVOKABLE void setMaxEpisodes(int cap);
+    Q_INVOKABLE void setMinScoreSteps(int halfPoints);
+    Q_INVOKABLE QString minScoreStepText(int halfPoints) const;
+    Q_INVOKABLE void adjustWeight(const QString &genre, int delta);
+    Q_INVOKABLE void resetWeights();
+    Q_INVOKABLE void savePreset(int slot);
+    Q_INVOKABLE void loadPreset(int slot);
+    Q_INVOKABLE void chooseSort(int index);
+    Q_INVOKABLE void toggleShowAll();
+
+signals:
+    void settingsChanged();
+    void picksChanged();
+
+private:
+    void compute();
+    void publishWeights();
+
+    Services m_services;
+    Taste15Sort m_sort = Taste15Sort::match;
+    bool m_showAll = false;
+    QList<Anime> m_titles;
+    QSet<qint64> m_watched;
+    QList<Taste15Pick> m_result;
+    QStringList m_genres;
+    int m_computations = 0;
+    TasteWeightList m_weights;
+    TastePresetList m_presets;
+    TastePickList m_picks;
+};
+
+} // namespace orvane

@@ -1,0 +1,164 @@
+// The lab and the information pages through the real window: the profile's "Orvane Lab" row with its
+// badge opens the hub, whose figures read the credits ledger and follow it, and whose rows are the rooms
+// that exist; the profile's FAQ row and the home footer's links open the information pages, whose FAQ
+// entries fold open and shut; the Taste Engine room writes its store and starts afresh each time it opens;
+// all without a QML warning.
+
+#include "flow_support.h"
+#include "test_support.h"
+
+#include "app/credits/credit_store.h"
+#include "app/lab/lab_tools.h"
+#include "app/navigation/navigation_stack.h"
+#include "app/navigation/navigator.h"
+#include "platform/settings.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+class LabFlow : public Flow
+{
+protected:
+    void click(const QString &name)
+    {
+        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
+    }
+
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = control(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    // The profile tab, then its lab row; the hub is on top of the section's stack once it returns.
+    NavigationStackModel *openHub()
+    {
+        click(QStringLiteral("tab.4"));
+        NavigationStackModel *stack = root->navigator().currentStack();
+        if (!stack)
+            return nullptr;
+        reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
+        EXPECT_EQ(reportedName(window, QStringLiteral("profile.lab15.badge")), QStringLiteral("150"));
+        click(QStringLiteral("profile.lab15"));
+        if (!waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }))
+            return nullptr;
+        return stack;
+    }
+};
+
+} // namespace
+
+TEST_F(LabFlow, TheProfilesLabRowOpensTheHubOverTheLedger)
+{
+    NavigationStackModel *stack = openHub();
+    ASSERT_TRUE(stack);
+    ASSERT_TRUE(waitForRest(QStringLiteral("lab.stat.credits")));
+    EXPECT_EQ(textOf(QStringLiteral("lab.version")), QStringLiteral("1.5.0"));
+    EXPECT_EQ(textOf(QStringLiteral("lab.count")), QStringLiteral("\u00b7 150 tools"));
+    EXPECT_EQ(textOf(QStringLiteral("lab.stat.credits.value")), QString::number(root->credits().balance()));
+    EXPECT_EQ(textOf(QStringLiteral("lab.stat.watched.value")), QStringLiteral("0m"));
+    EXPECT_EQ(textOf(QStringLiteral("lab.stat.streak.value")), QString::number(root->credits().streakDays()) + u'd');
+
+    // The figures follow the ledger while the hub is shown.
+    root->credits().recordWatch(21, QStringLiteral("Twenty-one"), 1, false, 5400, 0);
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("lab.stat.watched.value")) == u"1.5h"; }));
+
+    // Only rooms whose screen exists have a row.
+    Navigator &navigator = root->navigator();
+    for (const Lab15::ToolInfo &room : Lab15::tools()) {
+        const QString name = QStringLiteral("lab.room.") + QString::fromLatin1(room.rawValue);
+        const bool shown = findShownItem(window->contentItem(), name) != nullptr;
+        EXPECT_EQ(shown, navigator.hasScreen(QString::fromLatin1(room.screen))) << room.rawValue;
+    }
+    EXPECT_TRUE(control(QStringLiteral("lab.note")));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+}
+
+TEST_F(LabFlow, TheProfileAndTheHomeFooterOpenTheInformationPages)
+{
+    click(QStringLiteral("tab.4"));
+    NavigationStackModel *stack = root->navigator().currentStack();
+    ASSERT_TRUE(stack);
+    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.faq"));
+    click(QStringLiteral("profile.faq"));
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }));
+    EXPECT_EQ(stack->current()->title(), QStringLiteral("Frequently Asked Questions"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("information.entry.0")));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("information.answer.0")));
+    click(QStringLiteral("information.entry.0"));
+    EXPECT_TRUE(
+        waitUntil([&] { return findShownItem(window->contentItem(), QStringLiteral("information.answer.0")); }));
+    EXPECT_TRUE(control(QStringLiteral("information.note")));
+    reveal(QStringLiteral("information.form"), QStringLiteral("information.contact"));
+    EXPECT_TRUE(textOf(QStringLiteral("information.contact")).startsWith(u"Contact: "));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 1; }));
+
+    // The home footer's privacy link opens the same page for its kind, with its texts open.
+    click(QStringLiteral("tab.0"));
+    NavigationStackModel *home = root->navigator().currentStack();
+    ASSERT_TRUE(home && home != stack);
+    reveal(QStringLiteral("home.list"), QStringLiteral("home.information.privacy"));
+    click(QStringLiteral("home.information.privacy"));
+    ASSERT_TRUE(waitUntil([&] { return home->depth() == 2 && home->current()->isShown(); }));
+    EXPECT_EQ(home->current()->title(), QStringLiteral("Privacy Policy"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("information.text.0")));
+    EXPECT_FALSE(control(QStringLiteral("information.text.0"))->property("text").toString().isEmpty());
+}
+
+TEST_F(LabFlow, TheTasteEngineRoomWritesItsStoreAndStartsAfreshOnOpening)
+{
+    NavigationStackModel *stack = openHub();
+    ASSERT_TRUE(stack);
+    reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.taste"));
+    click(QStringLiteral("lab.room.taste"));
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
+    EXPECT_EQ(stack->current()->title(), QStringLiteral("Taste Engine"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("taste.mood.3")));
+    EXPECT_EQ(control(QStringLiteral("taste.sort"))->property("displayText").toString(), QStringLiteral("Best match"));
+
+    // A mood chip writes the store and its description shows under the chips.
+    click(QStringLiteral("taste.mood.3"));
+    EXPECT_TRUE(waitUntil([&] {
+        return textOf(QStringLiteral("taste.moodDescription"))
+            == QStringLiteral("Tension, dread and a plot that keeps secrets from you.");
+    }));
+    EXPECT_EQ(root->settings().text(QStringLiteral("lab15.taste.mood")), QStringLiteral("dark"));
+    click(QStringLiteral("taste.mood.0"));
+
+    // The first genre's plus button stops at +3.
+    reveal(QStringLiteral("taste.form"), QStringLiteral("taste.weight.0.plus"));
+    if (control(QStringLiteral("taste.weight.0.plus"))) {
+        for (int tap = 0; tap < 4; ++tap)
+            click(QStringLiteral("taste.weight.0.plus"));
+        EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("taste.weight.0")) == u"3"; }));
+        reveal(QStringLiteral("taste.form"), QStringLiteral("taste.resetWeights"));
+        click(QStringLiteral("taste.resetWeights"));
+        EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("taste.weight.0")) == u"0"; }));
+    } else {
+        EXPECT_TRUE(control(QStringLiteral("taste.weightsLoading")));
+    }
+    reveal(QStringLiteral("taste.form"), QStringLiteral("taste.count"));
+    EXPECT_TRUE(textOf(QStringLiteral("taste.count")).endsWith(u" titles match the filters"));
+
+    // The sort is the room's own: chosen here, it is "Best match" again on the next opening.
+    QMetaObject::invokeMethod(control(QStringLiteral("taste.sort")), "activated", Q_ARG(int, 2));
+    EXPECT_TRUE(waitUntil(
+        [&] { return control(QStringLiteral("taste.sort"))->property("displayText").toString() == u"Newest"; }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2; }));
+    click(QStringLiteral("lab.room.taste"));
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
+    ASSERT_TRUE(waitForRest(QStringLiteral("taste.sort")));
+    EXPECT_EQ(control(QStringLiteral("taste.sort"))->property("displayText").toString(), QStringLiteral("Best match"));
+    EXPECT_EQ(textOf(QStringLiteral("taste.moodDescription")),
+              QStringLiteral("No mood filter \u2014 your genre weights decide."));
+}
