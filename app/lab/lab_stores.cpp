@@ -2,9 +2,32 @@
 
 #include "taste_store.h"
 
+#include "app/collections/collections_store.h"
+#include "platform/clock.h"
+
 namespace orvane {
 
-LabStores::LabStores(Settings &settings, QObject *parent) : QObject(parent), m_settings(settings) {}
+namespace {
+
+// The collections store lives below the lab's own stores and knows nothing of the lab's reset.
+class CollectionsReload final : public LabStore
+{
+public:
+    explicit CollectionsReload(Collections15Store &store) : m_store(store) {}
+    void reload() override { m_store.reload(); }
+
+private:
+    Collections15Store &m_store;
+};
+
+} // namespace
+
+LabStores::LabStores(Settings &settings, QObject *parent) : LabStores(settings, SystemClock::instance(), parent) {}
+
+LabStores::LabStores(Settings &settings, const Clock &clock, QObject *parent)
+    : QObject(parent), m_settings(settings), m_clock(clock)
+{
+}
 
 LabStores::~LabStores() = default;
 
@@ -15,6 +38,16 @@ Taste15Store &LabStores::taste()
         m_made.push_back(m_taste.get());
     }
     return *m_taste;
+}
+
+Collections15Store &LabStores::collections()
+{
+    if (!m_collections) {
+        m_collections = std::make_unique<Collections15Store>(m_settings, m_clock);
+        m_collectionsReload = std::make_unique<CollectionsReload>(*m_collections);
+        m_made.push_back(m_collectionsReload.get());
+    }
+    return *m_collections;
 }
 
 void LabStores::reloadAll()

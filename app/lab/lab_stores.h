@@ -10,6 +10,8 @@
 
 namespace orvane {
 
+class Clock;
+class Collections15Store;
 class LabStore;
 class Settings;
 class Taste15Store;
@@ -19,12 +21,16 @@ class LabStores : public QObject
     Q_OBJECT
 public:
     explicit LabStores(Settings &settings, QObject *parent = nullptr);
+    // The clock dates what the rooms create (a new list, a title added to it).
+    LabStores(Settings &settings, const Clock &clock, QObject *parent = nullptr);
     ~LabStores() override;
 
     Settings &settings() const { return m_settings; }
     Taste15Store &taste();
     // Whether the room's store has been made yet.
     bool hasTaste() const { return m_taste != nullptr; }
+    Collections15Store &collections();
+    bool hasCollections() const { return m_collections != nullptr; }
 
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
@@ -32,7 +38,10 @@ public:
 
 private:
     Settings &m_settings;
+    const Clock &m_clock;
     std::unique_ptr<Taste15Store> m_taste;
+    std::unique_ptr<Collections15Store> m_collections;
+    std::unique_ptr<LabStore> m_collectionsReload;
     std::vector<LabStore *> m_made;
 };
 

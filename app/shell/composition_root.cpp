@@ -24,6 +24,7 @@
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
+#include "app/collection-screens/collection_screens.h"
 #include "app/credits/credit_store.h"
 #include "app/decoration-screens/decoration_screens.h"
 #include "app/decorations/decoration_favourites.h"
@@ -207,6 +208,7 @@ struct CompositionRoot::ModuleInstalls
     ChatInstall chat;
     PeopleInstall people;
     LabInstall lab;
+    CollectionsInstall collections;
     InformationInstall information;
 };
 
@@ -308,7 +310,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
         QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
         APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock, *m_library});
     m_credits = std::make_unique<CreditStore>(*m_settings, clock, *m_library);
-    m_labStores = std::make_unique<LabStores>(*m_settings);
+    m_labStores = std::make_unique<LabStores>(*m_settings, clock);
     // The ledger's balance never falls below the account's.
     connect(m_api.get(), &APIClient::accountLoaded, m_credits.get(), &CreditStore::syncBalance);
     // A completed episode goes to the AniList list through the service, without anyone waiting for it.
@@ -592,6 +594,9 @@ void CompositionRoot::start()
         .lab = LabInstall(
             *m_labStores, *m_credits, *m_catalog, [this](const QString &name) { return m_navigator->hasScreen(name); },
             [this](const QString &name) { m_navigator->openScreen(name); }),
+        .collections = CollectionsInstall(
+            *m_labStores, *m_catalog,
+            [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); }),
         .information = InformationInstall(ProfileHub::contactAddress(), QUrl(contactLink(ProfileHub::contactAddress())),
                                           [](const QUrl &url) { QDesktopServices::openUrl(url); }),
     });
