@@ -235,14 +235,6 @@ void CollectionDetailScreen::performOnItem(const QString &key, const QString &an
         m_services.store.removeTitle(animeID.toLongLong(), m_listID);
 }
 
-void CollectionDetailScreen::dropItem(int index, qreal dy, qreal rowHeight)
-{
-    if (rowHeight <= 0)
-        return;
-    const int to = std::clamp(index + int(std::lround(dy / rowHeight)), 0, std::max(0, m_items.rowCount() - 1));
-    moveItem(index, to);
-}
-
 void CollectionDetailScreen::saveNote()
 {
     m_services.store.setListNote(m_listID, m_noteDraft);

@@ -1,6 +1,6 @@
 #pragma once
 // The Collections+ screen of one list: its note, its titles in order (each opening the title's screen,
-// moved by drag, by its menu or by Alt with the arrow keys, and removed by swipe or menu), the list's
+// moved by its menu or by Alt with the arrow keys, and removed by swipe or menu), the list's
 // menu (rename, add titles, pin, archive, duplicate, export, delete) and the add-titles search over the
 // catalogue. The list is read afresh from the store by its id on every change, so a list gone from the
 // store (deleted, replaced by an import) leaves a screen titled "List" with nothing in it.
@@ -71,8 +71,6 @@ public:
 
     bool missing() const;
     bool isFinished() const { return m_finished; }
-    // Where a row dragged by `dy` pixels lands, rows being `rowHeight` tall; the move is made at once.
-    Q_INVOKABLE void dropItem(int index, qreal dy, qreal rowHeight);
     QString noteDraft() const { return m_noteDraft; }
     void setNoteDraft(const QString &text);
     QString countText() const;

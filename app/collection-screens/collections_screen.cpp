@@ -120,13 +120,6 @@ void CollectionsScreen::moveList(int from, int to)
     m_store.moveList(from, to);
 }
 
-void CollectionsScreen::dropList(int index, qreal dy, qreal rowHeight)
-{
-    if (rowHeight <= 0)
-        return;
-    moveList(index, std::clamp(index + int(std::lround(dy / rowHeight)), 0, std::max(0, m_lists.rowCount() - 1)));
-}
-
 bool CollectionsScreen::handleRowKey(const QString &id, int key, int modifiers)
 {
     if (!(modifiers & Qt::AltModifier) || (key != Qt::Key_Up && key != Qt::Key_Down))

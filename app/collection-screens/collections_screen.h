@@ -1,6 +1,6 @@
 #pragma once
 // The Collections+ room: three counters (lists, titles, hidden), every list in its stored order (each
-// opening its own screen, moved by drag, by its menu or by Alt with the arrow keys, deleted by swipe or
+// opening its own screen, moved by its menu or by Alt with the arrow keys, deleted by swipe or
 // menu), and the Manage section with "New list" and the import by paste. Only the store survives leaving
 // the room: the import's outcome, the prompt and the pasted text start afresh each time it opens.
 
@@ -76,8 +76,6 @@ public:
     Q_INVOKABLE void runImport();
     Q_INVOKABLE void openList(const QString &id);
     Q_INVOKABLE void moveList(int from, int to);
-    // Where a row dragged by `dy` pixels lands, rows being `rowHeight` tall.
-    Q_INVOKABLE void dropList(int index, qreal dy, qreal rowHeight);
     // Alt+Up and Alt+Down move the list with that id by one place; false for other keys.
     Q_INVOKABLE bool handleRowKey(const QString &id, int key, int modifiers);
 

@@ -130,7 +130,10 @@ void CompositionRoot::defineDestinations()
                            });
     navigator.defineScreen(QStringLiteral("Friends"), QStringLiteral("Orvane.People"), QStringLiteral("NativeFriends"),
                            [](const Navigator::Request &) -> PageLifecycle * { return PeopleScreens::makeFriends(); });
-    // A list's screen is made for the list's id, a title's for its catalogue id.
+    // The Collections+ room; a list's screen is made for the list's id, a title's for its catalogue id.
+    navigator.defineScreen(QStringLiteral("LabCollections"), QStringLiteral("Orvane.CollectionScreens"),
+                           QStringLiteral("Collections15View"),
+                           [](const Navigator::Request &) -> PageLifecycle * { return CollectionScreens::makeRoom(); });
     navigator.defineScreen(QStringLiteral("LabCollection"), QStringLiteral("Orvane.CollectionScreens"),
                            QStringLiteral("Collection15Detail"),
                            [](const Navigator::Request &request) -> PageLifecycle * {

@@ -136,8 +136,6 @@ TEST(CollectionDetail, TitlesMoveByKeyboardAndMenuAndTheSearchAddsEachOnce)
     EXPECT_EQ(itemIds(room.store, room.first), (QList<qint64>{2, 1}));
     screen.itemMenu()->trigger(QStringLiteral("up"), QStringLiteral("1"));
     EXPECT_EQ(itemIds(room.store, room.first), (QList<qint64>{1, 2}));
-    screen.dropItem(0, 70, 64);
-    EXPECT_EQ(itemIds(room.store, room.first), (QList<qint64>{2, 1}));
     screen.itemMenu()->trigger(QStringLiteral("remove"), QStringLiteral("2"));
     EXPECT_EQ(itemIds(room.store, room.first), QList<qint64>{1});
 

@@ -10,7 +10,7 @@ import Orvane.LabKit
 import Orvane.CollectionScreens
 
 // The Collections+ room: the counters, every list in its stored order (each opening its own screen; moved
-// by drag, by the row's menu or by Alt with the arrow keys; deleted by swipe or menu), and Manage with
+// by the row's menu or by Alt with the arrow keys; deleted by swipe or menu), and Manage with
 // "New list" and the import by paste.
 NavigationPage {
     id: page
@@ -86,18 +86,6 @@ NavigationPage {
                     Accessible.description: listRow.pinned ? "Pinned" : ""
                     Keys.onPressed: event => event.accepted = page.screen.handleRowKey(listRow.listId, event.key, event.modifiers) || page.screen.rowMenu.handleKey(event.key, event.modifiers, listRow.mapToItem(null, listRow.width / 2, listRow.height / 2), listRow.listId)
                     onActivated: page.screen.openList(listRow.listId)
-
-                    DragHandler {
-                        id: drag
-
-                        target: null
-                        xAxis.enabled: false
-                        acceptedDevices: PointerDevice.Mouse
-                        onActiveChanged: {
-                            if (!drag.active)
-                                page.screen.dropList(listRow.index, drag.activeTranslation.y, listRow.height);
-                        }
-                    }
                 }
             }
         }
