@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -378,4 +379,29 @@ TEST(CollectionsStore, AReloadAfterTheKeysAreErasedShowsTheDefaultsAndWritesNoth
     EXPECT_TRUE(store.hidden().isEmpty());
     EXPECT_TRUE(f.settings.keys().isEmpty());
     EXPECT_TRUE(f.setAsideKeys().isEmpty());
+}
+
+TEST(CollectionsStore, IdsAndCountsStayExactThroughTheSettingsFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    ManualClock clock;
+    QString before;
+    {
+        Settings settings(path);
+        Collections15Store store(settings, clock);
+        fill(store);
+        store.setTags({QStringLiteral("edge")}, std::numeric_limits<qint64>::min());
+        for (int i = 0; i < 3; ++i)
+            store.addRewatch(largest);
+        before = store.exportText();
+        ASSERT_TRUE(settings.flush());
+    }
+    Settings reread(path);
+    Collections15Store store(reread, clock);
+    EXPECT_EQ(store.exportText(), before);
+    EXPECT_EQ(store.rewatches().value(largest), 3);
+    EXPECT_TRUE(store.hidden().contains(9007199254740993));
+    EXPECT_EQ(store.tags().value(std::numeric_limits<qint64>::min()), QStringList{QStringLiteral("edge")});
 }
