@@ -20,7 +20,7 @@ enum Role {
 
 QHash<int, QByteArray> ListTraits<CollectionListRow>::roleNames()
 {
-    return {{IdRole, "listId"}, {NameRole, "name"}, {DetailRole, "detail"}, {PinnedRole, "pinned"}};
+    return {{IdRole, "listId"}, {NameRole, "name"}, {DetailRole, "summary"}, {PinnedRole, "pinned"}};
 }
 
 QVariant ListTraits<CollectionListRow>::data(const CollectionListRow &row, int role)
@@ -42,7 +42,7 @@ QVariant ListTraits<CollectionListRow>::data(const CollectionListRow &row, int r
 QHash<int, QByteArray> ListTraits<CollectionItemRow>::roleNames()
 {
     return {{IdRole, "animeId"},          {NameRole, "title"},  {CoverRole, "cover"}, {TagsRole, "tags"},
-            {RewatchesRole, "rewatches"}, {FirstRole, "first"}, {LastRole, "last"},   {ItemDetailRole, "detail"}};
+            {RewatchesRole, "rewatches"}, {FirstRole, "first"}, {LastRole, "last"},   {ItemDetailRole, "lines"}};
 }
 
 QVariant ListTraits<CollectionItemRow>::data(const CollectionItemRow &row, int role)

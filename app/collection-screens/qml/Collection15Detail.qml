@@ -96,7 +96,7 @@ NavigationPage {
                     required property string animeId
                     required property string title
                     required property string cover
-                    required property string detail
+                    required property string lines
                     required property int index
 
                     objectName: "collection.item." + itemRow.animeId
@@ -104,6 +104,7 @@ NavigationPage {
                     menu: page.screen.itemMenu
                     subject: itemRow.animeId
                     text: itemRow.title
+                    detail: itemRow.lines
                     // A refused or missing cover shows the placeholder.
                     leading: AnimeArtwork {
                         anchors.fill: parent

@@ -66,7 +66,7 @@ NavigationPage {
 
                     required property string listId
                     required property string name
-                    required property string detail
+                    required property string summary
                     required property bool pinned
                     required property int index
 
@@ -75,7 +75,7 @@ NavigationPage {
                     menu: page.screen.rowMenu
                     subject: listRow.listId
                     text: listRow.name
-                    detail: listRow.detail
+                    detail: listRow.summary
                     trailingSymbol: "chevron.right"
                     leading: Symbol {
                         anchors.centerIn: parent
