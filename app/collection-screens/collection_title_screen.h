@@ -38,6 +38,25 @@ public:
     QString rewatchText() const;
     bool isHidden() const;
 
+    Q_INVOKABLE static QString tagsHeading() { return QStringLiteral("Tags"); }
+    Q_INVOKABLE static QString tagPlaceholder() { return QStringLiteral("Add a tag"); }
+    Q_INVOKABLE static QString addTagLabel() { return QStringLiteral("Add"); }
+    Q_INVOKABLE static QString noteHeading() { return QStringLiteral("Private note"); }
+    Q_INVOKABLE static QString saveNoteLabel() { return QStringLiteral("Save note"); }
+    Q_INVOKABLE static QString rewatchesHeading() { return QStringLiteral("Rewatches"); }
+    Q_INVOKABLE static QString countLabel() { return QStringLiteral("Count"); }
+    Q_INVOKABLE static QString addRewatchLabel() { return QStringLiteral("Add a rewatch"); }
+    Q_INVOKABLE static QString resetRewatchesLabel() { return QStringLiteral("Reset the rewatch count"); }
+    Q_INVOKABLE static QString hideLabel() { return QStringLiteral("Hide this title everywhere"); }
+    Q_INVOKABLE static QString hideFooter()
+    {
+        return QStringLiteral(
+            "Hidden titles disappear from Collection lists, search in Collections+ and the Taste Engine.");
+    }
+    // What assistive tools read for a tag's remove button and for the count.
+    Q_INVOKABLE static QString removeTagLabel(const QString &tag) { return QStringLiteral("Remove the tag ") + tag; }
+    Q_INVOKABLE QString countDescription() const { return QStringLiteral("Rewatches: ") + rewatchText(); }
+
     Q_INVOKABLE void addTag();
     Q_INVOKABLE void removeTag(const QString &tag);
     Q_INVOKABLE void saveNote();

@@ -40,6 +40,11 @@ public:
     CollectionsScreen(Collections15Store &store, Open open, QObject *parent = nullptr);
 
     static QString heading() { return QStringLiteral("Collections+"); }
+    Q_INVOKABLE static QString listsLabel() { return QStringLiteral("lists"); }
+    Q_INVOKABLE static QString titlesLabel() { return QStringLiteral("titles"); }
+    Q_INVOKABLE static QString hiddenLabel() { return QStringLiteral("hidden"); }
+    // What assistive tools add to a pinned list's row, whose pin is only drawn.
+    Q_INVOKABLE static QString pinnedDescription() { return QStringLiteral("Pinned"); }
     Q_INVOKABLE static QString listsHeading() { return QStringLiteral("Lists"); }
     Q_INVOKABLE static QString manageHeading() { return QStringLiteral("Manage"); }
     Q_INVOKABLE static QString manageFooter()

@@ -28,7 +28,7 @@ NavigationPage {
 
         FormSection {
             Layout.fillWidth: true
-            title: "Tags"
+            title: page.screen.tagsHeading()
 
             Repeater {
                 model: page.screen.tags
@@ -45,7 +45,7 @@ NavigationPage {
                     BarButton {
                         objectName: "collectionTitle.removeTag"
                         symbol: "xmark.circle.fill"
-                        text: "Remove the tag " + tagRow.modelData
+                        text: page.screen.removeTagLabel(tagRow.modelData)
                         showsText: false
                         onClicked: page.screen.removeTag(tagRow.modelData)
                     }
@@ -59,14 +59,14 @@ NavigationPage {
                     objectName: "collectionTitle.tagField"
                     Layout.fillWidth: true
                     Layout.margins: 8
-                    placeholderText: "Add a tag"
+                    placeholderText: page.screen.tagPlaceholder()
                     text: page.screen.tagDraft
                     onTextEdited: page.screen.tagDraft = text
                 }
                 TextButton {
                     objectName: "collectionTitle.addTag"
                     Layout.rightMargin: 8
-                    text: "Add"
+                    text: page.screen.addTagLabel()
                     enabled: page.screen.canAddTag
                     onClicked: page.screen.addTag()
                 }
@@ -74,7 +74,7 @@ NavigationPage {
         }
         FormSection {
             Layout.fillWidth: true
-            title: "Private note"
+            title: page.screen.noteHeading()
 
             Basic.TextArea {
                 objectName: "collectionTitle.note"
@@ -85,27 +85,27 @@ NavigationPage {
                 font.family: "Inter"
                 font.pixelSize: TextStyles.body
                 color: Theme.text
-                placeholderText: "Private note"
+                placeholderText: page.screen.noteHeading()
                 placeholderTextColor: Qt.alpha(Theme.text, 0.4)
                 background: null
                 text: page.screen.noteDraft
-                Accessible.name: "Private note"
+                Accessible.name: page.screen.noteHeading()
                 onTextChanged: page.screen.noteDraft = text
             }
             TextButton {
                 objectName: "collectionTitle.saveNote"
                 leftPadding: 14
-                text: "Save note"
+                text: page.screen.saveNoteLabel()
                 onClicked: page.screen.saveNote()
             }
         }
         FormSection {
             Layout.fillWidth: true
-            title: "Rewatches"
+            title: page.screen.rewatchesHeading()
 
             FormRow {
                 width: parent?.width ?? 0
-                title: "Count"
+                title: page.screen.countLabel()
 
                 RowLayout {
                     spacing: 4
@@ -115,19 +115,19 @@ NavigationPage {
                         text: page.screen.rewatchText
                         color: Theme.accent
                         font.weight: Font.DemiBold
-                        Accessible.name: "Rewatches: " + page.screen.rewatchText
+                        Accessible.name: page.screen.countDescription()
                     }
                     BarButton {
                         objectName: "collectionTitle.addRewatch"
                         symbol: "plus.circle.fill"
-                        text: "Add a rewatch"
+                        text: page.screen.addRewatchLabel()
                         showsText: false
                         onClicked: page.screen.addRewatch()
                     }
                     BarButton {
                         objectName: "collectionTitle.resetRewatches"
                         symbol: "arrow.counterclockwise"
-                        text: "Reset the rewatch count"
+                        text: page.screen.resetRewatchesLabel()
                         showsText: false
                         onClicked: page.screen.resetRewatches()
                     }
@@ -136,15 +136,15 @@ NavigationPage {
         }
         FormSection {
             Layout.fillWidth: true
-            footer: "Hidden titles disappear from Collection lists, search in Collections+ and the Taste Engine."
+            footer: page.screen.hideFooter()
 
             FormRow {
                 width: parent?.width ?? 0
-                title: "Hide this title everywhere"
+                title: page.screen.hideLabel()
 
                 FormSwitch {
                     objectName: "collectionTitle.hidden"
-                    Accessible.name: "Hide this title everywhere"
+                    Accessible.name: page.screen.hideLabel()
                     checked: page.screen.hidden
                     onToggled: page.screen.setHidden(checked)
                 }

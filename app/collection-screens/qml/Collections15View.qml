@@ -36,21 +36,21 @@ NavigationPage {
                 objectName: "collections.lists"
                 Layout.fillWidth: true
                 value: page.screen.listCount
-                label: "lists"
+                label: page.screen.listsLabel()
                 tint: Theme.accent
             }
             LabStat {
                 objectName: "collections.titles"
                 Layout.fillWidth: true
                 value: page.screen.titleCount
-                label: "titles"
+                label: page.screen.titlesLabel()
                 tint: Qt.alpha(Theme.text, 0.55)
             }
             LabStat {
                 objectName: "collections.hidden"
                 Layout.fillWidth: true
                 value: page.screen.hiddenCount
-                label: "hidden"
+                label: page.screen.hiddenLabel()
                 tint: StandardColors.orange
             }
         }
@@ -83,7 +83,7 @@ NavigationPage {
                         color: listRow.pinned ? Theme.accent : Qt.alpha(Theme.text, 0.35)
                         Accessible.ignored: true
                     }
-                    Accessible.description: listRow.pinned ? "Pinned" : ""
+                    Accessible.description: listRow.pinned ? page.screen.pinnedDescription() : ""
                     Keys.onPressed: event => event.accepted = page.screen.handleRowKey(listRow.listId, event.key, event.modifiers) || page.screen.rowMenu.handleKey(event.key, event.modifiers, listRow.mapToItem(null, listRow.width / 2, listRow.height / 2), listRow.listId)
                     onActivated: page.screen.openList(listRow.listId)
                 }
