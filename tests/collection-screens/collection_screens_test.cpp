@@ -6,6 +6,7 @@
 #include "app/collection-screens/collection_title_screen.h"
 #include "app/collection-screens/collections_screen.h"
 #include "app/collections/collections_store.h"
+#include "app/lab/lab_stores.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
 
@@ -247,4 +248,23 @@ TEST(CollectionsRoom, ImportSaysHowItWentAndTheCountersFollow)
 
     EXPECT_TRUE(screen.handleRowKey(screen.lists()->items().at(0).id, Qt::Key_Down, Qt::AltModifier));
     EXPECT_EQ(screen.lists()->items().at(1).name, QStringLiteral("Watch next"));
+}
+
+TEST(CollectionsRoom, TheLabsResetReloadsTheStoreTheLabMade)
+{
+    Settings settings{QString()};
+    ManualClock clock;
+    LabStores stores(settings, clock);
+    EXPECT_FALSE(stores.hasCollections());
+    Collections15Store &store = stores.collections();
+    EXPECT_EQ(&stores.collections(), &store);
+    store.createList(QStringLiteral("Kept until the reset"));
+    store.toggleHidden(4);
+    for (const QString &key : settings.keys())
+        settings.remove(key);
+    stores.reloadAll();
+    ASSERT_EQ(store.lists().size(), 2);
+    EXPECT_EQ(store.lists().at(0).name, QStringLiteral("Watch next"));
+    EXPECT_TRUE(store.hidden().isEmpty());
+    EXPECT_TRUE(settings.keys().isEmpty()) << "nothing erased is written back";
 }
