@@ -3,7 +3,25 @@
 #include "session_store.h"
 #include "taste_store.h"
 
+#include "app/collections/collections_store.h"
+#include "platform/clock.h"
+
 namespace orvane {
+
+namespace {
+
+// The collections store lives below the lab's own stores and knows nothing of the lab's reset.
+class CollectionsReload final : public LabStore
+{
+public:
+    explicit CollectionsReload(Collections15Store &store) : m_store(store) {}
+    void reload() override { m_store.reload(); }
+
+private:
+    Collections15Store &m_store;
+};
+
+} // namespace
 
 LabStores::LabStores(Settings &settings, Clock &clock, ScreenSaverInhibitor *keepAwake, QObject *parent)
     : QObject(parent), m_settings(settings), m_clock(clock), m_keepAwake(keepAwake)
@@ -35,6 +53,16 @@ void LabStores::setAppActive(bool active)
     m_appActive = active;
     if (m_session)
         m_session->setAppActive(active);
+}
+
+Collections15Store &LabStores::collections()
+{
+    if (!m_collections) {
+        m_collections = std::make_unique<Collections15Store>(m_settings, m_clock);
+        m_collectionsReload = std::make_unique<CollectionsReload>(*m_collections);
+        m_made.push_back(m_collectionsReload.get());
+    }
+    return *m_collections;
 }
 
 void LabStores::reloadAll()

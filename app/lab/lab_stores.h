@@ -12,6 +12,8 @@
 
 namespace orvane {
 
+class Clock;
+class Collections15Store;
 class LabStore;
 class ScreenSaverInhibitor;
 class Session15Store;
@@ -37,6 +39,9 @@ public:
     // Whether the app is in front: the planner's keep-awake switch holds the screen only then.
     void setAppActive(bool active);
 
+    Collections15Store &collections();
+    bool hasCollections() const { return m_collections != nullptr; }
+
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
     void reloadAll();
@@ -48,6 +53,8 @@ private:
     bool m_appActive = true;
     std::unique_ptr<Taste15Store> m_taste;
     std::unique_ptr<Session15Store> m_session;
+    std::unique_ptr<Collections15Store> m_collections;
+    std::unique_ptr<LabStore> m_collectionsReload;
     std::vector<LabStore *> m_made;
 };
 

@@ -24,6 +24,7 @@
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
+#include "app/collection-screens/collection_screens.h"
 #include "app/credits/credit_store.h"
 #include "app/decoration-screens/decoration_screens.h"
 #include "app/decorations/decoration_favourites.h"
@@ -209,6 +210,7 @@ struct CompositionRoot::ModuleInstalls
     SettingsInstall settings;
     ChatInstall chat;
     LabInstall lab;
+    CollectionsInstall collections;
     InformationInstall information;
     MessagesInstall messages;
     PeopleInstall people;
@@ -604,6 +606,9 @@ void CompositionRoot::start()
         .lab = LabInstall(
             *m_labStores, *m_credits, *m_catalog, [this](const QString &name) { return m_navigator->hasScreen(name); },
             [this](const QString &name) { m_navigator->openScreen(name); }),
+        .collections = CollectionsInstall(
+            *m_labStores, *m_catalog,
+            [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); }),
         .information = InformationInstall(ProfileHub::contactAddress(), QUrl(contactLink(ProfileHub::contactAddress())),
                                           [](const QUrl &url) { QDesktopServices::openUrl(url); }),
         .messages = MessagesInstall(*m_api, clock),

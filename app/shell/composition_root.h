@@ -120,6 +120,7 @@ public:
     Settings &settings() { return *m_settings; }
     APIClient &api() { return *m_api; }
     CatalogModel &catalog() { return *m_catalog; }
+    LabStores &labStores() { return *m_labStores; }
     AnimeLibrary &library() { return *m_library; }
     CreditStore &credits() { return *m_credits; }
     Connectivity &connectivity() { return *m_connectivity; }
