@@ -70,9 +70,10 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByKeyboardA
     ASSERT_TRUE(waitForRest(QStringLiteral("collections.list.2")));
     EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.2")), QStringLiteral("Weekend"));
 
-    // Its screen, then "Add titles" from its menu: two catalogue titles, the first tapped twice.
-    ASSERT_TRUE(tabTo(QStringLiteral("collections.list.2")));
-    QTest::keyClick(window, Qt::Key_Return);
+    // Its screen, opened by a click (which the row's hidden swipe buttons must not take), then "Add titles"
+    // from its menu: two catalogue titles, the first tapped twice.
+    reveal(QStringLiteral("collections.form"), QStringLiteral("collections.list.2"));
+    click(QStringLiteral("collections.list.2"));
     ASSERT_TRUE(waitUntil([&] { return stack->depth() == 4 && stack->current()->isShown(); }));
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Weekend"));
     click(QStringLiteral("collection.menu"));

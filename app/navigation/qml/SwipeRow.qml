@@ -31,7 +31,8 @@ ContextMenuArea {
     Rectangle {
         anchors.fill: parent
         color: StandardColors.red
-        opacity: swipe.offset > 0 ? 1 : 0
+        // Hidden, not only clear: a button under the face would take the clicks meant for the row.
+        visible: swipe.offset > 0
 
         RowLayout {
             anchors.right: parent.right
