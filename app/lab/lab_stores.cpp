@@ -1,10 +1,14 @@
 #include "lab_stores.h"
 
+#include "health_store.h"
 #include "taste_store.h"
 
 namespace orvane {
 
-LabStores::LabStores(Settings &settings, QObject *parent) : QObject(parent), m_settings(settings) {}
+LabStores::LabStores(Settings &settings, Network network, QObject *parent)
+    : QObject(parent), m_settings(settings), m_network(std::move(network))
+{
+}
 
 LabStores::~LabStores() = default;
 
@@ -15,6 +19,16 @@ Taste15Store &LabStores::taste()
         m_made.push_back(m_taste.get());
     }
     return *m_taste;
+}
+
+Health15Store &LabStores::health()
+{
+    if (!m_health) {
+        m_health = std::make_unique<Health15Store>(
+            Health15Store::Services{m_settings, m_network.clock, m_network.transfer, m_network.serviceBase});
+        m_made.push_back(m_health.get());
+    }
+    return *m_health;
 }
 
 void LabStores::reloadAll()

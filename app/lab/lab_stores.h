@@ -4,27 +4,42 @@
 // it. The lab's reset erases the rooms' keys and then has every store made so far read them again.
 
 #include <QObject>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
 
 namespace orvane {
 
+class Clock;
+class Health15Store;
 class LabStore;
 class Settings;
 class Taste15Store;
+class Transfer;
 
 class LabStores : public QObject
 {
     Q_OBJECT
 public:
-    explicit LabStores(Settings &settings, QObject *parent = nullptr);
+    // What the rooms that reach the service use: the service's own transfer (with its session cookie) and
+    // its base address.
+    struct Network
+    {
+        Clock &clock;
+        Transfer &transfer;
+        QUrl serviceBase;
+    };
+
+    LabStores(Settings &settings, Network network, QObject *parent = nullptr);
     ~LabStores() override;
 
     Settings &settings() const { return m_settings; }
     Taste15Store &taste();
     // Whether the room's store has been made yet.
     bool hasTaste() const { return m_taste != nullptr; }
+    Health15Store &health();
+    bool hasHealth() const { return m_health != nullptr; }
 
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
@@ -32,7 +47,9 @@ public:
 
 private:
     Settings &m_settings;
+    Network m_network;
     std::unique_ptr<Taste15Store> m_taste;
+    std::unique_ptr<Health15Store> m_health;
     std::vector<LabStore *> m_made;
 };
 
