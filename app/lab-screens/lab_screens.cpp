@@ -4,8 +4,11 @@
 
 #include "app/client/catalog_model.h"
 #include "app/credits/credit_store.h"
+#include "app/lab/health_store.h"
 #include "app/lab/lab_stores.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJSEngine>
 
 namespace orvane {
@@ -37,6 +40,23 @@ TasteScreen *LabScreens::taste(QObject *page, PageLifecycle *lifecycle)
             [screen, &catalog] { screen->setTitles(catalog.titles()); });
     connect(&credits, &CreditStore::changed, screen,
             [screen, &credits] { screen->setWatched(watchedIDs(credits.watchLog())); });
+    return screen;
+}
+
+HealthScreen *LabScreens::health(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(HealthScreen::title());
+    }
+    auto *screen = new HealthScreen(
+        {LabServices::stores->health(), [](const QString &text) { QGuiApplication::clipboard()->setText(text); }},
+        page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    const CatalogModel &catalog = *LabServices::catalog;
+    screen->setTitles(catalog.titles());
+    connect(&catalog, &CatalogModel::titlesChanged, screen,
+            [screen, &catalog] { screen->setTitles(catalog.titles()); });
     return screen;
 }
 
