@@ -163,6 +163,7 @@ constexpr SymbolEntry table[] = {
     {"phone.fill", u'\ue0b0'},
     {"photo", u'\ue3f4'},
     {"photo.fill", u'\ue410'},
+    {"photo.on.rectangle.angled", u'\ue413'},
     {"pip", u'\ue911'},
     {"play.circle", u'\ue039'},
     {"play.circle.fill", u'\ue038'},
