@@ -191,8 +191,8 @@ QCoro::Task<Health15Probe> Health15Store::check(Health15Probe probe, std::stop_t
     Discard discard;
     TransferRequest request;
     request.url = url;
-    request.headers = {{QByteArrayLiteral("User-Agent"), userAgent},
-                       {QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")}};
+    // The transfer keeps no cache, so every probe reaches the service.
+    request.headers = {{QByteArrayLiteral("User-Agent"), userAgent}};
     request.idleTimeout = timeout;
     request.totalTimeout = std::max(timeout, totalLimit);
     request.maxBytes = std::numeric_limits<qint64>::max();
