@@ -4,9 +4,12 @@
 
 #include "app/client/catalog_model.h"
 #include "app/credits/credit_store.h"
+#include "app/lab/health_store.h"
 #include "app/lab/lab_stores.h"
 #include "app/lab/session_store.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJSEngine>
 
 namespace orvane {
@@ -52,6 +55,23 @@ SessionScreen *LabScreens::session(QObject *page, PageLifecycle *lifecycle)
     const CreditStore &credits = *LabServices::credits;
     screen->setWatchLog(credits.watchLog());
     connect(&credits, &CreditStore::changed, screen, [screen, &credits] { screen->setWatchLog(credits.watchLog()); });
+    return screen;
+}
+
+HealthScreen *LabScreens::health(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(HealthScreen::title());
+    }
+    auto *screen = new HealthScreen(
+        {LabServices::stores->health(), [](const QString &text) { QGuiApplication::clipboard()->setText(text); }},
+        page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    const CatalogModel &catalog = *LabServices::catalog;
+    screen->setTitles(catalog.titles());
+    connect(&catalog, &CatalogModel::titlesChanged, screen,
+            [screen, &catalog] { screen->setTitles(catalog.titles()); });
     return screen;
 }
 

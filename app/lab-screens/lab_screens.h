@@ -3,6 +3,7 @@
 // page. The module's install hands over the rooms' stores, the credits ledger, the catalogue and the way to
 // the rooms before the first QML file loads.
 
+#include "health_screen.h"
 #include "lab_hub_screen.h"
 #include "session_screen.h"
 #include "taste_screen.h"
@@ -73,6 +74,8 @@ public:
     Q_INVOKABLE orvane::TasteScreen *taste(QObject *page, orvane::PageLifecycle *lifecycle);
     // The Session Planner room's side over the room's shared store and the watch log.
     Q_INVOKABLE orvane::SessionScreen *session(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The Service Health room's side over the room's shared store and the catalogue.
+    Q_INVOKABLE orvane::HealthScreen *health(QObject *page, orvane::PageLifecycle *lifecycle);
 };
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 #include "lab_stores.h"
 
+#include "health_store.h"
 #include "session_store.h"
 #include "taste_store.h"
 
@@ -25,6 +26,12 @@ private:
 
 LabStores::LabStores(Settings &settings, Clock &clock, ScreenSaverInhibitor *keepAwake, QObject *parent)
     : QObject(parent), m_settings(settings), m_clock(clock), m_keepAwake(keepAwake)
+{
+}
+
+LabStores::LabStores(Settings &settings, Network network, ScreenSaverInhibitor *keepAwake, QObject *parent)
+    : QObject(parent), m_settings(settings), m_clock(network.clock), m_keepAwake(keepAwake),
+      m_network(std::move(network))
 {
 }
 
@@ -63,6 +70,18 @@ Collections15Store &LabStores::collections()
         m_made.push_back(m_collectionsReload.get());
     }
     return *m_collections;
+}
+
+Health15Store &LabStores::health()
+{
+    // Only stores made with the service's transfer reach the service.
+    Q_ASSERT(m_network);
+    if (!m_health) {
+        m_health = std::make_unique<Health15Store>(
+            Health15Store::Services{m_settings, m_network->clock, m_network->transfer, m_network->serviceBase});
+        m_made.push_back(m_health.get());
+    }
+    return *m_health;
 }
 
 void LabStores::reloadAll()

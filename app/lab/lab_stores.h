@@ -6,27 +6,42 @@
 #include "platform/clock.h"
 
 #include <QObject>
+#include <QUrl>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orvane {
 
 class Clock;
 class Collections15Store;
+class Health15Store;
 class LabStore;
 class ScreenSaverInhibitor;
 class Session15Store;
 class Settings;
 class Taste15Store;
+class Transfer;
 
 class LabStores : public QObject
 {
     Q_OBJECT
 public:
+    // What the rooms that reach the service use: the service's own transfer (with its session cookie) and
+    // its base address.
+    struct Network
+    {
+        Clock &clock;
+        Transfer &transfer;
+        QUrl serviceBase;
+    };
+
     // `keepAwake` is the screen-saver hold of the Session Planner's switch, apart from the player's own.
     explicit LabStores(Settings &settings, Clock &clock = SystemClock::instance(),
                        ScreenSaverInhibitor *keepAwake = nullptr, QObject *parent = nullptr);
+    LabStores(Settings &settings, Network network, ScreenSaverInhibitor *keepAwake = nullptr,
+              QObject *parent = nullptr);
     ~LabStores() override;
 
     Settings &settings() const { return m_settings; }
@@ -42,6 +57,9 @@ public:
     Collections15Store &collections();
     bool hasCollections() const { return m_collections != nullptr; }
 
+    Health15Store &health();
+    bool hasHealth() const { return m_health != nullptr; }
+
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
     void reloadAll();
@@ -55,6 +73,8 @@ private:
     std::unique_ptr<Session15Store> m_session;
     std::unique_ptr<Collections15Store> m_collections;
     std::unique_ptr<LabStore> m_collectionsReload;
+    std::optional<Network> m_network;
+    std::unique_ptr<Health15Store> m_health;
     std::vector<LabStore *> m_made;
 };
 

@@ -322,7 +322,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     m_keepAwake = std::make_unique<ScreenSaverInhibitor>(QStringLiteral("Orvane"), QDBusConnection::sessionBus(),
                                                          QString::fromLatin1(ScreenSaverInhibitor::defaultService),
                                                          QStringLiteral("Keeping the screen awake"));
-    m_labStores = std::make_unique<LabStores>(*m_settings, clock, m_keepAwake.get());
+    m_labStores = std::make_unique<LabStores>(
+        *m_settings, LabStores::Network{clock, *m_serviceTransfer, QUrl(serviceBaseUrl())}, m_keepAwake.get());
     m_labStores->setAppActive(qGuiApp->applicationState() == Qt::ApplicationActive);
     m_labStores->session();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_labStores.get(),

@@ -7,11 +7,13 @@
 #include "app/client/anime_library.h"
 #include "app/credits/credit_store.h"
 #include "app/lab-screens/lab_hub_screen.h"
+#include "app/lab/health_store.h"
 #include "app/lab/lab_stores.h"
 #include "app/lab/lab_tools.h"
 #include "app/lab/taste_store.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
+#include "platform/transfer.h"
 
 #include <QSignalSpy>
 
@@ -91,7 +93,9 @@ TEST(LabTools, RoomsAreReadFromTheirExactRawValue)
 TEST(LabStoresTest, EachStoreIsMadeOnceAndReadsItsKeysAgainAfterTheReset)
 {
     Settings settings{QString()};
-    LabStores stores(settings);
+    ManualClock clock;
+    Transfer transfer;
+    LabStores stores(settings, {clock, transfer, QUrl(QStringLiteral("https://service.test"))});
     EXPECT_FALSE(stores.hasTaste());
     Taste15Store &taste = stores.taste();
     EXPECT_TRUE(stores.hasTaste());
@@ -102,6 +106,9 @@ TEST(LabStoresTest, EachStoreIsMadeOnceAndReadsItsKeysAgainAfterTheReset)
     taste.setExcludeWatched(false);
     taste.savePreset(1);
     settings.setInteger(QStringLiteral("lab15.storage.capMB"), 512);
+    Health15Store &health = stores.health();
+    EXPECT_EQ(&stores.health(), &health);
+    health.setAutoCheck(true);
 
     // The reset erases the lab's keys but the storage room's own two; the stores then read what is left.
     for (const QString &key : settings.keys()) {
@@ -115,6 +122,7 @@ TEST(LabStoresTest, EachStoreIsMadeOnceAndReadsItsKeysAgainAfterTheReset)
     EXPECT_TRUE(taste.weights().isEmpty());
     EXPECT_TRUE(taste.excludeWatched());
     EXPECT_FALSE(taste.hasPreset(1));
+    EXPECT_FALSE(health.autoCheck());
     // Nothing erased came back.
     QStringList lab;
     for (const QString &key : settings.keys()) {

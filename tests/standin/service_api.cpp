@@ -174,6 +174,24 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return get ? airingCache(m_catalog, m_addresses, request, now) : methodNotAllowed();
     if (path == ProfileDecorations::listPath)
         return get ? m_decorations.list() : methodNotAllowed();
+    // What the lab's health probes ask for besides the catalogue and the messages: the site's front page,
+    // the app's version and its package manifest.
+    if (path == "/")
+        return get ? Reply{200,
+                           QByteArrayLiteral("<!doctype html><title>Orvane</title><p>Orvane</p>\n"),
+                           "text/html; charset=utf-8",
+                           {}}
+                   : methodNotAllowed();
+    if (path == "/api/app/version")
+        return get
+            ? jsonReply(200, {{QStringLiteral("version"), QStringLiteral("1.5.0")}, {QStringLiteral("build"), 150}})
+            : methodNotAllowed();
+    if (path == "/api/app/ipa")
+        return get ? jsonReply(200,
+                               {{QStringLiteral("version"), QStringLiteral("1.5.0")},
+                                {QStringLiteral("build"), 150},
+                                {QStringLiteral("package"), QStringLiteral("/downloads/orvane-1.5.0.tar.zst")}})
+                   : methodNotAllowed();
     if (path == "/__standin/faults")
         return faultControl(request);
 

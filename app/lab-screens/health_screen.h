@@ -1,0 +1,179 @@
+#pragma once
+// The Service Health room's side in C++: the summary tiles and the run's pill, one row per probe, the
+// catalogue's coverage, the history strip, the check on open, and the run and copy buttons. Everything is
+// read from the shared store and the catalogue; only `copied` is the room's own and starts afresh each time
+// it opens.
+
+#include "platform/keyed_list_model.h"
+#include "platform/task_scope.h"
+
+#include "app/client/anime.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace orvane {
+
+class Health15Store;
+
+struct HealthProbeRow
+{
+    QString id;
+    QString name;
+    QString detail; // the failure text, or the path
+    QString status; // the code, or "—"
+    QString time;   // "123 ms", or empty
+    int tone = 0;   // a HealthScreen::Tone
+    friend bool operator==(const HealthProbeRow &, const HealthProbeRow &) = default;
+};
+
+template<>
+struct ListTraits<HealthProbeRow>
+{
+    using Key = QString;
+    static Key key(const HealthProbeRow &row) { return row.id; }
+    static QHash<int, QByteArray> roleNames();
+    static QVariant data(const HealthProbeRow &row, int role);
+};
+
+class HealthProbeList : public KeyedListModel<HealthProbeRow>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Service Health room.")
+public:
+    using KeyedListModel<HealthProbeRow>::KeyedListModel;
+};
+
+struct HealthMarkRow
+{
+    int index = 0; // the run's place, oldest first
+    bool passed = false;
+    friend bool operator==(const HealthMarkRow &, const HealthMarkRow &) = default;
+};
+
+template<>
+struct ListTraits<HealthMarkRow>
+{
+    using Key = int;
+    static Key key(const HealthMarkRow &row) { return row.index; }
+    static QHash<int, QByteArray> roleNames();
+    static QVariant data(const HealthMarkRow &row, int role);
+};
+
+class HealthMarkList : public KeyedListModel<HealthMarkRow>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Service Health room.")
+public:
+    using KeyedListModel<HealthMarkRow>::KeyedListModel;
+};
+
+// The coverage rows' figures.
+struct HealthCoverage
+{
+    qint64 total = 0, hungarian = 0, artwork = 0, synopsis = 0;
+    static HealthCoverage of(const QList<Anime> &titles);
+};
+
+class HealthScreen : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by LabScreens.")
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString averageText READ averageText NOTIFY storeChanged)
+    Q_PROPERTY(QString successText READ successText NOTIFY storeChanged)
+    Q_PROPERTY(QString runsText READ runsText NOTIFY storeChanged)
+    Q_PROPERTY(QString pillText READ pillText NOTIFY storeChanged)
+    Q_PROPERTY(int pillTone READ pillTone NOTIFY storeChanged)
+    Q_PROPERTY(QString lastRunText READ lastRunText NOTIFY storeChanged)
+    Q_PROPERTY(orvane::HealthProbeList *probes READ probes CONSTANT)
+    Q_PROPERTY(QString titlesText READ titlesText NOTIFY coverageChanged)
+    Q_PROPERTY(QString hungarianDetail READ hungarianDetail NOTIFY coverageChanged)
+    Q_PROPERTY(QString hungarianPercent READ hungarianPercent NOTIFY coverageChanged)
+    Q_PROPERTY(QString artworkDetail READ artworkDetail NOTIFY coverageChanged)
+    Q_PROPERTY(QString artworkPercent READ artworkPercent NOTIFY coverageChanged)
+    Q_PROPERTY(QString synopsisDetail READ synopsisDetail NOTIFY coverageChanged)
+    Q_PROPERTY(QString synopsisPercent READ synopsisPercent NOTIFY coverageChanged)
+    Q_PROPERTY(orvane::HealthMarkList *marks READ marks CONSTANT)
+    Q_PROPERTY(bool hasHistory READ hasHistory NOTIFY storeChanged)
+    Q_PROPERTY(bool autoCheck READ autoCheck WRITE setAutoCheck NOTIFY storeChanged)
+    Q_PROPERTY(bool running READ running NOTIFY storeChanged)
+    Q_PROPERTY(QString runText READ runText NOTIFY storeChanged)
+    Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged)
+    Q_PROPERTY(QString copyText READ copyText NOTIFY copiedChanged)
+    Q_PROPERTY(QString copySymbol READ copySymbol NOTIFY copiedChanged)
+
+public:
+    // How a dot, a figure or the pill is tinted; the screen maps each to its palette colour.
+    enum Tone { Dim, Accent, Pass, Fail };
+    Q_ENUM(Tone)
+
+    struct Services
+    {
+        Health15Store &store;
+        // Puts the report on the desktop's clipboard.
+        std::function<void(const QString &)> copy;
+    };
+
+    explicit HealthScreen(Services services, QObject *parent = nullptr);
+
+    static QString title() { return QStringLiteral("Service Health"); }
+    QString averageText() const;
+    QString successText() const;
+    QString runsText() const;
+    QString pillText() const;
+    int pillTone() const;
+    QString lastRunText() const;
+    HealthProbeList *probes() { return &m_probes; }
+    QString titlesText() const { return QString::number(m_coverage.total); }
+    QString hungarianDetail() const { return countDetail(m_coverage.hungarian); }
+    QString hungarianPercent() const { return percentText(m_coverage.hungarian); }
+    QString artworkDetail() const { return countDetail(m_coverage.artwork); }
+    QString artworkPercent() const { return percentText(m_coverage.artwork); }
+    QString synopsisDetail() const { return countDetail(m_coverage.synopsis); }
+    QString synopsisPercent() const { return percentText(m_coverage.synopsis); }
+    HealthMarkList *marks() { return &m_marks; }
+    bool hasHistory() const;
+    bool autoCheck() const;
+    void setAutoCheck(bool on);
+    bool running() const;
+    QString runText() const;
+    bool copied() const { return m_copied; }
+    QString copyText() const;
+    QString copySymbol() const;
+
+    void setTitles(const QList<Anime> &titles);
+
+    // When the room is shown: runs the probes when "Check on open" is on and no run is recorded. The run
+    // belongs to the shown room and stops when it goes.
+    Q_INVOKABLE void checkOnOpen();
+    // A run that goes on after the room is left.
+    Q_INVOKABLE void runAll();
+    Q_INVOKABLE void clearHistory();
+    Q_INVOKABLE void copyReport();
+
+signals:
+    void storeChanged();
+    void coverageChanged();
+    void copiedChanged();
+
+private:
+    QString countDetail(qint64 count) const;
+    QString percentText(qint64 count) const;
+    void publish();
+
+    Services m_services;
+    QList<Anime> m_titles;
+    HealthCoverage m_coverage;
+    bool m_copied = false;
+    HealthProbeList m_probes;
+    HealthMarkList m_marks;
+    TaskScope m_shown;
+};
+
+} // namespace orvane
