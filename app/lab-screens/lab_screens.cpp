@@ -5,6 +5,7 @@
 #include "app/client/catalog_model.h"
 #include "app/credits/credit_store.h"
 #include "app/lab/lab_stores.h"
+#include "app/lab/session_store.h"
 
 #include <QJSEngine>
 
@@ -37,6 +38,20 @@ TasteScreen *LabScreens::taste(QObject *page, PageLifecycle *lifecycle)
             [screen, &catalog] { screen->setTitles(catalog.titles()); });
     connect(&credits, &CreditStore::changed, screen,
             [screen, &credits] { screen->setWatched(watchedIDs(credits.watchLog())); });
+    return screen;
+}
+
+SessionScreen *LabScreens::session(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(SessionScreen::title());
+    }
+    auto *screen = new SessionScreen(LabServices::stores->session(), page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    const CreditStore &credits = *LabServices::credits;
+    screen->setWatchLog(credits.watchLog());
+    connect(&credits, &CreditStore::changed, screen, [screen, &credits] { screen->setWatchLog(credits.watchLog()); });
     return screen;
 }
 

@@ -3,6 +3,8 @@
 // first time the hub opens that room) and kept after it closes, so that what a room shows survives leaving
 // it. The lab's reset erases the rooms' keys and then has every store made so far read them again.
 
+#include "platform/clock.h"
+
 #include <QObject>
 
 #include <memory>
@@ -11,6 +13,8 @@
 namespace orvane {
 
 class LabStore;
+class ScreenSaverInhibitor;
+class Session15Store;
 class Settings;
 class Taste15Store;
 
@@ -18,13 +22,20 @@ class LabStores : public QObject
 {
     Q_OBJECT
 public:
-    explicit LabStores(Settings &settings, QObject *parent = nullptr);
+    // `keepAwake` is the screen-saver hold of the Session Planner's switch, apart from the player's own.
+    explicit LabStores(Settings &settings, Clock &clock = SystemClock::instance(),
+                       ScreenSaverInhibitor *keepAwake = nullptr, QObject *parent = nullptr);
     ~LabStores() override;
 
     Settings &settings() const { return m_settings; }
     Taste15Store &taste();
     // Whether the room's store has been made yet.
     bool hasTaste() const { return m_taste != nullptr; }
+    Session15Store &session();
+    bool hasSession() const { return m_session != nullptr; }
+
+    // Whether the app is in front: the planner's keep-awake switch holds the screen only then.
+    void setAppActive(bool active);
 
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
@@ -32,7 +43,11 @@ public:
 
 private:
     Settings &m_settings;
+    Clock &m_clock;
+    ScreenSaverInhibitor *m_keepAwake;
+    bool m_appActive = true;
     std::unique_ptr<Taste15Store> m_taste;
+    std::unique_ptr<Session15Store> m_session;
     std::vector<LabStore *> m_made;
 };
 

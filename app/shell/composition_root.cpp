@@ -53,6 +53,8 @@
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
+#include "app/manga-screens/manga_screens.h"
+#include "app/manga/mangadex_client.h"
 #include "app/messages/messages_screens.h"
 #include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
@@ -210,6 +212,7 @@ struct CompositionRoot::ModuleInstalls
     InformationInstall information;
     MessagesInstall messages;
     PeopleInstall people;
+    MangaInstall manga;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -302,6 +305,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     }
     m_serviceTransfer = std::make_unique<Transfer>();
     m_mediaTransfer = std::make_unique<Transfer>();
+    m_mangadex = std::make_unique<MangaDexClient>(*m_mediaTransfer, QUrl(mangadexUrl()));
     m_keychain = std::make_unique<SecretServiceKeychain>(appIdentifier(), formerKeychainService());
     m_reachability = std::make_unique<Reachability>();
     m_connectivity = std::make_unique<Connectivity>(*m_reachability);
@@ -310,7 +314,17 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
         QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
         APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock, *m_library});
     m_credits = std::make_unique<CreditStore>(*m_settings, clock, *m_library);
-    m_labStores = std::make_unique<LabStores>(*m_settings);
+    // The planner's keep-awake switch holds the screen with a cookie of its own, so that neither it nor the
+    // player releases the other's hold. Its store is made now: a switch left on holds from the launch on,
+    // and only while the app is in front.
+    m_keepAwake = std::make_unique<ScreenSaverInhibitor>(QStringLiteral("Orvane"), QDBusConnection::sessionBus(),
+                                                         QString::fromLatin1(ScreenSaverInhibitor::defaultService),
+                                                         QStringLiteral("Keeping the screen awake"));
+    m_labStores = std::make_unique<LabStores>(*m_settings, clock, m_keepAwake.get());
+    m_labStores->setAppActive(qGuiApp->applicationState() == Qt::ApplicationActive);
+    m_labStores->session();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_labStores.get(),
+            [this](Qt::ApplicationState state) { m_labStores->setAppActive(state == Qt::ApplicationActive); });
     // The ledger's balance never falls below the account's.
     connect(m_api.get(), &APIClient::accountLoaded, m_credits.get(), &CreditStore::syncBalance);
     // A completed episode goes to the AniList list through the service, without anyone waiting for it.
@@ -597,6 +611,7 @@ void CompositionRoot::start()
             *m_api, clock, *m_keychain,
             [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },
             m_options.profileOf),
+        .manga = MangaInstall(*m_api, *m_mangadex, *m_settings, clock, *m_mediaTransfer),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)

@@ -11,6 +11,7 @@
 #include "app/client/api_client.h"
 #include "app/detail/detail_screen.h"
 #include "app/information/information_screens.h"
+#include "app/manga-screens/manga_screens.h"
 #include "app/messages/messages_screens.h"
 #include "app/navigation/navigator.h"
 #include "app/people/people_screens.h"
@@ -36,6 +37,7 @@ constexpr NamedScreen screens[] = {
     {"NotificationSettings", "Orvane.AlertScreens", "NativeNotificationSettings"},
     {"SubtitleRadar", "Orvane.AlertScreens", "NativeSubtitleRadar"},
     {"Schedule", "Orvane.AlertScreens", "NativeSchedule"},
+    {"Manga", "Orvane.MangaScreens", "NativeManga"},
     {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
     {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
     {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
@@ -49,6 +51,7 @@ constexpr NamedScreen screens[] = {
     {"ProfileStudio", "Orvane.ProfileEdit", "NativeProfileStudio"},
     {"Lab", "Orvane.LabScreens", "NativeLab"},
     {"LabTaste", "Orvane.LabScreens", "TasteEngine15View"},
+    {"LabSession", "Orvane.LabScreens", "PlaybackLab15View"},
     // The browse screens in each mode, and pieces and states of screens that a launch shows alone: the
     // statistics cards, the library with the options sheet over the first title, the player's options
     // sheet, the blocks under the first title, home's alert shelves and the sign-in sheet.
@@ -134,6 +137,13 @@ void CompositionRoot::defineDestinations()
                            });
     navigator.defineScreen(QStringLiteral("Friends"), QStringLiteral("Orvane.People"), QStringLiteral("NativeFriends"),
                            [](const Navigator::Request &) -> PageLifecycle * { return PeopleScreens::makeFriends(); });
+    // A manga title's chapters and a chapter's reader are made about what the screen before them chose.
+    navigator.defineScreen(
+        MangaScreens::chaptersName, QStringLiteral("Orvane.MangaScreens"), QStringLiteral("NativeMangaDetail"),
+        [](const Navigator::Request &request) { return MangaScreens::makeChapters(request.subject); });
+    navigator.defineScreen(MangaScreens::readerName, QStringLiteral("Orvane.MangaScreens"),
+                           QStringLiteral("NativeMangaReader"),
+                           [](const Navigator::Request &request) { return MangaScreens::makeReader(request.subject); });
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {
