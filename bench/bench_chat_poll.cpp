@@ -3,10 +3,10 @@
 // done on the main thread alone (budget 0.25 times, and at most one frame, 16 ms). The pictures are
 // decoded at the size shown once, before the polls; a poll that brings them again decodes none, and the
 // list is told of no new count, so it does not scroll. The same for the whole round, the request to a
-// stand-in over TLS included, against the round that reads its reply on the main thread (budget 1.1 times):
-// receiving the reply (Qt inflates a compressed body on the main thread, and hands it over in pieces there)
-// still costs the main thread far more than a frame. The heap after 100 polls against that
-// after 10 (at most 1.1 times).
+// stand-in over TLS included: the chat's own round, received and read on the client's receiving thread,
+// against the same round received and read on the main thread. Its figures are the main thread's processor
+// time (budget 0.25 times) and its longest stall, the longest gap between two ticks of a 1 ms timer there
+// (at most one frame, 16 ms). The heap after 100 polls against that after 10 (at most 1.1 times).
 
 #include "budget.h"
 #include "no_keychain.h"
@@ -30,6 +30,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +44,8 @@ namespace {
 const orvane::bench::Budgets budgets{
     {"BM_ChatPoll", "time", 0.25},
     {"BM_ChatPoll", "main_ms", 16, orvane::bench::Budget::Limit},
-    {"BM_ChatPollRound", "time", 1.1},
+    {"BM_ChatPollRound", "time", 0.25},
+    {"BM_ChatPollRound", "stall_ms", 16, orvane::bench::Budget::Limit},
     {"BM_ChatPollMemory", "heap_growth", 1.1, orvane::bench::Budget::Limit},
 };
 
@@ -169,18 +171,42 @@ public:
         return threadSeconds() - before;
     }
     APIClient &api() { return m_api; }
-    // The whole round against the service: the request, then the chat's own reading off the main thread.
-    double round()
+
+    // What a round cost the main thread: its processor time and its longest stall, the longest gap between
+    // two ticks of a 1 ms timer there.
+    struct Cost
     {
-        return run([this](std::stop_token stop) -> QCoro::Task<> {
-            QByteArray body = co_await social::fetchMessagesBody(m_api, QStringLiteral("mira"), stop);
-            co_await m_screen->takeReply(std::move(body), stop);
+        double seconds = 0;
+        double stallMs = 0;
+    };
+    Cost timed(std::function<QCoro::Task<>(std::stop_token)> step)
+    {
+        QTimer ticks;
+        ticks.setTimerType(Qt::PreciseTimer);
+        ticks.setInterval(1);
+        QElapsedTimer sinceTick;
+        qint64 longestNs = 0;
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longestNs = std::max(longestNs, sinceTick.nsecsElapsed());
+            sinceTick.start();
         });
+        sinceTick.start();
+        ticks.start();
+        Cost cost;
+        cost.seconds = run(std::move(step));
+        longestNs = std::max(longestNs, sinceTick.nsecsElapsed());
+        cost.stallMs = double(longestNs) / 1e6;
+        return cost;
     }
-    // The same round with its reply read on the main thread.
-    double roundOnMainThread()
+    // The chat's own round against the service: received and read off the main thread, then shown.
+    Cost round()
     {
-        return run([this](std::stop_token stop) -> QCoro::Task<> {
+        return timed([this](std::stop_token stop) { return m_screen->receivePoll(stop); });
+    }
+    // The same round received and read on the main thread.
+    Cost roundOnMainThread()
+    {
+        return timed([this](std::stop_token stop) -> QCoro::Task<> {
             const QByteArray body = co_await social::fetchMessagesBody(m_api, QStringLiteral("mira"), stop);
             m_screen->applyPoll(ChatScreen::readPoll(body, m_screen->messages(), m_screen->pictures()->urls()));
         });
@@ -354,37 +380,38 @@ std::unique_ptr<PollScene> signedInScene(benchmark::State &state)
     return scene;
 }
 
+// The main thread's cost of each round: processor time as the iteration's time, and the longest stall.
+void measureRounds(benchmark::State &state, PollScene &scene, PollScene::Cost (PollScene::*round)())
+{
+    const int decodingsBefore = scene.decodings();
+    const int scrollsBefore = scene.scrolls();
+    double longest = 0;
+    double longestStall = 0;
+    for (auto _ : state) {
+        const PollScene::Cost cost = (scene.*round)();
+        longest = std::max(longest, cost.seconds);
+        longestStall = std::max(longestStall, cost.stallMs);
+        state.SetIterationTime(cost.seconds);
+    }
+    state.counters["main_ms"] = longest * 1000;
+    state.counters["stall_ms"] = longestStall;
+    if (scene.decodings() != decodingsBefore || scene.scrolls() != scrollsBefore)
+        state.SkipWithError("a poll that brought nothing new decoded a picture again or scrolled the list");
+}
+
 void BM_ChatPollRound(benchmark::State &state)
 {
     const auto scene = signedInScene(state);
-    if (!scene || !ready(state, *scene))
-        return;
-    const int decodingsBefore = scene->decodings();
-    const int scrollsBefore = scene->scrolls();
-    double longest = 0;
-    for (auto _ : state) {
-        const double seconds = scene->round();
-        longest = std::max(longest, seconds);
-        state.SetIterationTime(seconds);
-    }
-    state.counters["main_ms"] = longest * 1000;
-    if (scene->decodings() != decodingsBefore || scene->scrolls() != scrollsBefore)
-        state.SkipWithError("a poll that brought nothing new decoded a picture again or scrolled the list");
+    if (scene && ready(state, *scene))
+        measureRounds(state, *scene, &PollScene::round);
 }
 BENCHMARK(BM_ChatPollRound)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void BM_ChatPollRound_baseline(benchmark::State &state)
 {
     const auto scene = signedInScene(state);
-    if (!scene || !ready(state, *scene))
-        return;
-    double longest = 0;
-    for (auto _ : state) {
-        const double seconds = scene->roundOnMainThread();
-        longest = std::max(longest, seconds);
-        state.SetIterationTime(seconds);
-    }
-    state.counters["main_ms"] = longest * 1000;
+    if (scene && ready(state, *scene))
+        measureRounds(state, *scene, &PollScene::roundOnMainThread);
 }
 BENCHMARK(BM_ChatPollRound_baseline)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 

@@ -1,10 +1,13 @@
 #pragma once
 // A one-shot awaitable: the coroutine that awaits it resumes once fire() has been called, on a later turn
-// of the main event loop. Resuming later rather than inside the signal that fired keeps emitters (network
-// replies, timers) out of the coroutine's stack, so the coroutine may delete them freely.
+// of the event loop of the thread it awaited on (the main one, but for the client's receiving thread).
+// Resuming later rather than inside the signal that fired keeps emitters (network replies, timers) out of
+// the coroutine's stack, so the coroutine may delete them freely. fire() belongs to that same thread.
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QThread>
 
 #include <coroutine>
 #include <optional>
@@ -20,7 +23,14 @@ public:
     Wakeup &operator=(const Wakeup &) = delete;
 
     bool await_ready() const noexcept { return m_fired; }
-    void await_suspend(std::coroutine_handle<> handle) noexcept { m_handle = handle; }
+    void await_suspend(std::coroutine_handle<> handle) noexcept
+    {
+        m_handle = handle;
+        // Off the main thread, the dispatcher is an object of the awaiting thread: the resumption is queued there.
+        QCoreApplication *const app = QCoreApplication::instance();
+        const bool onMain = !app || QThread::currentThread() == app->thread();
+        m_resumer = onMain ? static_cast<QObject *>(app) : QThread::currentThread()->eventDispatcher();
+    }
     void await_resume() const noexcept {}
 
     void fire()
@@ -29,8 +39,7 @@ public:
             return;
         m_fired = true;
         if (const auto handle = std::exchange(m_handle, {}))
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(m_resumer, [handle] { handle.resume(); }, Qt::QueuedConnection);
     }
 
     bool fired() const { return m_fired; }
@@ -38,6 +47,7 @@ public:
 private:
     bool m_fired = false;
     std::coroutine_handle<> m_handle;
+    QObject *m_resumer = nullptr;
 };
 
 // Fires a Wakeup when a stop is requested; lives on the awaiting coroutine's frame.

@@ -178,8 +178,7 @@ QCoro::Task<> ChatScreen::load(std::stop_token stop)
     if (!co_await m_api.restoreSession(stop))
         co_return;
     try {
-        QByteArray reply = co_await social::fetchMessagesBody(m_api, m_username, stop);
-        co_await takeReply(std::move(reply), stop);
+        co_await receivePoll(stop);
         setError({});
     } catch (const Failure &failure) {
         if (!stop.stop_requested())
@@ -227,6 +226,18 @@ QCoro::Task<> ChatScreen::takeReply(QByteArray reply, std::stop_token stop)
     applyPoll(co_await onWorkerThread([reply = std::move(reply), shown = m_messages,
                                        known = m_pictures.urls()] { return readPoll(reply, shown, known); },
                                       stop));
+}
+
+QCoro::Task<> ChatScreen::receivePoll(std::stop_token stop)
+{
+    // Megabytes of inline pictures: received, read, compared with what is shown and its new pictures laid out
+    // off the main thread, which only shows the result.
+    applyPoll(co_await social::fetchMessagesOffMainThread(
+        m_api, m_username,
+        [shown = m_messages, known = m_pictures.urls()](const QByteArray &reply) {
+            return readPoll(reply, shown, known);
+        },
+        stop));
 }
 
 qint64 ChatScreen::nextLocalId()

@@ -219,6 +219,8 @@ public:
     void applyPoll(PollReading reading);
     // The main thread's part of a poll once its reply is in: read on a worker, then shown.
     QCoro::Task<> takeReply(QByteArray reply, std::stop_token stop);
+    // One round of the poll: the reply received and read off the main thread, then shown.
+    QCoro::Task<> receivePoll(std::stop_token stop);
 
     // The steps behind the buttons, for tests to await.
     QCoro::Task<> load(std::stop_token stop);

@@ -1,6 +1,7 @@
 #include "api_client.h"
 
 #include "connectivity.h"
+#include "receiving_thread.h"
 
 #include "platform/failure.h"
 #include "platform/json.h"
@@ -8,6 +9,7 @@
 #include "platform/transfer.h"
 
 #include <QJsonDocument>
+#include <QNetworkCookie>
 #include <QPointer>
 
 namespace orvane {
@@ -25,6 +27,21 @@ std::chrono::milliseconds requestTimeout(const QString &path)
     if (path == u"/api/home-live" || path == u"/api/metadata/graphql")
         return std::chrono::seconds(12);
     return std::chrono::seconds(60);
+}
+
+// A reply outside 200-299 as its failure. The service's own sentence, when it gave one, says more than the
+// status.
+void throwUnlessSuccess(const TransferReply &reply)
+{
+    if (reply.isSuccess())
+        return;
+    if (const auto object = json::parseObject(reply.body)) {
+        if (const auto text = json::text(*object, u"error"))
+            throw AppFailure(firstGraphemes(*text, errorTextLimit));
+    }
+    if (reply.status == 0)
+        throw AppFailure(QStringLiteral("Invalid server response."));
+    throw HTTPStatusFailure(reply.status);
 }
 
 } // namespace
@@ -75,8 +92,8 @@ QUrl APIClient::endpointURL(const QString &path, const Query &query) const
     return url;
 }
 
-QCoro::Task<QByteArray> APIClient::request(QString path, QByteArray method, Query query,
-                                           std::optional<QJsonObject> body, std::stop_token stop)
+TransferRequest APIClient::serviceRequest(const QString &path, const QByteArray &method, const Query &query,
+                                          const std::optional<QJsonObject> &body) const
 {
     if (m_services.connectivity.isOffline())
         throw TransferFailure(TransferFailure::Kind::NotConnected);
@@ -92,19 +109,42 @@ QCoro::Task<QByteArray> APIClient::request(QString path, QByteArray method, Quer
         transfer.body = QJsonDocument(*body).toJson(QJsonDocument::Compact);
         transfer.headers.append(qMakePair(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")));
     }
+    return transfer;
+}
 
-    const TransferReply reply = co_await m_services.transfer.send(std::move(transfer), stop);
-    if (reply.isSuccess())
-        co_return reply.body;
+QCoro::Task<QByteArray> APIClient::request(QString path, QByteArray method, Query query,
+                                           std::optional<QJsonObject> body, std::stop_token stop)
+{
+    TransferReply reply = co_await m_services.transfer.send(serviceRequest(path, method, query, body), stop);
+    throwUnlessSuccess(reply);
+    co_return std::move(reply.body);
+}
 
-    // The service's own sentence, when it gave one, says more than the status.
-    if (const auto object = json::parseObject(reply.body)) {
-        if (const auto text = json::text(*object, u"error"))
-            throw AppFailure(firstGraphemes(*text, errorTextLimit));
+QCoro::Task<> APIClient::receiveOffMainThread(QString path, QByteArray method, Query query,
+                                              std::optional<QJsonObject> body,
+                                              std::function<void(const QByteArray &)> read, std::stop_token stop)
+{
+    TransferRequest transfer = serviceRequest(path, method, query, body);
+    // The session lives in the main thread's jar: its cookies go with the request as a header, and the
+    // receiving thread's own transfer keeps none.
+    CookieStore &jar = m_services.transfer.cookies();
+    transfer.cookies = false;
+    QList<QByteArray> sent;
+    for (const QNetworkCookie &cookie : jar.cookiesForUrl(transfer.url))
+        sent.append(cookie.toRawForm(QNetworkCookie::NameAndValueOnly));
+    if (!sent.isEmpty())
+        transfer.headers.append(qMakePair(QByteArrayLiteral("Cookie"), sent.join("; ")));
+    const QUrl url = transfer.url;
+
+    if (!m_receiving)
+        m_receiving = std::make_unique<ReceivingThread>();
+    const TransferReply reply = co_await m_receiving->receive(std::move(transfer), std::move(read), stop);
+    // Qt gives every Set-Cookie of a reply as one header, its values on separate lines.
+    for (const auto &[name, value] : reply.headers) {
+        if (name.compare("Set-Cookie", Qt::CaseInsensitive) == 0)
+            jar.setCookiesFromUrl(QNetworkCookie::parseCookies(value), reply.url.isValid() ? reply.url : url);
     }
-    if (reply.status == 0)
-        throw AppFailure(QStringLiteral("Invalid server response."));
-    throw HTTPStatusFailure(reply.status);
+    throwUnlessSuccess(reply);
 }
 
 void APIClient::setAuthState(AuthState state)

@@ -15,8 +15,11 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
+#include <type_traits>
 
 namespace orvane {
 
@@ -24,7 +27,10 @@ class AnimeLibrary;
 class Clock;
 class Connectivity;
 class Keychain;
+class ReceivingThread;
 class Transfer;
+struct TransferReply;
+struct TransferRequest;
 
 class APIClient : public QObject
 {
@@ -83,6 +89,22 @@ public:
     // TransferFailure or Cancelled.
     QCoro::Task<QByteArray> request(QString path, QByteArray method, Query query, std::optional<QJsonObject> body,
                                     std::stop_token stop);
+    // The same call for a reply of megabytes: received and handed to `read` on the client's receiving thread,
+    // so that only what `read` returns reaches the main thread. The same address, headers, session cookies
+    // (any the reply sets are stored as usual), time-outs and failures as request(). `read` runs on that
+    // thread: it may throw a Failure, and it must own everything it reads besides the body.
+    template<typename Read>
+    QCoro::Task<std::invoke_result_t<Read, const QByteArray &>>
+    requestOffMainThread(QString path, QByteArray method, Query query, std::optional<QJsonObject> body, Read read,
+                         std::stop_token stop)
+    {
+        using Result = std::invoke_result_t<Read, const QByteArray &>;
+        auto result = std::make_shared<std::optional<Result>>();
+        co_await receiveOffMainThread(
+            std::move(path), std::move(method), std::move(query), std::move(body),
+            [result, read = std::move(read)](const QByteArray &reply) { result->emplace(read(reply)); }, stop);
+        co_return std::move(**result);
+    }
     // The checked absolute address of a call; throws AppFailure.
     QUrl endpointURL(const QString &path, const Query &query) const;
 
@@ -140,6 +162,10 @@ signals:
     void accountLoaded(qint64 serverCredits);
 
 private:
+    TransferRequest serviceRequest(const QString &path, const QByteArray &method, const Query &query,
+                                   const std::optional<QJsonObject> &body) const;
+    QCoro::Task<> receiveOffMainThread(QString path, QByteArray method, Query query, std::optional<QJsonObject> body,
+                                       std::function<void(const QByteArray &)> read, std::stop_token stop);
     QCoro::Task<> restoreCookies(std::stop_token stop);
     QCoro::Task<std::optional<NativeUser>> fetchAccount(QString path, std::optional<QJsonObject> body,
                                                         std::stop_token stop);
@@ -157,6 +183,7 @@ private:
     QUrl m_anilist;
     Services m_services;
     TaskScope m_tasks;
+    std::unique_ptr<ReceivingThread> m_receiving; // started by the first call that asks for it
 
     std::optional<NativeUser> m_user;
     std::optional<QString> m_accountError;

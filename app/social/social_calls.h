@@ -7,6 +7,7 @@
 #include "social_records.h"
 
 #include "app/client/anime.h"
+#include "app/client/api_client.h"
 #include "app/client/native_user.h"
 
 #include <QCoroTask>
@@ -76,6 +77,13 @@ QCoro::Task<QJsonObject> fetchMessagesReply(APIClient &api, QString username, st
 // `parseMessages`, which throws what the other readers of a reply throw.
 QCoro::Task<QByteArray> fetchMessagesBody(APIClient &api, QString username, std::stop_token stop);
 QList<ChatMessage> parseMessages(const QByteArray &body);
+// The same reply received and handed to `read` off the main thread (APIClient::requestOffMainThread).
+template<typename Read>
+auto fetchMessagesOffMainThread(APIClient &api, QString username, Read read, std::stop_token stop)
+{
+    return api.requestOffMainThread(QStringLiteral("/api/messages"), "GET", {{QStringLiteral("with"), username}},
+                                    std::nullopt, std::move(read), stop);
+}
 // Marks the conversation read. The reply is not looked at; only the call's own failures are thrown.
 QCoro::Task<> markRead(APIClient &api, QString username, std::stop_token stop);
 // A text, or a share card in its text form.

@@ -185,6 +185,12 @@ TEST_F(ChatScreenTest, ASendShowsAtOnceAsPendingAndIsReplacedByTheServicesCopy)
     screen->setDraft("one");
     screen->send();
     const qint64 first = screen->messages().last().id;
+    // The first is held at the service before the second leaves: the two go out on connections of their own,
+    // which may reach it in either order.
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<QJsonObject> posts = standin->requests(QStringLiteral("service"), QStringLiteral("/api/messages"));
+        return !posts.isEmpty() && posts.last()[u"fault"].toString() == u"hang";
+    }));
     screen->setDraft("two");
     screen->send();
     const qint64 second = screen->messages().last().id;

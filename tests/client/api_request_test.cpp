@@ -2,7 +2,13 @@
 
 #include "client_fixture.h"
 
+#include "app/client/reply_reading.h"
 #include "platform/failure.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -129,4 +135,132 @@ TEST_F(ServiceRequests, StoppingARequestEndsItWithCancelled)
     std::stop_source source;
     QTimer::singleShot(200, [&] { source.request_stop(); });
     EXPECT_THROW(await(api->request(path, "GET", {}, std::nullopt, source.get_token())), Cancelled);
+}
+
+// Large replies are received and read on the client's receiving thread; the rest of the call is request()'s.
+using OffMainThreadRequests = ClientFixture;
+
+namespace {
+
+// What a read of the body saw: the body itself and whether it ran off the main thread.
+struct Received
+{
+    QByteArray body;
+    bool offMain = false;
+};
+
+Received receivedHere(const QByteArray &body)
+{
+    return {body, QThread::currentThread() != QCoreApplication::instance()->thread()};
+}
+
+QJsonObject userOf(const QByteArray &body)
+{
+    return replyObject(body).value(u"user").toObject();
+}
+
+} // namespace
+
+TEST_F(OffMainThreadRequests, ReadsOffTheMainThreadAndFailsAsRequestDoes)
+{
+    const QString path = QStringLiteral("/api/hu-catalog");
+    standin->setFault({.path = path, .status = 200, .body = R"({"fine":true})", .times = 1});
+    const Received received
+        = await(api->requestOffMainThread(path, "GET", {}, std::nullopt, receivedHere, std::stop_token()));
+    EXPECT_EQ(received.body, QByteArray(R"({"fine":true})"));
+    EXPECT_TRUE(received.offMain);
+
+    struct Case
+    {
+        int status;
+        QByteArray body;
+        QString expected;
+    };
+    const Case cases[] = {
+        {503, R"({"error":"Maintenance until noon."})", QStringLiteral("Maintenance until noon.")},
+        {503, "<html>busy</html>", QStringLiteral("The server is busy right now. Retry in a few seconds.")},
+        {401, "", QStringLiteral("Please sign in to continue.")},
+        // The reader's own failure comes back as it was thrown.
+        {200, "not json", QStringLiteral("The server's reply could not be read.")},
+    };
+    for (const Case &c : cases) {
+        standin->setFault({.path = path, .status = c.status, .body = c.body, .times = 1});
+        EXPECT_EQ(failureOf(api->requestOffMainThread(path, "GET", {}, std::nullopt, replyObject, {})), c.expected)
+            << c.status;
+    }
+
+    standin->setFault(
+        {.path = path, .status = 200, .body = QByteArray(4000, 'a'), .breakOffAfterBytes = 100, .times = 1});
+    EXPECT_THROW(await(api->requestOffMainThread(path, "GET", {}, std::nullopt, receivedHere, {})), TransferFailure);
+
+    reachability.setOverride(false);
+    try {
+        await(api->requestOffMainThread(path, "GET", {}, std::nullopt, receivedHere, {}));
+        FAIL() << "expected a failure";
+    } catch (const TransferFailure &failure) {
+        EXPECT_EQ(failure.kind(), TransferFailure::Kind::NotConnected);
+    }
+}
+
+TEST_F(OffMainThreadRequests, SendsTheSessionCookieAndStoresTheOnesItIsGiven)
+{
+    waitForSettledAuth();
+    const QString me = QStringLiteral("/api/auth/me");
+    // Signing in this way stores the session in the client's own jar, which request() then sends.
+    const QJsonObject credentials{{"email", standin->demoEmail()}, {"password", standin->demoPassword()}};
+    const QJsonObject signedIn
+        = await(api->requestOffMainThread(QStringLiteral("/api/auth/login"), "POST", {}, credentials, userOf, {}));
+    EXPECT_FALSE(signedIn.isEmpty());
+    const QJsonObject seen
+        = replyObject(await(api->request(me, "GET", {}, std::nullopt, {}))).value(u"user").toObject();
+    EXPECT_EQ(seen.value(u"id"), signedIn.value(u"id"));
+
+    // And the jar's session goes with a call off the main thread.
+    const QJsonObject user = await(api->requestOffMainThread(me, "GET", {}, std::nullopt, userOf, {}));
+    EXPECT_EQ(user.value(u"id"), signedIn.value(u"id"));
+    const QList<QJsonObject> logged = standin->requests(QStringLiteral("service"), me);
+    ASSERT_FALSE(logged.isEmpty());
+    EXPECT_FALSE(logged.last()[u"headers"][u"cookie"].toString().isEmpty());
+}
+
+TEST_F(OffMainThreadRequests, TimesOutAsRequestDoes)
+{
+    // The home feed's call has the shortest time-out, 12 seconds.
+    const QString path = QStringLiteral("/api/home-live");
+    standin->setFault({.path = path, .hang = true, .times = 1});
+    try {
+        await(api->requestOffMainThread(path, "GET", {}, std::nullopt, receivedHere, {}));
+        FAIL() << "expected a failure";
+    } catch (const TransferFailure &failure) {
+        EXPECT_EQ(failure.kind(), TransferFailure::Kind::TimedOut);
+    }
+}
+
+TEST_F(OffMainThreadRequests, AStopEndsTheCallWithCancelledAndReadsNothing)
+{
+    const QString path = QStringLiteral("/api/hu-catalog");
+    standin->setFault({.path = path, .delayMs = 600, .times = 1});
+    std::atomic<bool> read = false;
+    const auto reader = [&read](const QByteArray &) {
+        read = true;
+        return 0;
+    };
+    std::stop_source source;
+    QTimer::singleShot(200, [&] { source.request_stop(); });
+    EXPECT_THROW(await(api->requestOffMainThread(path, "GET", {}, std::nullopt, reader, source.get_token())),
+                 Cancelled);
+    // The transfer was ended there too: the reply that comes later is never read.
+    QTest::qWait(800);
+    EXPECT_FALSE(read);
+
+    // A client that goes with a call under way ends its receiving thread without waiting for the reply.
+    standin->setFault({.path = path, .hang = true, .times = 1});
+    std::stop_source never;
+    auto pending = api->requestOffMainThread(path, "GET", {}, std::nullopt, reader, never.get_token());
+    QTest::qWait(200);
+    QElapsedTimer gone;
+    gone.start();
+    api.reset();
+    EXPECT_LT(gone.elapsed(), 5000);
+    never.request_stop();
 }
