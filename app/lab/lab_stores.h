@@ -10,7 +10,9 @@
 
 namespace orvane {
 
+class Clock;
 class LabStore;
+class Queue15Store;
 class Settings;
 class Taste15Store;
 
@@ -18,13 +20,15 @@ class LabStores : public QObject
 {
     Q_OBJECT
 public:
-    explicit LabStores(Settings &settings, QObject *parent = nullptr);
+    LabStores(Settings &settings, const Clock &clock, QObject *parent = nullptr);
     ~LabStores() override;
 
     Settings &settings() const { return m_settings; }
     Taste15Store &taste();
     // Whether the room's store has been made yet.
     bool hasTaste() const { return m_taste != nullptr; }
+    Queue15Store &queue();
+    bool hasQueue() const { return m_queue != nullptr; }
 
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
@@ -32,7 +36,9 @@ public:
 
 private:
     Settings &m_settings;
+    const Clock &m_clock;
     std::unique_ptr<Taste15Store> m_taste;
+    std::unique_ptr<Queue15Store> m_queue;
     std::vector<LabStore *> m_made;
 };
 

@@ -310,7 +310,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
         QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
         APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock, *m_library});
     m_credits = std::make_unique<CreditStore>(*m_settings, clock, *m_library);
-    m_labStores = std::make_unique<LabStores>(*m_settings);
+    m_labStores = std::make_unique<LabStores>(*m_settings, clock);
     // The ledger's balance never falls below the account's.
     connect(m_api.get(), &APIClient::accountLoaded, m_credits.get(), &CreditStore::syncBalance);
     // A completed episode goes to the AniList list through the service, without anyone waiting for it.

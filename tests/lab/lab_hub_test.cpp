@@ -91,7 +91,8 @@ TEST(LabTools, RoomsAreReadFromTheirExactRawValue)
 TEST(LabStoresTest, EachStoreIsMadeOnceAndReadsItsKeysAgainAfterTheReset)
 {
     Settings settings{QString()};
-    LabStores stores(settings);
+    ManualClock clock;
+    LabStores stores(settings, clock);
     EXPECT_FALSE(stores.hasTaste());
     Taste15Store &taste = stores.taste();
     EXPECT_TRUE(stores.hasTaste());
