@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.LabScreens
@@ -23,9 +22,9 @@ Item {
 
     objectName: "queue.entry." + entry.index
     implicitHeight: entry.rowHeight
-    z: handleDrag.active ? 2 : 0
+    z: handle.pressed ? 2 : 0
     transform: Translate {
-        y: handleDrag.active ? handleDrag.translation.y : 0
+        y: handle.pressed ? handle.travel : 0
     }
 
     SwipeRow {
@@ -65,16 +64,25 @@ Item {
         Accessible.role: Accessible.Grip
         Accessible.name: "Reorder " + entry.title
 
-        DragHandler {
-            id: handleDrag
+        // A mouse area rather than a drag handler: it keeps the list's flick from taking the drag over.
+        MouseArea {
+            id: handle
 
-            target: null
-            xAxis.enabled: false
+            // How far the row has been dragged, in the list's coordinates.
+            property real travel: 0
+            property real grabY: 0
+
+            anchors.fill: parent
+            anchors.margins: -12
             enabled: entry.screen.editing
-            onActiveChanged: {
-                if (!handleDrag.active)
-                    entry.screen.moveRow(entry.index, entry.index + Math.round(handleDrag.translation.y / entry.rowHeight));
+            preventStealing: true
+            cursorShape: Qt.SizeVerCursor
+            onPressed: mouse => {
+                handle.grabY = handle.mapToItem(entry.parent, mouse.x, mouse.y).y;
+                handle.travel = 0;
             }
+            onPositionChanged: mouse => handle.travel = handle.mapToItem(entry.parent, mouse.x, mouse.y).y - handle.grabY
+            onReleased: entry.screen.moveRow(entry.index, entry.index + Math.round(handle.travel / entry.rowHeight))
         }
     }
 }
