@@ -163,6 +163,7 @@ constexpr SymbolEntry table[] = {
     {"phone.down.fill", u'\ue0b1'},
     {"phone.fill", u'\ue0b0'},
     {"photo", u'\ue3f4'},
+    {"photo.on.rectangle.angled", u'\ue413'},
     {"pin", u'\uf10d'},
     {"pin.fill", u'\uf10d'},
     {"pip", u'\ue911'},
