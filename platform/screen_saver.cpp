@@ -12,9 +12,9 @@ const QString screenSaverInterface = QStringLiteral("org.freedesktop.ScreenSaver
 } // namespace
 
 ScreenSaverInhibitor::ScreenSaverInhibitor(QString applicationName, QDBusConnection connection, QString service,
-                                           QObject *parent)
+                                           QString reason, QObject *parent)
     : QObject(parent), m_applicationName(std::move(applicationName)), m_connection(std::move(connection)),
-      m_service(std::move(service))
+      m_service(std::move(service)), m_reason(std::move(reason))
 {
 }
 
@@ -52,7 +52,7 @@ void ScreenSaverInhibitor::sync()
     }
     QDBusMessage inhibit
         = QDBusMessage::createMethodCall(m_service, screenSaverPath, screenSaverInterface, QStringLiteral("Inhibit"));
-    inhibit << m_applicationName << QStringLiteral("Playing a video");
+    inhibit << m_applicationName << m_reason;
     m_asking = true;
     auto *watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(inhibit), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {

@@ -6,6 +6,7 @@
 #include "app/credits/credit_store.h"
 #include "app/lab/lab_stores.h"
 #include "app/lab/queue_store.h"
+#include "app/lab/session_store.h"
 
 #include <QJSEngine>
 
@@ -49,6 +50,20 @@ QueueScreen *LabScreens::queue(QObject *page, PageLifecycle *lifecycle)
     }
     auto *screen = new QueueScreen({LabServices::stores->queue(), *LabServices::credits}, page);
     QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    return screen;
+}
+
+SessionScreen *LabScreens::session(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(SessionScreen::title());
+    }
+    auto *screen = new SessionScreen(LabServices::stores->session(), page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    const CreditStore &credits = *LabServices::credits;
+    screen->setWatchLog(credits.watchLog());
+    connect(&credits, &CreditStore::changed, screen, [screen, &credits] { screen->setWatchLog(credits.watchLog()); });
     return screen;
 }
 

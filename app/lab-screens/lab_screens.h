@@ -5,6 +5,7 @@
 
 #include "lab_hub_screen.h"
 #include "queue_screen.h"
+#include "session_screen.h"
 #include "taste_screen.h"
 
 #include "app/navigation/page_lifecycle.h"
@@ -73,6 +74,8 @@ public:
     Q_INVOKABLE orvane::TasteScreen *taste(QObject *page, orvane::PageLifecycle *lifecycle);
     // The Smart Queue room's side over the room's shared store, made the first time the room opens.
     Q_INVOKABLE orvane::QueueScreen *queue(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The Session Planner room's side over the room's shared store and the watch log.
+    Q_INVOKABLE orvane::SessionScreen *session(QObject *page, orvane::PageLifecycle *lifecycle);
 };
 
 } // namespace orvane

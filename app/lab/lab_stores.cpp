@@ -1,12 +1,31 @@
 #include "lab_stores.h"
 
 #include "queue_store.h"
+#include "session_store.h"
 #include "taste_store.h"
+
+#include "app/collections/collections_store.h"
+#include "platform/clock.h"
 
 namespace orvane {
 
-LabStores::LabStores(Settings &settings, const Clock &clock, QObject *parent)
-    : QObject(parent), m_settings(settings), m_clock(clock)
+namespace {
+
+// The collections store lives below the lab's own stores and knows nothing of the lab's reset.
+class CollectionsReload final : public LabStore
+{
+public:
+    explicit CollectionsReload(Collections15Store &store) : m_store(store) {}
+    void reload() override { m_store.reload(); }
+
+private:
+    Collections15Store &m_store;
+};
+
+} // namespace
+
+LabStores::LabStores(Settings &settings, Clock &clock, ScreenSaverInhibitor *keepAwake, QObject *parent)
+    : QObject(parent), m_settings(settings), m_clock(clock), m_keepAwake(keepAwake)
 {
 }
 
@@ -28,6 +47,32 @@ Queue15Store &LabStores::queue()
         m_made.push_back(m_queue.get());
     }
     return *m_queue;
+}
+
+Session15Store &LabStores::session()
+{
+    if (!m_session) {
+        m_session = std::make_unique<Session15Store>(m_settings, m_clock, m_keepAwake, m_appActive);
+        m_made.push_back(m_session.get());
+    }
+    return *m_session;
+}
+
+void LabStores::setAppActive(bool active)
+{
+    m_appActive = active;
+    if (m_session)
+        m_session->setAppActive(active);
+}
+
+Collections15Store &LabStores::collections()
+{
+    if (!m_collections) {
+        m_collections = std::make_unique<Collections15Store>(m_settings, m_clock);
+        m_collectionsReload = std::make_unique<CollectionsReload>(*m_collections);
+        m_made.push_back(m_collectionsReload.get());
+    }
+    return *m_collections;
 }
 
 void LabStores::reloadAll()

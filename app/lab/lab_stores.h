@@ -3,6 +3,8 @@
 // first time the hub opens that room) and kept after it closes, so that what a room shows survives leaving
 // it. The lab's reset erases the rooms' keys and then has every store made so far read them again.
 
+#include "platform/clock.h"
+
 #include <QObject>
 
 #include <memory>
@@ -11,8 +13,11 @@
 namespace orvane {
 
 class Clock;
+class Collections15Store;
 class LabStore;
 class Queue15Store;
+class ScreenSaverInhibitor;
+class Session15Store;
 class Settings;
 class Taste15Store;
 
@@ -20,7 +25,9 @@ class LabStores : public QObject
 {
     Q_OBJECT
 public:
-    LabStores(Settings &settings, const Clock &clock, QObject *parent = nullptr);
+    // `keepAwake` is the screen-saver hold of the Session Planner's switch, apart from the player's own.
+    explicit LabStores(Settings &settings, Clock &clock = SystemClock::instance(),
+                       ScreenSaverInhibitor *keepAwake = nullptr, QObject *parent = nullptr);
     ~LabStores() override;
 
     Settings &settings() const { return m_settings; }
@@ -29,6 +36,14 @@ public:
     bool hasTaste() const { return m_taste != nullptr; }
     Queue15Store &queue();
     bool hasQueue() const { return m_queue != nullptr; }
+    Session15Store &session();
+    bool hasSession() const { return m_session != nullptr; }
+
+    // Whether the app is in front: the planner's keep-awake switch holds the screen only then.
+    void setAppActive(bool active);
+
+    Collections15Store &collections();
+    bool hasCollections() const { return m_collections != nullptr; }
 
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
@@ -36,8 +51,13 @@ public:
 
 private:
     Settings &m_settings;
-    const Clock &m_clock;
+    Clock &m_clock;
+    ScreenSaverInhibitor *m_keepAwake;
+    bool m_appActive = true;
     std::unique_ptr<Taste15Store> m_taste;
+    std::unique_ptr<Session15Store> m_session;
+    std::unique_ptr<Collections15Store> m_collections;
+    std::unique_ptr<LabStore> m_collectionsReload;
     std::unique_ptr<Queue15Store> m_queue;
     std::vector<LabStore *> m_made;
 };

@@ -119,7 +119,9 @@ QList<HubRow> exploreRows(const HubRowContext &context)
 {
     HubRow movies = screenRow("profile.movies", "Movies", "film", "");
     movies.kind = HubRow::Kind::Movies;
-    return present({movies, screenRow("profile.schedule", "Release schedule", "calendar", "Schedule")}, context);
+    return present({movies, screenRow("profile.schedule", "Release schedule", "calendar", "Schedule"),
+                    screenRow("profile.manga", "Manga", "book", "Manga")},
+                   context);
 }
 
 QList<HubRow> appRows(const HubRowContext &context)

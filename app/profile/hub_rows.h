@@ -87,7 +87,7 @@ QList<HubRow> libraryRows(const HubRowContext &context);
 // "Community": friends and user search, messages and, signed in, the edit form, the AniList link and
 // the viewer's own public profile.
 QList<HubRow> communityRows(const HubRowContext &context);
-// "Explore": movies and the release schedule.
+// "Explore": movies, the release schedule and manga.
 QList<HubRow> exploreRows(const HubRowContext &context);
 // "OrvaneAnime": the lab, settings, the Hungarian releases, the FAQ, privacy and DMCA pages, contact and,
 // signed in, signing out. The lab's label is as written; the others follow the interface language.

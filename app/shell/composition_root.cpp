@@ -24,6 +24,7 @@
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
+#include "app/collection-screens/collection_screens.h"
 #include "app/credits/credit_store.h"
 #include "app/decoration-screens/decoration_screens.h"
 #include "app/decorations/decoration_favourites.h"
@@ -53,6 +54,8 @@
 #include "app/links/link_router.h"
 #include "app/links/search_routing.h"
 #include "app/links/spotlight_indexer.h"
+#include "app/manga-screens/manga_screens.h"
+#include "app/manga/mangadex_client.h"
 #include "app/messages/messages_screens.h"
 #include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
@@ -207,9 +210,11 @@ struct CompositionRoot::ModuleInstalls
     SettingsInstall settings;
     ChatInstall chat;
     LabInstall lab;
+    CollectionsInstall collections;
     InformationInstall information;
     MessagesInstall messages;
     PeopleInstall people;
+    MangaInstall manga;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -302,6 +307,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     }
     m_serviceTransfer = std::make_unique<Transfer>();
     m_mediaTransfer = std::make_unique<Transfer>();
+    m_mangadex = std::make_unique<MangaDexClient>(*m_mediaTransfer, QUrl(mangadexUrl()));
     m_keychain = std::make_unique<SecretServiceKeychain>(appIdentifier(), formerKeychainService());
     m_reachability = std::make_unique<Reachability>();
     m_connectivity = std::make_unique<Connectivity>(*m_reachability);
@@ -310,7 +316,17 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
         QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
         APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock, *m_library});
     m_credits = std::make_unique<CreditStore>(*m_settings, clock, *m_library);
-    m_labStores = std::make_unique<LabStores>(*m_settings, clock);
+    // The planner's keep-awake switch holds the screen with a cookie of its own, so that neither it nor the
+    // player releases the other's hold. Its store is made now: a switch left on holds from the launch on,
+    // and only while the app is in front.
+    m_keepAwake = std::make_unique<ScreenSaverInhibitor>(QStringLiteral("Orvane"), QDBusConnection::sessionBus(),
+                                                         QString::fromLatin1(ScreenSaverInhibitor::defaultService),
+                                                         QStringLiteral("Keeping the screen awake"));
+    m_labStores = std::make_unique<LabStores>(*m_settings, clock, m_keepAwake.get());
+    m_labStores->setAppActive(qGuiApp->applicationState() == Qt::ApplicationActive);
+    m_labStores->session();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_labStores.get(),
+            [this](Qt::ApplicationState state) { m_labStores->setAppActive(state == Qt::ApplicationActive); });
     // The ledger's balance never falls below the account's.
     connect(m_api.get(), &APIClient::accountLoaded, m_credits.get(), &CreditStore::syncBalance);
     // A completed episode goes to the AniList list through the service, without anyone waiting for it.
@@ -590,6 +606,9 @@ void CompositionRoot::start()
         .lab = LabInstall(
             *m_labStores, *m_credits, *m_catalog, [this](const QString &name) { return m_navigator->hasScreen(name); },
             [this](const QString &name) { m_navigator->openScreen(name); }),
+        .collections = CollectionsInstall(
+            *m_labStores, *m_catalog,
+            [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); }),
         .information = InformationInstall(ProfileHub::contactAddress(), QUrl(contactLink(ProfileHub::contactAddress())),
                                           [](const QUrl &url) { QDesktopServices::openUrl(url); }),
         .messages = MessagesInstall(*m_api, clock),
@@ -597,6 +616,7 @@ void CompositionRoot::start()
             *m_api, clock, *m_keychain,
             [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },
             m_options.profileOf),
+        .manga = MangaInstall(*m_api, *m_mangadex, *m_settings, clock, *m_mediaTransfer),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)

@@ -33,6 +33,7 @@ class BootAnimation;
 class BrowseCatalog;
 class DesktopAppearance;
 class LayoutPreferences;
+class MangaDexClient;
 class MotionSettings;
 class OrvanePaletteStore;
 class PhoneRootModel;
@@ -119,6 +120,7 @@ public:
     Settings &settings() { return *m_settings; }
     APIClient &api() { return *m_api; }
     CatalogModel &catalog() { return *m_catalog; }
+    LabStores &labStores() { return *m_labStores; }
     AnimeLibrary &library() { return *m_library; }
     CreditStore &credits() { return *m_credits; }
     Connectivity &connectivity() { return *m_connectivity; }
@@ -169,12 +171,15 @@ private:
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<Transfer> m_serviceTransfer;
     std::unique_ptr<Transfer> m_mediaTransfer;
+    // MangaDex, over the media transfer: another host than the service's, and never sent its cookies.
+    std::unique_ptr<MangaDexClient> m_mangadex;
     std::unique_ptr<Keychain> m_keychain;
     std::unique_ptr<Reachability> m_reachability;
     std::unique_ptr<Connectivity> m_connectivity;
     std::unique_ptr<AnimeLibrary> m_library;
     std::unique_ptr<CreditStore> m_credits;
     // The lab rooms' stores, each made when its room first opens.
+    std::unique_ptr<ScreenSaverInhibitor> m_keepAwake; // before the lab's stores, which hold it
     std::unique_ptr<LabStores> m_labStores;
     std::unique_ptr<DecorationFavourites> m_favourites;
     // The one clock of moving decorations, made once the motion settings exist.

@@ -9,8 +9,10 @@
 #include "app/browse/browse_screens.h"
 #include "app/chat/chat_screens.h"
 #include "app/client/api_client.h"
+#include "app/collection-screens/collection_screens.h"
 #include "app/detail/detail_screen.h"
 #include "app/information/information_screens.h"
+#include "app/manga-screens/manga_screens.h"
 #include "app/messages/messages_screens.h"
 #include "app/navigation/navigator.h"
 #include "app/people/people_screens.h"
@@ -36,6 +38,7 @@ constexpr NamedScreen screens[] = {
     {"NotificationSettings", "Orvane.AlertScreens", "NativeNotificationSettings"},
     {"SubtitleRadar", "Orvane.AlertScreens", "NativeSubtitleRadar"},
     {"Schedule", "Orvane.AlertScreens", "NativeSchedule"},
+    {"Manga", "Orvane.MangaScreens", "NativeManga"},
     {"Statistics", "Orvane.DecorationScreens", "NativeStatsView"},
     {"CreditShop", "Orvane.DecorationScreens", "NativeDecorationShop"},
     {"Decorations", "Orvane.DecorationScreens", "NativeDecorations"},
@@ -50,6 +53,12 @@ constexpr NamedScreen screens[] = {
     {"Lab", "Orvane.LabScreens", "NativeLab"},
     {"LabTaste", "Orvane.LabScreens", "TasteEngine15View"},
     {"LabQueue", "Orvane.LabScreens", "SmartQueue15View"},
+    {"LabSession", "Orvane.LabScreens", "PlaybackLab15View"},
+    {"LabCollections", "Orvane.CollectionScreens", "Collections15View"},
+    // Opened about a list's id; alone in a window, the first list.
+    {"LabCollection", "Orvane.CollectionScreens", "Collection15Detail"},
+    // Opened about a title's catalogue id.
+    {"LabCollectionTitle", "Orvane.CollectionScreens", "Collection15Title"},
     // The browse screens in each mode, and pieces and states of screens that a launch shows alone: the
     // statistics cards, the library with the options sheet over the first title, the player's options
     // sheet, the blocks under the first title, home's alert shelves and the sign-in sheet.
@@ -135,6 +144,27 @@ void CompositionRoot::defineDestinations()
                            });
     navigator.defineScreen(QStringLiteral("Friends"), QStringLiteral("Orvane.People"), QStringLiteral("NativeFriends"),
                            [](const Navigator::Request &) -> PageLifecycle * { return PeopleScreens::makeFriends(); });
+    // A manga title's chapters and a chapter's reader are made about what the screen before them chose.
+    navigator.defineScreen(
+        MangaScreens::chaptersName, QStringLiteral("Orvane.MangaScreens"), QStringLiteral("NativeMangaDetail"),
+        [](const Navigator::Request &request) { return MangaScreens::makeChapters(request.subject); });
+    navigator.defineScreen(MangaScreens::readerName, QStringLiteral("Orvane.MangaScreens"),
+                           QStringLiteral("NativeMangaReader"),
+                           [](const Navigator::Request &request) { return MangaScreens::makeReader(request.subject); });
+    // The Collections+ room; a list's screen is made for the list's id, a title's for its catalogue id.
+    navigator.defineScreen(QStringLiteral("LabCollections"), QStringLiteral("Orvane.CollectionScreens"),
+                           QStringLiteral("Collections15View"),
+                           [](const Navigator::Request &) -> PageLifecycle * { return CollectionScreens::makeRoom(); });
+    navigator.defineScreen(QStringLiteral("LabCollection"), QStringLiteral("Orvane.CollectionScreens"),
+                           QStringLiteral("Collection15Detail"),
+                           [](const Navigator::Request &request) -> PageLifecycle * {
+                               return CollectionScreens::makeList(request.subject);
+                           });
+    navigator.defineScreen(QStringLiteral("LabCollectionTitle"), QStringLiteral("Orvane.CollectionScreens"),
+                           QStringLiteral("Collection15Title"),
+                           [](const Navigator::Request &request) -> PageLifecycle * {
+                               return CollectionScreens::makeTitle(request.subject);
+                           });
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
     navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
                      [this](const Navigator::Request &request) -> PageLifecycle * {

@@ -40,7 +40,8 @@ const char *const modules[] = {"Orvane/Kit",
                                "Orvane/StatsCards",
                                "Orvane/LabKit",
                                "Orvane/LabScreens",
-                               "Orvane/Information"};
+                               "Orvane/Information",
+                               "Orvane/CollectionScreens"};
 
 } // namespace
 

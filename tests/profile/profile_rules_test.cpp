@@ -116,6 +116,9 @@ TEST(HubRows, RowsFollowTheAccountAndTheScreensThatExist)
     EXPECT_EQ(rowIds(appRows(context)),
               (QStringList{"profile.lab15", "profile.settings", "profile.faq", "profile.privacy", "profile.dmca",
                            "profile.contact"}));
+    HubRowContext withManga = context;
+    withManga.hasScreen = [](const QString &name) { return name == u"Manga"; };
+    EXPECT_EQ(rowIds(exploreRows(withManga)), (QStringList{"profile.movies", "profile.manga"}));
 
     context.signedIn = true;
     EXPECT_EQ(rowIds(creditsRows(context)),

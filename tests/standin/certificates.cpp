@@ -15,7 +15,7 @@ namespace {
 
 constexpr long validForSeconds = 30L * 24 * 3600;
 constexpr long backdateSeconds = 3600; // tolerate a client clock a little behind ours
-constexpr const char *leafNames = "IP:127.0.0.1,IP:127.0.0.2,IP:127.0.0.3,IP:127.0.0.4,DNS:localhost";
+constexpr const char *leafNames = "IP:127.0.0.1,IP:127.0.0.2,IP:127.0.0.3,IP:127.0.0.4,IP:127.0.0.5,DNS:localhost";
 
 void check(bool ok, const char *step)
 {

@@ -5,7 +5,7 @@ namespace standin {
 std::optional<Fault> parseFault(const QJsonObject &object, QString *error)
 {
     static const QStringList hosts{QStringLiteral("service"), QStringLiteral("anilist"), QStringLiteral("media"),
-                                   QStringLiteral("badcert")};
+                                   QStringLiteral("mangadex"), QStringLiteral("badcert")};
     Fault fault;
     fault.host = object.value(u"host").toString(QStringLiteral("service"));
     fault.path = object.value(u"path").toString();

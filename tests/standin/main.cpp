@@ -1,4 +1,4 @@
-// orvane-standin: a stand-in for the Orvane service, AniList and the media host, over real TLS on
+// orvane-standin: a stand-in for the Orvane service, AniList, MangaDex and the media host, over real TLS on
 // loopback, for tests and development.
 // Usage: orvane-standin --dir DIR [--titles N | --fixture FILE] [--media DIR] [--media-delay-ms N]
 
@@ -9,6 +9,7 @@
 #include "faults.h"
 #include "graphql.h"
 #include "host.h"
+#include "manga.h"
 #include "media_host.h"
 #include "request_log.h"
 #include "service_api.h"
@@ -168,6 +169,8 @@ int main(int argc, char **argv)
                           faults, log, stopping);
     standin::Host media(QStringLiteral("media"), certificates.leaf.certificate.get(), certificates.leaf.key.get(),
                         faults, log, stopping);
+    standin::Host mangadex(QStringLiteral("mangadex"), certificates.leaf.certificate.get(), certificates.leaf.key.get(),
+                           faults, log, stopping);
     standin::Host badCertificate(QStringLiteral("badcert"), certificates.untrustedLeaf.certificate.get(),
                                  certificates.untrustedLeaf.key.get(), faults, log, stopping);
 
@@ -175,7 +178,9 @@ int main(int argc, char **argv)
     const int anilistPort = anilist.bind("127.0.0.2");
     const int mediaPort = media.bind("127.0.0.3");
     const int badPort = badCertificate.bind("127.0.0.4");
-    if (servicePort < 0 || anilistPort < 0 || mediaPort < 0 || badPort < 0) {
+    // MangaDex has an address of its own: cookies ignore ports, so only another host keeps the service's away.
+    const int mangadexPort = mangadex.bind("127.0.0.5");
+    if (servicePort < 0 || anilistPort < 0 || mediaPort < 0 || badPort < 0 || mangadexPort < 0) {
         std::cerr << "orvane-standin: could not listen on the loopback addresses\n";
         return 1;
     }
@@ -189,8 +194,18 @@ int main(int argc, char **argv)
     standin::ServiceApi serviceApi(catalog, accounts, faults, artwork, addresses, ORVANE_STANDIN_MEDIA_SECONDS, say);
     standin::MediaHost mediaHost(catalog, artwork, options.mediaDir, ORVANE_STANDIN_MEDIA_SECONDS);
     mediaHost.setDelayMs(options.mediaDelayMs);
-    service.setRoute([&](const httplib::Request &request) { return serviceApi.handle(request); });
-    media.setRoute([&](const httplib::Request &request) { return mediaHost.handle(request); });
+    const QString mangadexAddress = QStringLiteral("https://127.0.0.5:%1").arg(mangadexPort);
+    standin::Manga manga;
+    service.setRoute([&](const httplib::Request &request) {
+        return standin::Manga::handlesService(request.path) ? manga.service(request, addresses.service)
+                                                            : serviceApi.handle(request);
+    });
+    media.setRoute([&](const httplib::Request &request) {
+        const QString path = QString::fromStdString(request.path);
+        return standin::Manga::handlesPages(path) && request.method == "GET" ? manga.pages(path)
+                                                                             : mediaHost.handle(request);
+    });
+    mangadex.setRoute([&](const httplib::Request &request) { return manga.mangadex(request, addresses.media); });
     anilist.setRoute([&](const httplib::Request &request) -> standin::Reply {
         if (request.path != "/graphql")
             return standin::jsonReply(
@@ -211,7 +226,7 @@ int main(int argc, char **argv)
     badCertificate.setRoute(
         [](const httplib::Request &) { return standin::jsonReply(200, QJsonObject{{QStringLiteral("ok"), true}}); });
 
-    standin::Host *hosts[] = {&service, &anilist, &media, &badCertificate};
+    standin::Host *hosts[] = {&service, &anilist, &media, &mangadex, &badCertificate};
     for (standin::Host *host : hosts)
         host->start();
     for (standin::Host *host : hosts) {
@@ -222,8 +237,7 @@ int main(int argc, char **argv)
     // The launcher waits for DIR/env, so it comes last, after the authority it names.
     const QString caFile = dir + QStringLiteral("/ca.pem");
     const QByteArray env = shellLine("ORVANE_SERVICE_URL", addresses.service)
-        + shellLine("ORVANE_ANILIST_URL", addresses.anilist)
-        + shellLine("ORVANE_MANGADEX_URL", addresses.media + QStringLiteral("/mangadex"))
+        + shellLine("ORVANE_ANILIST_URL", addresses.anilist) + shellLine("ORVANE_MANGADEX_URL", mangadexAddress)
         + shellLine("ORVANE_CA_FILE", caFile) + shellLine("ORVANE_STANDIN_MEDIA", addresses.media)
         + shellLine("ORVANE_STANDIN_BADCERT_URL", addresses.badCertificate)
         + shellLine("ORVANE_STANDIN_DEMO_EMAIL", demoEmail) + shellLine("ORVANE_STANDIN_DEMO_PASSWORD", demoPassword);

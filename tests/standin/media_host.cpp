@@ -74,13 +74,6 @@ Reply MediaHost::handle(const httplib::Request &request)
                 {}};
     }
 
-    if (path == u"/mangadex" || path.startsWith(QLatin1String("/mangadex/")))
-        return jsonReply(
-            404,
-            QJsonObject{{QStringLiteral("result"), QStringLiteral("error")},
-                        {QStringLiteral("errors"),
-                         QJsonArray{QJsonObject{{QStringLiteral("status"), 404},
-                                                {QStringLiteral("title"), QStringLiteral("Not Found")}}}}});
     return errorReply(404, QStringLiteral("Not found."));
 }
 

@@ -14,7 +14,7 @@ namespace orvane::test {
 
 struct Fault
 {
-    QString host = QStringLiteral("service"); // "service", "anilist" or "media"
+    QString host = QStringLiteral("service"); // "service", "anilist", "media" or "mangadex"
     QString path;                             // exact path, without the query
     std::optional<int> status;
     std::optional<QByteArray> body;
@@ -38,6 +38,8 @@ public:
     QString dir() const { return m_dir; }
     QUrl serviceUrl() const { return m_env.value(QStringLiteral("ORVANE_SERVICE_URL")); }
     QUrl anilistUrl() const { return m_env.value(QStringLiteral("ORVANE_ANILIST_URL")); }
+    // MangaDex, on a host of its own.
+    QUrl mangadexUrl() const { return m_env.value(QStringLiteral("ORVANE_MANGADEX_URL")); }
     QUrl mediaUrl() const { return m_env.value(QStringLiteral("ORVANE_STANDIN_MEDIA")); }
     // A host whose certificate comes from an authority that nobody trusts.
     QUrl badCertificateUrl() const { return m_env.value(QStringLiteral("ORVANE_STANDIN_BADCERT_URL")); }

@@ -1,0 +1,107 @@
+#pragma once
+// The Collections+ room: three counters (lists, titles, hidden), every list in its stored order (each
+// opening its own screen, moved by its menu or by Alt with the arrow keys, deleted by swipe or
+// menu), and the Manage section with "New list" and the import by paste. Only the store survives leaving
+// the room: the import's outcome, the prompt and the pasted text start afresh each time it opens.
+
+#include "collection_prompt.h"
+#include "collection_rows.h"
+
+#include "app/navigation/menu_model.h"
+#include "app/navigation/page_lifecycle.h"
+#include "app/navigation/presentation.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace orvane {
+
+class Collections15Store;
+
+class CollectionsScreen : public PageLifecycle
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by CollectionScreens.")
+    Q_PROPERTY(QString heading READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString listCount READ listCount NOTIFY storeChanged)
+    Q_PROPERTY(QString titleCount READ titleCount NOTIFY storeChanged)
+    Q_PROPERTY(QString hiddenCount READ hiddenCount NOTIFY storeChanged)
+    Q_PROPERTY(orvane::CollectionListRows *lists READ lists CONSTANT)
+    Q_PROPERTY(orvane::MenuModel *rowMenu READ rowMenu CONSTANT)
+    Q_PROPERTY(orvane::CollectionPrompt *newList READ newList CONSTANT)
+    Q_PROPERTY(orvane::PresentationModel *importing READ importing CONSTANT)
+    Q_PROPERTY(QString importText READ importText WRITE setImportText NOTIFY importTextChanged)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+public:
+    using Open = std::function<void(const QString &screen, const QString &subject)>;
+
+    CollectionsScreen(Collections15Store &store, Open open, QObject *parent = nullptr);
+
+    static QString heading() { return QStringLiteral("Collections+"); }
+    Q_INVOKABLE static QString listsLabel() { return QStringLiteral("lists"); }
+    Q_INVOKABLE static QString titlesLabel() { return QStringLiteral("titles"); }
+    Q_INVOKABLE static QString hiddenLabel() { return QStringLiteral("hidden"); }
+    // What assistive tools add to a pinned list's row, whose pin is only drawn.
+    Q_INVOKABLE static QString pinnedDescription() { return QStringLiteral("Pinned"); }
+    Q_INVOKABLE static QString listsHeading() { return QStringLiteral("Lists"); }
+    Q_INVOKABLE static QString manageHeading() { return QStringLiteral("Manage"); }
+    Q_INVOKABLE static QString manageFooter()
+    {
+        return QStringLiteral("A list can be duplicated, pinned, archived or deleted from its own screen. Import "
+                              "expects the JSON the export produces.");
+    }
+    Q_INVOKABLE static QString newListLabel() { return QStringLiteral("New list"); }
+    Q_INVOKABLE static QString importLabel() { return QStringLiteral("Import collections"); }
+    Q_INVOKABLE static QString importTitle() { return QStringLiteral("Import"); }
+    Q_INVOKABLE static QString importHelp()
+    {
+        return QStringLiteral("Paste an export below. It replaces every list, tag, note and rewatch count.");
+    }
+    Q_INVOKABLE static QString importButton() { return QStringLiteral("Import"); }
+    Q_INVOKABLE static QString closeLabel() { return QStringLiteral("Close"); }
+    static QString importedMessage() { return QStringLiteral("Collections imported."); }
+    static QString refusedMessage() { return QStringLiteral("That is not a valid export."); }
+
+    QString listCount() const;
+    QString titleCount() const;
+    QString hiddenCount() const;
+    CollectionListRows *lists() { return &m_lists; }
+    MenuModel *rowMenu() { return &m_rowMenu; }
+    CollectionPrompt *newList() { return &m_newList; }
+    PresentationModel *importing() { return &m_importing; }
+    QString importText() const { return m_importText; }
+    void setImportText(const QString &text);
+    QString message() const { return m_message; }
+
+    Q_INVOKABLE void createList();
+    Q_INVOKABLE void openImport();
+    // Imports the pasted text, says how it went and closes the sheet whatever the outcome.
+    Q_INVOKABLE void runImport();
+    Q_INVOKABLE void openList(const QString &id);
+    Q_INVOKABLE void moveList(int from, int to);
+    // Alt+Up and Alt+Down move the list with that id by one place; false for other keys.
+    Q_INVOKABLE bool handleRowKey(const QString &id, int key, int modifiers);
+
+signals:
+    void storeChanged();
+    void importTextChanged();
+    void messageChanged();
+
+private:
+    void refresh();
+    int indexOf(const QString &id) const;
+    void performOnRow(const QString &key, const QString &id);
+
+    Collections15Store &m_store;
+    Open m_open;
+    CollectionListRows m_lists;
+    MenuModel m_rowMenu;
+    CollectionPrompt m_newList;
+    PresentationModel m_importing;
+    QString m_importText;
+    QString m_message;
+};
+
+} // namespace orvane

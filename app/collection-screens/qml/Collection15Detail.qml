@@ -1,0 +1,214 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Orvane.Kit
+import Orvane.Controls
+import Orvane.Navigation
+import Orvane.CollectionScreens
+
+// One list of the Collections+ room: its note, its titles (each opening the title's screen; moved by
+// the row's menu or by Alt with the arrow keys; removed by swipe or menu), the list's menu and the
+// add-titles search over the catalogue.
+NavigationPage {
+    id: page
+
+    readonly property CollectionDetailScreen screen: CollectionScreens.list(page, page.lifecycle)
+
+    readonly property bool finished: page.screen.finished
+
+    title: page.screen.heading
+    onFinishedChanged: {
+        if (page.finished)
+            page.navigation.back();
+    }
+    flickable: form
+    trailingItems: [
+        BarButton {
+            id: menuButton
+
+            objectName: "collection.menu"
+            symbol: "ellipsis.circle"
+            text: page.screen.menuLabel()
+            showsText: false
+            onClicked: {
+                const at = menuButton.mapToItem(null, menuButton.width / 2, menuButton.height);
+                page.screen.menu.openAt(at.x, at.y);
+            }
+        }
+    ]
+
+    FormPage {
+        id: form
+
+        objectName: "collection.form"
+        anchors.fill: parent
+        columnTop: 12
+        spacing: 24
+        visible: !page.screen.missing
+
+        FormSection {
+            Layout.fillWidth: true
+            title: page.screen.aboutHeading()
+
+            FormTextField {
+                objectName: "collection.note"
+                width: parent?.width ?? 0
+                background: null
+                placeholderText: page.screen.notePlaceholder()
+                text: page.screen.noteDraft
+                onTextEdited: page.screen.noteDraft = text
+                onAccepted: page.screen.saveNote()
+            }
+            RowLayout {
+                width: parent?.width ?? 0
+
+                TextButton {
+                    objectName: "collection.saveNote"
+                    Layout.leftMargin: 6
+                    text: page.screen.saveNoteLabel()
+                    font.pixelSize: TextStyles.footnote
+                    font.weight: Font.Bold
+                    onClicked: page.screen.saveNote()
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                OText {
+                    objectName: "collection.count"
+                    Layout.rightMargin: 14
+                    text: page.screen.countText
+                    color: Qt.alpha(Theme.text, 0.55)
+                    font.pixelSize: TextStyles.footnote
+                }
+            }
+        }
+        FormSection {
+            Layout.fillWidth: true
+            footer: page.screen.empty ? page.screen.emptyFooter() : ""
+
+            Repeater {
+                model: page.screen.items
+
+                delegate: SwipeRow {
+                    id: itemRow
+
+                    required property string animeId
+                    required property string title
+                    required property string cover
+                    required property string lines
+                    required property int index
+
+                    objectName: "collection.item." + itemRow.animeId
+                    width: parent?.width ?? 0
+                    menu: page.screen.itemMenu
+                    subject: itemRow.animeId
+                    text: itemRow.title
+                    detail: itemRow.lines
+                    // A refused or missing cover shows the placeholder.
+                    leading: AnimeArtwork {
+                        anchors.fill: parent
+                        source: itemRow.cover
+                        radius: 6
+                    }
+                    Keys.onPressed: event => event.accepted = page.screen.handleItemKey(itemRow.animeId, event.key, event.modifiers) || page.screen.itemMenu.handleKey(event.key, event.modifiers, itemRow.mapToItem(null, itemRow.width / 2, itemRow.height / 2), itemRow.animeId)
+                    onActivated: page.screen.openItem(itemRow.animeId)
+                }
+            }
+        }
+    }
+    ActionMenu {
+        model: page.screen.menu
+    }
+    ActionMenu {
+        model: page.screen.itemMenu
+    }
+    ShareDialog {
+        model: page.screen.share
+    }
+    CollectionPromptDialog {
+        model: page.screen.renamePrompt
+    }
+    Sheet {
+        model: page.screen.adding
+        accessibleName: page.screen.addingTitle()
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                TextButton {
+                    objectName: "collection.addDone"
+                    text: page.screen.doneLabel()
+                    onClicked: page.screen.adding.dismiss()
+                }
+                OText {
+                    Layout.fillWidth: true
+                    text: page.screen.addingTitle()
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                Item {
+                    implicitWidth: 60
+                }
+            }
+            NativeSearchField {
+                objectName: "collection.search"
+                Layout.fillWidth: true
+                text: page.screen.query
+                prompt: page.screen.searchPrompt()
+                onEdited: text => page.screen.query = text
+            }
+            ListView {
+                objectName: "collection.results"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: page.screen.results
+
+                delegate: ButtonBase {
+                    id: result
+
+                    required property string animeId
+                    required property string title
+                    required property string cover
+                    required property bool added
+
+                    objectName: "collection.result." + result.animeId
+                    width: ListView.view.width
+                    implicitHeight: 56
+                    text: result.title
+                    Accessible.role: Accessible.Button
+                    Accessible.name: result.added ? result.title + ", " + page.screen.addedLabel() : result.title
+                    onClicked: page.screen.addResult(result.animeId)
+
+                    contentItem: RowLayout {
+                        spacing: 12
+
+                        AnimeArtwork {
+                            Layout.preferredWidth: 32
+                            Layout.preferredHeight: 44
+                            source: result.cover
+                            radius: 6
+                        }
+                        OText {
+                            Layout.fillWidth: true
+                            text: result.title
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        Symbol {
+                            visible: result.added
+                            name: "checkmark"
+                            color: Theme.accent
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

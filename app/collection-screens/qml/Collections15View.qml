@@ -1,0 +1,195 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Basic
+import Orvane.Kit
+import Orvane.Controls
+import Orvane.Navigation
+import Orvane.LabKit
+import Orvane.CollectionScreens
+
+// The Collections+ room: the counters, every list in its stored order (each opening its own screen; moved
+// by the row's menu or by Alt with the arrow keys; deleted by swipe or menu), and Manage with
+// "New list" and the import by paste.
+NavigationPage {
+    id: page
+
+    readonly property CollectionsScreen screen: CollectionScreens.room(page, page.lifecycle)
+
+    title: page.screen.heading
+    flickable: form
+
+    FormPage {
+        id: form
+
+        objectName: "collections.form"
+        anchors.fill: parent
+        columnTop: 12
+        spacing: 24
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+
+            LabStat {
+                objectName: "collections.lists"
+                Layout.fillWidth: true
+                value: page.screen.listCount
+                label: page.screen.listsLabel()
+                tint: Theme.accent
+            }
+            LabStat {
+                objectName: "collections.titles"
+                Layout.fillWidth: true
+                value: page.screen.titleCount
+                label: page.screen.titlesLabel()
+                tint: Qt.alpha(Theme.text, 0.55)
+            }
+            LabStat {
+                objectName: "collections.hidden"
+                Layout.fillWidth: true
+                value: page.screen.hiddenCount
+                label: page.screen.hiddenLabel()
+                tint: StandardColors.orange
+            }
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: page.screen.listsHeading()
+
+            Repeater {
+                model: page.screen.lists
+
+                delegate: SwipeRow {
+                    id: listRow
+
+                    required property string listId
+                    required property string name
+                    required property string summary
+                    required property bool pinned
+                    required property int index
+
+                    objectName: "collections.list." + listRow.index
+                    width: parent?.width ?? 0
+                    menu: page.screen.rowMenu
+                    subject: listRow.listId
+                    text: listRow.name
+                    detail: listRow.summary
+                    trailingSymbol: "chevron.right"
+                    leading: Symbol {
+                        anchors.centerIn: parent
+                        name: listRow.pinned ? "pin.fill" : "square.stack.3d.up"
+                        color: listRow.pinned ? Theme.accent : Qt.alpha(Theme.text, 0.35)
+                        Accessible.ignored: true
+                    }
+                    Accessible.description: listRow.pinned ? page.screen.pinnedDescription() : ""
+                    Keys.onPressed: event => event.accepted = page.screen.handleRowKey(listRow.listId, event.key, event.modifiers) || page.screen.rowMenu.handleKey(event.key, event.modifiers, listRow.mapToItem(null, listRow.width / 2, listRow.height / 2), listRow.listId)
+                    onActivated: page.screen.openList(listRow.listId)
+                }
+            }
+        }
+        FormSection {
+            Layout.fillWidth: true
+            title: page.screen.manageHeading()
+            footer: page.screen.manageFooter()
+
+            FormRow {
+                width: parent?.width ?? 0
+                title: page.screen.newListLabel()
+
+                TextButton {
+                    objectName: "collections.new"
+                    text: page.screen.newListLabel()
+                    onClicked: page.screen.createList()
+                }
+            }
+            FormRow {
+                width: parent?.width ?? 0
+                title: page.screen.importLabel()
+
+                TextButton {
+                    objectName: "collections.import"
+                    text: page.screen.importLabel()
+                    onClicked: page.screen.openImport()
+                }
+            }
+            OText {
+                objectName: "collections.message"
+                visible: page.screen.message !== ""
+                width: parent?.width ?? 0
+                padding: 14
+                text: page.screen.message
+                wrapMode: Text.Wrap
+                color: Qt.alpha(Theme.text, 0.55)
+                font.pixelSize: TextStyles.footnote
+            }
+        }
+    }
+    ActionMenu {
+        model: page.screen.rowMenu
+    }
+    CollectionPromptDialog {
+        model: page.screen.newList
+    }
+    Sheet {
+        model: page.screen.importing
+        accessibleName: page.screen.importTitle()
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                TextButton {
+                    objectName: "collections.importClose"
+                    text: page.screen.closeLabel()
+                    onClicked: page.screen.importing.dismiss()
+                }
+                OText {
+                    Layout.fillWidth: true
+                    text: page.screen.importTitle()
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                Item {
+                    implicitWidth: 60
+                }
+            }
+            OText {
+                Layout.fillWidth: true
+                text: page.screen.importHelp()
+                wrapMode: Text.Wrap
+                color: Qt.alpha(Theme.text, 0.55)
+                font.pixelSize: TextStyles.footnote
+            }
+            Basic.TextArea {
+                objectName: "collections.importText"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                padding: 12
+                wrapMode: TextEdit.WrapAnywhere
+                font.family: "monospace"
+                font.pixelSize: TextStyles.footnote
+                color: Theme.text
+                text: page.screen.importText
+                Accessible.name: page.screen.importTitle()
+                onTextChanged: page.screen.importText = text
+                background: Rectangle {
+                    radius: 12
+                    color: Theme.panel
+                }
+            }
+            TextButton {
+                objectName: "collections.importRun"
+                Layout.fillWidth: true
+                prominent: true
+                text: page.screen.importButton()
+                onClicked: page.screen.runImport()
+            }
+        }
+    }
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The Session Planner room's side in C++: the progress against the daily and weekly caps, the days under
+// the cap, the bedtime window, the finish times of a run started now and the device switches. Every
+// control writes straight into the shared store. The figures are taken at the clock's now whenever a
+// setting or the watch log changes, or the room opens; there is no timer.
+
+#include "app/credits/ledger_records.h"
+#include "platform/keyed_list_model.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+class Session15Store;
+
+// One finish-time row: "3 episodes", "72 minutes", and the time it ends.
+struct SessionFinishRow
+{
+    int count = 1;
+    QString title;
+    QString detail;
+    QString time;
+    friend bool operator==(const SessionFinishRow &, const SessionFinishRow &) = default;
+};
+
+template<>
+struct ListTraits<SessionFinishRow>
+{
+    using Key = int;
+    static Key key(const SessionFinishRow &row) { return row.count; }
+    static QHash<int, QByteArray> roleNames();
+    static QVariant data(const SessionFinishRow &row, int role);
+};
+
+class SessionFinishList : public KeyedListModel<SessionFinishRow>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Session Planner room.")
+public:
+    using KeyedListModel<SessionFinishRow>::KeyedListModel;
+};
+
+// Whether this device can play a haptic. A desktop has no motor to tap with, so the test button stays
+// disabled here.
+inline constexpr bool deviceHasHaptics = false;
+
+class SessionScreen : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by LabScreens.")
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString todayValue READ todayValue NOTIFY figuresChanged)
+    Q_PROPERTY(QString todayLabel READ todayLabel NOTIFY figuresChanged)
+    Q_PROPERTY(bool overDailyCap READ overDailyCap NOTIFY figuresChanged)
+    Q_PROPERTY(QString weekValue READ weekValue NOTIFY figuresChanged)
+    Q_PROPERTY(bool overWeeklyCap READ overWeeklyCap NOTIFY figuresChanged)
+    Q_PROPERTY(QString underCapValue READ underCapValue NOTIFY figuresChanged)
+    Q_PROPERTY(int dailyCap READ dailyCap NOTIFY figuresChanged)
+    Q_PROPERTY(QString dailyCapText READ dailyCapText NOTIFY figuresChanged)
+    Q_PROPERTY(int weeklyCap READ weeklyCap NOTIFY figuresChanged)
+    Q_PROPERTY(QString weeklyCapText READ weeklyCapText NOTIFY figuresChanged)
+    Q_PROPERTY(int episodeMinutes READ episodeMinutes NOTIFY figuresChanged)
+    Q_PROPERTY(int bedtimeHour READ bedtimeHour NOTIFY figuresChanged)
+    Q_PROPERTY(int bedtimeMinute READ bedtimeMinute NOTIFY figuresChanged)
+    Q_PROPERTY(QString bedtimeText READ bedtimeText NOTIFY figuresChanged)
+    Q_PROPERTY(QString minutesLeftText READ minutesLeftText NOTIFY figuresChanged)
+    Q_PROPERTY(QString episodesBeforeBed READ episodesBeforeBed NOTIFY figuresChanged)
+    Q_PROPERTY(orvane::SessionFinishList *finishRows READ finishRows CONSTANT)
+    Q_PROPERTY(bool keepAwake READ keepAwake WRITE setKeepAwake NOTIFY figuresChanged)
+    Q_PROPERTY(bool haptics READ haptics WRITE setHaptics NOTIFY figuresChanged)
+    Q_PROPERTY(bool canTestHaptic READ canTestHaptic NOTIFY figuresChanged)
+
+public:
+    static constexpr int dailyCapMin = 1, dailyCapMax = 20;
+    static constexpr int weeklyCapMin = 1, weeklyCapMax = 100, weeklyCapStep = 5;
+    static constexpr int episodeMinutesMin = 5, episodeMinutesMax = 90;
+    static constexpr int bedMinuteStep = 5, bedMinuteMax = 55;
+    // The runs the finish-time card estimates, in its order.
+    static constexpr int finishCounts[] = {1, 2, 3, 5, 7};
+
+    explicit SessionScreen(Session15Store &store, QObject *parent = nullptr);
+
+    static QString title() { return QStringLiteral("Session Planner"); }
+    QString todayValue() const;
+    QString todayLabel() const;
+    bool overDailyCap() const;
+    QString weekValue() const;
+    bool overWeeklyCap() const;
+    QString underCapValue() const;
+    int dailyCap() const;
+    QString dailyCapText() const;
+    int weeklyCap() const;
+    QString weeklyCapText() const;
+    int episodeMinutes() const;
+    int bedtimeHour() const;
+    int bedtimeMinute() const;
+    QString bedtimeText() const;
+    QString minutesLeftText() const;
+    QString episodesBeforeBed() const;
+    SessionFinishList *finishRows() { return &m_finishRows; }
+    bool keepAwake() const;
+    void setKeepAwake(bool on);
+    bool haptics() const;
+    void setHaptics(bool on);
+    bool canTestHaptic() const { return haptics() && deviceHasHaptics; }
+
+    // The steppers' values, each kept within its range.
+    Q_INVOKABLE void setDailyCap(int cap);
+    Q_INVOKABLE void setWeeklyCap(int cap);
+    Q_INVOKABLE void setEpisodeMinutes(int minutes);
+    Q_INVOKABLE void setBedtimeHour(int hour);
+    Q_INVOKABLE void setBedtimeMinute(int minute);
+    Q_INVOKABLE QString minutesText(int minutes) const;
+
+    // The watch log the figures count, handed over whenever it changes.
+    void setWatchLog(QList<WatchTick> log);
+
+signals:
+    void figuresChanged();
+
+private:
+    void refresh();
+
+    Session15Store &m_store;
+    QList<WatchTick> m_log;
+    int m_today = 0;
+    int m_week = 0;
+    int m_underCap = 0;
+    qint64 m_minutesLeft = 0;
+    qint64 m_fit = 0;
+    SessionFinishList m_finishRows;
+};
+
+} // namespace orvane

@@ -1,0 +1,108 @@
+// The Collections+ room through the real window: from the lab hub, a new list is created, titles are
+// added to it from the catalogue search, reordered with Alt and the arrow keys, and every collection is
+// exported through the share dialog; all without a QML warning.
+
+#include "flow_support.h"
+#include "test_support.h"
+
+#include "app/client/catalog_model.h"
+#include "app/collections/collections_store.h"
+#include "app/lab/lab_stores.h"
+#include "app/navigation/navigation_stack.h"
+#include "app/navigation/navigator.h"
+#include "app/navigation/share_model.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+class CollectionsFlow : public Flow
+{
+protected:
+    void click(const QString &name)
+    {
+        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
+    }
+};
+
+} // namespace
+
+TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByKeyboardAndExported)
+{
+    ASSERT_TRUE(waitUntil([&] { return root->catalog().titles().size() >= 2; }));
+    const Anime first = root->catalog().titles().at(0), second = root->catalog().titles().at(1);
+
+    click(QStringLiteral("tab.4"));
+    NavigationStackModel *stack = root->navigator().currentStack();
+    ASSERT_TRUE(stack);
+    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
+    click(QStringLiteral("profile.lab15"));
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }));
+    reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.collections"));
+    click(QStringLiteral("lab.room.collections"));
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
+    EXPECT_EQ(stack->current()->title(), QStringLiteral("Collections+"));
+    Collections15Store &store = root->labStores().collections();
+    ASSERT_EQ(store.lists().size(), 2);
+
+    // New list: the prompt's field has the focus; Enter creates the list.
+    reveal(QStringLiteral("collections.form"), QStringLiteral("collections.new"));
+    click(QStringLiteral("collections.new"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("collectionPrompt.field")));
+    for (const char c : std::string_view("  Weekend  "))
+        QTest::keyClick(window, c);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return store.lists().size() == 3; }));
+    EXPECT_EQ(store.lists().last().name, QStringLiteral("Weekend"));
+    const QUuid weekend = store.lists().last().id;
+    ASSERT_TRUE(
+        waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("collectionPrompt.card")); }));
+    ASSERT_TRUE(waitForRest(QStringLiteral("collections.list.2")));
+    EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.2")), QStringLiteral("Weekend"));
+
+    // Its screen, then "Add titles" from its menu: two catalogue titles, the first tapped twice.
+    ASSERT_TRUE(tabTo(QStringLiteral("collections.list.2")));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 4 && stack->current()->isShown(); }));
+    EXPECT_EQ(stack->current()->title(), QStringLiteral("Weekend"));
+    click(QStringLiteral("collection.menu"));
+    click(QStringLiteral("menu.add"));
+    const QString firstResult = QStringLiteral("collection.result.") + QString::number(first.id);
+    const QString secondResult = QStringLiteral("collection.result.") + QString::number(second.id);
+    click(firstResult);
+    click(firstResult);
+    click(secondResult);
+    ASSERT_TRUE(waitUntil([&] { return store.list(weekend)->items.size() == 2; }));
+    EXPECT_EQ(store.list(weekend)->items.at(0).animeID, first.id);
+    click(QStringLiteral("collection.addDone"));
+
+    // Alt+Down on the focused first title moves it below the second.
+    const QString firstRow = QStringLiteral("collection.item.") + QString::number(first.id);
+    ASSERT_TRUE(waitForRest(firstRow));
+    ASSERT_TRUE(tabTo(firstRow));
+    QTest::keyClick(window, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(waitUntil([&] { return store.list(weekend)->items.at(0).animeID == second.id; }));
+    EXPECT_EQ(store.list(weekend)->items.at(1).animeID, first.id);
+
+    // Export: the share dialog holds every collection, with Copy and Save as.
+    click(QStringLiteral("collection.menu"));
+    click(QStringLiteral("menu.export"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("share.card")));
+    EXPECT_TRUE(control(QStringLiteral("share.copy")));
+    EXPECT_TRUE(control(QStringLiteral("share.save")));
+    const QString exported = store.exportText();
+    EXPECT_TRUE(exported.contains(QStringLiteral("\"Weekend\"")));
+    EXPECT_TRUE(exported.contains(QStringLiteral("\"All time favourites\"")));
+    click(QStringLiteral("share.copy"));
+    EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == exported; }));
+}
