@@ -6,6 +6,7 @@
 #include "app/credits/credit_store.h"
 #include "app/lab/health_store.h"
 #include "app/lab/lab_stores.h"
+#include "app/lab/queue_store.h"
 #include "app/lab/session_store.h"
 
 #include <QClipboard>
@@ -41,6 +42,17 @@ TasteScreen *LabScreens::taste(QObject *page, PageLifecycle *lifecycle)
             [screen, &catalog] { screen->setTitles(catalog.titles()); });
     connect(&credits, &CreditStore::changed, screen,
             [screen, &credits] { screen->setWatched(watchedIDs(credits.watchLog())); });
+    return screen;
+}
+
+QueueScreen *LabScreens::queue(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(QueueScreen::title());
+    }
+    auto *screen = new QueueScreen({LabServices::stores->queue(), *LabServices::credits}, page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
     return screen;
 }
 

@@ -5,6 +5,7 @@
 
 #include "health_screen.h"
 #include "lab_hub_screen.h"
+#include "queue_screen.h"
 #include "session_screen.h"
 #include "taste_screen.h"
 
@@ -72,6 +73,8 @@ public:
     Q_INVOKABLE orvane::LabHubScreen *hub(QObject *page, orvane::PageLifecycle *lifecycle);
     // The Taste Engine room's side over the room's shared store, made the first time the room opens.
     Q_INVOKABLE orvane::TasteScreen *taste(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The Smart Queue room's side over the room's shared store, made the first time the room opens.
+    Q_INVOKABLE orvane::QueueScreen *queue(QObject *page, orvane::PageLifecycle *lifecycle);
     // The Session Planner room's side over the room's shared store and the watch log.
     Q_INVOKABLE orvane::SessionScreen *session(QObject *page, orvane::PageLifecycle *lifecycle);
     // The Service Health room's side over the room's shared store and the catalogue.

@@ -1,6 +1,7 @@
 #include "lab_stores.h"
 
 #include "health_store.h"
+#include "queue_store.h"
 #include "session_store.h"
 #include "taste_store.h"
 
@@ -44,6 +45,15 @@ Taste15Store &LabStores::taste()
         m_made.push_back(m_taste.get());
     }
     return *m_taste;
+}
+
+Queue15Store &LabStores::queue()
+{
+    if (!m_queue) {
+        m_queue = std::make_unique<Queue15Store>(m_settings, m_clock);
+        m_made.push_back(m_queue.get());
+    }
+    return *m_queue;
 }
 
 Session15Store &LabStores::session()

@@ -18,6 +18,7 @@ class Clock;
 class Collections15Store;
 class Health15Store;
 class LabStore;
+class Queue15Store;
 class ScreenSaverInhibitor;
 class Session15Store;
 class Settings;
@@ -48,6 +49,8 @@ public:
     Taste15Store &taste();
     // Whether the room's store has been made yet.
     bool hasTaste() const { return m_taste != nullptr; }
+    Queue15Store &queue();
+    bool hasQueue() const { return m_queue != nullptr; }
     Session15Store &session();
     bool hasSession() const { return m_session != nullptr; }
 
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<LabStore> m_collectionsReload;
     std::optional<Network> m_network;
     std::unique_ptr<Health15Store> m_health;
+    std::unique_ptr<Queue15Store> m_queue;
     std::vector<LabStore *> m_made;
 };
 

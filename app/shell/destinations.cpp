@@ -52,6 +52,7 @@ constexpr NamedScreen screens[] = {
     {"ProfileStudio", "Orvane.ProfileEdit", "NativeProfileStudio"},
     {"Lab", "Orvane.LabScreens", "NativeLab"},
     {"LabTaste", "Orvane.LabScreens", "TasteEngine15View"},
+    {"LabQueue", "Orvane.LabScreens", "SmartQueue15View"},
     {"LabSession", "Orvane.LabScreens", "PlaybackLab15View"},
     {"LabCollections", "Orvane.CollectionScreens", "Collections15View"},
     // Opened about a list's id; alone in a window, the first list.

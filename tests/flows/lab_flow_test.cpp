@@ -2,7 +2,8 @@
 // badge opens the hub, whose figures read the credits ledger and follow it, and whose rows are the rooms
 // that exist; the profile's FAQ row and the home footer's links open the information pages, whose FAQ
 // entries fold open and shut; the Taste Engine room writes its store and starts afresh each time it opens;
-// all without a QML warning.
+// the Smart Queue room seeds from the watch log, pins through a row's menu, reorders by drag and delivers
+// what was watched; all without a QML warning.
 
 #include "flow_support.h"
 #include "test_support.h"
@@ -161,4 +162,79 @@ TEST_F(LabFlow, TheTasteEngineRoomWritesItsStoreAndStartsAfreshOnOpening)
     EXPECT_EQ(control(QStringLiteral("taste.sort"))->property("displayText").toString(), QStringLiteral("Best match"));
     EXPECT_EQ(textOf(QStringLiteral("taste.moodDescription")),
               QStringLiteral("No mood filter \u2014 your genre weights decide."));
+}
+
+TEST_F(LabFlow, TheSmartQueueRoomSeedsOrdersAndDeliversFromTheWatchLog)
+{
+    NavigationStackModel *stack = openHub();
+    ASSERT_TRUE(stack);
+    reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.queue"));
+    click(QStringLiteral("lab.room.queue"));
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
+    EXPECT_EQ(stack->current()->title(), QStringLiteral("Smart Queue"));
+
+    // Empty: the figures are 0, 0 and 0m, there is nothing up next and the footer says how to fill it.
+    ASSERT_TRUE(waitForRest(QStringLiteral("queue.stat.estimated")));
+    EXPECT_EQ(textOf(QStringLiteral("queue.stat.count.value")), QStringLiteral("0"));
+    EXPECT_EQ(textOf(QStringLiteral("queue.stat.series.value")), QStringLiteral("0"));
+    EXPECT_EQ(textOf(QStringLiteral("queue.stat.estimated.value")), QStringLiteral("0m"));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("queue.next")));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("queue.delivered")));
+    EXPECT_TRUE(control(QStringLiteral("queue.emptyNote")));
+
+    // Seeding queues the episode after the last one logged of each series.
+    root->credits().recordWatch(21, QStringLiteral("Twenty-one"), 4, false, 600, 0);
+    root->credits().recordWatch(33, QStringLiteral("Thirty-three"), 1, false, 600, 0);
+    root->credits().recordWatch(47, QStringLiteral("Forty-seven"), 9, true, 600, 0);
+    click(QStringLiteral("queue.seed"));
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.stat.count.value")) == u"3"; }));
+    EXPECT_EQ(textOf(QStringLiteral("queue.stat.estimated.value")), QStringLiteral("72m"));
+    EXPECT_EQ(textOf(QStringLiteral("queue.next.title")), QStringLiteral("Twenty-one"));
+    EXPECT_EQ(textOf(QStringLiteral("queue.next.episode")), QStringLiteral("Episode 5"));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("queue.emptyNote")));
+    EXPECT_TRUE(root->settings().data(QStringLiteral("lab15.queue.items")).has_value());
+
+    // The context menu pins the last row, which goes to the top with its mark.
+    reveal(QStringLiteral("queue.form"), QStringLiteral("queue.entry.2"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("queue.entry.2")));
+    QTest::mouseClick(window, Qt::RightButton, {}, centreOf(QStringLiteral("queue.entry.2")));
+    ASSERT_TRUE(waitForRest(QStringLiteral("menu.pin")));
+    EXPECT_EQ(textOf(QStringLiteral("menu.pin")), QStringLiteral("Pin"));
+    click(QStringLiteral("menu.pin"));
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.next.title")) == u"Forty-seven"; }));
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("menu.panel")); }));
+
+    // In the edit mode a row dragged by its handle lands where it is dropped: the first goes last.
+    reveal(QStringLiteral("queue.form"), QStringLiteral("queue.reorder"));
+    EXPECT_EQ(textOf(QStringLiteral("queue.reorder")), QStringLiteral("Reorder"));
+    click(QStringLiteral("queue.reorder"));
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.reorder")) == u"Done"; }));
+    reveal(QStringLiteral("queue.form"), QStringLiteral("queue.entry.2"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("queue.entry.0.handle")));
+    const QPoint from = centreOf(QStringLiteral("queue.entry.0.handle"));
+    const QPoint to = centreOf(QStringLiteral("queue.entry.2.handle"));
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int y = from.y(); y <= to.y(); y += 8)
+        QTest::mouseMove(window, QPoint(from.x(), y), 16);
+    QTest::mouseMove(window, to, 16);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to, 16);
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.next.title")) == u"Twenty-one"; }));
+    click(QStringLiteral("queue.reorder"));
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.reorder")) == u"Reorder"; }));
+
+    // Marking the one up next as watched delivers its key and brings the next entry up.
+    reveal(QStringLiteral("queue.form"), QStringLiteral("queue.markWatched"));
+    click(QStringLiteral("queue.markWatched"));
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.next.title")) == u"Thirty-three"; }));
+    reveal(QStringLiteral("queue.form"), QStringLiteral("queue.delivered.0"));
+    EXPECT_EQ(textOf(QStringLiteral("queue.delivered.0")), QStringLiteral("21 \u00b7 episode 5"));
+
+    // Emptying the queue keeps the delivered list, and clearing that list hides it.
+    reveal(QStringLiteral("queue.form"), QStringLiteral("queue.clear"));
+    click(QStringLiteral("queue.clear"));
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.stat.count.value")) == u"0"; }));
+    EXPECT_TRUE(control(QStringLiteral("queue.delivered.0")));
+    reveal(QStringLiteral("queue.form"), QStringLiteral("queue.clearDelivered"));
+    click(QStringLiteral("queue.clearDelivered"));
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("queue.delivered")); }));
 }

@@ -1,0 +1,133 @@
+#pragma once
+// The Smart Queue room's side in C++: the three figures, the entry up next, the queue's rows with their
+// actions (swipe, context menu, and the edit mode's delete and drag), and the first delivered keys. Every
+// action goes straight to the shared store by the entry's id, so an entry that has meanwhile left the queue
+// changes nothing. The edit mode is the room's own and starts off each time it opens.
+
+#include "app/navigation/menu_model.h"
+#include "platform/keyed_list_model.h"
+
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+class CreditStore;
+class Queue15Store;
+
+struct QueueEntryRow
+{
+    QString id; // the entry's id, its row's menu subject
+    QString title;
+    QString episodeText;
+    bool pinned = false;
+    friend bool operator==(const QueueEntryRow &, const QueueEntryRow &) = default;
+};
+
+template<>
+struct ListTraits<QueueEntryRow>
+{
+    using Key = QString;
+    static Key key(const QueueEntryRow &row) { return row.id; }
+    static QHash<int, QByteArray> roleNames();
+    static QVariant data(const QueueEntryRow &row, int role);
+};
+
+class QueueEntryList : public KeyedListModel<QueueEntryRow>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Smart Queue room.")
+public:
+    using KeyedListModel<QueueEntryRow>::KeyedListModel;
+};
+
+// "Episode 5".
+QString queueEpisodeText(qint64 episode);
+// The first `deliveredShown` delivered keys in plain character order ("10#3" before "2#1"), each read as
+// "21 · episode 5".
+QStringList deliveredLines(const QSet<QString> &played);
+
+class QueueScreen : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by LabScreens.")
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(QString seriesText READ seriesText NOTIFY changed)
+    Q_PROPERTY(QString estimatedText READ estimatedText NOTIFY changed)
+    Q_PROPERTY(bool hasNext READ hasNext NOTIFY changed)
+    Q_PROPERTY(QString nextTitle READ nextTitle NOTIFY changed)
+    Q_PROPERTY(QString nextEpisodeText READ nextEpisodeText NOTIFY changed)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    Q_PROPERTY(orvane::QueueEntryList *entries READ entries CONSTANT)
+    Q_PROPERTY(orvane::MenuModel *rowActions READ rowActions CONSTANT)
+    Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
+    Q_PROPERTY(QString reorderText READ reorderText NOTIFY editingChanged)
+    Q_PROPERTY(QStringList delivered READ delivered NOTIFY changed)
+    Q_PROPERTY(bool hasDelivered READ hasDelivered NOTIFY changed)
+
+public:
+    static constexpr int deliveredShown = 20;
+    static inline const QString watchedAction = QStringLiteral("watched");
+    static inline const QString removeAction = QStringLiteral("remove");
+    static inline const QString pinAction = QStringLiteral("pin");
+    static inline const QString upAction = QStringLiteral("up");
+    static inline const QString downAction = QStringLiteral("down");
+
+    struct Services
+    {
+        Queue15Store &store;
+        const CreditStore &credits;
+    };
+
+    explicit QueueScreen(Services services, QObject *parent = nullptr);
+
+    static QString title() { return QStringLiteral("Smart Queue"); }
+    QString countText() const;
+    QString seriesText() const;
+    QString estimatedText() const;
+    bool hasNext() const;
+    QString nextTitle() const;
+    QString nextEpisodeText() const;
+    bool empty() const;
+    QueueEntryList *entries() { return &m_entries; }
+    MenuModel *rowActions() { return &m_rowActions; }
+    bool editing() const { return m_editing; }
+    QString reorderText() const;
+    QStringList delivered() const { return m_delivered; }
+    bool hasDelivered() const { return !m_delivered.isEmpty(); }
+
+    Q_INVOKABLE void toggleEditing();
+    Q_INVOKABLE void seed();
+    Q_INVOKABLE void shuffle();
+    Q_INVOKABLE void clear();
+    Q_INVOKABLE void clearPlayed();
+    // The "Up next" buttons, on the first entry.
+    Q_INVOKABLE void markNextWatched();
+    Q_INVOKABLE void keepNextAtTop();
+    // The edit mode's delete control of a row, and a drop of the row at `from` onto the place `to`.
+    Q_INVOKABLE void removeRow(int row);
+    Q_INVOKABLE void moveRow(int from, int to);
+
+signals:
+    void changed();
+    void editingChanged();
+
+private:
+    void publish();
+    void triggered(const QString &key, const QString &id);
+    void offerActions(const QString &id);
+    void offerSwipeActions();
+
+    Services m_services;
+    bool m_editing = false;
+    QueueEntryList m_entries;
+    MenuModel m_rowActions;
+    QStringList m_delivered;
+};
+
+} // namespace orvane
