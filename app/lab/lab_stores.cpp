@@ -1,5 +1,6 @@
 #include "lab_stores.h"
 
+#include "reading_store.h"
 #include "taste_store.h"
 
 namespace orvane {
@@ -15,6 +16,15 @@ Taste15Store &LabStores::taste()
         m_made.push_back(m_taste.get());
     }
     return *m_taste;
+}
+
+Reading15Store &LabStores::reading()
+{
+    if (!m_reading) {
+        m_reading = std::make_unique<Reading15Store>(m_settings);
+        m_made.push_back(m_reading.get());
+    }
+    return *m_reading;
 }
 
 void LabStores::reloadAll()

@@ -11,6 +11,7 @@
 namespace orvane {
 
 class LabStore;
+class Reading15Store;
 class Settings;
 class Taste15Store;
 
@@ -25,6 +26,8 @@ public:
     Taste15Store &taste();
     // Whether the room's store has been made yet.
     bool hasTaste() const { return m_taste != nullptr; }
+    Reading15Store &reading();
+    bool hasReading() const { return m_reading != nullptr; }
 
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
@@ -33,6 +36,7 @@ public:
 private:
     Settings &m_settings;
     std::unique_ptr<Taste15Store> m_taste;
+    std::unique_ptr<Reading15Store> m_reading;
     std::vector<LabStore *> m_made;
 };
 
