@@ -6,6 +6,8 @@
 #include "app/credits/credit_store.h"
 #include "app/lab/lab_stores.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJSEngine>
 
 namespace orvane {
@@ -37,6 +39,23 @@ TasteScreen *LabScreens::taste(QObject *page, PageLifecycle *lifecycle)
             [screen, &catalog] { screen->setTitles(catalog.titles()); });
     connect(&credits, &CreditStore::changed, screen,
             [screen, &credits] { screen->setWatched(watchedIDs(credits.watchLog())); });
+    return screen;
+}
+
+ReadingScreen *LabScreens::reading(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(ReadingScreen::title());
+    }
+    auto *screen = new ReadingScreen(
+        {LabServices::stores->reading(), [](const QString &text) { QGuiApplication::clipboard()->setText(text); }},
+        page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    const CatalogModel &catalog = *LabServices::catalog;
+    screen->setTitles(catalog.titles());
+    connect(&catalog, &CatalogModel::titlesChanged, screen,
+            [screen, &catalog] { screen->setTitles(catalog.titles()); });
     return screen;
 }
 

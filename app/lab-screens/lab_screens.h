@@ -4,6 +4,7 @@
 // the rooms before the first QML file loads.
 
 #include "lab_hub_screen.h"
+#include "reading_screen.h"
 #include "taste_screen.h"
 
 #include "app/navigation/page_lifecycle.h"
@@ -70,6 +71,8 @@ public:
     Q_INVOKABLE orvane::LabHubScreen *hub(QObject *page, orvane::PageLifecycle *lifecycle);
     // The Taste Engine room's side over the room's shared store, made the first time the room opens.
     Q_INVOKABLE orvane::TasteScreen *taste(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The Reading Comfort room's side over the room's shared store, made the first time the room opens.
+    Q_INVOKABLE orvane::ReadingScreen *reading(QObject *page, orvane::PageLifecycle *lifecycle);
 };
 
 } // namespace orvane
