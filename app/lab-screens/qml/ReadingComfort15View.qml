@@ -46,7 +46,7 @@ NavigationPage {
             OText {
                 objectName: "reading.sampleTime"
                 text: page.screen.sampleReadingTime
-                color: Theme.secondary
+                color: Qt.alpha(Theme.text, 0.55)
                 font.pixelSize: TextStyles.footnote
             }
         }
@@ -241,7 +241,7 @@ NavigationPage {
                             OText {
                                 Layout.alignment: Qt.AlignHCenter
                                 text: canvasChip.modelData
-                                color: Theme.secondary
+                                color: Qt.alpha(Theme.text, 0.55)
                                 font.pixelSize: TextStyles.footnote
                             }
                         }

@@ -131,7 +131,7 @@ Sheet {
                         OText {
                             Layout.fillWidth: true
                             text: pick.readingTime
-                            color: Theme.secondary
+                            color: Qt.alpha(Theme.text, 0.55)
                             font.pixelSize: TextStyles.footnote
                             Accessible.ignored: true
                         }

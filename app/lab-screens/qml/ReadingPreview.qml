@@ -29,7 +29,7 @@ Rectangle {
         spacing: 10
         layer.enabled: preview.veiled
         layer.effect: FastBlur {
-            radius: 14 // about 7 points of Gaussian spread
+            radius: 24 // enough to hide the words, as a 7-point Gaussian blur does
         }
 
         OText {
