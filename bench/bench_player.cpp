@@ -6,6 +6,7 @@
 // times (budget 1.1 times). Every run is a new process on the display that scripts/bench provides.
 
 #include "budget.h"
+#include "standin_service.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,41 +38,17 @@ constexpr int settleMs = 3000;
 constexpr int cpuWindowMs = 10000;
 
 // One stand-in for the whole program, and the address of the stream the app played, for the baseline.
-struct Service
+struct Service : orvane::bench::StandinService
 {
-    QString dir;
-    QProcess process;
-    QProcessEnvironment environment;
     QString streamUrl;
 
-    Service()
+    Service() : StandinService(QStringLiteral(ORVANE_STANDIN_PROGRAM), QStringLiteral("player"))
     {
-        dir = QDir::currentPath() + QStringLiteral("/player-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
-        QDir().mkpath(dir);
-        process.start(QStringLiteral(ORVANE_STANDIN_PROGRAM),
-                      {QStringLiteral("--dir"), dir + QStringLiteral("/standin")});
-        QFile env(dir + QStringLiteral("/standin/env"));
-        for (int i = 0; i < 1000 && !env.exists(); ++i)
-            QThread::msleep(10);
-        environment = QProcessEnvironment::systemEnvironment();
-        if (!env.open(QIODevice::ReadOnly))
+        if (!ready())
             return;
-        static const QRegularExpression line(QStringLiteral("^export (\\w+)='(.*)'$"));
-        for (const QString &text : QString::fromUtf8(env.readAll()).split(u'\n')) {
-            const auto match = line.match(text);
-            if (match.hasMatch())
-                environment.insert(match.captured(1), match.captured(2));
-        }
         environment.insert(QStringLiteral("ORVANE_IDIOM"), QStringLiteral("phone"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     }
-    ~Service()
-    {
-        process.terminate();
-        process.waitForFinished();
-        QDir(dir).removeRecursively();
-    }
-    bool ready() const { return environment.contains(QStringLiteral("ORVANE_SERVICE_URL")); }
 };
 
 Service &service()

@@ -8,11 +8,29 @@
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/text.h"
+#include "platform/worker_thread.h"
+
+#include <QFile>
 
 #include <QQmlEngine>
 #include <QTimeZone>
 
 namespace orvane {
+
+namespace {
+
+// The message of a picture's menu subject ("picture:<id>").
+std::optional<qint64> pictureOf(const QString &subject)
+{
+    static const QString prefix = QStringLiteral("picture:");
+    if (!subject.startsWith(prefix))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = QStringView(subject).mid(prefix.size()).toLongLong(&ok);
+    return ok ? std::optional(id) : std::nullopt;
+}
+
+} // namespace
 
 QHash<int, QByteArray> ListTraits<ChatRow>::roleNames()
 {
@@ -55,7 +73,7 @@ QVariant ListTraits<ChatRow>::data(const ChatRow &row, int role)
     case HasBubble:
         return !message.text.isEmpty();
     case HasPicture:
-        return message.image.has_value() && !message.image->isEmpty() && !isAudioDataUrl(*message.image);
+        return ChatPictureStore::isPicture(message);
     case IsVoiceNote:
         return message.image.has_value() && isAudioDataUrl(*message.image);
     case Status:
@@ -83,7 +101,7 @@ constexpr qreal callSheetHeight = 560;
 
 ChatScreen::ChatScreen(Services services, QString username, QObject *parent)
     : PageLifecycle(parent), m_api(services.api), m_clock(services.clock), m_copy(std::move(services.copy)),
-      m_username(std::move(username)),
+      m_copyImage(std::move(services.copyImage)), m_username(std::move(username)),
       m_sharing({services.clock, services.catalog,
                  [this](const QString &body) {
                      // A card goes the way a typed message goes: shown at once, marked when refused.
@@ -160,13 +178,8 @@ QCoro::Task<> ChatScreen::load(std::stop_token stop)
     if (!co_await m_api.restoreSession(stop))
         co_return;
     try {
-        QList<ChatMessage> fetched = co_await social::fetchMessages(m_api, m_username, stop);
-        // The pending ones as they are now: a send started during the request is kept too.
-        for (const ChatMessage &message : std::as_const(m_messages)) {
-            if (message.id < 0)
-                fetched.append(message);
-        }
-        setMessages(std::move(fetched));
+        QByteArray reply = co_await social::fetchMessagesBody(m_api, m_username, stop);
+        co_await takeReply(std::move(reply), stop);
         setError({});
     } catch (const Failure &failure) {
         if (!stop.stop_requested())
@@ -178,6 +191,42 @@ QCoro::Task<> ChatScreen::load(std::stop_token stop)
     } catch (const Failure &) {
         // The conversation stays unread at the service; the next load marks it again.
     }
+}
+
+ChatScreen::PollReading ChatScreen::readPoll(const QByteArray &reply, const QList<ChatMessage> &shown,
+                                             const ChatPictureStore::Urls &known)
+{
+    PollReading reading{social::parseMessages(reply), {}};
+    QHash<qint64, qsizetype> held;
+    held.reserve(shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        held.insert(shown[i].id, i);
+    for (ChatMessage &message : reading.messages) {
+        const auto at = held.constFind(message.id);
+        if (at != held.cend() && shown[*at] == message)
+            message = shown[*at];
+    }
+    reading.layouts = ChatPictureStore::layoutsOfNew(reading.messages, known);
+    return reading;
+}
+
+void ChatScreen::applyPoll(PollReading reading)
+{
+    // The pending ones as they are now: a send started during the request is kept too.
+    for (const ChatMessage &message : std::as_const(m_messages)) {
+        if (message.id < 0)
+            reading.messages.append(message);
+    }
+    setMessages(std::move(reading.messages), reading.layouts);
+}
+
+QCoro::Task<> ChatScreen::takeReply(QByteArray reply, std::stop_token stop)
+{
+    // A conversation with pictures is megabytes of JSON: it is read, compared with what is shown and its new
+    // pictures laid out on a worker, so that the window keeps drawing.
+    applyPoll(co_await onWorkerThread([reply = std::move(reply), shown = m_messages,
+                                       known = m_pictures.urls()] { return readPoll(reply, shown, known); },
+                                      stop));
 }
 
 qint64 ChatScreen::nextLocalId()
@@ -221,7 +270,7 @@ QCoro::Task<> ChatScreen::post(QString text, std::optional<QString> image, std::
     local.delivery = ChatMessage::Delivery::Sending;
     QList<ChatMessage> next = m_messages;
     next.append(local);
-    setMessages(std::move(next));
+    setMessages(std::move(next), ChatPictureStore::layoutsOfNew({local}, {}));
     const qint64 id = local.id;
     try {
         if (image)
@@ -315,6 +364,68 @@ void ChatScreen::copyText(qint64 id)
         m_copy(message->text);
 }
 
+void ChatScreen::copyPicture(qint64 id)
+{
+    // A picture that does not decode puts nothing there.
+    const auto message = find(id);
+    if (!message || !ChatPictureStore::isPicture(*message) || !m_copyImage)
+        return;
+    const QImage picture = chat::copiedPicture(*message->image);
+    if (!picture.isNull())
+        m_copyImage(picture);
+}
+
+QString ChatScreen::pictureSubject(qint64 id)
+{
+    return QStringLiteral("picture:") + QString::number(id);
+}
+
+void ChatScreen::sendPicture(const QUrl &file)
+{
+    if (!file.isLocalFile())
+        return;
+    m_actions.start([this, path = file.toLocalFile()](std::stop_token stop) { return attach(path, stop); });
+}
+
+QCoro::Task<> ChatScreen::attach(QString localFile, std::stop_token stop)
+{
+    setAttaching(true);
+    // Read and made small enough on a worker: a large photo takes longer than many frames to encode.
+    const std::optional<std::optional<QString>> encoded = co_await onWorkerThread(
+        [localFile]() -> std::optional<std::optional<QString>> {
+            QFile file(localFile);
+            if (!file.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            const QByteArray bytes = file.read(pickedFileLimit + 1);
+            if (bytes.isEmpty())
+                return std::nullopt;
+            if (bytes.size() > pickedFileLimit)
+                return std::optional<QString>(); // no picture that large fits
+            return chat::encodePicture(bytes);
+        },
+        stop);
+    if (!encoded || !*encoded) {
+        setError(encoded ? tooLargeText() : unreadableText());
+        setAttaching(false);
+        co_return;
+    }
+    try {
+        co_await post(QString(), **encoded, stop);
+    } catch (...) {
+        setAttaching(false);
+        throw;
+    }
+    setAttaching(false);
+}
+
+void ChatScreen::setAttaching(bool attaching)
+{
+    const bool was = this->attaching();
+    m_attaching += attaching ? 1 : -1;
+    if (was != this->attaching())
+        emit attachingChanged();
+}
+
 void ChatScreen::openCard(qint64 id)
 {
     if (const auto message = find(id))
@@ -370,7 +481,14 @@ void ChatScreen::offerActions(const QString &subject)
     const qint64 id = subject.toLongLong(&ok);
     const auto message = ok ? find(id) : std::nullopt;
     QList<MenuAction> actions;
-    if (message) {
+    if (const auto picture = pictureOf(subject)) {
+        // A picture's own menu.
+        if (const auto shown = find(*picture); shown && ChatPictureStore::isPicture(*shown)) {
+            actions.append({QStringLiteral("copyImage"), QStringLiteral("Copy image"), QStringLiteral("doc.on.doc")});
+            if (shown->mine && shown->id > 0)
+                actions.append({QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("trash"), true});
+        }
+    } else if (message) {
         actions.append({QStringLiteral("reply"), QStringLiteral("Reply"), QStringLiteral("arrowshape.turn.up.left")});
         if (!message->text.isEmpty())
             actions.append({QStringLiteral("copy"), QStringLiteral("Copy"), QStringLiteral("doc.on.doc")});
@@ -382,6 +500,13 @@ void ChatScreen::offerActions(const QString &subject)
 
 void ChatScreen::act(const QString &key, const QString &subject)
 {
+    if (const auto picture = pictureOf(subject)) {
+        if (key == u"copyImage")
+            copyPicture(*picture);
+        else if (key == u"delete")
+            deleteMessage(*picture);
+        return;
+    }
     bool ok = false;
     const qint64 id = subject.toLongLong(&ok);
     if (!ok)
@@ -394,11 +519,12 @@ void ChatScreen::act(const QString &key, const QString &subject)
         deleteMessage(id);
 }
 
-void ChatScreen::setMessages(QList<ChatMessage> messages)
+void ChatScreen::setMessages(QList<ChatMessage> messages, const ChatPictureStore::Layouts &layouts)
 {
     const bool countChanged = messages.size() != m_messages.size();
     const bool wasStart = startOfConversation();
     m_messages = std::move(messages);
+    m_pictures.keep(m_messages, layouts);
     // A bubble goes with its message; QML may still hold it until its row is gone.
     for (auto it = m_voiceNotes.begin(); it != m_voiceNotes.end();) {
         if (!find(it.key())) {

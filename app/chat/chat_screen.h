@@ -4,6 +4,7 @@
 // screen shows and marked read after every load; the rows with their day headers under a search; the
 // composer's draft, reply target, counter and sends; delete, retry and copy from a message's menu.
 
+#include "chat_picture_store.h"
 #include "chat_rows.h"
 #include "chat_sharing.h"
 
@@ -15,7 +16,9 @@
 #include "platform/keyed_list_model.h"
 #include "platform/task_scope.h"
 
+#include <QImage>
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -68,6 +71,7 @@ class ChatScreen : public PageLifecycle
     Q_PROPERTY(QString username READ username CONSTANT)
     Q_PROPERTY(orvane::ChatRowsModel *rows READ rows CONSTANT)
     Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT)
+    Q_PROPERTY(orvane::ChatPictureStore *pictures READ pictures CONSTANT)
     // The share menu, its sheets and what the cards in the messages open.
     Q_PROPERTY(orvane::ChatSharing *sharing READ sharing CONSTANT)
     // The number of messages, not of shown rows: the list scrolls to its end when it changes.
@@ -88,6 +92,8 @@ class ChatScreen : public PageLifecycle
     Q_PROPERTY(orvane::PresentationModel *callSheet READ callSheet CONSTANT)
     // The open call room; none while its sheet is closed.
     Q_PROPERTY(orvane::CallRoom *callRoom READ callRoom NOTIFY callRoomChanged)
+    // A picked picture is being read, made small enough and sent.
+    Q_PROPERTY(bool attaching READ attaching NOTIFY attachingChanged)
     // Fixed texts.
     Q_PROPERTY(QString searchPrompt READ searchPrompt CONSTANT)
     Q_PROPERTY(QString startText READ startText CONSTANT)
@@ -100,6 +106,9 @@ class ChatScreen : public PageLifecycle
     Q_PROPERTY(QString retryText READ retryText CONSTANT)
     Q_PROPERTY(QString pictureText READ pictureText CONSTANT)
     Q_PROPERTY(QString voiceCallText READ voiceCallText CONSTANT)
+    Q_PROPERTY(QString photoText READ photoText CONSTANT)
+    Q_PROPERTY(QString preparingText READ preparingText CONSTANT)
+    Q_PROPERTY(QString gifText READ gifText CONSTANT)
 
 public:
     struct Services
@@ -111,6 +120,8 @@ public:
         // The catalogue the share picker searches, and what opens a shared title by its id.
         CatalogModel *catalog = nullptr;
         std::function<void(qint64)> openTitle = {};
+        // Puts a picture there.
+        std::function<void(const QImage &)> copyImage = {};
         // Where the call room records from.
         VoiceRecorder::SourceFactory voiceSource = desktopAudioSource;
     };
@@ -123,6 +134,7 @@ public:
     QString username() const { return m_username; }
     ChatRowsModel *rows() { return &m_rows; }
     MenuModel *menu() { return &m_menu; }
+    ChatPictureStore *pictures() { return &m_pictures; }
     ChatSharing *sharing() { return &m_sharing; }
     const QList<ChatMessage> &messages() const { return m_messages; }
     int messageCount() const { return int(m_messages.size()); }
@@ -143,6 +155,7 @@ public:
     const std::optional<ChatMessage> &replyTo() const { return m_replyTo; }
     PresentationModel *callSheet() { return &m_callSheet; }
     CallRoom *callRoom() const { return m_callRoom; }
+    bool attaching() const { return m_attaching > 0; }
 
     static QString searchPrompt() { return QStringLiteral("Search messages"); }
     static QString startText() { return QStringLiteral("Say hi — this is the start of the conversation."); }
@@ -155,6 +168,16 @@ public:
     static QString retryText() { return QStringLiteral("Not delivered · tap to retry"); }
     static QString pictureText() { return QStringLiteral("Picture"); }
     static QString voiceCallText() { return QStringLiteral("Voice call"); }
+    static QString photoText() { return QStringLiteral("Send a photo or GIF"); }
+    static QString preparingText() { return QStringLiteral("Preparing the image…"); }
+    static QString gifText() { return QStringLiteral("GIF"); }
+    static QString unreadableText() { return QStringLiteral("That file could not be read."); }
+    static QString tooLargeText()
+    {
+        return QStringLiteral("That image is too large — pick a smaller photo or a GIF under 250 KB.");
+    }
+    // The most of a picked file that is read: far more than any picture that can still be made to fit.
+    static constexpr qint64 pickedFileLimit = 64LL * 1024 * 1024;
 
     // The composer's send button: the draft, with the reply's quote when one is set.
     Q_INVOKABLE void send();
@@ -163,6 +186,11 @@ public:
     Q_INVOKABLE void deleteMessage(qint64 id);
     Q_INVOKABLE void retry(qint64 id);
     Q_INVOKABLE void copyText(qint64 id);
+    Q_INVOKABLE void copyPicture(qint64 id);
+    // The photo button's choice: a local file, read, encoded and sent as a picture.
+    Q_INVOKABLE void sendPicture(const QUrl &file);
+    // The subject of a picture's own menu.
+    Q_INVOKABLE static QString pictureSubject(qint64 id);
     // A tap on the share card of a message.
     Q_INVOKABLE void openCard(qint64 id);
     // The bubble of a message that carries a voice note, kept while the message is listed; none for
@@ -177,11 +205,27 @@ public:
     }
     static constexpr qreal swipeDistance = 60;
 
+    // A poll's reply as the conversation reads it: its messages, those that come back unchanged being the
+    // ones already held (whose texts the rows then compare at no cost), and the layouts of its new pictures.
+    // Safe on any thread. Throws what the readers of a reply throw.
+    struct PollReading
+    {
+        QList<ChatMessage> messages;
+        ChatPictureStore::Layouts layouts;
+    };
+    static PollReading readPoll(const QByteArray &reply, const QList<ChatMessage> &shown,
+                                const ChatPictureStore::Urls &known);
+    // Shows a poll's messages, with the pending ones after them.
+    void applyPoll(PollReading reading);
+    // The main thread's part of a poll once its reply is in: read on a worker, then shown.
+    QCoro::Task<> takeReply(QByteArray reply, std::stop_token stop);
+
     // The steps behind the buttons, for tests to await.
     QCoro::Task<> load(std::stop_token stop);
     QCoro::Task<> sendDraft(std::stop_token stop);
     QCoro::Task<> remove(ChatMessage message, std::stop_token stop);
     QCoro::Task<> resend(ChatMessage message, std::stop_token stop);
+    QCoro::Task<> attach(QString localFile, std::stop_token stop);
 
 signals:
     void messagesChanged();
@@ -192,6 +236,7 @@ signals:
     void draftChanged();
     void replyChanged();
     void callRoomChanged();
+    void attachingChanged();
 
 protected:
     QCoro::Task<> whileShown(std::stop_token stop) override;
@@ -201,7 +246,8 @@ private:
     qint64 nextLocalId();
     // Shows the message at once as pending, sends it, and reloads once the service has it.
     QCoro::Task<> post(QString text, std::optional<QString> image, std::stop_token stop);
-    void setMessages(QList<ChatMessage> messages);
+    void setMessages(QList<ChatMessage> messages, const ChatPictureStore::Layouts &layouts = {});
+    void setAttaching(bool attaching);
     void setError(const QString &error);
     void setLoading(bool loading);
     void refreshRows();
@@ -212,10 +258,12 @@ private:
     APIClient &m_api;
     Clock &m_clock;
     std::function<void(const QString &)> m_copy;
+    std::function<void(const QImage &)> m_copyImage;
     QString m_username;
     QList<ChatMessage> m_messages;
     ChatRowsModel m_rows;
     MenuModel m_menu;
+    ChatPictureStore m_pictures;
     ChatSharing m_sharing;
     bool m_loading = true;
     QString m_error;
@@ -223,6 +271,8 @@ private:
     QString m_draft;
     std::optional<ChatMessage> m_replyTo;
     qint64 m_lastLocalId = 0;
+    // Picture sends under way: the progress row shows while any runs.
+    int m_attaching = 0;
     VoiceRecorder::SourceFactory m_voiceSource;
     QHash<qint64, VoiceNote *> m_voiceNotes;
     PresentationModel m_callSheet;

@@ -9,7 +9,9 @@ ChatScreen *ChatScreens::make(const QString &username)
 {
     return new ChatScreen({*ChatServices::api, *ChatServices::clock,
                            [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
-                           ChatServices::catalog.get(), ChatServices::openTitle, ChatServices::voiceSource},
+                           ChatServices::catalog.get(), ChatServices::openTitle,
+                           [](const QImage &picture) { QGuiApplication::clipboard()->setImage(picture); },
+                           ChatServices::voiceSource},
                           username);
 }
 

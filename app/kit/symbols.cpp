@@ -161,6 +161,7 @@ constexpr SymbolEntry table[] = {
     {"phone.down.fill", u'\ue0b1'},
     {"phone.fill", u'\ue0b0'},
     {"photo", u'\ue3f4'},
+    {"photo.on.rectangle.angled", u'\ue413'},
     {"pip", u'\ue911'},
     {"play.circle", u'\ue039'},
     {"play.circle.fill", u'\ue038'},

@@ -186,6 +186,19 @@ QCoro::Task<QJsonObject> fetchMessagesReply(APIClient &api, QString username, st
                                      {}, stop);
 }
 
+QCoro::Task<QByteArray> fetchMessagesBody(APIClient &api, QString username, std::stop_token stop)
+{
+    const QByteArray reply
+        = co_await api.request(QStringLiteral("/api/messages"), "GET", {{QStringLiteral("with"), username}}, {}, stop);
+    throwIfStopped(stop);
+    co_return reply;
+}
+
+QList<ChatMessage> parseMessages(const QByteArray &body)
+{
+    return readMessages(replyObject(body));
+}
+
 QCoro::Task<QList<ChatMessage>> fetchMessages(APIClient &api, QString username, std::stop_token stop)
 {
     co_return readMessages(co_await fetchMessagesReply(api, std::move(username), stop));

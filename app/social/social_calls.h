@@ -72,6 +72,10 @@ QCoro::Task<std::optional<qint64>> fetchRequestTotal(APIClient &api, std::stop_t
 // that reads the rows by its own rules.
 QCoro::Task<QList<ChatMessage>> fetchMessages(APIClient &api, QString username, std::stop_token stop);
 QCoro::Task<QJsonObject> fetchMessagesReply(APIClient &api, QString username, std::stop_token stop);
+// The same reply as the service sent it, for a caller that reads it off the main thread with
+// `parseMessages`, which throws what the other readers of a reply throw.
+QCoro::Task<QByteArray> fetchMessagesBody(APIClient &api, QString username, std::stop_token stop);
+QList<ChatMessage> parseMessages(const QByteArray &body);
 // Marks the conversation read. The reply is not looked at; only the call's own failures are thrown.
 QCoro::Task<> markRead(APIClient &api, QString username, std::stop_token stop);
 // A text, or a share card in its text form.

@@ -43,7 +43,7 @@ SCREENS = [
     ("phone", ["--screen=ProfileStudio"]), ("phone", ["--gallery=Banners"]), ("phone", ["--screen=Settings"]),
     ("phone", ["--screen=SignIn"]), ("phone", ["--screen=Designer"]), ("phone", ["--kit-gallery"]),
     ("phone", ["--screen=Chat", "--chat-with=Bence"]), ("phone", ["--screen=Friends"]),
-    ("phone", ["--screen=PublicProfile", "--profile-of=2"]),
+    ("phone", ["--screen=PublicProfile", "--profile-of=2"]), ("phone", ["--screen=Messages"]),
 ]
 
 # Controls drawn disabled on a fresh profile: the layout editor's arrows at the ends of its list.
@@ -140,6 +140,10 @@ def faults_of(objects, switches):
                 faults.append("%s %r is drawn disabled but reported enabled" % (obj.getRoleName(), name))
     for name in sorted(disabled):
         faults.append("%r, drawn disabled, is not reported at all" % name)
+    # A screen shown alone says what it is: its title is read as a heading.
+    if any(switch.startswith("--screen=") for switch in switches):
+        if not any(role == pyatspi.ROLE_HEADING and name.strip() for _, role, name, _, _, _, _ in objects):
+            faults.append("no heading names the screen")
     for obj, role, name, description, states, box, window in objects:
         if role in NAMED and not name.strip():
             faults.append("unnamed %s at %s" % (obj.getRoleName(), box))

@@ -4,8 +4,8 @@
 // many frames), with the layout a row gives each and the frames it draws.
 
 #include "app/chat/chat_pictures.h"
+#include "picture_files.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -13,57 +13,9 @@
 
 using namespace orvane;
 using namespace orvane::chat;
+using namespace orvane::test;
 
 namespace {
-
-QByteArray fileOf(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-QImage solid(int width, int height, QColor colour = QColor(40, 120, 200))
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-QString urlOf(const char *prefix, const QByteArray &file)
-{
-    return QString::fromLatin1(prefix) + QString::fromLatin1(file.toBase64());
-}
-
-void little(QByteArray &bytes, int value)
-{
-    bytes.append(char(value & 0xff));
-    bytes.append(char((value >> 8) & 0xff));
-}
-
-// A GIF of `frames` one-pixel frames on a screen of `width` × `height`, each shown `delayCs` hundredths.
-QByteArray gif(int frames, int delayCs = 10, int width = 1, int height = 1)
-{
-    QByteArray bytes("GIF89a");
-    little(bytes, width);
-    little(bytes, height);
-    bytes.append(char(0x80)); // a global table of two colours
-    bytes.append(char(0));
-    bytes.append(char(0));
-    bytes.append(QByteArray::fromHex("ff0000"
-                                     "00ff00"));
-    for (int i = 0; i < frames; ++i) {
-        bytes.append(QByteArray::fromHex("21f90400"));
-        little(bytes, delayCs);
-        bytes.append(QByteArray::fromHex("0000"));
-        bytes.append(QByteArray::fromHex("2c00000000010001000002024401"
-                                         "00"));
-    }
-    bytes.append(char(0x3b));
-    return bytes;
-}
 
 struct Attempt
 {
@@ -75,8 +27,8 @@ struct Attempt
 
 TEST(ChatPictureEncoder, AGifGoesByteForByteWhileItsUrlFitsAndIsNeverMadeAStill)
 {
-    const QByteArray animation = gif(3);
-    EXPECT_EQ(encodePicture(animation), urlOf("data:image/gif;base64,", animation));
+    const QByteArray animation = gifFile(3);
+    EXPECT_EQ(encodePicture(animation), dataUrlOf("data:image/gif;base64,", animation));
 
     // 284,982 bytes make a URL of 379,998 characters; 284,985 one of 380,002.
     QByteArray fits = QByteArray("GIF89a") + QByteArray(284982 - 6, 'x');
@@ -87,7 +39,7 @@ TEST(ChatPictureEncoder, AGifGoesByteForByteWhileItsUrlFitsAndIsNeverMadeAStill)
     // Six bytes are no GIF: the still path, where they are no picture either.
     EXPECT_EQ(encodePicture("GIF89a"), std::nullopt);
     EXPECT_EQ(encodePicture("not a picture at all"), std::nullopt);
-    EXPECT_EQ(encodePicture(fileOf(solid(16, 16), "png").left(30)), std::nullopt);
+    EXPECT_EQ(encodePicture(imageFile(solidImage(16, 16), "png").left(30)), std::nullopt);
 }
 
 TEST(ChatPictureEncoder, AStillStepsDownItsQualityThenItsSizeAndGivesUpBelow400)
@@ -97,7 +49,7 @@ TEST(ChatPictureEncoder, AStillStepsDownItsQualityThenItsSizeAndGivesUpBelow400)
         attempts.push_back({image.size(), quality});
         return QByteArray(300000, 'j');
     };
-    EXPECT_EQ(encodePicture(fileOf(solid(4000, 3000), "png"), tooLarge), std::nullopt);
+    EXPECT_EQ(encodePicture(imageFile(solidImage(4000, 3000), "png"), tooLarge), std::nullopt);
     const std::vector<std::pair<QSize, double>> expected{
         {{1200, 900}, 0.75}, {{1200, 900}, 0.6}, {{1200, 900}, 0.45}, {{900, 675}, 0.6},  {{900, 675}, 0.45},
         {{675, 506}, 0.6},   {{675, 506}, 0.45}, {{506, 380}, 0.6},   {{506, 380}, 0.45},
@@ -117,7 +69,8 @@ TEST(ChatPictureEncoder, AStillStepsDownItsQualityThenItsSizeAndGivesUpBelow400)
         attempts.push_back({image.size(), quality});
         return ++calls == 1 ? QByteArray() : QByteArray("jpeg");
     };
-    EXPECT_EQ(encodePicture(fileOf(solid(300, 200), "png"), secondFits), urlOf("data:image/jpeg;base64,", "jpeg"));
+    EXPECT_EQ(encodePicture(imageFile(solidImage(300, 200), "png"), secondFits),
+              dataUrlOf("data:image/jpeg;base64,", "jpeg"));
     ASSERT_EQ(attempts.size(), 2u);
     EXPECT_EQ(attempts[0].size, QSize(300, 200));
     EXPECT_NEAR(attempts[1].quality, 0.6, 1e-9);
@@ -135,7 +88,7 @@ TEST(ChatPictureEncoder, ARealPhotoBecomesAJpegUnderTheLimit)
             line[x] = 0xff000000u | (seed >> 8);
         }
     }
-    const std::optional<QString> url = encodePicture(fileOf(noise, "png"));
+    const std::optional<QString> url = encodePicture(imageFile(noise, "png"));
     ASSERT_TRUE(url);
     EXPECT_TRUE(url->startsWith(u"data:image/jpeg;base64,"));
     EXPECT_LE(url->size(), pictureUrlLimit);
@@ -147,7 +100,7 @@ TEST(ChatPictureEncoder, ARealPhotoBecomesAJpegUnderTheLimit)
 
 TEST(ChatPictureReading, EachKindOfDataUrlIsLaidOutAndDecodedByItsRule)
 {
-    const QByteArray png = fileOf(solid(100, 1000), "png");
+    const QByteArray png = imageFile(solidImage(100, 1000), "png");
     const QString pngText = QString::fromLatin1(png.toBase64());
     struct Case
     {
@@ -164,9 +117,13 @@ TEST(ChatPictureReading, EachKindOfDataUrlIsLaidOutAndDecodedByItsRule)
          true,
          {210, 294},
          1},
-        {"a JPEG", urlOf("data:image/jpeg;base64,", fileOf(solid(400, 300), "jpeg")), true, {210, 157.5}, 1},
+        {"a JPEG",
+         dataUrlOf("data:image/jpeg;base64,", imageFile(solidImage(400, 300), "jpeg")),
+         true,
+         {210, 157.5},
+         1},
         {"a prefix of another type still shows",
-         urlOf("data:image/webp;base64,", fileOf(solid(400, 300), "jpeg")),
+         dataUrlOf("data:image/webp;base64,", imageFile(solidImage(400, 300), "jpeg")),
          true,
          {210, 157.5},
          1},
@@ -175,9 +132,9 @@ TEST(ChatPictureReading, EachKindOfDataUrlIsLaidOutAndDecodedByItsRule)
          true,
          {210, 2100},
          1},
-        {"a GIF animates", urlOf("data:image/gif;base64,", gif(4)), true, {210, 210}, 4},
+        {"a GIF animates", dataUrlOf("data:image/gif;base64,", gifFile(4)), true, {210, 210}, 4},
         {"a GIF's frames are bounded",
-         urlOf("data:image/gif;base64,", gif(gifFrameMost + 50)),
+         dataUrlOf("data:image/gif;base64,", gifFile(gifFrameMost + 50)),
          true,
          {210, 210},
          gifFrameMost},
@@ -189,16 +146,16 @@ TEST(ChatPictureReading, EachKindOfDataUrlIsLaidOutAndDecodedByItsRule)
         {"a wide character that Latin-1 would fold",
          QStringLiteral("data:image/png;base64,") + pngText.left(40) + QChar(0x0141) + pngText.mid(41), false,
          placeholder, 0},
-        {"bytes that are no picture", urlOf("data:image/png;base64,", "hello there"), false, placeholder, 0},
+        {"bytes that are no picture", dataUrlOf("data:image/png;base64,", "hello there"), false, placeholder, 0},
         {"SVG",
-         urlOf(
+         dataUrlOf(
              "data:image/svg+xml;base64,",
              R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)"),
          false, placeholder, 0},
         {"XPM, a text format",
-         urlOf("data:image/png;base64,", "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #ff0000\", \"a\"};\n"),
+         dataUrlOf("data:image/png;base64,", "/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #ff0000\", \"a\"};\n"),
          false, placeholder, 0},
-        {"a picture too large to allocate", urlOf("data:image/gif;base64,", gif(2, 10, 30000, 30000)), false,
+        {"a picture too large to allocate", dataUrlOf("data:image/gif;base64,", gifFile(2, 10, 30000, 30000)), false,
          placeholder, 0},
         {"an empty text", QString(), false, placeholder, 0},
     };
@@ -226,7 +183,8 @@ TEST(ChatPictureReading, AStillFillsItsFrameAboutItsCentreWithRoundedCorners)
     painter.fillRect(0, 300, 100, 400, Qt::blue);
     painter.fillRect(0, 700, 100, 300, Qt::green);
     painter.end();
-    const DecodedPicture decoded = decodePicture(urlOf("data:image/png;base64,", fileOf(tall, "png")), {210, 294});
+    const DecodedPicture decoded
+        = decodePicture(dataUrlOf("data:image/png;base64,", imageFile(tall, "png")), {210, 294});
     ASSERT_EQ(decoded.frames.size(), 1);
     const QImage &frame = decoded.frames.first();
     EXPECT_EQ(frame.pixelColor(105, 4), QColor(Qt::blue));
@@ -243,22 +201,23 @@ TEST(ChatPictureReading, GifFrameTimesCountTheShortestDelayAndShareTheTotal)
     };
     for (const Case c : {Case{0, 20}, Case{1, 20}, Case{5, 50}, Case{12, 120}}) {
         SCOPED_TRACE(c.delayCs);
-        const DecodedPicture decoded = decodePicture(urlOf("data:image/gif;base64,", gif(3, c.delayCs)), {8, 8});
+        const DecodedPicture decoded
+            = decodePicture(dataUrlOf("data:image/gif;base64,", gifFile(3, c.delayCs)), {8, 8});
         ASSERT_EQ(decoded.frames.size(), 3);
         EXPECT_EQ(decoded.frameMs, c.frameMs);
     }
     // One frame is a still inside the GIF's frame.
-    const DecodedPicture one = decodePicture(urlOf("data:image/gif;base64,", gif(1)), {8, 8});
+    const DecodedPicture one = decodePicture(dataUrlOf("data:image/gif;base64,", gifFile(1)), {8, 8});
     EXPECT_EQ(one.frames.size(), 1);
     EXPECT_EQ(one.frameMs, 0);
 }
 
 TEST(ChatPictureReading, CopyTakesTheLastPieceStrictly)
 {
-    const QByteArray png = fileOf(solid(6, 4), "png");
-    EXPECT_EQ(copiedPicture(urlOf("data:image/png;base64,", png)).size(), QSize(6, 4));
-    EXPECT_EQ(copiedPicture(urlOf("data:image/png;x=1,,", png) + u',').size(), QSize(6, 4));
-    EXPECT_TRUE(copiedPicture(urlOf("data:image/png;base64,", png) + u' ').isNull());
+    const QByteArray png = imageFile(solidImage(6, 4), "png");
+    EXPECT_EQ(copiedPicture(dataUrlOf("data:image/png;base64,", png)).size(), QSize(6, 4));
+    EXPECT_EQ(copiedPicture(dataUrlOf("data:image/png;x=1,,", png) + u',').size(), QSize(6, 4));
+    EXPECT_TRUE(copiedPicture(dataUrlOf("data:image/png;base64,", png) + u' ').isNull());
     EXPECT_TRUE(copiedPicture(QStringLiteral(",,,")).isNull());
-    EXPECT_TRUE(copiedPicture(urlOf("data:image/svg+xml;base64,", "<svg/>")).isNull());
+    EXPECT_TRUE(copiedPicture(dataUrlOf("data:image/svg+xml;base64,", "<svg/>")).isNull());
 }

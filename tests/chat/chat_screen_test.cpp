@@ -2,12 +2,16 @@
 // with its pending and failed states and replies, retry, delete and the message menu, and the signed-out
 // screen. Time is the fixture's manual clock.
 
+#include "picture_files.h"
 #include "tests/client/client_fixture.h"
 
 #include "app/chat/chat_screen.h"
 #include "app/social/social_calls.h"
 
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QTemporaryDir>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -32,7 +36,13 @@ protected:
                      {"from", "demo"}, {"to", "mira"}, {"body", "hello mira"}, {"at", start - 60}, {"read", true}}}},
         });
         screen = std::make_unique<ChatScreen>(
-            ChatScreen::Services{*api, clock, [this](const QString &text) { copied = text; }}, QStringLiteral("mira"));
+            ChatScreen::Services{*api,
+                                 clock,
+                                 [this](const QString &text) { copied = text; },
+                                 nullptr,
+                                 {},
+                                 [this](const QImage &picture) { copiedPicture = picture; }},
+            QStringLiteral("mira"));
     }
     void TearDown() override
     {
@@ -96,6 +106,7 @@ protected:
     QHash<QString, qint64> ids;
     std::unique_ptr<ChatScreen> screen;
     QString copied;
+    QImage copiedPicture;
 };
 
 } // namespace
@@ -318,4 +329,109 @@ TEST_F(ChatScreenTest, AScreenThatGoesInMidRequestIsLeftAlone)
     screen.reset();
     unwind();
     standin->clearFaults();
+}
+
+TEST_F(ChatScreenTest, APictureIsLaidOutWithItsMessageDecodedOnceForItsIdAndCopiedAsAPicture)
+{
+    standin->seedSocial(QJsonObject{
+        {"messages",
+         QJsonArray{QJsonObject{{"from", "mira"},
+                                {"to", "demo"},
+                                {"image", dataUrlOf("data:image/png;base64,", imageFile(solidImage(60, 40), "png"))}},
+                    QJsonObject{{"from", "mira"}, {"to", "demo"}, {"image", "data:audio/mp4;base64,AAAA"}}}},
+    });
+    showAndLoad();
+    ASSERT_EQ(screen->messageCount(), 4);
+    const qint64 picture = screen->messages()[2].id;
+    ChatPictureStore &pictures = *screen->pictures();
+    EXPECT_EQ(pictures.layout(picture), (chat::PictureLayout{{210, 140}, true, false}));
+    // A voice note is no picture: nothing is kept for it, and its row shows none.
+    EXPECT_EQ(pictures.urls().keys(), QList<qint64>{picture});
+    EXPECT_FALSE(screen->rows()->data(screen->rows()->index(4), ListTraits<ChatRow>::HasPicture).toBool());
+    EXPECT_TRUE(screen->rows()->data(screen->rows()->index(3), ListTraits<ChatRow>::HasPicture).toBool());
+
+    pictures.request(picture, {210, 140});
+    ASSERT_TRUE(waitUntil([&] { return pictures.decoded(picture) != nullptr; }));
+    const auto decoded = pictures.decoded(picture);
+    EXPECT_EQ(decoded->frames.size(), 1);
+    // The next poll brings the same picture under the same id: nothing is decoded again.
+    const qsizetype loads = logged("/api/messages");
+    clock.advance(ChatScreen::pollPeriod);
+    ASSERT_TRUE(
+        waitUntil([&] { return logged("/api/messages") == loads + 1 && logged("/api/messages/read", "POST") >= 2; }));
+    pictures.request(picture, {210, 140});
+    EXPECT_EQ(pictures.decoded(picture), decoded);
+    EXPECT_EQ(pictures.decodingsStarted(), 1);
+
+    // Its own menu copies it as a picture; the other person's offers no Delete.
+    screen->menu()->openAt(0, 0, ChatScreen::pictureSubject(picture));
+    ASSERT_EQ(screen->menu()->actions().size(), 1);
+    EXPECT_EQ(screen->menu()->actions().first().key, "copyImage");
+    screen->menu()->close();
+    screen->menu()->trigger(QStringLiteral("copyImage"), ChatScreen::pictureSubject(picture));
+    EXPECT_EQ(copiedPicture.size(), QSize(60, 40));
+}
+
+TEST_F(ChatScreenTest, APickedPictureIsSentPendingAndAFailedOneIsRetriedWithItsPicture)
+{
+    showAndLoad();
+    QTemporaryDir folder;
+    const QString photo = folder.filePath(QStringLiteral("photo.png"));
+    solidImage(640, 480).save(photo);
+
+    // Refused: the picture stays, marked, and the progress row has gone.
+    standin->setFault({.path = QStringLiteral("/api/messages"),
+                       .status = 503,
+                       .body = QByteArray(R"({"error":"Busy."})"),
+                       .times = 1});
+    await(screen->attach(photo, {}));
+    EXPECT_FALSE(screen->attaching());
+    EXPECT_EQ(screen->error(), "Busy.");
+    ASSERT_EQ(screen->messageCount(), 3);
+    const ChatMessage failed = screen->messages().last();
+    EXPECT_EQ(failed.delivery, ChatMessage::Delivery::Failed);
+    EXPECT_EQ(failed.text, QString());
+    ASSERT_TRUE(failed.image && failed.image->startsWith(u"data:image/jpeg;base64,"));
+    EXPECT_TRUE(screen->pictures()->layout(failed.id).shown);
+
+    // Retried: the same picture goes again, and the service's copy replaces it.
+    await(screen->resend(failed, {}));
+    EXPECT_EQ(lastPost(), (QJsonObject{{"to", "mira"}, {"image", *failed.image}}));
+    ASSERT_EQ(screen->messageCount(), 3);
+    EXPECT_GT(screen->messages().last().id, 0);
+    EXPECT_EQ(screen->messages().last().image, failed.image);
+
+    // A file that cannot be read, and a GIF too large to send, add nothing.
+    const qsizetype posts = logged("/api/messages", "POST");
+    await(screen->attach(folder.filePath(QStringLiteral("gone.png")), {}));
+    EXPECT_EQ(screen->error(), ChatScreen::unreadableText());
+    QFile large(folder.filePath(QStringLiteral("large.gif")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write(QByteArray("GIF89a") + QByteArray(300000, 'x'));
+    large.close();
+    await(screen->attach(large.fileName(), {}));
+    EXPECT_EQ(screen->error(), ChatScreen::tooLargeText());
+    EXPECT_EQ(screen->messageCount(), 3);
+    EXPECT_EQ(logged("/api/messages", "POST"), posts);
+    EXPECT_FALSE(screen->attaching());
+}
+
+TEST_F(ChatScreenTest, APollReplyReadOffTheMainThreadFailsAsAnyReplyWouldAndKeepsTheMessages)
+{
+    showAndLoad();
+    const QStringList shown = texts();
+    struct Case
+    {
+        const char *body;
+        const char *error;
+    };
+    for (const Case c : {Case{"[1]", "Unsupported server response."},
+                         Case{"{\"messages\": [", "The server's reply could not be read."}}) {
+        SCOPED_TRACE(c.body);
+        standin->setFault(
+            {.path = QStringLiteral("/api/messages"), .status = 200, .body = QByteArray(c.body), .times = 1});
+        await(screen->load({}));
+        EXPECT_EQ(screen->error(), QString::fromLatin1(c.error));
+        EXPECT_EQ(texts(), shown);
+    }
 }

@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
+import Orvane.Navigation
 import Orvane.Chat
 
-// The bottom panel of a conversation: the message being answered, the last error, the growing text field
-// with its send button, and the counter once the draft nears its limit. Return adds a line; only the
-// send button sends. Its tints are of the palette's text colour, so they show on a light palette too.
+// The bottom panel of a conversation: the message being answered, the last error, the progress of a picture
+// being prepared, the share menu's "+", the photo button, the growing text field with its send button, and
+// the counter once the draft nears its limit. A photo or GIF picked from the desktop's chooser is sent at
+// once. Return adds a line; only the send button sends. Its tints are of the palette's text colour, so they
+// show on a light palette too.
 Rectangle {
     id: composer
 
@@ -112,6 +115,32 @@ Rectangle {
             Accessible.name: composer.screen.error
         }
         RowLayout {
+            objectName: "chat.preparing"
+            Layout.fillWidth: true
+            Layout.leftMargin: 14
+            Layout.rightMargin: 14
+            Layout.topMargin: 6
+            visible: composer.screen.attaching
+            spacing: 8
+            Accessible.role: Accessible.StatusBar
+            Accessible.name: composer.screen.preparingText
+
+            Basic.BusyIndicator {
+                running: composer.screen.attaching && !Motion.reduceMotion
+                implicitWidth: 18
+                implicitHeight: 18
+                palette.dark: StandardColors.white
+                Accessible.ignored: true
+            }
+            OText {
+                Layout.fillWidth: true
+                text: composer.screen.preparingText
+                font.pixelSize: 11
+                color: Qt.alpha(Theme.text, 0.55)
+                Accessible.ignored: true
+            }
+        }
+        RowLayout {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -143,6 +172,35 @@ Rectangle {
 
                     FocusRing {
                         visible: share.visualFocus
+                        innerRadius: 21
+                    }
+                }
+            }
+            ButtonBase {
+                id: photo
+
+                objectName: "chat.photo"
+                Layout.alignment: Qt.AlignBottom
+                implicitWidth: 42
+                implicitHeight: 42
+                focusPolicy: Qt.StrongFocus
+                enabled: composer.screen.signedIn
+                text: composer.screen.photoText
+                Accessible.role: Accessible.Button
+                Accessible.name: photo.text
+                onClicked: picker.open()
+                contentItem: Symbol {
+                    name: "photo.on.rectangle.angled"
+                    size: 19
+                    font.weight: Font.DemiBold
+                    color: photo.enabled ? Theme.accent : Qt.alpha(Theme.text, 0.25)
+                }
+                background: Rectangle {
+                    radius: 21
+                    color: Qt.alpha(Theme.text, 0.06)
+
+                    FocusRing {
+                        visible: photo.visualFocus
                         innerRadius: 21
                     }
                 }
@@ -218,5 +276,11 @@ Rectangle {
             font.pixelSize: 9
             color: composer.screen.counterOver ? StandardColors.orange : Qt.alpha(Theme.text, 0.55)
         }
+    }
+    FilePicker {
+        id: picker
+
+        title: composer.screen.photoText
+        onPicked: file => composer.screen.sendPicture(file)
     }
 }

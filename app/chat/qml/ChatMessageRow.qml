@@ -10,7 +10,8 @@ import Orvane.Chat
 // One entry of the conversation: a day header, or a message. The viewer's own messages hug the trailing
 // side, the other person's the leading one. A bubble opens its menu on a long press, a right click, the
 // Menu key or Shift+F10; a drag to the right answers it; a double tap pops a heart that only this device
-// sees. Under the viewer's own messages: "Sending…", the time, or the retry button of a failed one.
+// sees. A picture shows above the bubble, with a menu of its own. Under the viewer's own messages:
+// "Sending…", the time, or the retry button of a failed one.
 Item {
     id: row
 
@@ -66,14 +67,12 @@ Item {
             look: row.card
             onClicked: row.screen.openCard(row.messageId)
         }
-        // Pictures are not drawn yet: a message that carries one says so in a line of its own.
-        OText {
-            objectName: "chat.picture." + row.subject
+        // Otherwise a picture, with a menu of its own.
+        ChatPicture {
             Layout.alignment: row.mine ? Qt.AlignRight : Qt.AlignLeft
-            visible: row.hasPicture
-            text: row.screen.pictureText
-            font.pixelSize: TextStyles.caption
-            color: Qt.alpha(Theme.text, 0.55)
+            visible: row.hasPicture && row.card.kind === ""
+            screen: row.screen
+            messageId: row.messageId
         }
         // A voice note has no menu of its own, and no text bubble when it carries no text.
         VoiceNoteBubble {

@@ -14,6 +14,8 @@ NavigationPage {
     readonly property MessagesScreen screen: MessagesScreens.list(page, page.lifecycle)
 
     objectName: "messages"
+    // Opened alone in a window the page has a lifecycle of its own, which knows no title.
+    title: page.screen.title
     flickable: list
     Keys.onPressed: event => event.accepted = page.screen.refresher.handleKey(event.key)
     trailingItems: [
