@@ -7,6 +7,7 @@
 
 #include <QHashFunctions>
 #include <QJsonArray>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -305,6 +306,18 @@ size_t qHash(const Anime &anime, size_t seed)
     seed = hashOptional(anime.format, seed);
     seed = hashOptional(anime.nextEpisode, seed);
     return hashOptional(anime.nextEpisodeAt, seed);
+}
+
+QString cleanSynopsis(const QString &synopsis)
+{
+    // "[^>]" matches line breaks too, so a tag split over lines goes as a whole.
+    static const QRegularExpression tag(QStringLiteral("<[^>]+>"));
+    QString text = synopsis;
+    text.remove(tag);
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    text.replace(QLatin1String("&#039;"), QLatin1String("'"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    return text;
 }
 
 } // namespace orvane

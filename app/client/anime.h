@@ -78,4 +78,8 @@ private:
 
 size_t qHash(const Anime &anime, size_t seed = 0);
 
+// The synopsis as shown: tags removed, then "&amp;", "&#039;" and "&quot;" replaced, in that order, and
+// nothing else (no trimming, no other entities).
+QString cleanSynopsis(const QString &synopsis);
+
 } // namespace orvane

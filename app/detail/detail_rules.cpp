@@ -1,22 +1,9 @@
 #include "detail_rules.h"
 
-#include <QRegularExpression>
 
 #include <limits>
 
 namespace orvane {
-
-QString cleanSynopsis(const QString &synopsis)
-{
-    // "[^>]" matches line breaks too, so a tag split over lines goes as a whole.
-    static const QRegularExpression tag(QStringLiteral("<[^>]+>"));
-    QString text = synopsis;
-    text.remove(tag);
-    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    text.replace(QLatin1String("&#039;"), QLatin1String("'"));
-    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    return text;
-}
 
 QString statusLabel(const QString &status)
 {

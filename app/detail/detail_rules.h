@@ -14,10 +14,6 @@
 
 namespace orvane {
 
-// The synopsis as shown: tags removed, then "&amp;", "&#039;" and "&quot;" replaced, in that order, and
-// nothing else (no trimming, no other entities).
-QString cleanSynopsis(const QString &synopsis);
-
 // "Airing" for "RELEASING"; any other code with each word (split by white space) capitalised.
 QString statusLabel(const QString &status);
 

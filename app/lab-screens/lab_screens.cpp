@@ -87,4 +87,21 @@ HealthScreen *LabScreens::health(QObject *page, PageLifecycle *lifecycle)
     return screen;
 }
 
+ReadingScreen *LabScreens::reading(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(ReadingScreen::title());
+    }
+    auto *screen = new ReadingScreen(
+        {LabServices::stores->reading(), [](const QString &text) { QGuiApplication::clipboard()->setText(text); }},
+        page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    const CatalogModel &catalog = *LabServices::catalog;
+    screen->setTitles(catalog.titles());
+    connect(&catalog, &CatalogModel::titlesChanged, screen,
+            [screen, &catalog] { screen->setTitles(catalog.titles()); });
+    return screen;
+}
+
 } // namespace orvane

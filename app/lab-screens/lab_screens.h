@@ -6,6 +6,7 @@
 #include "health_screen.h"
 #include "lab_hub_screen.h"
 #include "queue_screen.h"
+#include "reading_screen.h"
 #include "session_screen.h"
 #include "taste_screen.h"
 
@@ -79,6 +80,8 @@ public:
     Q_INVOKABLE orvane::SessionScreen *session(QObject *page, orvane::PageLifecycle *lifecycle);
     // The Service Health room's side over the room's shared store and the catalogue.
     Q_INVOKABLE orvane::HealthScreen *health(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The Reading Comfort room's side over the room's shared store, made the first time the room opens.
+    Q_INVOKABLE orvane::ReadingScreen *reading(QObject *page, orvane::PageLifecycle *lifecycle);
 };
 
 } // namespace orvane

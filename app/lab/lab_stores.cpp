@@ -2,6 +2,7 @@
 
 #include "health_store.h"
 #include "queue_store.h"
+#include "reading_store.h"
 #include "session_store.h"
 #include "taste_store.h"
 
@@ -92,6 +93,15 @@ Health15Store &LabStores::health()
         m_made.push_back(m_health.get());
     }
     return *m_health;
+}
+
+Reading15Store &LabStores::reading()
+{
+    if (!m_reading) {
+        m_reading = std::make_unique<Reading15Store>(m_settings);
+        m_made.push_back(m_reading.get());
+    }
+    return *m_reading;
 }
 
 void LabStores::reloadAll()

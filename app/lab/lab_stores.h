@@ -18,6 +18,7 @@ class Clock;
 class Collections15Store;
 class Health15Store;
 class LabStore;
+class Reading15Store;
 class Queue15Store;
 class ScreenSaverInhibitor;
 class Session15Store;
@@ -63,6 +64,9 @@ public:
     Health15Store &health();
     bool hasHealth() const { return m_health != nullptr; }
 
+    Reading15Store &reading();
+    bool hasReading() const { return m_reading != nullptr; }
+
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
     void reloadAll();
@@ -79,6 +83,7 @@ private:
     std::optional<Network> m_network;
     std::unique_ptr<Health15Store> m_health;
     std::unique_ptr<Queue15Store> m_queue;
+    std::unique_ptr<Reading15Store> m_reading;
     std::vector<LabStore *> m_made;
 };
 

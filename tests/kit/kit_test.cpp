@@ -79,8 +79,10 @@ QMap<QString, QStringList> symbolNamesInSources()
                 if (!shape.match(value).hasMatch())
                     continue;
                 const bool known = prefixes.contains(value.section(u'.', 0, 0));
-                // A C++ line that speaks of symbols also names the roles and keys that carry them.
-                const bool word = !value.contains(u'.') && symbolPlace && (qml || known);
+                // A C++ line that speaks of symbols also names the roles and keys that carry them; a list
+                // model's role table names nothing but roles.
+                const bool roles = !qml && code.contains(QStringLiteral("Role, \""));
+                const bool word = !value.contains(u'.') && symbolPlace && !roles && (qml || known);
                 if ((value.contains(u'.') && known) || word)
                     names[value].append(path.mid(int(qstrlen(ORVANE_SOURCE_DIR)) + 1) + u':' + QString::number(line));
             }

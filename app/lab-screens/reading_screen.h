@@ -1,0 +1,222 @@
+#pragma once
+// The Reading Comfort room's side in C++: the live preview's fonts, colours and texts, the controls of
+// every setting (each writes straight into the shared store), the catalogue picker and the reader of one
+// title's synopsis. The palette's background and text colours come from the screen that shows it, so the
+// page and ink follow a theme change. The picker and the reader are the room's own state and start afresh
+// each time it opens.
+
+#include "app/client/anime.h"
+#include "app/navigation/presentation.h"
+#include "platform/keyed_list_model.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+namespace orvane {
+
+class Reading15Store;
+
+// One title of the picker as its row shows it.
+struct ReadingPickRow
+{
+    qint64 id = 0;
+    QString title;
+    QString cover; // its https address, empty for none
+    QString readingTime;
+    friend bool operator==(const ReadingPickRow &, const ReadingPickRow &) = default;
+};
+
+template<>
+struct ListTraits<ReadingPickRow>
+{
+    using Key = qint64;
+    static Key key(const ReadingPickRow &row) { return row.id; }
+    static QHash<int, QByteArray> roleNames();
+    static QVariant data(const ReadingPickRow &row, int role);
+};
+
+class ReadingPickList : public KeyedListModel<ReadingPickRow>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Reading Comfort room.")
+public:
+    using KeyedListModel<ReadingPickRow>::KeyedListModel;
+};
+
+// The picker's titles: with a query (spaces and tabs trimmed at both ends) every title containing it,
+// ignoring case, in catalogue order; without one the first 50.
+QList<Anime> readingSearchResults(const QList<Anime> &titles, const QString &query);
+// "TV · 2021 · 12 ep", leaving out the parts a title lacks; the episode part is always there.
+QString readerMetaLine(const Anime &anime);
+
+class ReadingScreen : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by LabScreens.")
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString sampleTitle READ sampleTitle CONSTANT)
+    Q_PROPERTY(QString sampleBody READ sampleBody CONSTANT)
+    Q_PROPERTY(QColor paletteBackground MEMBER m_background WRITE setPaletteBackground NOTIFY settingsChanged)
+    Q_PROPERTY(QColor paletteText MEMBER m_text WRITE setPaletteText NOTIFY settingsChanged)
+    Q_PROPERTY(int size READ size NOTIFY settingsChanged)
+    Q_PROPERTY(QString sizeText READ sizeText NOTIFY settingsChanged)
+    Q_PROPERTY(int spacing READ spacing NOTIFY settingsChanged)
+    Q_PROPERTY(QString spacingText READ spacingText NOTIFY settingsChanged)
+    Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY settingsChanged)
+    Q_PROPERTY(QStringList designFamilies READ designFamilies CONSTANT)
+    Q_PROPERTY(QStringList designLabels READ designLabels CONSTANT)
+    Q_PROPERTY(int designIndex READ designIndex NOTIFY settingsChanged)
+    Q_PROPERTY(QStringList canvasLabels READ canvasLabels CONSTANT)
+    Q_PROPERTY(QList<QColor> canvasPages READ canvasPages NOTIFY settingsChanged)
+    Q_PROPERTY(QList<QColor> canvasInks READ canvasInks NOTIFY settingsChanged)
+    Q_PROPERTY(int canvasIndex READ canvasIndex NOTIFY settingsChanged)
+    Q_PROPERTY(bool canvasLight READ canvasLight NOTIFY settingsChanged)
+    Q_PROPERTY(QColor pageColor READ pageColor NOTIFY settingsChanged)
+    Q_PROPERTY(QColor inkColor READ inkColor NOTIFY settingsChanged)
+    Q_PROPERTY(QColor bodyColor READ bodyColor NOTIFY settingsChanged)
+    Q_PROPERTY(bool narrow READ narrow WRITE setNarrow NOTIFY settingsChanged)
+    Q_PROPERTY(bool dim READ dim WRITE setDim NOTIFY settingsChanged)
+    Q_PROPERTY(bool bold READ bold WRITE setBold NOTIFY settingsChanged)
+    Q_PROPERTY(bool blurSpoilers READ blurSpoilers WRITE setBlurSpoilers NOTIFY settingsChanged)
+    Q_PROPERTY(int wpm READ wpm NOTIFY settingsChanged)
+    Q_PROPERTY(QString wpmText READ wpmText NOTIFY settingsChanged)
+    Q_PROPERTY(QString sampleReadingTime READ sampleReadingTime NOTIFY settingsChanged)
+    Q_PROPERTY(QStringList presetNames READ presetNames CONSTANT)
+
+    Q_PROPERTY(bool picking READ picking NOTIFY pickerChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY pickerChanged)
+    Q_PROPERTY(orvane::ReadingPickList *results READ results CONSTANT)
+    Q_PROPERTY(int resultCount READ resultCount NOTIFY pickerChanged)
+
+    Q_PROPERTY(bool readerShown READ readerShown NOTIFY readerChanged)
+    Q_PROPERTY(QString readerTitle READ readerTitle NOTIFY readerChanged)
+    Q_PROPERTY(QString readerMeta READ readerMeta NOTIFY readerChanged)
+    Q_PROPERTY(QString readerCover READ readerCover NOTIFY readerChanged)
+    Q_PROPERTY(QString readerBody READ readerBody NOTIFY readerChanged)
+    Q_PROPERTY(QString readerReadingTime READ readerReadingTime NOTIFY readerChanged)
+    Q_PROPERTY(bool copied READ copied NOTIFY readerChanged)
+    Q_PROPERTY(orvane::PresentationModel *pickerSheet READ pickerSheet CONSTANT)
+    Q_PROPERTY(orvane::PresentationModel *readerSheet READ readerSheet CONSTANT)
+
+public:
+    static constexpr int sizeFrom = 13, sizeTo = 26;
+    static constexpr int spacingFrom = 0, spacingTo = 16;
+    static constexpr int wpmFrom = 120, wpmTo = 400, wpmStep = 10;
+    static constexpr int firstTitles = 50;
+
+    struct Services
+    {
+        Reading15Store &store;
+        std::function<void(const QString &)> copy; // puts a text on the clipboard
+    };
+
+    explicit ReadingScreen(Services services, QObject *parent = nullptr);
+
+    static QString title() { return QStringLiteral("Reading Comfort"); }
+    static QString sampleTitle();
+    static QString sampleBody();
+    void setPaletteBackground(const QColor &colour);
+    void setPaletteText(const QColor &colour);
+    int size() const;
+    QString sizeText() const;
+    int spacing() const;
+    QString spacingText() const;
+    QString fontFamily() const;
+    static QStringList designFamilies();
+    // The chips' names for assistive tools: "System", "Serif", "Rounded", "Monospaced".
+    static QStringList designLabels();
+    int designIndex() const;
+    static QStringList canvasLabels();
+    QList<QColor> canvasPages() const;
+    QList<QColor> canvasInks() const;
+    int canvasIndex() const;
+    bool canvasLight() const;
+    QColor pageColor() const;
+    QColor inkColor() const;
+    QColor bodyColor() const;
+    bool narrow() const;
+    void setNarrow(bool on);
+    bool dim() const;
+    void setDim(bool on);
+    bool bold() const;
+    void setBold(bool on);
+    bool blurSpoilers() const;
+    void setBlurSpoilers(bool on);
+    int wpm() const;
+    QString wpmText() const;
+    QString sampleReadingTime() const;
+    static QStringList presetNames();
+
+    bool picking() const { return m_picking; }
+    const QString &query() const { return m_query; }
+    void setQuery(const QString &query);
+    ReadingPickList *results() { return &m_results; }
+    int resultCount() const { return int(m_results.rowCount()); }
+
+    bool readerShown() const { return m_selected.has_value() && !m_picking; }
+    QString readerTitle() const;
+    QString readerMeta() const;
+    QString readerCover() const;
+    // The synopsis as the detail page shows it, as plain text, or the fallback line without one.
+    QString readerBody() const;
+    // Counted on the synopsis as stored, so an empty one reads as 0 words.
+    QString readerReadingTime() const;
+    bool copied() const { return m_copied; }
+    // The two sheets follow `picking` and the reader's title; a sheet dismissed by the viewer closes them.
+    PresentationModel *pickerSheet() { return &m_pickerSheet; }
+    PresentationModel *readerSheet() { return &m_readerSheet; }
+
+    // The catalogue's titles, handed over whenever they change.
+    void setTitles(const QList<Anime> &titles);
+
+    // The sliders' and stepper's new values; kept within their ranges.
+    Q_INVOKABLE void setSize(int size);
+    Q_INVOKABLE void setSpacing(int spacing);
+    Q_INVOKABLE void setWpm(int wpm);
+    Q_INVOKABLE void chooseDesign(int index);
+    Q_INVOKABLE void chooseCanvas(int index);
+    Q_INVOKABLE void applyPreset(int index);
+    Q_INVOKABLE void reset();
+    // The veil's tap: the veil goes, and so does the switch.
+    Q_INVOKABLE void reveal();
+
+    // "Read a real synopsis": the picker opens on an empty query.
+    Q_INVOKABLE void openPicker();
+    Q_INVOKABLE void closePicker();
+    // A picker row: the title waits for the reader until the picker is closed.
+    Q_INVOKABLE void choose(qint64 id);
+    Q_INVOKABLE void dismissReader();
+    // Puts the synopsis exactly as stored, also when empty, on the clipboard.
+    Q_INVOKABLE void copySynopsis();
+
+signals:
+    void settingsChanged();
+    void pickerChanged();
+    void readerChanged();
+
+private:
+    void publishResults();
+    void syncSheets();
+
+    Services m_services;
+    QColor m_background{Qt::black};
+    QColor m_text{Qt::white};
+    QList<Anime> m_titles;
+    bool m_picking = false;
+    QString m_query;
+    std::optional<Anime> m_selected;
+    bool m_copied = false;
+    ReadingPickList m_results;
+    PresentationModel m_pickerSheet;
+    PresentationModel m_readerSheet;
+};
+
+} // namespace orvane
