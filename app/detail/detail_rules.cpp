@@ -1,6 +1,5 @@
 #include "detail_rules.h"
 
-
 #include <limits>
 
 namespace orvane {
