@@ -3,6 +3,7 @@
 #include "rounded_svg.h"
 
 #include "platform/failure.h"
+#include "platform/pictures.h"
 #include "platform/transfer.h"
 
 #include <QBuffer>
@@ -211,9 +212,7 @@ QImage RemoteImageProvider::decode(const QByteArray &bytes, const QSize &size)
     QImageReader reader(&buffer);
     reader.setAllocationLimit(maxDecodedMegabytes);
     reader.setAutoTransform(true);
-    // Raster formats only: vector and container formats could make the decoder fetch or compute freely.
-    static const QList<QByteArray> raster{"png", "jpeg", "jpg", "webp", "gif", "bmp"};
-    if (!raster.contains(reader.format()))
+    if (!isRasterFormat(reader.format()))
         return {};
     const QSize original = reader.size();
     if (size.isValid() && !size.isEmpty() && original.isValid() && !original.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "app/client/service_url.h"
 #include "platform/failure.h"
+#include "platform/pictures.h"
 #include "platform/transfer.h"
 
 #include <QBuffer>
@@ -132,9 +133,7 @@ QImage MangaPageStrip::decode(const QByteArray &bytes, int width)
     QImageReader reader(&buffer);
     reader.setAllocationLimit(maxDecodedMegabytes);
     reader.setAutoTransform(true);
-    // Raster formats only: vector and container formats could make the decoder fetch or compute freely.
-    static const QList<QByteArray> raster{"png", "jpeg", "jpg", "webp", "gif", "bmp"};
-    if (!raster.contains(reader.format()))
+    if (!isRasterFormat(reader.format()))
         return {};
     const QSize original = reader.size();
     if (original.isValid() && !original.isEmpty() && original.width() > width)
