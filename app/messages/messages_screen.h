@@ -50,6 +50,8 @@ class MessagesScreen : public PageLifecycle
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator.")
     Q_PROPERTY(orvane::ConversationListModel *rows READ rows CONSTANT)
+    // The page's title, which a page shown alone in a window takes from here.
+    Q_PROPERTY(QString heading READ title CONSTANT)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
     // Nobody is signed in yet, and the sign-in is still being settled.
     Q_PROPERTY(bool waiting READ waiting NOTIFY accountChanged)

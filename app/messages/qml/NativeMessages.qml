@@ -15,7 +15,7 @@ NavigationPage {
 
     objectName: "messages"
     // Opened alone in a window the page has a lifecycle of its own, which knows no title.
-    title: page.screen.title
+    title: page.screen.heading
     flickable: list
     Keys.onPressed: event => event.accepted = page.screen.refresher.handleKey(event.key)
     trailingItems: [
