@@ -41,14 +41,20 @@ public:
     }
 };
 
-const bool environmentAdded = (testing::AddGlobalTestEnvironment(new ChildEnvironment), true);
+// Added by the first registration, which may come from another file's static initialisation: a global
+// of this file might not be initialised yet by then.
+bool addEnvironment()
+{
+    static const bool added = (testing::AddGlobalTestEnvironment(new ChildEnvironment), true);
+    return added;
+}
 
 } // namespace
 
 bool registerChildRole(const char *name, int (*role)())
 {
     roles().insert(name, role);
-    return environmentAdded;
+    return addEnvironment();
 }
 
 void startChild(QProcess &process, const char *name, QProcessEnvironment environment)
