@@ -119,11 +119,12 @@ QString WidgetSetupScreen::stepsHeader() const
 
 QStringList WidgetSetupScreen::steps() const
 {
-    return {QStringLiteral("1. Open Orvane Widgets from your applications."),
-            QStringLiteral("2. Its gallery lists every widget: pick one and a size."),
-            QStringLiteral("3. Add it, and it stays on your desktop from then on, also after you log in again."),
-            QStringLiteral("4. Lock screen sizes: pick them in the same gallery; here they stand on the desktop "
-                           "as small widgets.")};
+    return {QStringLiteral("1. Open the widget program, orvane-widgets, from your applications."),
+            QStringLiteral("2. Its gallery shows every widget in every size: pick one."),
+            QStringLiteral("3. Add it, and it stands on your desktop; the gallery removes it again."),
+            QStringLiteral("4. Lock screen sizes: there is no lock screen here, so they stand on the desktop as "
+                           "small widgets. Switch on starting with your session in the gallery to have your "
+                           "widgets back after you log in.")};
 }
 
 QString WidgetSetupScreen::stepsNote() const

@@ -35,7 +35,8 @@ Item {
             Layout.fillWidth: true
             text: label.text
             color: label.color
-            font.pixelSize: TextStyles.body
+            font.pixelSize: TextStyles.subheadline
+            font.weight: Font.DemiBold
             wrapMode: Text.Wrap
         }
     }

@@ -20,7 +20,7 @@ NavigationPage {
     FormPage {
         id: form
 
-        objectName: "widgets.setup"
+        objectName: "widgetSetup.list"
         anchors.fill: parent
         columnTop: 8
         spacing: 24
@@ -72,7 +72,7 @@ NavigationPage {
                     required property string modelData
 
                     text: modelData
-                    font.pixelSize: TextStyles.body
+                    font.pixelSize: TextStyles.subheadline
                     color: Theme.text
                 }
             }
