@@ -64,7 +64,7 @@ QList<WidgetSetupEntry> widgetSetupEntries()
 
 QString widgetDesktopEntryName(const QString &appId)
 {
-    return appId + QStringLiteral(".Widgets.desktop");
+    return appId + QStringLiteral(".widgets.desktop");
 }
 
 bool widgetProgramInstalled(const QString &prefix, const QString &appId)
@@ -119,8 +119,8 @@ QString WidgetSetupScreen::stepsHeader() const
 
 QStringList WidgetSetupScreen::steps() const
 {
-    return {QStringLiteral("1. Open the widget program, orvane-widgets, from your applications."),
-            QStringLiteral("2. Its gallery shows every widget in every size: pick one."),
+    return {QStringLiteral("1. Open Orvane widgets from your applications: it shows the widget gallery."),
+            QStringLiteral("2. The gallery shows every widget in every size: pick one."),
             QStringLiteral("3. Add it, and it stands on your desktop; the gallery removes it again."),
             QStringLiteral("4. Lock screen sizes: there is no lock screen here, so they stand on the desktop as "
                            "small widgets. Switch on starting with your session in the gallery to have your "

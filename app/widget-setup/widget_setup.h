@@ -42,7 +42,7 @@ inline constexpr char widgetProgramName[] = "orvane-widgets";
 QString widgetDesktopEntryName(const QString &appId);
 
 // Whether the widget program is installed under `prefix`: `bin/orvane-widgets` is an executable file, and
-// `share/applications/<appId>.Widgets.desktop` is an application entry whose command runs that program.
+// `share/applications/<appId>.widgets.desktop` is an application entry whose command runs that program.
 // Only these files are looked at, never whether the program runs.
 bool widgetProgramInstalled(const QString &prefix, const QString &appId);
 

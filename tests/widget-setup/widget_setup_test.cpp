@@ -66,7 +66,7 @@ TEST(WidgetProgramCheck, FindsTheProgramAndItsEntryOrSaysTheyAreMissing)
         {"no program", {.program = false}, false},
         {"a program that cannot run", {.executable = false}, false},
         {"no desktop entry", {.entry = QByteArray()}, false},
-        {"the entry under another name", {.entryName = QStringLiteral("app.orvane.other.Widgets.desktop")}, false},
+        {"the entry under another name", {.entryName = QStringLiteral("app.orvane.test.Widgets.desktop")}, false},
         {"an entry of another type", {.entry = "[Desktop Entry]\nType=Link\nExec=orvane-widgets\n"}, false},
         {"an entry that runs another program", {.entry = "[Desktop Entry]\nType=Application\nExec=orvane %u\n"}, false},
         {"the command only in an action's group",
