@@ -173,7 +173,10 @@ TEST_F(GreetingFlow, GreetsWithTheNotesOnceAndTheHubsRowBringsItBack)
     EXPECT_EQ(seenFlag(), false);
     ASSERT_TRUE(waitUntil([&] { return shownTitles().size() == 2; }));
     EXPECT_GT(manifestRequests(), asked);
-    continueAndLeave();
+    // Continue holds the keyboard's focus: Return takes the page away as a click does.
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("whatsNew.page")); }));
+    EXPECT_EQ(seenFlag(), true);
 }
 
 TEST_P(WideWhatsNewFlow, ALaunchWithASwitchIsNotGreetedAndTheEntryShowsIt)

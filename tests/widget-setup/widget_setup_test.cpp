@@ -83,7 +83,7 @@ TEST(WidgetProgramCheck, FindsTheProgramAndItsEntryOrSaysTheyAreMissing)
     EXPECT_FALSE(widgetProgramInstalled({}, appId));
 }
 
-TEST(WidgetSetupPage, LooksAgainEachTimeItShowsAndStaysEnglish)
+TEST(WidgetSetupPage, LooksAgainEachTimeItShows)
 {
     QTemporaryDir prefix;
     WidgetSetupScreen page(prefix.path(), appId);
