@@ -32,12 +32,6 @@ const QByteArray notesManifest = QStringLiteral(R"({"ios": {"version": "0.9", "b
 class WhatsNewFlow : public Flow
 {
 protected:
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
-
     WhatsNewPresenter &presenter() { return *WhatsNewServices::presenter; }
     std::optional<bool> seenFlag() { return root->settings().flag(whatsNewSeenKey(appVersion())); }
 
