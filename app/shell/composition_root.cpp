@@ -79,6 +79,8 @@
 #include "app/theme/layout_preferences.h"
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
+#include "app/whats-new/whats_new.h"
+#include "app/widget-setup/widget_setup.h"
 #include "platform/app_info.h"
 #include "platform/clock.h"
 #include "platform/color_scheme.h"
@@ -216,6 +218,8 @@ struct CompositionRoot::ModuleInstalls
     MessagesInstall messages;
     PeopleInstall people;
     MangaInstall manga;
+    WhatsNewInstall whatsNew;
+    WidgetSetupInstall widgetSetup;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -423,9 +427,14 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
         m_optionsPreview = std::make_unique<PlayerOptionsPreview>(PlayerOptionsPreview::Services{
             *m_catalog, *m_settings, clock, *m_library, *m_mediaTransfer, m_api->base(), m_options.playerOptionsTab});
     m_tasks = std::make_unique<TaskScope>();
+    m_whatsNew = std::make_unique<WhatsNewPresenter>(
+        WhatsNewPresenter::Services{*m_settings, *m_serviceTransfer, serviceBaseUrl(), appVersion(), m_options.greets});
     m_phoneRoot = std::make_unique<PhoneRootModel>(
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
     m_shell = std::make_unique<ShellModel>(*m_catalog);
+    // Whichever root appears asks for What's New, which comes up unless this version's notes were seen.
+    connect(m_phoneRoot.get(), &PhoneRootModel::appeared, m_whatsNew.get(), &WhatsNewPresenter::rootShown);
+    connect(m_shell.get(), &ShellModel::appeared, m_whatsNew.get(), &WhatsNewPresenter::rootShown);
     // The sidebar counts the followed series.
     connect(&m_alerts->alerts, &AlertCenter::followsChanged, m_shell.get(),
             [this] { m_shell->setFollowed(m_alerts->alerts.follows().size()); });
@@ -536,6 +545,7 @@ CompositionRoot::~CompositionRoot()
     m_player.reset();
     m_phoneRoot.reset();
     m_shell.reset();
+    m_whatsNew.reset();
     m_optionsPreview.reset();
     m_tasks.reset();
     m_anilistModels.reset();
@@ -622,6 +632,9 @@ void CompositionRoot::start()
             [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },
             m_options.profileOf),
         .manga = MangaInstall(*m_api, *m_mangadex, *m_settings, clock, *m_mediaTransfer),
+        .whatsNew = WhatsNewInstall(*m_whatsNew),
+        .widgetSetup = WidgetSetupInstall(m_options.installPrefix.isEmpty() ? installPrefix() : m_options.installPrefix,
+                                          appIdentifier()),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)

@@ -45,6 +45,7 @@ SCREENS = [
     ("phone", ["--screen=Chat", "--chat-with=Bence"]), ("phone", ["--screen=Friends"]),
     ("phone", ["--screen=PublicProfile", "--profile-of=2"]), ("phone", ["--screen=Messages"]),
     ("phone", ["--screen=LabHealth"]),
+    ("phone", ["--screen=WhatsNew"]), ("pad", ["--screen=WidgetSetup"]),
 ]
 
 # Controls drawn disabled on a fresh profile: the layout editor's arrows at the ends of its list.
