@@ -105,6 +105,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -559,6 +560,17 @@ void CompositionRoot::start()
     // asked for once the window's first frame is on screen.
     m_images = new RemoteImageProvider(*m_mediaTransfer, true);
     engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), m_images);
+    // The storage room measures and empties the caches folder and the decoded pictures, but never what
+    // lives there without being a cache: the search provider's index, the media authorities libmpv reads
+    // for each connection, and the stand-in for a missing runtime folder.
+    m_labStores->setDevice(
+        {CacheFolder{Directories::caches(),
+                     {SpotlightIndexer::indexFileName, MpvPlayer::authorityFileName, Directories::runtimeFallbackName}},
+         [images = QPointer(m_images)] { return images ? images->cachedBytes() : 0; },
+         [images = QPointer(m_images)] {
+             if (images)
+                 images->clearCache();
+         }});
     installAccessibleStates();
     m_alerts->alerts.configure();
     m_alerts->center.deliverWhileRunning(true);
