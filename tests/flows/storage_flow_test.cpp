@@ -33,18 +33,6 @@ namespace {
 class StorageFlow : public Flow
 {
 protected:
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
-
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
     bool shown(const QString &name) { return findShownItem(window->contentItem(), name) != nullptr; }
 
     bool settled()
