@@ -3,9 +3,13 @@
 #include "platform/directories.h"
 #include "platform/numbers.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -51,6 +55,46 @@ void CacheFolder::empty() const
             QDir(entry.filePath()).removeRecursively();
         else
             QFile::remove(entry.filePath());
+    }
+}
+
+void CacheFolder::trimTo(qint64 bytes) const
+{
+    if (!usable())
+        return;
+    QFileInfoList files;
+    qint64 total = 0;
+    for (const QFileInfo &entry : entries(path)) {
+        if (kept.contains(entry.fileName()) || entry.isSymLink())
+            continue;
+        if (entry.isFile()) {
+            files.append(entry);
+            total = saturatingAdd(total, entry.size());
+            continue;
+        }
+        if (!entry.isDir())
+            continue;
+        // The iterator does not go down a link to a folder; a link to a file is passed over here.
+        QDirIterator it(entry.filePath(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo file = it.fileInfo();
+            if (!file.isSymLink() && file.isFile()) {
+                files.append(file);
+                total = saturatingAdd(total, file.size());
+            }
+        }
+    }
+    if (total <= bytes)
+        return;
+    std::sort(files.begin(), files.end(),
+              [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() < b.lastModified(); });
+    for (const QFileInfo &file : files) {
+        if (total <= bytes)
+            break;
+        if (QFile::remove(file.filePath()))
+            total -= file.size();
     }
 }
 

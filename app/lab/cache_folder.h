@@ -21,6 +21,9 @@ struct CacheFolder
     // Deletes every top-level entry but the kept ones: folders with all they hold, files, and links as
     // links, never what they point to. A deletion that fails is passed over. Nothing when not usable.
     void empty() const;
+    // Deletes files below it, least recently written first, until what is left measures at most `bytes`;
+    // kept entries and links stay. Nothing when it measures no more, or is not usable.
+    void trimTo(qint64 bytes) const;
 };
 
 } // namespace orvane

@@ -25,6 +25,15 @@ struct Measured
 
 } // namespace
 
+std::optional<qint64> Storage15Store::launchTrimBytes(const Settings &settings)
+{
+    if (!settings.flag(autoCleanKey, true))
+        return std::nullopt;
+    // Megabytes as the room writes sizes: decimal.
+    constexpr qint64 megabyte = 1000 * 1000;
+    return keptCap(settings.integer(capKey).value_or(defaultCapMB)) * megabyte;
+}
+
 Storage15Store::Storage15Store(Services services, QObject *parent) : QObject(parent), m_services(std::move(services))
 {
     reload();

@@ -52,6 +52,9 @@ public:
         std::function<void()> labKeysErased;
     };
 
+    // What "Clean on launch" trims the caches folder to at a launch: the cap in bytes while it is on.
+    static std::optional<qint64> launchTrimBytes(const Settings &settings);
+
     // Reads the settings and starts the first measurement.
     explicit Storage15Store(Services services, QObject *parent = nullptr);
 

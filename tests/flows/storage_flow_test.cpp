@@ -199,3 +199,22 @@ TEST_F(StorageFlow, TheBackupTheReportTheRulesAndTheResetThatAnOpenRoomFollows)
               (QStringList{Storage15Store::autoCleanKey, Storage15Store::capKey, Storage15Store::lastCleanupKey}));
     EXPECT_TRUE(shown(QStringLiteral("storage.bucket.lab15")));
 }
+
+TEST_F(StorageFlow, CleanOnLaunchTrimsTheCachesFolderToTheCapAtTheNextLaunch)
+{
+    root->settings().setInteger(Storage15Store::capKey, 50);
+    const QString big = Directories::caches() + QStringLiteral("/alert-art/big.jpg");
+    const QString recent = Directories::caches() + QStringLiteral("/recent.json");
+    QDir().mkpath(Directories::caches() + QStringLiteral("/alert-art"));
+    for (const QString &path : {big, recent}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Sparse: its size counts, and costs the disk nothing.
+        ASSERT_TRUE(file.resize(path == big ? 60'000'000 : 1000));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(path == big ? -10 : 0),
+                                     QFileDevice::FileModificationTime));
+    }
+    restart();
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(big); }));
+    EXPECT_TRUE(QFile::exists(recent));
+}

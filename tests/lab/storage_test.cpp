@@ -255,6 +255,48 @@ TEST(CacheFolderTest, MeasuresAndEmptiesOnlyWhatIsItsOwn)
     EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious.mkv")));
 }
 
+TEST(CacheFolderTest, CleanOnLaunchTrimsTheOldestFilesToTheCap)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QDateTime start(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+    const struct
+    {
+        const char *path;
+        int daysOld;
+    } files[] = {{"old.json", 30},
+                 {"alert-art/older.jpg", 40},
+                 {"alert-art/new.jpg", 1},
+                 {"newest.json", 0},
+                 {"search-index.json", 90}};
+    for (const auto &file : files) {
+        const QString path = home.filePath(QString::fromLatin1(file.path));
+        write(path, 1000);
+        QFile stamped(path);
+        ASSERT_TRUE(stamped.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(stamped.setFileTime(start.addDays(-file.daysOld), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(QFile::link(home.filePath(QStringLiteral("old.json")), home.filePath(QStringLiteral("link"))));
+    const CacheFolder folder{home.path(), {QStringLiteral("search-index.json")}};
+    folder.trimTo(4000); // at the cap already: nothing goes
+    EXPECT_EQ(folder.size(), 4000);
+    folder.trimTo(2500);
+    EXPECT_EQ(folder.size(), 2000);
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("alert-art/older.jpg"))));
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("old.json"))));
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("alert-art/new.jpg"))));
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("search-index.json"))));
+    EXPECT_TRUE(QFileInfo(home.filePath(QStringLiteral("link"))).isSymLink());
+
+    // The trim follows the room's switch and cap.
+    Settings settings{QString()};
+    EXPECT_EQ(Storage15Store::launchTrimBytes(settings), 200'000'000);
+    settings.setInteger(Storage15Store::capKey, 50);
+    EXPECT_EQ(Storage15Store::launchTrimBytes(settings), 50'000'000);
+    settings.setFlag(Storage15Store::autoCleanKey, false);
+    EXPECT_EQ(Storage15Store::launchTrimBytes(settings), std::nullopt);
+}
+
 TEST(StorageStore, SettingsReadWithDefaultsKeptInRangeAndWrittenAtOnce)
 {
     Settings settings{QString()};
