@@ -1,11 +1,13 @@
 // The Storage & Data room through the real window, from the lab hub: a group of settings cleared only once
 // its question is answered, both caches cleared on disk without following a link out of the folder or
 // touching what is no cache, the backup through the share dialog, the copied report, the rules, and the
-// lab's reset that a room already open elsewhere follows at once; all without a QML warning.
+// lab's reset that a room already open elsewhere follows at once, and the trim at launch; all without a QML
+// warning.
 
 #include "flow_support.h"
 #include "test_support.h"
 
+#include "app/client/api_client.h"
 #include "app/lab/lab_stores.h"
 #include "app/lab/reading_store.h"
 #include "app/lab/storage_store.h"
@@ -141,6 +143,10 @@ TEST_F(StorageFlow, GroupsAndCachesClearOnlyOnTheirAnswerAndNeverLeaveTheFolder)
 TEST_F(StorageFlow, TheBackupTheReportTheRulesAndTheResetThatAnOpenRoomFollows)
 {
     Settings &settings = root->settings();
+    // Signed in, so that the keyring holds the session: none of it may reach the backup.
+    APIClient &api = root->api();
+    ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
+    await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
     // The Reading Comfort room is opened first, so its store is alive when the lab is reset.
     NavigationStackModel *stack = openRoom("reading");
     ASSERT_TRUE(stack);
@@ -157,6 +163,10 @@ TEST_F(StorageFlow, TheBackupTheReportTheRulesAndTheResetThatAnOpenRoomFollows)
     ASSERT_TRUE(waitUntil([] { return QGuiApplication::clipboard()->text().startsWith(u'{'); }));
     const QJsonObject backup = QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8()).object();
     EXPECT_EQ(backup.value(u"app").toString(), QStringLiteral("OrvaneAnime"));
+    const QString exported = QGuiApplication::clipboard()->text();
+    EXPECT_FALSE(exported.contains(standin->demoPassword()));
+    EXPECT_FALSE(exported.contains(APIClient::cookieKey));
+    EXPECT_FALSE(exported.contains(u"cookie", Qt::CaseInsensitive));
     EXPECT_EQ(backup[u"preferences"][Reading15Store::canvasKey].toObject(),
               (QJsonObject{{QStringLiteral("kind"), QStringLiteral("text")}, {QStringLiteral("value"), "sepia"}}));
     click(QStringLiteral("share.done"));
