@@ -8,6 +8,7 @@
 #include "app/lab/lab_stores.h"
 #include "app/lab/queue_store.h"
 #include "app/lab/session_store.h"
+#include "app/lab/storage_store.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -102,6 +103,22 @@ ReadingScreen *LabScreens::reading(QObject *page, PageLifecycle *lifecycle)
     connect(&catalog, &CatalogModel::titlesChanged, screen,
             [screen, &catalog] { screen->setTitles(catalog.titles()); });
     return screen;
+}
+
+StorageScreen *LabScreens::storage(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(StorageScreen::title());
+    }
+    auto *screen = new StorageScreen(
+        {LabServices::stores->storage(), [](const QString &text) { QGuiApplication::clipboard()->setText(text); }},
+        page);
+    const CreditStore &credits = *LabServices::credits;
+    screen->setWatchTicks(credits.watchLog().size());
+    connect(&credits, &CreditStore::changed, screen,
+            [screen, &credits] { screen->setWatchTicks(credits.watchLog().size()); });
+    return followPage(screen, lifecycle);
 }
 
 } // namespace orvane

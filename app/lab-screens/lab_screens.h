@@ -8,6 +8,7 @@
 #include "queue_screen.h"
 #include "reading_screen.h"
 #include "session_screen.h"
+#include "storage_screen.h"
 #include "taste_screen.h"
 
 #include "app/navigation/page_lifecycle.h"
@@ -82,6 +83,9 @@ public:
     Q_INVOKABLE orvane::HealthScreen *health(QObject *page, orvane::PageLifecycle *lifecycle);
     // The Reading Comfort room's side over the room's shared store, made the first time the room opens.
     Q_INVOKABLE orvane::ReadingScreen *reading(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The Storage & Data room's side over the room's shared store and the watch log; measured afresh each
+    // time the page is shown.
+    Q_INVOKABLE orvane::StorageScreen *storage(QObject *page, orvane::PageLifecycle *lifecycle);
 };
 
 } // namespace orvane

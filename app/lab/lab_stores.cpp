@@ -4,6 +4,7 @@
 #include "queue_store.h"
 #include "reading_store.h"
 #include "session_store.h"
+#include "storage_store.h"
 #include "taste_store.h"
 
 #include "app/collections/collections_store.h"
@@ -102,6 +103,16 @@ Reading15Store &LabStores::reading()
         m_made.push_back(m_reading.get());
     }
     return *m_reading;
+}
+
+Storage15Store &LabStores::storage()
+{
+    if (!m_storage) {
+        m_storage = std::make_unique<Storage15Store>(
+            Storage15Store::Services{m_settings, m_clock, m_device, [this] { reloadAll(); }});
+        m_made.push_back(m_storage.get());
+    }
+    return *m_storage;
 }
 
 void LabStores::reloadAll()

@@ -3,6 +3,8 @@
 // first time the hub opens that room) and kept after it closes, so that what a room shows survives leaving
 // it. The lab's reset erases the rooms' keys and then has every store made so far read them again.
 
+#include "storage_store.h"
+
 #include "platform/clock.h"
 
 #include <QObject>
@@ -23,6 +25,7 @@ class Queue15Store;
 class ScreenSaverInhibitor;
 class Session15Store;
 class Settings;
+class Storage15Store;
 class Taste15Store;
 class Transfer;
 
@@ -67,6 +70,12 @@ public:
     Reading15Store &reading();
     bool hasReading() const { return m_reading != nullptr; }
 
+    // What the Storage & Data room measures and empties besides the settings; without it, no folder and no
+    // pictures. Set before the room first opens.
+    void setDevice(Storage15Store::Device device) { m_device = std::move(device); }
+    Storage15Store &storage();
+    bool hasStorage() const { return m_storage != nullptr; }
+
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
     void reloadAll();
@@ -84,6 +93,8 @@ private:
     std::unique_ptr<Health15Store> m_health;
     std::unique_ptr<Queue15Store> m_queue;
     std::unique_ptr<Reading15Store> m_reading;
+    Storage15Store::Device m_device;
+    std::unique_ptr<Storage15Store> m_storage;
     std::vector<LabStore *> m_made;
 };
 

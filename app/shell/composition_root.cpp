@@ -49,6 +49,7 @@
 #include "app/kit/symbols.h"
 #include "app/lab-screens/lab_screens.h"
 #include "app/lab/lab_stores.h"
+#include "app/lab/storage_store.h"
 #include "app/library-screens/anilist_models.h"
 #include "app/library-screens/library_screens.h"
 #include "app/links/link_router.h"
@@ -102,12 +103,14 @@
 #include "platform/transfer.h"
 #include "platform/user_icon.h"
 #include "platform/web_sign_in.h"
+#include "platform/worker_thread.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -123,6 +126,16 @@
 namespace orvane {
 
 namespace {
+
+// The app's caches folder as the storage room clears it: everything there but what lives there without
+// being a cache (the search provider's index, the media authorities libmpv reads for each connection, and
+// the stand-in for a missing runtime folder).
+CacheFolder appCacheFolder()
+{
+    return CacheFolder{
+        Directories::caches(),
+        {SpotlightIndexer::indexFileName, MpvPlayer::authorityFileName, Directories::runtimeFallbackName}};
+}
 
 Q_LOGGING_CATEGORY(lcRoot, "orvane.root")
 
@@ -573,6 +586,13 @@ void CompositionRoot::start()
     // asked for once the window's first frame is on screen.
     m_images = new RemoteImageProvider(*m_mediaTransfer, true);
     engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), m_images);
+    // The storage room measures and empties the caches folder and the decoded pictures.
+    m_labStores->setDevice({appCacheFolder(),
+                            [images = QPointer(m_images)] { return images ? images->cachedBytes() : 0; },
+                            [images = QPointer(m_images)] {
+                                if (images)
+                                    images->clearCache();
+                            }});
     installAccessibleStates();
     m_alerts->alerts.configure();
     m_alerts->center.deliverWhileRunning(true);
@@ -815,6 +835,17 @@ void CompositionRoot::windowDrawn()
     m_icons->reconcile();
     if (m_images)
         m_images->release();
+    // "Clean on launch": the caches folder trimmed to the storage room's cap, oldest files first, off the
+    // main thread.
+    if (const std::optional<qint64> cap = Storage15Store::launchTrimBytes(*m_settings))
+        m_tasks->start([bytes = *cap](std::stop_token stop) -> QCoro::Task<> {
+            co_await onWorkerThread(
+                [bytes] {
+                    appCacheFolder().trimTo(bytes);
+                    return true;
+                },
+                std::move(stop));
+        });
     if (const std::optional<bool> force = std::exchange(m_feedsWaiting, std::nullopt))
         m_tasks->start([this, force = *force](std::stop_token stop) -> QCoro::Task<> {
             co_await refreshAlertFeeds(*m_alerts, force, std::move(stop));
