@@ -10,6 +10,7 @@
 #include "app/lab/session_store.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QJSEngine>
 
@@ -101,6 +102,29 @@ ReadingScreen *LabScreens::reading(QObject *page, PageLifecycle *lifecycle)
     screen->setTitles(catalog.titles());
     connect(&catalog, &CatalogModel::titlesChanged, screen,
             [screen, &catalog] { screen->setTitles(catalog.titles()); });
+    return screen;
+}
+
+ShortcutsScreen *LabScreens::shortcuts(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(ShortcutsScreen::title());
+    }
+    // The desktop opens web pages in the browser and gives the app's own links back to this process
+    // through the one-instance hand-over, where the link router takes them like any other.
+    auto *screen = new ShortcutsScreen({LabServices::stores->shortcuts(), ShortcutLinks::configured(),
+                                        [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
+                                        [](const QUrl &url) { QDesktopServices::openUrl(url); }},
+                                       page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    const CatalogModel &catalog = *LabServices::catalog;
+    const CreditStore &credits = *LabServices::credits;
+    screen->setTitles(catalog.titles());
+    screen->setWatchLog(credits.watchLog());
+    connect(&catalog, &CatalogModel::titlesChanged, screen,
+            [screen, &catalog] { screen->setTitles(catalog.titles()); });
+    connect(&credits, &CreditStore::changed, screen, [screen, &credits] { screen->setWatchLog(credits.watchLog()); });
     return screen;
 }
 

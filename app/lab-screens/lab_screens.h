@@ -8,6 +8,7 @@
 #include "queue_screen.h"
 #include "reading_screen.h"
 #include "session_screen.h"
+#include "shortcuts_screen.h"
 #include "taste_screen.h"
 
 #include "app/navigation/page_lifecycle.h"
@@ -82,6 +83,8 @@ public:
     Q_INVOKABLE orvane::HealthScreen *health(QObject *page, orvane::PageLifecycle *lifecycle);
     // The Reading Comfort room's side over the room's shared store, made the first time the room opens.
     Q_INVOKABLE orvane::ReadingScreen *reading(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The Shortcuts room's side over the room's shared store, the catalogue and the watch log.
+    Q_INVOKABLE orvane::ShortcutsScreen *shortcuts(QObject *page, orvane::PageLifecycle *lifecycle);
 };
 
 } // namespace orvane

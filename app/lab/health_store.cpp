@@ -1,5 +1,6 @@
 #include "health_store.h"
 
+#include "lab_dates.h"
 #include "lab_percent.h"
 
 #include "platform/clock.h"
@@ -10,10 +11,6 @@
 #include <QIODevice>
 #include <QJsonArray>
 #include <QSysInfo>
-#include <QTimeZone>
-
-#include <unicode/datefmt.h>
-#include <unicode/locid.h>
 
 #include <limits>
 #include <memory>
@@ -106,22 +103,7 @@ qint64 health15SuccessRate(const QList<bool> &history)
 
 QString healthTimestamp(const QDateTime &time)
 {
-    // Made once, for the device's locale and zone.
-    static const std::unique_ptr<icu::DateFormat> format = [] {
-        std::unique_ptr<icu::DateFormat> made(
-            icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kMedium,
-                                                    icu::Locale(QLocale::system().name().toLatin1().constData())));
-        if (made) {
-            const QByteArray zone = QTimeZone::systemTimeZoneId();
-            made->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone.constData())));
-        }
-        return made;
-    }();
-    if (!format)
-        return QLocale::system().toString(time.toLocalTime(), QLocale::ShortFormat);
-    icu::UnicodeString text;
-    format->format(UDate(time.toMSecsSinceEpoch()), text);
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+    return labDateTimeText(time, LabDateLength::mediumLength, LabDateLength::mediumLength);
 }
 
 Health15Store::Health15Store(Services services, QObject *parent) : QObject(parent), m_services(std::move(services))

@@ -4,6 +4,7 @@
 #include "queue_store.h"
 #include "reading_store.h"
 #include "session_store.h"
+#include "shortcuts_store.h"
 #include "taste_store.h"
 
 #include "app/collections/collections_store.h"
@@ -102,6 +103,15 @@ Reading15Store &LabStores::reading()
         m_made.push_back(m_reading.get());
     }
     return *m_reading;
+}
+
+Shortcuts15Store &LabStores::shortcuts()
+{
+    if (!m_shortcuts) {
+        m_shortcuts = std::make_unique<Shortcuts15Store>(m_settings);
+        m_made.push_back(m_shortcuts.get());
+    }
+    return *m_shortcuts;
 }
 
 void LabStores::reloadAll()

@@ -23,6 +23,7 @@ class Queue15Store;
 class ScreenSaverInhibitor;
 class Session15Store;
 class Settings;
+class Shortcuts15Store;
 class Taste15Store;
 class Transfer;
 
@@ -67,6 +68,9 @@ public:
     Reading15Store &reading();
     bool hasReading() const { return m_reading != nullptr; }
 
+    Shortcuts15Store &shortcuts();
+    bool hasShortcuts() const { return m_shortcuts != nullptr; }
+
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
     void reloadAll();
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<Health15Store> m_health;
     std::unique_ptr<Queue15Store> m_queue;
     std::unique_ptr<Reading15Store> m_reading;
+    std::unique_ptr<Shortcuts15Store> m_shortcuts;
     std::vector<LabStore *> m_made;
 };
 
