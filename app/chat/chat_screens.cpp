@@ -7,12 +7,14 @@ namespace orvane {
 
 ChatScreen *ChatScreens::make(const QString &username)
 {
-    return new ChatScreen({*ChatServices::api, *ChatServices::clock,
-                           [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
-                           ChatServices::catalog.get(), ChatServices::openTitle,
-                           [](const QImage &picture) { QGuiApplication::clipboard()->setImage(picture); },
-                           ChatServices::voiceSource},
-                          username);
+    auto *screen = new ChatScreen({*ChatServices::api, *ChatServices::clock,
+                                   [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
+                                   ChatServices::catalog.get(), ChatServices::openTitle,
+                                   [](const QImage &picture) { QGuiApplication::clipboard()->setImage(picture); },
+                                   ChatServices::voiceSource},
+                                  username);
+    followCover(*screen, ChatServices::cover.get());
+    return screen;
 }
 
 ChatScreen *ChatScreens::thread(QObject *page, PageLifecycle *lifecycle)

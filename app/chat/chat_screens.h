@@ -5,6 +5,7 @@
 
 #include "chat_screen.h"
 
+#include "app/navigation/window_cover.h"
 #include "platform/module_install.h"
 
 #include <QObject>
@@ -22,6 +23,8 @@ struct ChatServices
     static inline InstalledPointer<APIClient, ChatInstall> api{"ChatServices::api"};
     static inline InstalledPointer<Clock, ChatInstall> clock{"ChatServices::clock"};
     static inline InstalledPointer<CatalogModel, ChatInstall> catalog{"ChatServices::catalog"};
+    // The player over the window, under which a conversation stops asking.
+    static inline InstalledPointer<const WindowCover, ChatInstall> cover{"ChatServices::cover"};
     // Opens a shared title by its catalogue id.
     static inline std::function<void(qint64)> openTitle;
     // The person of a chat shown alone in a window; empty otherwise.
@@ -32,13 +35,14 @@ struct ChatServices
 
 struct ChatInstall : ModuleInstall<ChatInstall>
 {
-    ChatInstall(APIClient &api, Clock &clock, CatalogModel &catalog, std::function<void(qint64)> openTitle,
-                QString launchUsername)
+    ChatInstall(APIClient &api, Clock &clock, CatalogModel &catalog, const WindowCover &cover,
+                std::function<void(qint64)> openTitle, QString launchUsername)
         : ModuleInstall("ChatInstall")
     {
         ChatServices::api.set(&api);
         ChatServices::clock.set(&clock);
         ChatServices::catalog.set(&catalog);
+        ChatServices::cover.set(&cover);
         ChatServices::openTitle = std::move(openTitle);
         ChatServices::launchUsername = std::move(launchUsername);
     }
@@ -47,6 +51,7 @@ struct ChatInstall : ModuleInstall<ChatInstall>
         ChatServices::api.clear();
         ChatServices::clock.clear();
         ChatServices::catalog.clear();
+        ChatServices::cover.clear();
         ChatServices::openTitle = {};
         ChatServices::launchUsername.clear();
     }

@@ -67,6 +67,7 @@ MessagesScreen::MessagesScreen(Services services, QObject *parent)
     });
     connect(&m_api, &APIClient::authStateChanged, this, &MessagesScreen::accountChanged);
     connect(this, &PageLifecycle::shownChanged, this, &MessagesScreen::updatePolling);
+    connect(this, &PageLifecycle::coveredChanged, this, &MessagesScreen::updatePolling);
     connect(&m_composer, &PresentationModel::presentedChanged, this, [this] {
         if (m_composer.isPresented())
             m_newMessage.opened();
@@ -104,7 +105,7 @@ void MessagesScreen::open(const QString &username)
 
 void MessagesScreen::updatePolling()
 {
-    const bool run = isShown() && !m_composer.isPresented();
+    const bool run = isShown() && !isCovered() && !m_composer.isPresented();
     if (run == m_polling)
         return;
     m_polling = run;

@@ -93,7 +93,7 @@ public:
     RefreshControl *refresher() { return &m_refresher; }
     PresentationModel *composer() { return &m_composer; }
     NewMessageSheet *newMessage() { return &m_newMessage; }
-    // Whether the rounds run now: shown, and not under the sheet.
+    // Whether the rounds run now: shown, and under neither the sheet nor the player.
     bool polling() const { return m_polling; }
 
     static QString newMessageText() { return QStringLiteral("New message"); }

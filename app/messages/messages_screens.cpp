@@ -6,10 +6,12 @@ namespace orvane {
 
 MessagesScreen *MessagesScreens::make()
 {
-    return new MessagesScreen({*MessagesServices::api, *MessagesServices::clock, [](const QString &username) {
-                                   if (Navigator *navigator = Navigator::instance())
-                                       navigator->openScreenAbout(QStringLiteral("Chat"), username);
-                               }});
+    auto *screen = new MessagesScreen({*MessagesServices::api, *MessagesServices::clock, [](const QString &username) {
+                                           if (Navigator *navigator = Navigator::instance())
+                                               navigator->openScreenAbout(QStringLiteral("Chat"), username);
+                                       }});
+    followCover(*screen, MessagesServices::cover.get());
+    return screen;
 }
 
 MessagesScreen *MessagesScreens::list(QObject *page, PageLifecycle *lifecycle)

@@ -4,6 +4,7 @@
 
 #include "messages_screen.h"
 
+#include "app/navigation/window_cover.h"
 #include "platform/module_install.h"
 
 #include <QObject>
@@ -20,19 +21,23 @@ struct MessagesServices
 {
     static inline InstalledPointer<APIClient, MessagesInstall> api{"MessagesServices::api"};
     static inline InstalledPointer<Clock, MessagesInstall> clock{"MessagesServices::clock"};
+    // The player over the window, under which the list stops asking.
+    static inline InstalledPointer<const WindowCover, MessagesInstall> cover{"MessagesServices::cover"};
 };
 
 struct MessagesInstall : ModuleInstall<MessagesInstall>
 {
-    MessagesInstall(APIClient &api, Clock &clock) : ModuleInstall("MessagesInstall")
+    MessagesInstall(APIClient &api, Clock &clock, const WindowCover &cover) : ModuleInstall("MessagesInstall")
     {
         MessagesServices::api.set(&api);
         MessagesServices::clock.set(&clock);
+        MessagesServices::cover.set(&cover);
     }
     ~MessagesInstall()
     {
         MessagesServices::api.clear();
         MessagesServices::clock.clear();
+        MessagesServices::cover.clear();
     }
 };
 

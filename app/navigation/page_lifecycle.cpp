@@ -29,15 +29,35 @@ void PageLifecycle::setShown(bool on)
     if (m_shown == on)
         return;
     m_shown = on;
-    if (on) {
+    if (on)
         ++m_timesShown;
-        m_shownScope.start([this](std::stop_token stop) { return whileShown(std::move(stop)); });
+    updateWork();
+    if (on)
         emit shown();
-    } else {
-        m_shownScope.cancelAll();
+    else
         emit hidden();
-    }
     emit shownChanged();
+}
+
+void PageLifecycle::setCovered(bool on)
+{
+    if (m_covered == on)
+        return;
+    m_covered = on;
+    updateWork();
+    emit coveredChanged();
+}
+
+void PageLifecycle::updateWork()
+{
+    const bool work = m_shown && !m_covered;
+    if (work == m_working)
+        return;
+    m_working = work;
+    if (work)
+        m_shownScope.start([this](std::stop_token stop) { return whileShown(std::move(stop)); });
+    else
+        m_shownScope.cancelAll();
 }
 
 void PageLifecycle::setPlace(int index, int depthFromTop)

@@ -3,6 +3,10 @@
 // being created is not being on screen: the owner of the page says when it is shown and hidden. While
 // shown, the page's work runs in its own TaskScope; hiding the page stops that work, and a page that is
 // shown again starts it afresh. Screen models derive from it and put their work in `whileShown`.
+//
+// A page can also stay shown under something that covers the whole window (the full-screen player): it
+// keeps its place and state, but while covered its work stops as if it were hidden, and starts afresh when
+// uncovered. Only pages whose work costs something there (polling the service) are told about the cover.
 
 #include "platform/task_scope.h"
 
@@ -19,6 +23,7 @@ class PageLifecycle : public QObject
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(bool largeTitle READ largeTitle WRITE setLargeTitle NOTIFY titleChanged)
     Q_PROPERTY(bool isShown READ isShown NOTIFY shownChanged)
+    Q_PROPERTY(bool isCovered READ isCovered NOTIFY coveredChanged)
     // The place in its stack: 0 for the root page; -1 while the page belongs to no stack.
     Q_PROPERTY(int index READ index NOTIFY placeChanged)
     // 0 for the page on top of its stack, 1 for the page under it, and so on.
@@ -32,11 +37,14 @@ public:
     bool largeTitle() const { return m_largeTitle; }
     void setLargeTitle(bool large);
     bool isShown() const { return m_shown; }
+    bool isCovered() const { return m_covered; }
     int index() const { return m_index; }
     int depthFromTop() const { return m_depthFromTop; }
 
     // Called by the page's owner (a stack, a tab root). Showing starts `whileShown`; hiding stops it.
     Q_INVOKABLE void setShown(bool on);
+    // Called by whoever knows what covers the window; `shown` and `hidden` are not emitted for it.
+    void setCovered(bool on);
     void setPlace(int index, int depthFromTop);
 
     // How many times the page has been shown; a screen that refreshes on every showing reads it.
@@ -46,6 +54,7 @@ signals:
     void shown();
     void hidden();
     void shownChanged();
+    void coveredChanged();
     void titleChanged();
     void placeChanged();
 
@@ -56,10 +65,14 @@ protected:
     TaskScope &shownScope() { return m_shownScope; }
 
 private:
+    void updateWork();
+
     TaskScope m_shownScope;
     QString m_title;
     bool m_largeTitle = true;
     bool m_shown = false;
+    bool m_covered = false;
+    bool m_working = false; // `whileShown` runs: shown and not covered
     int m_index = -1;
     int m_depthFromTop = -1;
     int m_timesShown = 0;

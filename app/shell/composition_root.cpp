@@ -59,6 +59,7 @@
 #include "app/messages/messages_screens.h"
 #include "app/navigation/navigation_install.h"
 #include "app/navigation/navigator.h"
+#include "app/navigation/window_cover.h"
 #include "app/people/people_screens.h"
 #include "app/playback/now_playing.h"
 #include "app/playback/playback.h"
@@ -466,6 +467,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     // Behind the player the home screens stop following the history it writes.
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
             [this] { m_homeContext->setCovered(m_player->isPresenting()); });
+    m_playerCover = std::make_unique<WindowCover>();
+    connect(m_player.get(), &PlayerPresenter::screenChanged, m_playerCover.get(),
+            [this] { m_playerCover->setCovered(m_player->isPresenting()); });
     m_boot = std::make_unique<BootAnimation>(m_options.bootAnimation, clock);
     // A new theme brings its icon along when the viewer asked for that.
     connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
@@ -600,7 +604,7 @@ void CompositionRoot::start()
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
         .chat = ChatInstall(
-            *m_api, clock, *m_catalog,
+            *m_api, clock, *m_catalog, *m_playerCover,
             // A title shared in a chat is known by its id alone: the linked-title sheet
             // loads it, with its own loading and failure states.
             [this](qint64 animeId) { m_links->openTitle(animeId); }, m_options.chatWith),
@@ -612,7 +616,7 @@ void CompositionRoot::start()
             [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); }),
         .information = InformationInstall(ProfileHub::contactAddress(), QUrl(contactLink(ProfileHub::contactAddress())),
                                           [](const QUrl &url) { QDesktopServices::openUrl(url); }),
-        .messages = MessagesInstall(*m_api, clock),
+        .messages = MessagesInstall(*m_api, clock, *m_playerCover),
         .people = PeopleInstall(
             *m_api, clock, *m_keychain,
             [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },

@@ -45,6 +45,7 @@ class StudioPresetStore8;
 class LayoutChooser;
 class WindowPlacement;
 class UserAppIcon;
+class WindowCover;
 class AnimeLibrary;
 class CatalogModel;
 class Clock;
@@ -200,6 +201,8 @@ private:
     std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
     std::unique_ptr<NowPlaying> m_nowPlaying;
     std::unique_ptr<PlayerPresenter> m_player;
+    // On while the player covers the window; the pages that poll the service pause under it.
+    std::unique_ptr<WindowCover> m_playerCover;
     // Where screens ask for other screens; outlives the roots, whose stacks tell it when they go.
     std::unique_ptr<Navigator> m_navigator;
     // Only under the player benchmark's switch.

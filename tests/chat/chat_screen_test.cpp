@@ -6,6 +6,7 @@
 #include "tests/client/client_fixture.h"
 
 #include "app/chat/chat_screen.h"
+#include "app/navigation/window_cover.h"
 #include "app/social/social_calls.h"
 
 #include <QFile>
@@ -151,6 +152,39 @@ TEST_F(ChatScreenTest, PollsEveryFourSecondsFromTheEndOfARoundAndMarksReadAfterE
     clock.advance(std::chrono::milliseconds(20000));
     unwind();
     EXPECT_EQ(logged("/api/messages"), before);
+}
+
+TEST_F(ChatScreenTest, UnderThePlayerTheRoundsPauseAndTheFirstComesAtOnceWhenItCloses)
+{
+    WindowCover player;
+    followCover(*screen, &player);
+    showAndLoad();
+    ASSERT_TRUE(waitUntil([&] { return logged("/api/messages/read", "POST") == 1; }));
+
+    // Still shown under the player, the conversation asks for nothing, however long it stays.
+    player.setCovered(true);
+    EXPECT_TRUE(screen->isShown());
+    unwind();
+    clock.advance(std::chrono::milliseconds(60000));
+    unwind();
+    EXPECT_EQ(logged("/api/messages"), 1);
+
+    // Closing the player loads at once, then every four seconds again.
+    player.setCovered(false);
+    ASSERT_TRUE(waitUntil([&] { return logged("/api/messages/read", "POST") == 2; }));
+    EXPECT_EQ(logged("/api/messages"), 2);
+    ASSERT_TRUE(waitUntil([&] { return clock.sleepers() == 1; }));
+    clock.advance(ChatScreen::pollPeriod);
+    ASSERT_TRUE(waitUntil([&] { return logged("/api/messages") == 3; }));
+
+    // Covered and hidden, then uncovered while still hidden: nothing runs until it is shown.
+    player.setCovered(true);
+    screen->setShown(false);
+    player.setCovered(false);
+    unwind();
+    clock.advance(std::chrono::milliseconds(20000));
+    unwind();
+    EXPECT_EQ(logged("/api/messages"), 3);
 }
 
 TEST_F(ChatScreenTest, ASendShowsAtOnceAsPendingAndIsReplacedByTheServicesCopy)

@@ -6,6 +6,7 @@
 #include "tests/client/client_fixture.h"
 
 #include "app/messages/messages_screen.h"
+#include "app/navigation/window_cover.h"
 #include "platform/task_scope.h"
 
 #include <QJsonArray>
@@ -160,6 +161,31 @@ TEST_F(MessagesTest, TheSheetStopsTheRoundsAndClosingItLoadsAtOnce)
     unwind();
     EXPECT_EQ(logged("/api/messages/threads"), before);
     screen->composer()->dismiss();
+    EXPECT_TRUE(screen->polling());
+    EXPECT_TRUE(waitUntil([&] { return logged("/api/messages/threads") == before + 1; }));
+}
+
+TEST_F(MessagesTest, UnderThePlayerTheRoundsStopAndClosingItLoadsAtOnce)
+{
+    seedPeople();
+    makeScreen();
+    WindowCover player;
+    followCover(*screen, &player);
+    screen->setShown(true);
+    ASSERT_TRUE(waitUntil([&] { return !screen->loading(); }));
+    player.setCovered(true);
+    EXPECT_TRUE(screen->isShown());
+    EXPECT_FALSE(screen->polling());
+    unwind();
+    const qsizetype before = logged("/api/messages/threads");
+    clock.advance(std::chrono::milliseconds(60000));
+    unwind();
+    EXPECT_EQ(logged("/api/messages/threads"), before);
+    // The sheet opened and closed under the player does not start the rounds either.
+    screen->compose();
+    screen->composer()->dismiss();
+    EXPECT_FALSE(screen->polling());
+    player.setCovered(false);
     EXPECT_TRUE(screen->polling());
     EXPECT_TRUE(waitUntil([&] { return logged("/api/messages/threads") == before + 1; }));
 }

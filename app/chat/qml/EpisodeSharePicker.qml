@@ -53,6 +53,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         activeFocusOnTab: true
         keyNavigationEnabled: true
+        // Qt 6.4 loses track of cached delegates when typing shrinks the matches; make only what shows.
+        cacheBuffer: 0
         model: view.picker.matches
 
         delegate: ButtonBase {
