@@ -222,7 +222,7 @@ constexpr SymbolEntry table[] = {
     {"stop.fill", u'\ue047'},
     {"studio.fill", u'\ue04b'},
     {"sun.max.fill", u'\ue518'},
-    {"target", u'\ue0e1'},
+    {"target", u'\ue1b3'},
     {"testtube.2", u'\uea4b'},
     {"text.alignleft", u'\ue236'},
     {"textformat.size", u'\ue245'},

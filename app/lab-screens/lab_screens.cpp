@@ -8,6 +8,7 @@
 #include "app/lab/lab_stores.h"
 #include "app/lab/queue_store.h"
 #include "app/lab/session_store.h"
+#include "platform/app_info.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -125,6 +126,31 @@ ShortcutsScreen *LabScreens::shortcuts(QObject *page, PageLifecycle *lifecycle)
     connect(&catalog, &CatalogModel::titlesChanged, screen,
             [screen, &catalog] { screen->setTitles(catalog.titles()); });
     connect(&credits, &CreditStore::changed, screen, [screen, &credits] { screen->setWatchLog(credits.watchLog()); });
+    return screen;
+}
+
+namespace {
+
+TimeMachine15::Ledger ledgerOf(const CreditStore &credits)
+{
+    return {credits.watchLog(),        credits.totalSeconds(), credits.episodesCompleted(),
+            credits.seriesCompleted(), credits.streakDays(),   credits.xp()};
+}
+
+} // namespace
+
+TimeMachineScreen *LabScreens::timeMachine(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(TimeMachineScreen::title());
+    }
+    LabStores &stores = *LabServices::stores;
+    auto *screen = new TimeMachineScreen({stores.timeMachine(), stores.clock(), QUrl(serviceBaseUrl()).host()}, page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    const CreditStore &credits = *LabServices::credits;
+    screen->setLedger(ledgerOf(credits));
+    connect(&credits, &CreditStore::changed, screen, [screen, &credits] { screen->setLedger(ledgerOf(credits)); });
     return screen;
 }
 

@@ -10,6 +10,7 @@
 #include "session_screen.h"
 #include "shortcuts_screen.h"
 #include "taste_screen.h"
+#include "time_machine_screen.h"
 
 #include "app/navigation/page_lifecycle.h"
 #include "platform/module_install.h"
@@ -85,6 +86,8 @@ public:
     Q_INVOKABLE orvane::ReadingScreen *reading(QObject *page, orvane::PageLifecycle *lifecycle);
     // The Shortcuts room's side over the room's shared store, the catalogue and the watch log.
     Q_INVOKABLE orvane::ShortcutsScreen *shortcuts(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The Time Machine room's side over the ledger and the room's weekly goal.
+    Q_INVOKABLE orvane::TimeMachineScreen *timeMachine(QObject *page, orvane::PageLifecycle *lifecycle);
 };
 
 } // namespace orvane

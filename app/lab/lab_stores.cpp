@@ -6,6 +6,7 @@
 #include "session_store.h"
 #include "shortcuts_store.h"
 #include "taste_store.h"
+#include "time_machine.h"
 
 #include "app/collections/collections_store.h"
 #include "platform/clock.h"
@@ -112,6 +113,15 @@ Shortcuts15Store &LabStores::shortcuts()
         m_made.push_back(m_shortcuts.get());
     }
     return *m_shortcuts;
+}
+
+TimeMachine15Store &LabStores::timeMachine()
+{
+    if (!m_timeMachine) {
+        m_timeMachine = std::make_unique<TimeMachine15Store>(m_settings);
+        m_made.push_back(m_timeMachine.get());
+    }
+    return *m_timeMachine;
 }
 
 void LabStores::reloadAll()

@@ -25,6 +25,7 @@ class Session15Store;
 class Settings;
 class Shortcuts15Store;
 class Taste15Store;
+class TimeMachine15Store;
 class Transfer;
 
 class LabStores : public QObject
@@ -71,6 +72,11 @@ public:
     Shortcuts15Store &shortcuts();
     bool hasShortcuts() const { return m_shortcuts != nullptr; }
 
+    TimeMachine15Store &timeMachine();
+    bool hasTimeMachine() const { return m_timeMachine != nullptr; }
+    // The clock the rooms read the time from.
+    Clock &clock() const { return m_clock; }
+
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
     void reloadAll();
@@ -89,6 +95,7 @@ private:
     std::unique_ptr<Queue15Store> m_queue;
     std::unique_ptr<Reading15Store> m_reading;
     std::unique_ptr<Shortcuts15Store> m_shortcuts;
+    std::unique_ptr<TimeMachine15Store> m_timeMachine;
     std::vector<LabStore *> m_made;
 };
 

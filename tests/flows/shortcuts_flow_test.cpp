@@ -5,14 +5,11 @@
 // running one over the session bus, as the desktop's handler of the scheme does; the running app then
 // opens the title's sheet. All without a QML warning.
 
-#include "flow_support.h"
-#include "test_support.h"
+#include "lab_room_flow.h"
 #include "tests/platform/child_role.h"
 
 #include "app/client/catalog_model.h"
 #include "app/credits/credit_store.h"
-#include "app/navigation/navigation_stack.h"
-#include "app/navigation/navigator.h"
 #include "app/navigation/presentation.h"
 #include "app/shell/linked_detail_sheet.h"
 #include "platform/app_info.h"
@@ -23,7 +20,6 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,13 +66,13 @@ public slots:
     }
 };
 
-class ShortcutsFlow : public Flow
+class ShortcutsFlow : public LabRoomFlow
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(launchRegistered);
-        Flow::SetUp();
+        LabRoomFlow::SetUp();
         if (HasFatalFailure())
             return;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &desktop, "openInBrowser");
@@ -88,38 +84,7 @@ protected:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QDesktopServices::unsetUrlHandler(urlScheme());
         EXPECT_TRUE(waitUntil([&] { return desktop.launchExits.size() == desktop.launched.size(); }, 30s));
-        Flow::TearDown();
-    }
-
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
-
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
-    bool shown(const QString &name) { return findShownItem(window->contentItem(), name) != nullptr; }
-
-    NavigationStackModel *openRoom()
-    {
-        click(QStringLiteral("tab.4"));
-        NavigationStackModel *stack = root->navigator().currentStack();
-        if (!stack)
-            return nullptr;
-        reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
-        click(QStringLiteral("profile.lab15"));
-        if (!waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }))
-            return nullptr;
-        reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.shortcuts"));
-        click(QStringLiteral("lab.room.shortcuts"));
-        if (!waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }))
-            return nullptr;
-        return stack;
+        LabRoomFlow::TearDown();
     }
 
     QList<qint64> storedPins()
@@ -148,7 +113,7 @@ protected:
 TEST_F(ShortcutsFlow, PinsSearchesCopiesAndHandsLinksToTheDesktop)
 {
     const QList<Anime> titles = root->catalog().titles();
-    NavigationStackModel *stack = openRoom();
+    NavigationStackModel *stack = openRoom(QStringLiteral("shortcuts"));
     ASSERT_TRUE(stack);
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Shortcuts"));
 
