@@ -9,8 +9,10 @@
 #include "app/lab/queue_store.h"
 #include "app/lab/session_store.h"
 #include "app/lab/storage_store.h"
+#include "platform/app_info.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QJSEngine>
 
@@ -119,6 +121,54 @@ StorageScreen *LabScreens::storage(QObject *page, PageLifecycle *lifecycle)
     connect(&credits, &CreditStore::changed, screen,
             [screen, &credits] { screen->setWatchTicks(credits.watchLog().size()); });
     return followPage(screen, lifecycle);
+}
+
+ShortcutsScreen *LabScreens::shortcuts(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(ShortcutsScreen::title());
+    }
+    // The desktop opens web pages in the browser and gives the app's own links back to this process
+    // through the one-instance hand-over, where the link router takes them like any other.
+    auto *screen = new ShortcutsScreen({LabServices::stores->shortcuts(), ShortcutLinks::configured(),
+                                        [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
+                                        [](const QUrl &url) { QDesktopServices::openUrl(url); }},
+                                       page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    const CatalogModel &catalog = *LabServices::catalog;
+    const CreditStore &credits = *LabServices::credits;
+    screen->setTitles(catalog.titles());
+    screen->setWatchLog(credits.watchLog());
+    connect(&catalog, &CatalogModel::titlesChanged, screen,
+            [screen, &catalog] { screen->setTitles(catalog.titles()); });
+    connect(&credits, &CreditStore::changed, screen, [screen, &credits] { screen->setWatchLog(credits.watchLog()); });
+    return screen;
+}
+
+namespace {
+
+TimeMachine15::Ledger ledgerOf(const CreditStore &credits)
+{
+    return {credits.watchLog(),        credits.totalSeconds(), credits.episodesCompleted(),
+            credits.seriesCompleted(), credits.streakDays(),   credits.xp()};
+}
+
+} // namespace
+
+TimeMachineScreen *LabScreens::timeMachine(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(TimeMachineScreen::title());
+    }
+    LabStores &stores = *LabServices::stores;
+    auto *screen = new TimeMachineScreen({stores.timeMachine(), stores.clock(), QUrl(serviceBaseUrl()).host()}, page);
+    QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
+    const CreditStore &credits = *LabServices::credits;
+    screen->setLedger(ledgerOf(credits));
+    connect(&credits, &CreditStore::changed, screen, [screen, &credits] { screen->setLedger(ledgerOf(credits)); });
+    return screen;
 }
 
 } // namespace orvane

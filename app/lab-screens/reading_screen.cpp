@@ -2,8 +2,7 @@
 
 #include "app/client/anime.h"
 #include "app/lab/reading_store.h"
-
-#include <QLocale>
+#include "app/lab/title_search.h"
 
 #include <algorithm>
 
@@ -14,18 +13,6 @@ namespace {
 enum PickRole { IdRole = Qt::UserRole + 1, TitleRole, CoverRole, ReadingTimeRole };
 
 const QString noSynopsis = QStringLiteral("No synopsis in the catalogue for this title yet.");
-
-// Spaces and tabs only: a line break at either end stays part of the query.
-QString trimmedQuery(const QString &query)
-{
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype start = 0, end = query.size();
-    while (start < end && blank(query.at(start)))
-        ++start;
-    while (end > start && blank(query.at(end - 1)))
-        --end;
-    return query.sliced(start, end - start);
-}
 
 } // namespace
 
@@ -52,18 +39,7 @@ QVariant ListTraits<ReadingPickRow>::data(const ReadingPickRow &row, int role)
 
 QList<Anime> readingSearchResults(const QList<Anime> &titles, const QString &query)
 {
-    const QString q = trimmedQuery(query);
-    if (q.isEmpty())
-        return titles.mid(0, ReadingScreen::firstTitles);
-    // Case is folded by the locale's rules, as the catalogue's titles are compared elsewhere.
-    const QLocale locale;
-    const QString needle = locale.toLower(q);
-    QList<Anime> found;
-    for (const Anime &anime : titles) {
-        if (locale.toLower(anime.title).contains(needle))
-            found.append(anime);
-    }
-    return found;
+    return labTitleSearch(titles, query, ReadingScreen::firstTitles);
 }
 
 QString readerMetaLine(const Anime &anime)

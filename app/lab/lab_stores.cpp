@@ -4,8 +4,10 @@
 #include "queue_store.h"
 #include "reading_store.h"
 #include "session_store.h"
+#include "shortcuts_store.h"
 #include "storage_store.h"
 #include "taste_store.h"
+#include "time_machine.h"
 
 #include "app/collections/collections_store.h"
 #include "platform/clock.h"
@@ -113,6 +115,24 @@ Storage15Store &LabStores::storage()
         m_made.push_back(m_storage.get());
     }
     return *m_storage;
+}
+
+Shortcuts15Store &LabStores::shortcuts()
+{
+    if (!m_shortcuts) {
+        m_shortcuts = std::make_unique<Shortcuts15Store>(m_settings);
+        m_made.push_back(m_shortcuts.get());
+    }
+    return *m_shortcuts;
+}
+
+TimeMachine15Store &LabStores::timeMachine()
+{
+    if (!m_timeMachine) {
+        m_timeMachine = std::make_unique<TimeMachine15Store>(m_settings);
+        m_made.push_back(m_timeMachine.get());
+    }
+    return *m_timeMachine;
 }
 
 void LabStores::reloadAll()

@@ -26,7 +26,9 @@ class ScreenSaverInhibitor;
 class Session15Store;
 class Settings;
 class Storage15Store;
+class Shortcuts15Store;
 class Taste15Store;
+class TimeMachine15Store;
 class Transfer;
 
 class LabStores : public QObject
@@ -75,6 +77,13 @@ public:
     void setDevice(Storage15Store::Device device) { m_device = std::move(device); }
     Storage15Store &storage();
     bool hasStorage() const { return m_storage != nullptr; }
+    Shortcuts15Store &shortcuts();
+    bool hasShortcuts() const { return m_shortcuts != nullptr; }
+
+    TimeMachine15Store &timeMachine();
+    bool hasTimeMachine() const { return m_timeMachine != nullptr; }
+    // The clock the rooms read the time from.
+    Clock &clock() const { return m_clock; }
 
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
@@ -95,6 +104,8 @@ private:
     std::unique_ptr<Reading15Store> m_reading;
     Storage15Store::Device m_device;
     std::unique_ptr<Storage15Store> m_storage;
+    std::unique_ptr<Shortcuts15Store> m_shortcuts;
+    std::unique_ptr<TimeMachine15Store> m_timeMachine;
     std::vector<LabStore *> m_made;
 };
 

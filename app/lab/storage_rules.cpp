@@ -1,6 +1,6 @@
 #include "storage_rules.h"
 
-#include "lab_timestamp.h"
+#include "lab_dates.h"
 #include "lab_tools.h"
 
 #include "platform/numbers.h"
@@ -199,7 +199,7 @@ QString storage15ByteText(qint64 bytes)
 
 QString storage15CleanupText(const QDateTime &time)
 {
-    return labTimestamp(time, LabTimeStyle::shortTime);
+    return labDateTimeText(time, LabDateLength::mediumLength, LabDateLength::shortLength);
 }
 
 QString storage15ExportJSON(const SettingsSnapshot &snapshot, const QDateTime &now)

@@ -63,6 +63,8 @@ constexpr NamedScreen screens[] = {
     {"LabHealth", "Orvane.LabScreens", "ServiceHealth15View"},
     {"LabReading", "Orvane.LabScreens", "ReadingComfort15View"},
     {"LabStorage", "Orvane.LabScreens", "StorageLab15View"},
+    {"LabShortcuts", "Orvane.LabScreens", "Shortcuts15View"},
+    {"LabTimeMachine", "Orvane.LabScreens", "TimeMachine15View"},
     // The browse screens in each mode, and pieces and states of screens that a launch shows alone: the
     // statistics cards, the library with the options sheet over the first title, the player's options
     // sheet, the blocks under the first title, home's alert shelves and the sign-in sheet.
