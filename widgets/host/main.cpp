@@ -1,0 +1,107 @@
+// The widget program: its own folders and settings, the widgets kept from the last run, the gallery, and the
+// bus call through which the app asks for reloads.
+
+#include "kind_registry.h"
+#include "widget_host.h"
+
+#include "widgets/core/widget_folders.h"
+
+#include "platform/app_info.h"
+#include "platform/clock.h"
+#include "platform/directories.h"
+#include "platform/lifecycle.h"
+#include "platform/settings.h"
+#include "platform/transfer.h"
+
+#include <QCommandLineParser>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Orvane_Widgets_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_Widgets_HostPlugin)
+
+using namespace orvane;
+using namespace orvane::widgets;
+
+namespace {
+
+// Draws one kind in one family into a PNG once its first entry is in, then ends.
+int renderToFile(WidgetHost &host, const QString &kind, const QString &familyText, const QString &file)
+{
+    const std::optional<Family> family = familyFromName(familyText);
+    PlacedWidget *const widget = family ? host.add(kind, *family, QPoint(0, 0)) : nullptr;
+    if (!widget) {
+        qCritical().noquote() << "no widget" << kind << "in the family" << familyText;
+        return 2;
+    }
+    QObject::connect(widget, &PlacedWidget::reloaded, widget, [widget, file] {
+        QQuickView *const window = widget->window();
+        // The next frame is the one with the entry: save it, then end.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [window, file] {
+                const bool saved = window->grabWindow().save(file);
+                QCoreApplication::exit(saved ? 0 : 1);
+            },
+            Qt::QueuedConnection);
+        window->update();
+    });
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Directories::keepNewFilesPrivate();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("orvane-widgets"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane widgets"));
+    QGuiApplication::setDesktopFileName(appIdentifier(QStringLiteral("widgets")));
+    // Closing the gallery leaves the widgets on the desktop.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser options;
+    options.addHelpOption();
+    const QCommandLineOption render(QStringLiteral("render"),
+                                    QStringLiteral("Draw one widget into a PNG file and end: KIND,FAMILY,FILE."),
+                                    QStringLiteral("kind,family,file"));
+    const QCommandLineOption gallery(QStringLiteral("gallery"), QStringLiteral("Open the widget gallery."));
+    options.addOptions({render, gallery});
+    options.process(app);
+
+    Transfer::trustConfiguredAuthority();
+    Settings settings(options.isSet(render) ? QString() : WidgetFolders::settingsFile());
+    ProviderServices services{
+        SystemClock::instance(), WidgetCache(WidgetFolders::caches()), WidgetEndpoints::configured(), {}};
+    auto *const images = new ArtworkImages; // the engine owns it
+    WidgetContext context{services, *images};
+    QQmlEngine engine;
+    engine.addImageProvider(QLatin1String(ArtworkImages::providerId), images);
+
+    WidgetHost host(registeredKinds(), engine, context, settings);
+    QObject::connect(&host, &WidgetHost::linkOpened, &app, [](const QUrl &link) { QDesktopServices::openUrl(link); });
+
+    if (options.isSet(render)) {
+        const QStringList parts = options.value(render).split(u',');
+        if (parts.size() != 3) {
+            qCritical() << "--render takes KIND,FAMILY,FILE";
+            return 2;
+        }
+        return renderToFile(host, parts[0], parts[1], parts[2]);
+    }
+
+    for (const WidgetPart &part : registeredParts())
+        part.start(engine, context, &app);
+    host.serveOnBus();
+    host.restore();
+    quitOnTerminationSignals();
+    const int exitCode = QGuiApplication::exec();
+    settings.flush();
+    return exitCode;
+}
