@@ -17,7 +17,6 @@ Rectangle {
 
     objectName: "feedWidget"
     color: OvKit.night
-    Accessible.role: Accessible.Grouping
 
     OvBackground {
         anchors.fill: parent
@@ -188,9 +187,13 @@ Rectangle {
                         headline: root.timeline.emptyHeadline
                         detail: root.timeline.emptyDetail
                     }
+                    // The card takes its full height where the family has room and gives some up where
+                    // it has not (the extra large family is wide but low).
                     OvRounded {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: root.timeline.largeHeroHeight
+                        Layout.fillHeight: true
+                        Layout.minimumHeight: 64
+                        Layout.maximumHeight: root.timeline.largeHeroHeight
                         visible: !root.timeline.empty && root.timeline.firstHasLink
                         radius: 16
 
