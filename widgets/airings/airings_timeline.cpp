@@ -136,6 +136,7 @@ AiringRow AiringsTimeline::rowOf(const AiringItem &item, const WidgetEntry<Airin
     row.id = item.id;
     row.title = item.title;
     row.episode = item.episode;
+    row.episodeText = QStringLiteral("EP %1").arg(item.episode);
     row.caption = countdownText(item.airedAt, now);
     row.badge = row.caption.toUpper();
     row.link = animeLink(item.id).value_or(QUrl());

@@ -12,7 +12,7 @@
 
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 namespace orvane::widgets {
 
@@ -23,6 +23,7 @@ struct AiringRow
     Q_PROPERTY(qint64 id MEMBER id)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(qint64 episode MEMBER episode)
+    Q_PROPERTY(QString episodeText MEMBER episodeText)
     Q_PROPERTY(QString caption MEMBER caption)
     Q_PROPERTY(QString badge MEMBER badge)
     Q_PROPERTY(QUrl link MEMBER link)
@@ -33,8 +34,9 @@ public:
     qint64 id = 0;
     QString title;
     qint64 episode = 0;
-    QString caption; // the countdown
-    QString badge;   // the countdown in capitals
+    QString episodeText; // "EP 6"
+    QString caption;     // the countdown
+    QString badge;       // the countdown in capitals
     QUrl link;
     QUrl artwork;    // empty without a thumbnail
     int accent = -1; // 0xRRGGBB, or -1 without one
@@ -62,7 +64,8 @@ int airingArtworkPixelSize(Family family);
 qint64 airingReloadDelay(const QList<AiringItem> &items, double now);
 ProviderSpec<AiringItem> airingsProviderSpec();
 
-class AiringsTimeline : public WidgetTimeline
+// The base is named in full: the QML type registrar does not find it by its short name.
+class AiringsTimeline : public orvane::widgets::WidgetTimeline
 {
     Q_OBJECT
     Q_PROPERTY(bool empty READ empty NOTIFY entryChanged)

@@ -2,6 +2,7 @@
 // bus call through which the app asks for reloads.
 
 #include "kind_registry.h"
+#include "wake_watch.h"
 #include "widget_host.h"
 
 #include "widgets/core/widget_folders.h"
@@ -12,8 +13,11 @@
 #include "platform/lifecycle.h"
 #include "platform/settings.h"
 #include "platform/transfer.h"
+#include "platform/widget_center.h"
 
 #include <QCommandLineParser>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -96,10 +100,21 @@ int main(int argc, char *argv[])
         return renderToFile(host, parts[0], parts[1], parts[2]);
     }
 
+    // One program per session: a second start hands its gallery request to the first and ends.
+    if (!host.serveOnBus() && QDBusConnection::sessionBus().isConnected()) {
+        QDBusMessage call
+            = QDBusMessage::createMethodCall(WidgetCenter::busName(), WidgetCenter::objectPath(),
+                                             WidgetCenter::interfaceName(), QStringLiteral("ShowGallery"));
+        QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+        return 0;
+    }
     for (const WidgetPart &part : registeredParts())
         part.start(engine, context, &app);
-    host.serveOnBus();
-    host.restore();
+    WakeWatch wake;
+    QObject::connect(&wake, &WakeWatch::woke, &host, &WidgetHost::reloadAll);
+    // The first start, with nothing placed yet, opens the gallery to pick from.
+    if (host.restore() == 0 || options.isSet(gallery))
+        host.openGallery();
     quitOnTerminationSignals();
     const int exitCode = QGuiApplication::exec();
     settings.flush();

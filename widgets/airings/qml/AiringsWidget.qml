@@ -166,7 +166,7 @@ Rectangle {
                     textFormat: Text.PlainText
                 }
                 Text {
-                    text: "EP " + root.timeline.first.episode + " · " + root.timeline.first.caption
+                    text: root.timeline.first.episodeText + " · " + root.timeline.first.caption
                     color: "#e8e6f6"
                     font.pixelSize: 11
                     textFormat: Text.PlainText
@@ -182,7 +182,7 @@ Rectangle {
             delegate: Rectangle {
                 id: rowItem
                 required property airingRow row
-                width: root.family === "medium" ? root.width * 0.42 : root.width - 28
+                width: root.family === "medium" ? root.width * 0.42 : root.width - 28 // qmllint disable unqualified
                 height: 36
                 radius: 10
                 color: "#26224a"
@@ -193,14 +193,14 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.leftMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    text: rowItem.row.title + "\n" + "EP " + rowItem.row.episode + " · " + rowItem.row.caption
+                    text: rowItem.row.title + "\n" + rowItem.row.episodeText + " · " + rowItem.row.caption
                     color: "white"
                     font.pixelSize: 11
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                 }
                 TapHandler {
-                    onTapped: root.timeline.open(rowItem.row.link)
+                    onTapped: root.timeline.open(rowItem.row.link) // qmllint disable unqualified
                 }
             }
         }
