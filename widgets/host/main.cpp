@@ -6,6 +6,8 @@
 #include "widget_host.h"
 
 #include "widgets/core/widget_folders.h"
+#include "widgets/kit/palette.h"
+#include "widgets/kit/widget_kit.h"
 
 #include "platform/app_info.h"
 #include "platform/clock.h"
@@ -18,7 +20,6 @@
 #include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -28,6 +29,7 @@
 
 Q_IMPORT_QML_PLUGIN(Orvane_Widgets_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_Widgets_HostPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_Widgets_KitPlugin)
 
 using namespace orvane;
 using namespace orvane::widgets;
@@ -86,10 +88,11 @@ int main(int argc, char *argv[])
     auto *const images = new ArtworkImages; // the engine owns it
     WidgetContext context{services, *images};
     QQmlEngine engine;
+    // The widgets' QML modules are linked in, their files under the resource root.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QLatin1String(ArtworkImages::providerId), images);
 
     WidgetHost host(registeredKinds(), engine, context, settings);
-    QObject::connect(&host, &WidgetHost::linkOpened, &app, [](const QUrl &link) { QDesktopServices::openUrl(link); });
 
     if (options.isSet(render)) {
         const QStringList parts = options.value(render).split(u',');

@@ -76,7 +76,6 @@ PlacedWidget *WidgetHost::place(const WidgetKind &kind, Family family, QPoint po
     auto widget = std::make_unique<PlacedWidget>(kind, family, m_context);
     PlacedWidget *const raw = widget.get();
     connect(raw, &PlacedWidget::moved, this, &WidgetHost::save);
-    connect(raw->timeline(), &WidgetTimeline::linkOpened, this, &WidgetHost::linkOpened);
     m_placed.push_back(std::move(widget));
     raw->showWindow(m_engine, position);
     emit placedChanged();
@@ -138,6 +137,10 @@ void WidgetHost::openGallery()
     m_gallery = new GalleryModel(*this, m_context,
                                  LoginEntry(WidgetFolders::autostart(), QCoreApplication::applicationFilePath()), this);
     QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Orvane/Widgets/Host/qml/Gallery.qml")));
+    if (!component.isReady()) {
+        qWarning().noquote() << "the gallery failed:" << component.errorString();
+        return;
+    }
     QObject *const made
         = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(m_gallery)}});
     m_galleryWindow = qobject_cast<QQuickWindow *>(made);

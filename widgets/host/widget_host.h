@@ -63,8 +63,6 @@ public slots:
 
 signals:
     void placedChanged();
-    // A tapped link, which main opens through the desktop.
-    void linkOpened(const QUrl &link);
     void galleryOpened();
     void galleryClosed();
 
