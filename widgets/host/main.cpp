@@ -24,8 +24,12 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QTextStream>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstring>
 
 Q_IMPORT_QML_PLUGIN(Orvane_Widgets_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_Widgets_HostPlugin)
@@ -65,6 +69,15 @@ int renderToFile(WidgetHost &host, const QString &kind, const QString &familyTex
 int main(int argc, char *argv[])
 {
     Directories::keepNewFilesPrivate();
+    // The list needs no display, so it is answered before one is opened.
+    if (std::any_of(argv + 1, argv + argc, [](const char *argument) { return std::strcmp(argument, "--list") == 0; })) {
+        QTextStream out(stdout);
+        for (const WidgetKind &kind : registeredKinds()) {
+            for (const Family family : kind.families)
+                out << kind.kind << ' ' << familyName(family) << '\n';
+        }
+        return 0;
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("orvane-widgets"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane widgets"));
@@ -78,7 +91,9 @@ int main(int argc, char *argv[])
                                     QStringLiteral("Draw one widget into a PNG file and end: KIND,FAMILY,FILE."),
                                     QStringLiteral("kind,family,file"));
     const QCommandLineOption gallery(QStringLiteral("gallery"), QStringLiteral("Open the widget gallery."));
-    options.addOptions({render, gallery});
+    const QCommandLineOption list(QStringLiteral("list"),
+                                  QStringLiteral("Print every widget kind and family this build offers, and end."));
+    options.addOptions({render, gallery, list});
     options.process(app);
 
     Transfer::trustConfiguredAuthority();
