@@ -1,6 +1,7 @@
 // The widget program: its own folders and settings, the widgets kept from the last run, the gallery, and the
 // bus call through which the app asks for reloads.
 
+#include "bench_report.h"
 #include "kind_registry.h"
 #include "wake_watch.h"
 #include "widget_host.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <malloc.h>
 
 Q_IMPORT_QML_PLUGIN(Orvane_Widgets_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_Widgets_HostPlugin)
@@ -69,6 +71,14 @@ int renderToFile(WidgetHost &host, const QString &kind, const QString &familyTex
 int main(int argc, char *argv[])
 {
     Directories::keepNewFilesPrivate();
+    // Two allocation arenas: the loads run on the main thread, and an arena per helper thread would keep
+    // what it freed.
+    mallopt(M_ARENA_MAX, 2);
+    // One thread and one graphics context draw every widget window in turn: a context and a render thread
+    // for each small window would cost far more memory than their few frames need. The environment may
+    // still choose another loop.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
     // The list needs no display, so it is answered before one is opened.
     if (std::any_of(argv + 1, argv + argc, [](const char *argument) { return std::strcmp(argument, "--list") == 0; })) {
         QTextStream out(stdout);
@@ -93,7 +103,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption gallery(QStringLiteral("gallery"), QStringLiteral("Open the widget gallery."));
     const QCommandLineOption list(QStringLiteral("list"),
                                   QStringLiteral("Print every widget kind and family this build offers, and end."));
-    options.addOptions({render, gallery, list});
+    const QCommandLineOption benchReport(
+        QStringLiteral("bench-report"),
+        QStringLiteral(
+            "For the benchmark: report the idle frames, the memory and one reload's processor time, then end."));
+    options.addOptions({render, gallery, list, benchReport});
     options.process(app);
 
     Transfer::trustConfiguredAuthority();
@@ -130,8 +144,12 @@ int main(int argc, char *argv[])
         part.start(engine, context, &app);
     WakeWatch wake;
     QObject::connect(&wake, &WakeWatch::woke, &host, &WidgetHost::reloadAll);
+    const int restored = host.restore();
+    std::unique_ptr<BenchReport> report;
+    if (options.isSet(benchReport))
+        report = std::make_unique<BenchReport>(host, std::chrono::seconds(3));
     // The first start, with nothing placed yet, opens the gallery to pick from.
-    if (host.restore() == 0 || options.isSet(gallery))
+    else if (restored == 0 || options.isSet(gallery))
         host.openGallery();
     quitOnTerminationSignals();
     const int exitCode = QGuiApplication::exec();
