@@ -23,6 +23,12 @@ QString WidgetCenter::interfaceName()
     return busName() + QStringLiteral(".Timelines");
 }
 
+QStringList WidgetCenter::appReloadOrder()
+{
+    return {QStringLiteral("OrvaneLatestEpisodes"), QStringLiteral("OrvaneNewReleases"),
+            QStringLiteral("OrvaneTrending"), QStringLiteral("OrvaneSubtitleRadar")};
+}
+
 WidgetCenter::WidgetCenter(QDBusConnection connection) : m_connection(std::move(connection)) {}
 
 void WidgetCenter::reloadTimelines(const QStringList &kinds) const

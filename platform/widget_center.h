@@ -17,6 +17,8 @@ public:
     static QString objectPath();
     static QString interfaceName();
     static constexpr auto reloadMethod = "ReloadTimelines";
+    // The four widget kinds, in the order the app asks for them when it becomes active.
+    static QStringList appReloadOrder();
 
     explicit WidgetCenter(QDBusConnection connection = QDBusConnection::sessionBus());
 

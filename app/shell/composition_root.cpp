@@ -99,6 +99,7 @@
 #include "platform/transfer.h"
 #include "platform/user_icon.h"
 #include "platform/web_sign_in.h"
+#include "platform/widget_center.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -423,7 +424,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
             *m_catalog, *m_settings, clock, *m_library, *m_mediaTransfer, m_api->base(), m_options.playerOptionsTab});
     m_tasks = std::make_unique<TaskScope>();
     m_phoneRoot = std::make_unique<PhoneRootModel>(
-        PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
+        PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks,
+                                 [](const QStringList &kinds) { WidgetCenter().reloadTimelines(kinds); }});
     m_shell = std::make_unique<ShellModel>(*m_catalog);
     // The sidebar counts the followed series.
     connect(&m_alerts->alerts, &AlertCenter::followsChanged, m_shell.get(),

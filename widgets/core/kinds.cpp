@@ -85,9 +85,4 @@ QStringList bundleKinds()
     return {kinds::subtitleRadar, kinds::newReleases, kinds::latestEpisodes, kinds::trending};
 }
 
-QStringList appReloadOrder()
-{
-    return {kinds::latestEpisodes, kinds::newReleases, kinds::trending, kinds::subtitleRadar};
-}
-
 } // namespace orvane::widgets

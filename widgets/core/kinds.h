@@ -37,7 +37,5 @@ inline const QString trending = QStringLiteral("OrvaneTrending");
 
 // The four kinds in the order the gallery lists them.
 QStringList bundleKinds();
-// The order the app asks for them in, after it becomes active.
-QStringList appReloadOrder();
 
 } // namespace orvane::widgets
