@@ -141,12 +141,14 @@ TEST_F(Provider, TimelineTextsByFamily)
     EXPECT_FALSE(large.firstHasLink());        // id 0
     EXPECT_EQ(large.rowModel().rowCount(), 3); // items 2 to 4; the fifth is not drawn
     EXPECT_EQ(large.brandTrailing(), QStringLiteral("SAVED"));
-    EXPECT_EQ(large.widgetLink().toString(), QStringLiteral("zodozurovov-irizod-adav://home"));
+    EXPECT_EQ(large.widgetLink(), QStringLiteral("zodozurovov-irizod-adav://home"));
 
     AiringsTimeline medium(context, Family::Medium);
     entry.saved = false;
     medium.show(entry);
     EXPECT_EQ(medium.rowModel().rowCount(), 2);
+    EXPECT_EQ(medium.first().badge, QStringLiteral("NEXT"));
+    EXPECT_TRUE(medium.rowModel().at(0).badge.isEmpty());
     EXPECT_EQ(medium.brandTrailing(), QStringLiteral("UPCOMING"));
     EXPECT_TRUE(medium.widgetLink().isEmpty());
 

@@ -8,16 +8,6 @@
 #include <cmath>
 #include <limits>
 
-QHash<int, QByteArray> orvane::ListTraits<orvane::widgets::AiringRow>::roleNames()
-{
-    return {{Qt::UserRole, "row"}};
-}
-
-QVariant orvane::ListTraits<orvane::widgets::AiringRow>::data(const widgets::AiringRow &row, int role)
-{
-    return role == Qt::UserRole ? QVariant::fromValue(row) : QVariant();
-}
-
 namespace orvane::widgets {
 
 namespace {
@@ -130,21 +120,23 @@ void AiringsTimeline::showEmpty()
     show(entry);
 }
 
-AiringRow AiringsTimeline::rowOf(const AiringItem &item, const WidgetEntry<AiringItem> &entry, double now)
+OvCard AiringsTimeline::cardOf(const AiringItem &item, const WidgetEntry<AiringItem> &entry, double now)
 {
-    AiringRow row;
-    row.id = item.id;
-    row.title = item.title;
-    row.episode = item.episode;
-    row.caption = countdownText(item.airedAt, now);
-    row.badge = row.caption.toUpper();
-    row.link = animeLink(item.id).value_or(QUrl());
+    OvCard card;
+    card.key = QString::number(item.id);
+    card.title = item.title;
+    card.episode = item.episode;
+    card.caption = countdownText(item.airedAt, now);
+    card.badge = card.caption.toUpper();
+    if (const std::optional<QUrl> link = animeLink(item.id))
+        card.link = link->toString();
     if (const auto art = entry.artwork.constFind(item.id); art != entry.artwork.cend()) {
-        row.artwork = m_context.images.publish(*art);
-        m_published.append(row.artwork);
+        const QUrl picture = m_context.images.publish(*art);
+        m_published.append(picture);
+        card.picture = picture.toString();
     }
-    row.accent = entry.accent.value(item.id, -1);
-    return row;
+    card.rgb = entry.accent.value(item.id, -1);
+    return card;
 }
 
 void AiringsTimeline::show(const WidgetEntry<AiringItem> &entry)
@@ -152,13 +144,20 @@ void AiringsTimeline::show(const WidgetEntry<AiringItem> &entry)
     const QList<QUrl> previous = std::exchange(m_published, {});
     const double now = secondsNow(m_context.services.clock);
     m_items = entry.items;
-    m_first = m_items.isEmpty() ? AiringRow{} : rowOf(m_items.first(), entry, now);
-    QList<AiringRow> rows;
+    m_first = m_items.isEmpty() ? OvCard{} : cardOf(m_items.first(), entry, now);
+    // The small and large heroes offer "WATCH"; the medium one is the smaller card beside its rows.
+    m_first.showsAction = family() != Family::Medium;
+    QList<OvCard> rows;
     // Items after the first, as far as the family has room; an item without a link has no row.
     for (qsizetype i = 1; i < m_items.size() && i <= rowLimit(family()); ++i) {
         if (m_items[i].id >= 1)
-            rows.append(rowOf(m_items[i], entry, now));
+            rows.append(cardOf(m_items[i], entry, now));
     }
+    // Rows carry no badge; the medium hero's reads "NEXT".
+    for (OvCard &row : rows)
+        row.badge.clear();
+    if (family() == Family::Medium && !m_items.isEmpty())
+        m_first.badge = QStringLiteral("NEXT");
     m_rows.setItems(rows);
     entryShown(entry.date, entry.saved);
     for (const QUrl &url : previous)
@@ -199,7 +198,17 @@ QString AiringsTimeline::rectangularDetail() const
     return QStringLiteral("EP %1 · %2").arg(m_first.episode).arg(m_first.caption);
 }
 
-QUrl AiringsTimeline::widgetLink() const
+QString AiringsTimeline::rectangularHeading() const
+{
+    return m_items.isEmpty() ? QStringLiteral("ORVANE ANIME") : QStringLiteral("ORVANE · NEXT");
+}
+
+QString AiringsTimeline::homeLink() const
+{
+    return widgetHomeUrl().toString();
+}
+
+QString AiringsTimeline::widgetLink() const
 {
     switch (family()) {
     case Family::Small:
@@ -207,7 +216,7 @@ QUrl AiringsTimeline::widgetLink() const
         return m_first.link;
     case Family::Large:
     case Family::ExtraLarge:
-        return widgetHomeUrl();
+        return widgetHomeUrl().toString();
     default:
         return {};
     }

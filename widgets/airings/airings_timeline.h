@@ -7,51 +7,15 @@
 #include "widgets/core/provider.h"
 #include "widgets/core/widget_kind.h"
 #include "widgets/core/widget_timeline.h"
-
-#include "platform/keyed_list_model.h"
+#include "widgets/kit/card.h"
 
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 namespace orvane::widgets {
 
-// One airing as a view draws it. `link` is empty for a title without a usable id.
-struct AiringRow
-{
-    Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(qint64 episode MEMBER episode)
-    Q_PROPERTY(QString caption MEMBER caption)
-    Q_PROPERTY(QString badge MEMBER badge)
-    Q_PROPERTY(QUrl link MEMBER link)
-    Q_PROPERTY(QUrl artwork MEMBER artwork)
-    Q_PROPERTY(int accent MEMBER accent)
-    QML_VALUE_TYPE(airingRow)
-public:
-    qint64 id = 0;
-    QString title;
-    qint64 episode = 0;
-    QString caption; // the countdown
-    QString badge;   // the countdown in capitals
-    QUrl link;
-    QUrl artwork;    // empty without a thumbnail
-    int accent = -1; // 0xRRGGBB, or -1 without one
-
-    friend bool operator==(const AiringRow &, const AiringRow &) = default;
-};
-
 } // namespace orvane::widgets
-
-template<>
-struct orvane::ListTraits<orvane::widgets::AiringRow>
-{
-    using Key = qint64;
-    static Key key(const widgets::AiringRow &row) { return row.id; }
-    static QHash<int, QByteArray> roleNames();
-    static QVariant data(const widgets::AiringRow &row, int role);
-};
 
 namespace orvane::widgets {
 
@@ -62,19 +26,22 @@ int airingArtworkPixelSize(Family family);
 qint64 airingReloadDelay(const QList<AiringItem> &items, double now);
 ProviderSpec<AiringItem> airingsProviderSpec();
 
-class AiringsTimeline : public WidgetTimeline
+// The base is named in full: the QML type registrar does not find it by its short name.
+class AiringsTimeline : public orvane::widgets::WidgetTimeline
 {
     Q_OBJECT
     Q_PROPERTY(bool empty READ empty NOTIFY entryChanged)
     Q_PROPERTY(int count READ count NOTIFY entryChanged)
-    Q_PROPERTY(orvane::widgets::AiringRow first READ first NOTIFY entryChanged)
+    Q_PROPERTY(orvane::widgets::OvCard first READ first NOTIFY entryChanged)
     Q_PROPERTY(bool firstHasLink READ firstHasLink NOTIFY entryChanged)
-    Q_PROPERTY(orvane::KeyedListModelBase *rows READ rows CONSTANT)
+    Q_PROPERTY(orvane::widgets::OvCardList *rows READ rows CONSTANT)
+    Q_PROPERTY(QString rectangularHeading READ rectangularHeading NOTIFY entryChanged)
     Q_PROPERTY(QString brandTrailing READ brandTrailing NOTIFY entryChanged)
     Q_PROPERTY(QString circularLabel READ circularLabel NOTIFY entryChanged)
     Q_PROPERTY(QString inlineText READ inlineText NOTIFY entryChanged)
     Q_PROPERTY(QString rectangularDetail READ rectangularDetail NOTIFY entryChanged)
-    Q_PROPERTY(QUrl widgetLink READ widgetLink NOTIFY entryChanged)
+    Q_PROPERTY(QString widgetLink READ widgetLink NOTIFY entryChanged)
+    Q_PROPERTY(QString homeLink READ homeLink CONSTANT)
     Q_PROPERTY(QString emptyHeadline READ emptyHeadlineText CONSTANT)
     Q_PROPERTY(QString emptyDetail READ emptyDetailText CONSTANT)
     QML_ELEMENT
@@ -90,17 +57,20 @@ public:
 
     bool empty() const { return m_items.isEmpty(); }
     int count() const { return int(m_items.size()); }
-    AiringRow first() const { return m_first; }
+    // The hero of the small, medium and large layouts; the medium one shows "NEXT" in place of the countdown.
+    OvCard first() const { return m_first; }
     bool firstHasLink() const { return !m_first.link.isEmpty(); }
-    KeyedListModelBase *rows() { return &m_rows; }
-    const KeyedListModel<AiringRow> &rowModel() const { return m_rows; }
+    OvCardList *rows() { return &m_rows; }
+    const OvCardList &rowModel() const { return m_rows; }
+    QString rectangularHeading() const;
     QString brandTrailing() const;
     QString circularLabel() const;
     QString inlineText() const;
     QString rectangularDetail() const;
     // The link of the whole widget in its family, or empty for none.
-    QUrl widgetLink() const;
+    QString widgetLink() const;
 
+    QString homeLink() const;
     QString emptyHeadlineText() const { return emptyHeadline; }
     QString emptyDetailText() const { return emptyDetail; }
     // Texts of the empty state.
@@ -108,13 +78,13 @@ public:
     static inline const QString emptyDetail = QStringLiteral("No confirmed upcoming episodes right now.");
 
 private:
-    AiringRow rowOf(const AiringItem &item, const WidgetEntry<AiringItem> &entry, double now);
+    OvCard cardOf(const AiringItem &item, const WidgetEntry<AiringItem> &entry, double now);
     void withdrawArtwork();
 
     WidgetContext &m_context;
     QList<AiringItem> m_items;
-    AiringRow m_first;
-    KeyedListModel<AiringRow> m_rows;
+    OvCard m_first;
+    OvCardList m_rows;
     QList<QUrl> m_published;
 };
 

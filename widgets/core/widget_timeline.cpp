@@ -7,12 +7,6 @@ WidgetTimeline::WidgetTimeline(QString kind, Family family, QObject *parent)
 {
 }
 
-void WidgetTimeline::open(const QUrl &link)
-{
-    if (link.isValid() && !link.isEmpty())
-        emit linkOpened(link);
-}
-
 void WidgetTimeline::entryShown(const QDateTime &date, bool saved)
 {
     m_date = date;

@@ -43,12 +43,8 @@ public:
     // Shows the entry the gallery's preview draws before anything loaded: the empty one.
     virtual void showEmpty() = 0;
 
-    // A tap on something that carries `link`: the host opens it through the desktop, which hands it to the app.
-    Q_INVOKABLE void open(const QUrl &link);
-
 signals:
     void entryChanged();
-    void linkOpened(const QUrl &link);
 
 protected:
     // Called by a kind when it has shown a new entry.

@@ -1,10 +1,14 @@
 // The widget program: its own folders and settings, the widgets kept from the last run, the gallery, and the
 // bus call through which the app asks for reloads.
 
+#include "bench_report.h"
 #include "kind_registry.h"
+#include "wake_watch.h"
 #include "widget_host.h"
 
 #include "widgets/core/widget_folders.h"
+#include "widgets/kit/palette.h"
+#include "widgets/kit/widget_kit.h"
 
 #include "platform/app_info.h"
 #include "platform/clock.h"
@@ -12,18 +16,26 @@
 #include "platform/lifecycle.h"
 #include "platform/settings.h"
 #include "platform/transfer.h"
+#include "platform/widget_center.h"
 
 #include <QCommandLineParser>
-#include <QDesktopServices>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QTextStream>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <cstring>
+#include <malloc.h>
+
 Q_IMPORT_QML_PLUGIN(Orvane_Widgets_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_Widgets_HostPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_Widgets_KitPlugin)
 
 using namespace orvane;
 using namespace orvane::widgets;
@@ -59,6 +71,23 @@ int renderToFile(WidgetHost &host, const QString &kind, const QString &familyTex
 int main(int argc, char *argv[])
 {
     Directories::keepNewFilesPrivate();
+    // Two allocation arenas: the loads run on the main thread, and an arena per helper thread would keep
+    // what it freed.
+    mallopt(M_ARENA_MAX, 2);
+    // One thread and one graphics context draw every widget window in turn: a context and a render thread
+    // for each small window would cost far more memory than their few frames need. The environment may
+    // still choose another loop.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
+    // The list needs no display, so it is answered before one is opened.
+    if (std::any_of(argv + 1, argv + argc, [](const char *argument) { return std::strcmp(argument, "--list") == 0; })) {
+        QTextStream out(stdout);
+        for (const WidgetKind &kind : registeredKinds()) {
+            for (const Family family : kind.families)
+                out << kind.kind << ' ' << familyName(family) << '\n';
+        }
+        return 0;
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("orvane-widgets"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane widgets"));
@@ -72,7 +101,13 @@ int main(int argc, char *argv[])
                                     QStringLiteral("Draw one widget into a PNG file and end: KIND,FAMILY,FILE."),
                                     QStringLiteral("kind,family,file"));
     const QCommandLineOption gallery(QStringLiteral("gallery"), QStringLiteral("Open the widget gallery."));
-    options.addOptions({render, gallery});
+    const QCommandLineOption list(QStringLiteral("list"),
+                                  QStringLiteral("Print every widget kind and family this build offers, and end."));
+    const QCommandLineOption benchReport(
+        QStringLiteral("bench-report"),
+        QStringLiteral(
+            "For the benchmark: report the idle frames, the memory and one reload's processor time, then end."));
+    options.addOptions({render, gallery, list, benchReport});
     options.process(app);
 
     Transfer::trustConfiguredAuthority();
@@ -82,10 +117,11 @@ int main(int argc, char *argv[])
     auto *const images = new ArtworkImages; // the engine owns it
     WidgetContext context{services, *images};
     QQmlEngine engine;
+    // The widgets' QML modules are linked in, their files under the resource root.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QLatin1String(ArtworkImages::providerId), images);
 
     WidgetHost host(registeredKinds(), engine, context, settings);
-    QObject::connect(&host, &WidgetHost::linkOpened, &app, [](const QUrl &link) { QDesktopServices::openUrl(link); });
 
     if (options.isSet(render)) {
         const QStringList parts = options.value(render).split(u',');
@@ -96,10 +132,25 @@ int main(int argc, char *argv[])
         return renderToFile(host, parts[0], parts[1], parts[2]);
     }
 
+    // One program per session: a second start hands its gallery request to the first and ends.
+    if (!host.serveOnBus() && QDBusConnection::sessionBus().isConnected()) {
+        QDBusMessage call
+            = QDBusMessage::createMethodCall(WidgetCenter::busName(), WidgetCenter::objectPath(),
+                                             WidgetCenter::interfaceName(), QStringLiteral("ShowGallery"));
+        QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+        return 0;
+    }
     for (const WidgetPart &part : registeredParts())
         part.start(engine, context, &app);
-    host.serveOnBus();
-    host.restore();
+    WakeWatch wake;
+    QObject::connect(&wake, &WakeWatch::woke, &host, &WidgetHost::reloadAll);
+    const int restored = host.restore();
+    std::unique_ptr<BenchReport> report;
+    if (options.isSet(benchReport))
+        report = std::make_unique<BenchReport>(host, std::chrono::seconds(3));
+    // The first start, with nothing placed yet, opens the gallery to pick from.
+    else if (restored == 0 || options.isSet(gallery))
+        host.openGallery();
     quitOnTerminationSignals();
     const int exitCode = QGuiApplication::exec();
     settings.flush();

@@ -1,6 +1,7 @@
 #include "placed_widget.h"
 
-#include <QDesktopServices>
+#include "platform/lifecycle.h"
+
 #include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -58,6 +59,8 @@ void PlacedWidget::reload()
     m_tasks.start([this](std::stop_token stop) -> QCoro::Task<> {
         const QDateTime next = co_await m_timeline->reload(stop);
         m_reloading = false;
+        // The reply bodies and the decoded covers are gone: their pages go back to the system.
+        releaseFreedMemory();
         schedule(next);
         emit reloaded();
     });

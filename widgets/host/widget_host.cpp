@@ -1,5 +1,9 @@
 #include "widget_host.h"
 
+#include "gallery_model.h"
+
+#include "widgets/core/widget_folders.h"
+
 #include "platform/settings.h"
 #include "platform/widget_center.h"
 
@@ -7,7 +11,9 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQmlComponent>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QScreen>
 
 namespace orvane::widgets {
@@ -70,7 +76,6 @@ PlacedWidget *WidgetHost::place(const WidgetKind &kind, Family family, QPoint po
     auto widget = std::make_unique<PlacedWidget>(kind, family, m_context);
     PlacedWidget *const raw = widget.get();
     connect(raw, &PlacedWidget::moved, this, &WidgetHost::save);
-    connect(raw->timeline(), &WidgetTimeline::linkOpened, this, &WidgetHost::linkOpened);
     m_placed.push_back(std::move(widget));
     raw->showWindow(m_engine, position);
     emit placedChanged();
@@ -117,6 +122,47 @@ void WidgetHost::ReloadTimelines(const QStringList &kinds)
     reloadKinds(kinds);
 }
 
+void WidgetHost::ShowGallery()
+{
+    openGallery();
+}
+
+void WidgetHost::openGallery()
+{
+    if (m_galleryWindow) {
+        m_galleryWindow->raise();
+        m_galleryWindow->requestActivate();
+        return;
+    }
+    m_gallery = new GalleryModel(*this, m_context,
+                                 LoginEntry(WidgetFolders::autostart(), QCoreApplication::applicationFilePath()), this);
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Orvane/Widgets/Host/qml/Gallery.qml")));
+    if (!component.isReady()) {
+        qWarning().noquote() << "the gallery failed:" << component.errorString();
+        return;
+    }
+    QObject *const made
+        = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(m_gallery)}});
+    m_galleryWindow = qobject_cast<QQuickWindow *>(made);
+    if (!m_galleryWindow) {
+        qWarning().noquote() << "the gallery failed:" << component.errorString();
+        delete made;
+        delete std::exchange(m_gallery, nullptr);
+        return;
+    }
+    // Closing the gallery ends its previews; the widgets on the desktop stay.
+    connect(m_galleryWindow, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (visible)
+            return;
+        m_galleryWindow->deleteLater();
+        m_gallery->deleteLater();
+        m_galleryWindow = nullptr;
+        m_gallery = nullptr;
+        emit galleryClosed();
+    });
+    emit galleryOpened();
+}
+
 bool WidgetHost::serveOnBus()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -125,7 +171,10 @@ bool WidgetHost::serveOnBus()
     if (!bus.registerObject(WidgetCenter::objectPath(), WidgetCenter::interfaceName(), this,
                             QDBusConnection::ExportScriptableSlots))
         return false;
-    return bus.registerService(WidgetCenter::busName());
+    if (bus.registerService(WidgetCenter::busName()))
+        return true;
+    bus.unregisterObject(WidgetCenter::objectPath());
+    return false;
 }
 
 void WidgetHost::save()

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QQmlEngine;
+class QQuickWindow;
 
 namespace orvane {
 class Settings;
@@ -48,16 +49,22 @@ public:
     // Serves the reload call on the session bus; false when the name is taken or there is no bus.
     bool serveOnBus();
 
+    // Opens the gallery, or brings it forward when it is open. Its previews live while it is open.
+    void openGallery();
+    QQuickWindow *galleryWindow() const { return m_galleryWindow; }
+
     static inline const QString placementsKey = QStringLiteral("widgets.placements");
 
 public slots:
     // The session bus call of the app.
     Q_SCRIPTABLE void ReloadTimelines(const QStringList &kinds);
+    // A second start of the program asks the running one for its gallery.
+    Q_SCRIPTABLE void ShowGallery();
 
 signals:
     void placedChanged();
-    // A tapped link, which main opens through the desktop.
-    void linkOpened(const QUrl &link);
+    void galleryOpened();
+    void galleryClosed();
 
 private:
     PlacedWidget *place(const WidgetKind &kind, Family family, QPoint position);
@@ -70,6 +77,8 @@ private:
     Settings &m_settings;
     std::vector<std::unique_ptr<PlacedWidget>> m_placed;
     bool m_restoring = false;
+    QQuickWindow *m_galleryWindow = nullptr;
+    class GalleryModel *m_gallery = nullptr;
 };
 
 } // namespace orvane::widgets

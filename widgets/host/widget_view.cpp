@@ -53,6 +53,11 @@ void WidgetView::rebuild()
     if (!engine || !m_timeline || m_view.isEmpty())
         return;
     QQmlComponent component(engine, m_view, QQmlComponent::PreferSynchronous);
+    // Qt 6.4 crashes when a component that failed to load is asked for an object: ask only a ready one.
+    if (!component.isReady()) {
+        qWarning().noquote() << "widget view" << m_view.toString() << "failed:" << component.errorString();
+        return;
+    }
     QObject *const made
         = component.createWithInitialProperties({{QStringLiteral("timeline"), QVariant::fromValue(m_timeline.data())},
                                                  {QStringLiteral("family"), m_timeline->familyText()}},

@@ -1,208 +1,182 @@
 import QtQuick
+import QtQuick.Layouts
 import Orvane.Widgets.Airings
+import Orvane.Widgets.Kit
 
-// The latest airings widget in every family. The texts and links come from the timeline; this file only
-// lays them out.
-Rectangle {
+// The latest airings widget in every family, from the view kit. The texts, cards and links come from the
+// timeline; this file only lays them out.
+Item {
     id: root
 
     required property AiringsTimeline timeline
     required property string family
 
-    readonly property bool accessory: family === "circular" || family === "rectangular" || family === "inline"
-    readonly property color heroTint: root.timeline.first.accent >= 0
-        ? Qt.rgba(((root.timeline.first.accent >> 16) & 255) / 255, ((root.timeline.first.accent >> 8) & 255) / 255,
-                  (root.timeline.first.accent & 255) / 255, 1)
-        : "#4b3fc4"
+    readonly property bool homeScreen: root.family === "small" || root.family === "medium"
+        || root.family === "large" || root.family === "extraLarge"
 
     objectName: "airingsWidget"
-    radius: root.accessory ? height / 2 : 22
-    color: root.accessory ? "#2c2c30" : "#17142e"
-    clip: true
-    Accessible.role: Accessible.Grouping
-    Accessible.name: root.timeline.circularLabel
 
-    TapHandler {
-        onTapped: root.timeline.open(root.timeline.widgetLink)
-    }
-
-    // Circular: a count of what comes next.
-    Column {
-        anchors.centerIn: parent
-        visible: root.family === "circular"
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "TV"
-            color: "white"
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
-            textFormat: Text.PlainText
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.timeline.count
-            color: "white"
-            font.pixelSize: 17
-            font.weight: Font.Black
-            textFormat: Text.PlainText
-        }
-    }
-
-    Text {
+    OvBackground {
         anchors.fill: parent
-        anchors.leftMargin: 10
+        visible: root.homeScreen
+        accent: OvKit.indigo
+        radius: 22
+    }
+    // A desktop has no lock screen behind the accessory families: they sit on a dark plate of their own.
+    Rectangle {
+        anchors.fill: parent
+        visible: !root.homeScreen
+        radius: root.family === "circular" ? width / 2 : height / 4
+        color: Qt.alpha(OvKit.night, 0.88)
+        Accessible.ignored: true
+    }
+
+    // The link of the whole widget where its family has one (large: Home; rectangular: the first title).
+    OvTapTarget {
+        anchors.fill: parent
+        visible: root.family === "large" || root.family === "extraLarge" || root.family === "rectangular"
+        link: root.timeline.widgetLink
+        label: root.timeline.circularLabel
+    }
+
+    // Small: the next episode as one big card, or the empty state that opens the app.
+    OvEmptyState {
+        anchors.fill: parent
+        visible: root.family === "small" && root.timeline.empty
+        headline: root.timeline.emptyHeadline
+        detail: root.timeline.emptyDetail
+        link: root.timeline.homeLink
+    }
+    OvRounded {
+        anchors.fill: parent
+        visible: root.family === "small" && !root.timeline.empty
+        radius: 22
+        OvHeroBanner {
+            anchors.fill: parent
+            card: root.timeline.first
+        }
+    }
+
+    // Medium, large and extra large: the wordmark, the next episode's card and rows for the ones after.
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 14
+        visible: root.family === "medium" || root.family === "large" || root.family === "extraLarge"
+        spacing: root.family === "medium" ? 8 : 9
+
+        OvBrandMark {
+            Layout.fillWidth: true
+            trailing: root.timeline.brandTrailing
+        }
+        OvEmptyState {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.timeline.empty
+            headline: root.timeline.emptyHeadline
+            detail: root.timeline.emptyDetail
+        }
+        GridLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: root.family === "medium"
+            visible: !root.timeline.empty
+            flow: root.family === "medium" ? GridLayout.LeftToRight : GridLayout.TopToBottom
+            columnSpacing: 10
+            rowSpacing: 7
+
+            OvRounded {
+                Layout.preferredWidth: root.family === "medium" ? 150 : -1
+                Layout.fillWidth: root.family !== "medium"
+                Layout.fillHeight: root.family === "medium"
+                Layout.preferredHeight: root.family === "medium" ? -1 : 112
+                visible: root.timeline.firstHasLink
+                radius: root.family === "medium" ? 15 : 16
+                OvHeroBanner {
+                    anchors.fill: parent
+                    card: root.timeline.first
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: root.family === "medium" ? 9 : 7
+                Repeater {
+                    model: root.timeline.rows
+                    // The row's required card comes from the model's role of that name.
+                    delegate: OvMiniRow {
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+        }
+        Item {
+            Layout.fillHeight: true
+            visible: root.family !== "medium" && !root.timeline.empty
+        }
+    }
+
+    // Circular: how many come next, read out as one sentence.
+    Item {
+        anchors.fill: parent
+        visible: root.family === "circular"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.timeline.circularLabel
+        OvAccessoryBackground {
+            anchors.fill: parent
+        }
+        ColumnLayout {
+            anchors.centerIn: parent
+            spacing: 0
+            OvSymbol {
+                Layout.alignment: Qt.AlignHCenter
+                name: "tv.fill"
+                size: 13
+                Accessible.ignored: true
+            }
+            OvText {
+                Layout.alignment: Qt.AlignHCenter
+                text: root.timeline.count
+                font.pointSize: OvKit.points(17)
+                font.weight: Font.Black
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    // Rectangular: the next title with its episode and countdown.
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 6
+        visible: root.family === "rectangular"
+        spacing: 1
+        OvText {
+            text: root.timeline.rectangularHeading
+            opacity: 0.7
+            font.pointSize: OvKit.points(root.timeline.empty ? 11 : 9)
+            font.weight: Font.Black
+        }
+        OvText {
+            Layout.fillWidth: true
+            visible: !root.timeline.empty
+            text: root.timeline.first.title
+            font.pointSize: OvKit.points(12)
+            font.bold: true
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        OvText {
+            text: root.timeline.rectangularDetail
+            opacity: 0.7
+            font.pointSize: OvKit.points(10)
+        }
+    }
+
+    // Inline: one line.
+    OvText {
+        anchors.fill: parent
         visible: root.family === "inline"
         verticalAlignment: Text.AlignVCenter
         text: root.timeline.inlineText
-        color: "white"
-        font.pixelSize: 13
+        font.pointSize: OvKit.points(12)
         elide: Text.ElideRight
-        textFormat: Text.PlainText
-    }
-
-    Column {
-        anchors.fill: parent
-        anchors.margins: 10
-        visible: root.family === "rectangular"
-        spacing: 1
-        Text {
-            text: root.timeline.empty ? "ORVANE ANIME" : "ORVANE · NEXT"
-            color: "#b8b8c0"
-            font.pixelSize: root.timeline.empty ? 11 : 9
-            font.weight: Font.Black
-            textFormat: Text.PlainText
-        }
-        Text {
-            width: parent.width
-            visible: !root.timeline.empty
-            text: root.timeline.first.title
-            color: "white"
-            font.pixelSize: 12
-            font.bold: true
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-        }
-        Text {
-            text: root.timeline.rectangularDetail
-            color: "#b8b8c0"
-            font.pixelSize: 10
-            textFormat: Text.PlainText
-        }
-    }
-
-    // The home-screen families: the brand line, the card of the next episode and rows for the ones after.
-    Column {
-        anchors.fill: parent
-        anchors.margins: 14
-        visible: !root.accessory
-        spacing: 8
-
-        Text {
-            visible: root.family !== "small"
-            text: "ORVANE  " + root.timeline.brandTrailing
-            color: "white"
-            font.pixelSize: 11
-            font.weight: Font.Black
-            textFormat: Text.PlainText
-        }
-
-        Column {
-            visible: root.timeline.empty
-            width: parent.width
-            spacing: 4
-            Text {
-                text: root.timeline.emptyHeadline
-                color: "white"
-                font.pixelSize: 15
-                font.bold: true
-                textFormat: Text.PlainText
-            }
-            Text {
-                width: parent.width
-                text: root.timeline.emptyDetail
-                color: "#c8c4e8"
-                font.pixelSize: 12
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-            }
-        }
-
-        Rectangle {
-            id: hero
-            visible: !root.timeline.empty && (root.family === "small" || root.timeline.firstHasLink)
-            width: root.family === "medium" ? parent.width * 0.5 : parent.width
-            height: root.family === "small" ? parent.height : (root.family === "medium" ? parent.height - 28 : 112)
-            radius: 15
-            color: root.heroTint
-            clip: true
-            Image {
-                anchors.fill: parent
-                source: root.timeline.first.artwork
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: false
-                opacity: 0.55
-            }
-            Column {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: 10
-                Text {
-                    text: root.family === "medium" ? "NEXT" : root.timeline.first.badge
-                    color: "white"
-                    font.pixelSize: 9
-                    font.weight: Font.Black
-                    textFormat: Text.PlainText
-                }
-                Text {
-                    width: parent.width
-                    text: root.timeline.first.title
-                    color: "white"
-                    font.pixelSize: 14
-                    font.bold: true
-                    maximumLineCount: 2
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                }
-                Text {
-                    text: "EP " + root.timeline.first.episode + " · " + root.timeline.first.caption
-                    color: "#e8e6f6"
-                    font.pixelSize: 11
-                    textFormat: Text.PlainText
-                }
-            }
-            TapHandler {
-                onTapped: root.timeline.open(root.timeline.first.link)
-            }
-        }
-
-        Repeater {
-            model: root.timeline.rows
-            delegate: Rectangle {
-                id: rowItem
-                required property airingRow row
-                width: root.family === "medium" ? root.width * 0.42 : root.width - 28
-                height: 36
-                radius: 10
-                color: "#26224a"
-                Accessible.role: Accessible.Link
-                Accessible.name: rowItem.row.title + ", " + rowItem.row.caption
-                Text {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.leftMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: rowItem.row.title + "\n" + "EP " + rowItem.row.episode + " · " + rowItem.row.caption
-                    color: "white"
-                    font.pixelSize: 11
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                }
-                TapHandler {
-                    onTapped: root.timeline.open(rowItem.row.link)
-                }
-            }
-        }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Orvane.Widgets.Core
 import Orvane.Widgets.Host
 
 // The content of a widget's own window: the kind's view, filling it.
