@@ -65,12 +65,12 @@ QString widgetSymbolGlyph(QStringView name)
 
 QString episodeChipText(qint64 episode)
 {
-    return WidgetKit().episodeChip(QString::number(episode));
+    return QStringLiteral("EP ") + QString::number(episode);
 }
 
 QString episodeChipLabel(qint64 episode)
 {
-    return WidgetKit().episodeLabel(QString::number(episode));
+    return QStringLiteral("Episode ") + QString::number(episode);
 }
 
 QString chipText(const QString &text)
@@ -110,6 +110,21 @@ bool loadWidgetFonts()
         g_symbolFamily = QFontDatabase::applicationFontFamilies(icons).value(0);
     }
     return interInstalled;
+}
+
+WidgetKit::WidgetKit(QObject *parent) : QObject(parent)
+{
+    loadWidgetFonts();
+}
+
+QString WidgetKit::episodeChip(const QString &episode) const
+{
+    return QStringLiteral("EP ") + episode;
+}
+
+QString WidgetKit::episodeLabel(const QString &episode) const
+{
+    return QStringLiteral("Episode ") + episode;
 }
 
 QString WidgetKit::symbolFamily() const

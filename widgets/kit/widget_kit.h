@@ -62,7 +62,8 @@ class WidgetKit : public QObject
     Q_PROPERTY(QString watch READ watch CONSTANT)
 
 public:
-    using QObject::QObject;
+    // Loads the fonts, once, so that any program showing a widget has them before its first text.
+    explicit WidgetKit(QObject *parent = nullptr);
 
     QColor night() const { return OvPalette::night(); }
     QColor violet() const { return OvPalette::violet(); }
@@ -84,8 +85,8 @@ public:
     Q_INVOKABLE QColor placeholderTint(int rgb) const;
     Q_INVOKABLE QColor chipInk(int rgb) const;
     // The chip's text and label for an episode number in digits.
-    Q_INVOKABLE QString episodeChip(const QString &episode) const { return QStringLiteral("EP ") + episode; }
-    Q_INVOKABLE QString episodeLabel(const QString &episode) const { return QStringLiteral("Episode ") + episode; }
+    Q_INVOKABLE QString episodeChip(const QString &episode) const;
+    Q_INVOKABLE QString episodeLabel(const QString &episode) const;
     Q_INVOKABLE QString chip(const QString &text) const { return chipText(text); }
     Q_INVOKABLE QString glyph(const QString &name) const { return widgetSymbolGlyph(name); }
     Q_INVOKABLE QString cardLabel(const orvane::widgets::OvCard &card) const { return widgets::cardLabel(card); }

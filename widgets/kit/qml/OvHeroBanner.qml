@@ -94,7 +94,6 @@ OvTapTarget {
                 Layout.fillWidth: true
             }
             Rectangle {
-                Layout.maximumWidth: parent.width * 0.6
                 implicitWidth: caption.implicitWidth + 12
                 implicitHeight: caption.implicitHeight + 5
                 radius: height / 2
@@ -103,8 +102,11 @@ OvTapTarget {
                 OvText {
                     id: caption
 
-                    anchors.centerIn: parent
-                    width: Math.min(implicitWidth, parent.width - 12)
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     text: hero.card.caption
                     color: Qt.rgba(1, 1, 1, 0.72)
                     font.pointSize: OvKit.points(8.5)
