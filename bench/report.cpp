@@ -18,7 +18,10 @@ int main(int argc, char **argv)
         QFile file(QString::fromLocal8Bit(argv[i]));
         const QString program = QFileInfo(file).completeBaseName();
         QJsonParseError error{};
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        // The coefficient of variation of a figure that is 0 in every repetition is written as a bare NaN,
+        // which is no JSON; those aggregates are not read, so they become nulls.
+        bytes.replace(": NaN,", ": null,").replace(": NaN\n", ": null\n").replace(": -NaN", ": null");
         // A program whose benchmarks a filter left out writes nothing; one that stopped half way fails below.
         if (file.isOpen() && bytes.isEmpty()) {
             std::printf("%s: no benchmark run\n", program.toUtf8().constData());

@@ -9,6 +9,7 @@ endif()
 
 set(expected
     share/applications/${APP_ID}.desktop
+    share/applications/${APP_ID}.widgets.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/gnome-shell/search-providers/${APP_ID}.search-provider.ini
@@ -22,6 +23,9 @@ endforeach()
 if(EXPECT_PROGRAM)
     list(APPEND expected bin/orvane)
 endif()
+if(EXPECT_WIDGETS)
+    list(APPEND expected bin/orvane-widgets)
+endif()
 
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
 foreach(file IN LISTS expected)
@@ -29,7 +33,8 @@ foreach(file IN LISTS expected)
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
-# Other data may come with later features; programs other than the app, and anything of the tests, never.
+# Other data may come with later features; programs other than the app and its widget program, and anything
+# of the tests, never.
 foreach(file IN LISTS installed)
     if(file IN_LIST expected)
         continue()

@@ -42,6 +42,14 @@ DownloadActivityAttributes::ContentState::fromJson(const QJsonObject &object)
     return ContentState{title.toString(), *episode, *completed, *total, *failed, progress.toDouble(), phase.toString()};
 }
 
+QString DownloadActivityAttributes::busPath(const QString &appId)
+{
+    QString path = u'/' + appId;
+    path.replace(u'.', u'/');
+    path.replace(u'-', u'_');
+    return path + QStringLiteral("/Downloads");
+}
+
 QJsonObject DownloadActivityAttributes::toJson() const
 {
     return {{QStringLiteral("identifier"), identifier}};

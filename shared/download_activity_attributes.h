@@ -13,6 +13,14 @@ namespace orvane {
 struct DownloadActivityAttributes
 {
     static inline const QString activityIdentifier = QStringLiteral("offline-downloads");
+    // Where the app serves the activity on the session bus: this interface, under the app's own name, at
+    // `busPath` of the app's identifier.
+    static inline const QString busInterface = QStringLiteral("app.orvane.DownloadActivity");
+    static QString busPath(const QString &appId);
+    // The app's timing rules: each update is stale this long after it was sent, and a finished batch is
+    // dismissed this long after its end.
+    static constexpr qint64 staleAfterSeconds = 90;
+    static constexpr qint64 dismissAfterSeconds = 60;
 
     struct ContentState
     {

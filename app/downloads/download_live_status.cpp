@@ -47,10 +47,7 @@ DownloadLiveStatus::DownloadLiveStatus(Clock &clock, QObject *parent) : QObject(
 
 QString DownloadLiveStatus::objectPath(const QString &appId)
 {
-    QString path = u'/' + appId;
-    path.replace(u'.', u'/');
-    path.replace(u'-', u'_');
-    return path + QStringLiteral("/Downloads");
+    return DownloadActivityAttributes::busPath(appId);
 }
 
 bool DownloadLiveStatus::exportOn(QDBusConnection bus, const QString &path)

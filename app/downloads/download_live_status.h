@@ -33,9 +33,9 @@ class DownloadLiveStatus : public QObject
     Q_PROPERTY(qlonglong StaleAt READ staleAt)
     Q_PROPERTY(qlonglong DismissAt READ dismissAt)
 public:
-    static constexpr qint64 staleAfterSeconds = 90;
+    static constexpr qint64 staleAfterSeconds = DownloadActivityAttributes::staleAfterSeconds;
     static constexpr qint64 samePhaseQuietMs = 4000;
-    static constexpr qint64 dismissAfterSeconds = 60;
+    static constexpr qint64 dismissAfterSeconds = DownloadActivityAttributes::dismissAfterSeconds;
     static inline const QString completeText = QStringLiteral("Complete");
     static inline const QString finishedWithErrorsText = QStringLiteral("Finished with errors");
 

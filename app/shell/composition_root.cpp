@@ -103,6 +103,7 @@
 #include "platform/transfer.h"
 #include "platform/user_icon.h"
 #include "platform/web_sign_in.h"
+#include "platform/widget_center.h"
 #include "platform/worker_thread.h"
 
 #include <QCoreApplication>
@@ -443,7 +444,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     m_whatsNew = std::make_unique<WhatsNewPresenter>(
         WhatsNewPresenter::Services{*m_settings, *m_serviceTransfer, serviceBaseUrl(), appVersion(), m_options.greets});
     m_phoneRoot = std::make_unique<PhoneRootModel>(
-        PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
+        PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks,
+                                 [](const QStringList &kinds) { WidgetCenter().reloadTimelines(kinds); }});
     m_shell = std::make_unique<ShellModel>(*m_catalog);
     // Whichever root appears asks for What's New, which comes up unless this version's notes were seen.
     connect(m_phoneRoot.get(), &PhoneRootModel::appeared, m_whatsNew.get(), &WhatsNewPresenter::rootShown);

@@ -4,6 +4,7 @@
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
 #include "platform/clock.h"
+#include "platform/widget_center.h"
 
 #include <QGuiApplication>
 
@@ -90,6 +91,8 @@ void PhoneRootModel::activated()
     if (const auto &updated = m_services.catalog.updated();
         updated && updated->secsTo(m_services.clock.now()) <= reloadAfterSeconds)
         return;
+    if (m_services.reloadWidgets)
+        m_services.reloadWidgets(WidgetCenter::appReloadOrder());
     CatalogModel &catalog = m_services.catalog;
     m_services.background.start([&catalog](std::stop_token stop) { return catalog.load(stop); });
 }

@@ -8,6 +8,9 @@
 #include "platform/task_scope.h"
 
 #include <QObject>
+#include <QStringList>
+
+#include <functional>
 
 namespace orvane {
 
@@ -35,6 +38,8 @@ public:
         Clock &clock;
         // Work that outlives the root: the reloads started on activation and when the device comes back.
         TaskScope &background;
+        // Asks the widget program, if it runs, to reload the widgets of these kinds.
+        std::function<void(const QStringList &kinds)> reloadWidgets;
     };
 
     explicit PhoneRootModel(Services services, QObject *parent = nullptr);

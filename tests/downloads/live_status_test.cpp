@@ -127,7 +127,7 @@ TEST(DownloadLiveStatus, AnotherProgramReadsTheRecordFromTheBus)
     const auto property = [&](const QString &name) {
         QDBusMessage call = QDBusMessage::createMethodCall(
             bus.baseService(), path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-        call << QStringLiteral("app.orvane.DownloadActivity") << name;
+        call << DownloadActivityAttributes::busInterface << name;
         QDBusPendingCall pending = other.asyncCall(call);
         EXPECT_TRUE(test::waitUntil([&] { return pending.isFinished(); }));
         const QDBusMessage reply = pending.reply();

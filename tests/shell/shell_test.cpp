@@ -76,7 +76,8 @@ protected:
     {
         ClientFixture::SetUp();
         root = std::make_unique<PhoneRootModel>(
-            PhoneRootModel::Services{*catalog, *api, connectivity, clock, background});
+            PhoneRootModel::Services{*catalog, *api, connectivity, clock, background,
+                                     [this](const QStringList &kinds) { widgetReloads.append(kinds); }});
     }
     void TearDown() override
     {
@@ -90,6 +91,7 @@ protected:
     }
 
     TaskScope background;
+    QList<QStringList> widgetReloads;
     std::unique_ptr<PhoneRootModel> root;
 };
 
@@ -116,9 +118,14 @@ TEST_F(PhoneRootTest, ActivationReloadsOnlyACatalogueOlderThanFiveMinutes)
     root->activated();
     QTest::qWait(200); // and no reload is asked for within this stretch
     EXPECT_EQ(catalogueLoads(), 1);
+    EXPECT_TRUE(widgetReloads.isEmpty());
     clock.setNow(catalog->updated()->addSecs(PhoneRootModel::reloadAfterSeconds + 1));
     root->activated();
     EXPECT_TRUE(waitUntil([&] { return catalogueLoads() == 2; }));
+    // The widgets are asked too, the four kinds in their order.
+    EXPECT_EQ(widgetReloads,
+              (QList<QStringList>{{QStringLiteral("OrvaneLatestEpisodes"), QStringLiteral("OrvaneNewReleases"),
+                                   QStringLiteral("OrvaneTrending"), QStringLiteral("OrvaneSubtitleRadar")}}));
 }
 
 TEST_F(PhoneRootTest, AnUnreachableServiceFallsBackToTheSavedEpisodes)

@@ -1,5 +1,7 @@
 #include "graphql.h"
 
+#include <limits>
+
 #include "people.h"
 #include "release_feeds.h"
 
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -284,6 +287,16 @@ QJsonArray airingSchedules(const Catalog &catalog, const Addresses &addresses,
     if (!given(mediaId) && given(after) && given(before))
         return weekAirings(catalog, addresses, now, intArgument(after, QStringLiteral("airingAt_greater")),
                            intArgument(before, QStringLiteral("airingAt_lesser")), size_t(range.perPage));
+    // The widget's schedule: everything after a moment, soonest first ("TIME_ASC", or "TIME", its other name).
+    if (!given(mediaId) && given(after)) {
+        if (arguments.count(QStringLiteral("sort"))) {
+            const QString sort = arguments.at(QStringLiteral("sort"));
+            if (sort != u"TIME_ASC" && sort != u"TIME")
+                throw QueryError(400, QStringLiteral("Argument \"sort\" of this page takes TIME_ASC or TIME."));
+        }
+        return weekAirings(catalog, addresses, now, intArgument(after, QStringLiteral("airingAt_greater")),
+                           std::numeric_limits<qint64>::max(), size_t(range.perPage));
+    }
     if (!given(mediaId))
         throw QueryError(400, QStringLiteral("Argument \"mediaId\" is required here."));
     const Title *title = catalog.find(intArgument(mediaId, QStringLiteral("mediaId")));

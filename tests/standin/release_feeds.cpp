@@ -62,8 +62,8 @@ Reply episodeFeed(const Catalog &catalog, qint64 now)
         rowsOf(title, now, hungarianDelay, now - episodeFeedDays * 86400, rows, [&](int episode, qint64 live) {
             const QString name
                 = episode == 1 ? title.displayTitle() + QStringLiteral(" — NEW SERIES") : title.displayTitle();
-            // Half of the rows carry milliseconds, as the service's older rows do.
-            const qint64 ts = (title.id % 2 == 0) ? live * 1000 : live;
+            // The feed gives its times in milliseconds since 1970.
+            const qint64 ts = live * 1000;
             return QJsonObject{{QStringLiteral("id"), QStringLiteral("ep-%1-%2").arg(title.id).arg(episode)},
                                {QStringLiteral("aid"), title.id},
                                {QStringLiteral("ep"), episode},

@@ -2,6 +2,7 @@
 
 #include "graphql.h"
 #include "release_feeds.h"
+#include "trending_entry.h"
 #include "verification.h"
 
 #include <QDateTime>
@@ -432,7 +433,7 @@ Reply ServiceApi::homeLive(qint64 now) const
 
     QJsonArray trendingJson;
     for (const Title *title : trending)
-        trendingJson.append(homeFeedEntry(m_addresses, *title, now));
+        trendingJson.append(trendingEntry(m_addresses, *title, now));
     QJsonArray seasonalJson;
     for (const Title *title : seasonal)
         seasonalJson.append(homeFeedEntry(m_addresses, *title, now));

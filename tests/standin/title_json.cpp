@@ -52,6 +52,8 @@ QJsonObject anilistMedia(const Addresses &addresses, const Title &title, qint64 
         {QStringLiteral("seasonYear"), optionalInt(title.seasonYear)},
         {QStringLiteral("format"), title.format},
         {QStringLiteral("nextAiringEpisode"), nextAiringJson(title, now)},
+        {QStringLiteral("type"), QStringLiteral("ANIME")},
+        {QStringLiteral("isAdult"), title.isAdult},
     };
 }
 

@@ -1,0 +1,133 @@
+// The widget program itself against the stand-in: it restores its widgets from its own settings, fetches
+// without cookies into its own caches, and reloads by kind when asked over the session bus.
+
+#include "platform/widget_center.h"
+
+#include "tests/support/standin_process.h"
+#include "tests/support/test_support.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using orvane::WidgetCenter;
+using orvane::test::waitUntil;
+
+namespace {
+
+class WidgetProgram : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        home = orvane::test::testHome() + QStringLiteral("/widget-program-")
+            + QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
+        QDir(home).removeRecursively();
+        QDir().mkpath(home + QStringLiteral("/config/orvane-widgets"));
+    }
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.terminate();
+            program.waitForFinished(10000);
+        }
+    }
+    void place(const QJsonArray &placements)
+    {
+        const QJsonObject settings{
+            {QStringLiteral("version"), 1},
+            {QStringLiteral("values"),
+             QJsonObject{{QStringLiteral("widgets.placements"), QJsonObject{{QStringLiteral("list"), placements}}}}}};
+        QFile file(home + QStringLiteral("/config/orvane-widgets/settings.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(settings).toJson());
+    }
+    void start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("ORVANE_SERVICE_URL"), standin.serviceUrl().toString());
+        environment.insert(QStringLiteral("ORVANE_ANILIST_URL"), standin.anilistUrl().toString());
+        environment.insert(QStringLiteral("ORVANE_CA_FILE"), standin.caFile());
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(ORVANE_WIDGETS_PROGRAM), {});
+        ASSERT_TRUE(program.waitForStarted());
+    }
+    qsizetype airingRequests() const
+    {
+        qsizetype count = 0;
+        for (const QJsonObject &request : standin.requests(QStringLiteral("anilist"), QStringLiteral("/graphql"))) {
+            if (request.value(u"body").toObject().value(u"query").toString().contains(u"airingSchedules"))
+                ++count;
+        }
+        return count;
+    }
+    bool onBus() const
+    {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered(WidgetCenter::busName());
+    }
+
+    orvane::test::StandinProcess standin;
+    QString home;
+    QProcess program;
+};
+
+TEST_F(WidgetProgram, ReloadsByKindOverTheSessionBus)
+{
+    // Without the program nobody answers, and asking neither starts it nor fails.
+    WidgetCenter().reloadTimelines(WidgetCenter::appReloadOrder());
+    QTest::qWait(200);
+    EXPECT_FALSE(onBus());
+
+    place({QJsonObject{{QStringLiteral("kind"), QStringLiteral("OrvaneLatestEpisodes")},
+                       {QStringLiteral("family"), QStringLiteral("large")},
+                       {QStringLiteral("x"), 10},
+                       {QStringLiteral("y"), 20}},
+           // A kind this build does not have is left out.
+           QJsonObject{{QStringLiteral("kind"), QStringLiteral("OrvaneRetired")},
+                       {QStringLiteral("family"), QStringLiteral("small")}}});
+    start();
+    const QString cacheFile = home + QStringLiteral("/cache/orvane-widgets/orvane-widget-upcoming-v1.json");
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(cacheFile) && onBus(); }, std::chrono::seconds(30)));
+    ASSERT_EQ(airingRequests(), 1);
+    // Its own folders only, and no cookie on any request.
+    EXPECT_FALSE(QDir(home + QStringLiteral("/cache/orvane")).exists());
+    for (const QJsonObject &request : standin.requests())
+        EXPECT_FALSE(request.value(u"hasCookie").toBool()) << request.value(u"path").toString().toStdString();
+
+    // A kind no widget on the desktop has reloads nothing; the kind of the placed one reloads it.
+    WidgetCenter().reloadTimelines({QStringLiteral("OrvaneNewReleases"), QStringLiteral("orvanelatestepisodes")});
+    QTest::qWait(500);
+    EXPECT_EQ(airingRequests(), 1);
+    WidgetCenter().reloadTimelines(WidgetCenter::appReloadOrder());
+    EXPECT_TRUE(waitUntil([&] { return airingRequests() == 2; }, std::chrono::seconds(20)));
+
+    // Its place is kept: the settings still hold the one known widget where it was put.
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    QFile file(home + QStringLiteral("/config/orvane-widgets/settings.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray kept = QJsonDocument::fromJson(file.readAll())
+                                .object()
+                                .value(u"values")
+                                .toObject()
+                                .value(u"widgets.placements")
+                                .toObject()
+                                .value(u"list")
+                                .toArray();
+    ASSERT_GE(kept.size(), 1);
+    EXPECT_EQ(kept.first().toObject().value(u"kind").toString(), QStringLiteral("OrvaneLatestEpisodes"));
+}
+
+} // namespace

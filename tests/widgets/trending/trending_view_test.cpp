@@ -1,0 +1,225 @@
+// The trending widget against the stand-in service: its timeline fetches the ranking without cookies,
+// keeps it, falls back to it and lets it age out; its view draws every family from the entry and a tap
+// opens the title it lands on. No view may log a QML warning.
+
+#include "standin_process.h"
+#include "test_support.h"
+
+#include "widgets/core/links.h"
+#include "widgets/kit/widget_kit.h"
+#include "widgets/trending/trending_feed.h"
+#include "widgets/trending/trending_timeline.h"
+
+#include "platform/clock.h"
+#include "platform/transfer.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Orvane_Widgets_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_Widgets_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_Widgets_TrendingPlugin)
+
+namespace orvane::widgets {
+namespace {
+
+using test::await;
+
+QStringList g_warnings;
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings.append(message);
+}
+
+QQuickItem *findShown(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findShown(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class TrendingWidget : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        standin.exportEnvironment();
+        Transfer::trustConfiguredAuthority();
+        loadWidgetFonts();
+        const QString caches = test::testHome() + QStringLiteral("/widget-caches");
+        QDir(caches).removeRecursively();
+        QDir().mkpath(caches);
+        services = std::make_unique<ProviderServices>(
+            ProviderServices{clock, WidgetCache(caches), WidgetEndpoints::configured(), {}});
+        images = new ArtworkImages; // the engine owns it
+        context = std::make_unique<WidgetContext>(WidgetContext{*services, *images});
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.addImageProvider(QLatin1String(ArtworkImages::providerId), images);
+        g_warnings.clear();
+        previous = qInstallMessageHandler(collect);
+        setLinkOpener([this](const QUrl &link) { opened.append(link.toString()); });
+    }
+    void TearDown() override
+    {
+        window.reset();
+        setLinkOpener({});
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(u'\n').toStdString();
+    }
+
+    std::unique_ptr<TrendingTimeline> reloaded(Family family)
+    {
+        auto timeline = std::make_unique<TrendingTimeline>(*context, family);
+        const QDateTime next = await(timeline->reload({}));
+        EXPECT_EQ(clock.now().secsTo(next), 2700);
+        return timeline;
+    }
+
+    // Draws the timeline's widget in a window of its family's size; the PNG lands in ORVANE_WIDGET_SHOTS
+    // when that names a folder.
+    QQuickItem *show(TrendingTimeline &timeline)
+    {
+        QQmlComponent component(&engine, trendingKind().view);
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        auto *item = qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties({{QStringLiteral("timeline"), QVariant::fromValue(&timeline)},
+                                                   {QStringLiteral("family"), familyName(timeline.family())}}));
+        if (!item) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        window = std::make_unique<QQuickWindow>();
+        window->resize(familySize(timeline.family()));
+        window->setColor(Qt::black);
+        item->setParentItem(window->contentItem());
+        item->setParent(window->contentItem()); // goes with the window
+        item->setSize(familySize(timeline.family()));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Thumbnails come from the image provider on the loader's thread; wait for a frame with them in.
+        test::waitUntil([] { return false; }, std::chrono::milliseconds(300));
+        if (const QString shots = qEnvironmentVariable("ORVANE_WIDGET_SHOTS"); !shots.isEmpty())
+            window->grabWindow().save(
+                QStringLiteral("%1/trending-%2-%3.png")
+                    .arg(shots, familyName(timeline.family()), timeline.items().isEmpty() ? u"empty" : u"full"));
+        return item;
+    }
+
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    test::StandinProcess standin;
+    ManualClock clock{QDateTime::currentDateTimeUtc()};
+    std::unique_ptr<ProviderServices> services;
+    ArtworkImages *images = nullptr;
+    std::unique_ptr<WidgetContext> context;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    QtMessageHandler previous = nullptr;
+    QStringList opened;
+};
+
+TEST_F(TrendingWidget, FetchesTheRankingWithoutCookiesAndTheCoversItsFamilyShows)
+{
+    for (const Family family : allFamilies) {
+        SCOPED_TRACE(familyName(family).toStdString());
+        const auto timeline = reloaded(family);
+        ASSERT_EQ(timeline->items().size(), 18); // of the stand-in's 25
+        EXPECT_FALSE(timeline->saved());
+        EXPECT_EQ(images->published(), trendingArtworkCount(family));
+        for (const TrendItem &item : timeline->items()) {
+            EXPECT_GE(item.animeID, 1);
+            EXPECT_FALSE(item.title.isEmpty());
+            ASSERT_TRUE(item.cover);
+            EXPECT_TRUE(item.cover->startsWith(u"https://"));
+        }
+    }
+    const QList<QJsonObject> feeds = standin.requests(QStringLiteral("service"), trending::feedPath);
+    ASSERT_EQ(feeds.size(), 7);
+    for (const QJsonObject &request : feeds) {
+        EXPECT_FALSE(request[u"hasCookie"].toBool());
+        EXPECT_EQ(request[u"headers"][u"user-agent"].toString(), QStringLiteral("OrvaneAnimeWidget/5.0"));
+    }
+}
+
+TEST_F(TrendingWidget, AFailedFetchShowsTheKeptRankingUntilItIsTwelveHoursOld)
+{
+    const QList<TrendItem> fetched = reloaded(Family::Medium)->items();
+    standin.setFault({.path = trending::feedPath, .status = 500});
+    const auto fallback = reloaded(Family::Medium);
+    EXPECT_EQ(fallback->items(), fetched);
+    EXPECT_TRUE(fallback->saved());
+
+    clock.advance(std::chrono::seconds(43201));
+    const auto cold = reloaded(Family::Small);
+    EXPECT_TRUE(cold->items().isEmpty());
+    show(*cold);
+    EXPECT_TRUE(findShown(window->contentItem(), QStringLiteral("trending.small")));
+    EXPECT_EQ(cold->faces().widgetLink, widgetHomeUrl().toString());
+    window.reset();
+}
+
+TEST_F(TrendingWidget, EachFamilyDrawsItsRanksAndATapOpensTheTitleUnderIt)
+{
+    struct Case
+    {
+        Family family;
+        QStringList shown;
+    };
+    const QList<Case> cases{
+        {Family::Small, {}},
+        {Family::Medium, {"trending.column.1", "trending.column.2", "trending.column.3"}},
+        {Family::Large, {"trending.hero", "trending.row.2", "trending.row.4"}},
+        {Family::ExtraLarge, {"trending.hero", "trending.row.2", "trending.row.6"}},
+        {Family::Circular, {}},
+        {Family::Rectangular, {"trending.block"}},
+        {Family::Inline, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(familyName(c.family).toStdString());
+        const auto timeline = reloaded(c.family);
+        QQuickItem *view = show(*timeline);
+        ASSERT_TRUE(view);
+        for (const QString &name : c.shown)
+            EXPECT_TRUE(findShown(view, name)) << name.toStdString();
+        EXPECT_FALSE(findShown(view, QStringLiteral("trending.row.5")) && c.family == Family::Large);
+        window.reset(); // before its timeline goes
+    }
+
+    const auto medium = reloaded(Family::Medium);
+    QQuickItem *view = show(*medium);
+    opened.clear();
+    click(findShown(view, QStringLiteral("trending.column.2")));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first(), animeLink(medium->items()[1].animeID)->toString());
+    // Off the columns, the whole widget opens the first title.
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(200, 12));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.last(), animeLink(medium->items()[0].animeID)->toString());
+    window.reset();
+}
+
+} // namespace
+} // namespace orvane::widgets
