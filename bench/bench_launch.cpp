@@ -11,6 +11,7 @@
 #include "sample_catalog.h"
 
 #include "app/client/catalog_model.h"
+#include "platform/app_info.h"
 #include "platform/lifecycle.h"
 
 #include <QDir>
@@ -32,14 +33,16 @@ const bench::Budgets budgets{
 [[maybe_unused]] const bool interleaved = bench::interleaveRepetitions();
 
 // A profile of its own: a dark phone window with the stored catalogue of `titles`, and services that refuse
-// at once.
+// at once. It is a later launch of this version, whose What's New the viewer has seen: the first launch
+// that greets each version is not the one made every day.
 QProcessEnvironment launchEnvironment(const QString &profile, int titles)
 {
     QDir().mkpath(profile + QStringLiteral("/config/orvane"));
     QDir().mkpath(profile + QStringLiteral("/cache/orvane"));
     QFile settings(profile + QStringLiteral("/config/orvane/settings.json"));
     if (settings.open(QIODevice::WriteOnly))
-        settings.write(R"({"version":1,"values":{"appearance.mode":{"text":"dark"}}})");
+        settings.write(R"({"version":1,"values":{"appearance.mode":{"text":"dark"},"whatsnew.)" + appVersion().toUtf8()
+                       + R"(.seen":{"flag":true}}})");
     // The stored catalogue as the app writes it.
     CatalogModel::writeSnapshotFiles(profile + QStringLiteral("/cache/orvane/") + CatalogModel::snapshotFileName,
                                      bench::sampleCatalogue(titles));

@@ -2,6 +2,9 @@
 
 #include "build_config.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 namespace orvane {
 
 namespace {
@@ -67,6 +70,11 @@ QString mangadexUrl()
 QString urlScheme()
 {
     return QStringLiteral(ORVANE_URL_SCHEME_TEXT);
+}
+
+QString installPrefix()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
 }
 
 } // namespace orvane

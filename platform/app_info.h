@@ -22,5 +22,7 @@ QString anilistSiteUrl();
 QString trailerSiteUrl();
 QString mangadexUrl();
 QString urlScheme();
+// The folder this program is installed in: the parent of the folder that holds it (its bin/).
+QString installPrefix();
 
 } // namespace orvane

@@ -58,7 +58,7 @@ QString Directories::runtime()
 {
     const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (base.isEmpty() || !QDir(base).exists())
-        return ensure(caches() + QStringLiteral("/run"));
+        return ensure(caches() + u'/' + runtimeFallbackName);
     return ensure(base + u'/' + QLatin1String(appFolder));
 }
 

@@ -15,8 +15,10 @@ public:
     static QString caches();
     // The user's configuration folder of the app.
     static QString config();
-    // The app's folder of the runtime directory, for sockets and locks; falls back to the caches.
+    // The app's folder of the runtime directory, for sockets and locks; falls back to a folder of that name
+    // in the caches.
     static QString runtime();
+    static inline const QString runtimeFallbackName = QStringLiteral("run");
 
     // The settings file inside `config()`.
     static QString settingsFile();

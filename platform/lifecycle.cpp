@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -26,6 +27,12 @@ void onSignal(int)
     [[maybe_unused]] const auto written = ::write(g_signalPipe[0], &byte, 1);
 }
 } // namespace
+
+bool launchedWithSwitch(const QStringList &arguments)
+{
+    return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
+                       [](const QString &argument) { return argument.startsWith(u"--"); });
+}
 
 void quitOnTerminationSignals()
 {

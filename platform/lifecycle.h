@@ -1,9 +1,15 @@
 #pragma once
 // The process's life: an orderly end on SIGTERM and SIGINT, and what the launch benchmark measures of it.
 
+#include <QStringList>
+
 class QQuickWindow;
 
 namespace orvane {
+
+// Whether a command line (the program first) carries a switch, an argument beginning "--": the flows, the
+// screenshots and a screen opened alone pass one, and such a launch is not greeted as the viewer's is.
+bool launchedWithSwitch(const QStringList &arguments);
 
 // Ends the event loop on SIGTERM and SIGINT instead of dying mid-write, so that aboutToQuit runs and the
 // stores flush what they hold. Call once, after the application object exists.

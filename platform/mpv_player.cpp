@@ -97,7 +97,7 @@ QString MpvPlayer::authorityFile()
         return {};
     }
     bundle += added.readAll();
-    const QString target = Directories::ensure(Directories::caches()) + QStringLiteral("/media-authorities.pem");
+    const QString target = Directories::ensure(Directories::caches()) + u'/' + authorityFileName;
     QSaveFile file(target);
     // Once open: the permissions go to the file being written, which becomes the target; before that the
     // save file has no file to give them to.

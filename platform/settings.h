@@ -52,6 +52,8 @@ public:
     void remove(const QString &key);
     bool contains(const QString &key) const { return m_values.contains(key); }
     QStringList keys() const;
+    // Every key with its value as it stands now. A copy, which may be read on another thread.
+    QHash<QString, Value> values() const { return m_values; }
 
     // Writes pending changes now. Returns false when the file could not be replaced; the values stay in
     // memory and the next change tries again.

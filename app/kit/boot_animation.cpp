@@ -1,6 +1,7 @@
 #include "boot_animation.h"
 
 #include "platform/clock.h"
+#include "platform/lifecycle.h"
 
 #include <algorithm>
 
@@ -18,9 +19,7 @@ bool bootAnimationEnabled(const QStringList &arguments, const QProcessEnvironmen
 {
     if (environment.contains(testRunnerVariable))
         return false;
-    // The first entry is the program itself.
-    return std::none_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
-                        [](const QString &argument) { return argument.startsWith(u"--"); });
+    return !launchedWithSwitch(arguments);
 }
 
 namespace boot_look {

@@ -185,7 +185,7 @@ void RemoteImageProvider::start(Response *response, QUrl address, QSize size, qr
                         fail(response, address, QStringLiteral("the data is not a picture"));
                         return;
                     }
-                    m_cache.insert(key, new QImage(image), int(std::max<qsizetype>(1, image.sizeInBytes() / 1024)));
+                    m_cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
                     response->finish(std::move(image));
                 });
             });

@@ -30,7 +30,7 @@ public:
     static constexpr auto providerId = "remote";
     static constexpr qint64 maxBodyBytes = 12 * 1024 * 1024;
     static constexpr int maxDecodedMegabytes = 96;
-    static constexpr int cacheKilobytes = 64 * 1024;
+    static constexpr qsizetype cacheBytes = qsizetype(64) * 1024 * 1024;
 
     // `transfer` lives on the main thread and outlives the provider. A provider made `held` keeps its
     // requests until `release()`: a launch lets its first frame go on screen before the network and its TLS
@@ -41,6 +41,9 @@ public:
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
     // Starts the requests kept so far and every later one at once. On the main thread.
     void release();
+    // The bytes of the decoded pictures held, and dropping them all; on the main thread.
+    qint64 cachedBytes() const { return m_cache.totalCost(); }
+    void clearCache() { m_cache.clear(); }
 
     // The image source for a remote address, for C++ that hands pictures to QML.
     static QString sourceFor(const QUrl &address);
@@ -67,7 +70,7 @@ private:
     // Decoding finishes on a worker thread; its result is dropped once the provider is gone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     TaskScope m_tasks;
-    QCache<QString, QImage> m_cache{cacheKilobytes};
+    QCache<QString, QImage> m_cache{cacheBytes}; // costs in bytes
     QSet<QString> m_reported;
 };
 

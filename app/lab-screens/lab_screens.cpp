@@ -8,6 +8,7 @@
 #include "app/lab/lab_stores.h"
 #include "app/lab/queue_store.h"
 #include "app/lab/session_store.h"
+#include "app/lab/storage_store.h"
 #include "platform/app_info.h"
 
 #include <QClipboard>
@@ -152,6 +153,22 @@ TimeMachineScreen *LabScreens::timeMachine(QObject *page, PageLifecycle *lifecyc
     screen->setLedger(ledgerOf(credits));
     connect(&credits, &CreditStore::changed, screen, [screen, &credits] { screen->setLedger(ledgerOf(credits)); });
     return screen;
+}
+
+StorageScreen *LabScreens::storage(QObject *page, PageLifecycle *lifecycle)
+{
+    if (lifecycle) {
+        lifecycle->setLargeTitle(false);
+        lifecycle->setTitle(StorageScreen::title());
+    }
+    auto *screen = new StorageScreen(
+        {LabServices::stores->storage(), [](const QString &text) { QGuiApplication::clipboard()->setText(text); }},
+        page);
+    const CreditStore &credits = *LabServices::credits;
+    screen->setWatchTicks(credits.watchLog().size());
+    connect(&credits, &CreditStore::changed, screen,
+            [screen, &credits] { screen->setWatchTicks(credits.watchLog().size()); });
+    return followPage(screen, lifecycle);
 }
 
 } // namespace orvane

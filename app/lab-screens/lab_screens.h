@@ -9,6 +9,7 @@
 #include "reading_screen.h"
 #include "session_screen.h"
 #include "shortcuts_screen.h"
+#include "storage_screen.h"
 #include "taste_screen.h"
 #include "time_machine_screen.h"
 
@@ -88,6 +89,9 @@ public:
     Q_INVOKABLE orvane::ShortcutsScreen *shortcuts(QObject *page, orvane::PageLifecycle *lifecycle);
     // The Time Machine room's side over the ledger and the room's weekly goal.
     Q_INVOKABLE orvane::TimeMachineScreen *timeMachine(QObject *page, orvane::PageLifecycle *lifecycle);
+    // The Storage & Data room's side over the room's shared store and the watch log; measured afresh each
+    // time the page is shown.
+    Q_INVOKABLE orvane::StorageScreen *storage(QObject *page, orvane::PageLifecycle *lifecycle);
 };
 
 } // namespace orvane

@@ -1,6 +1,6 @@
 #include "shortcuts_screen.h"
 
-#include "app/lab/lab_dates.h"
+#include "app/lab/lab_timestamp.h"
 #include "app/lab/title_search.h"
 #include "platform/numbers.h"
 
@@ -112,8 +112,7 @@ QString ShortcutsScreen::continueEpisode() const
 
 QString ShortcutsScreen::continueDate() const
 {
-    return m_continue ? labDateTimeText(m_continue->date, LabDateLength::mediumLength, LabDateLength::shortLength)
-                      : QString();
+    return m_continue ? labTimestamp(m_continue->date, LabTimeStyle::shortTime) : QString();
 }
 
 QString ShortcutsScreen::continueCover() const

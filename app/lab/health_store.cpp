@@ -1,7 +1,7 @@
 #include "health_store.h"
 
-#include "lab_dates.h"
 #include "lab_percent.h"
+#include "lab_timestamp.h"
 
 #include "platform/clock.h"
 #include "platform/failure.h"
@@ -13,7 +13,6 @@
 #include <QSysInfo>
 
 #include <limits>
-#include <memory>
 
 namespace orvane {
 
@@ -103,7 +102,7 @@ qint64 health15SuccessRate(const QList<bool> &history)
 
 QString healthTimestamp(const QDateTime &time)
 {
-    return labDateTimeText(time, LabDateLength::mediumLength, LabDateLength::mediumLength);
+    return labTimestamp(time, LabTimeStyle::medium);
 }
 
 Health15Store::Health15Store(Services services, QObject *parent) : QObject(parent), m_services(std::move(services))

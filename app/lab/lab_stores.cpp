@@ -5,6 +5,7 @@
 #include "reading_store.h"
 #include "session_store.h"
 #include "shortcuts_store.h"
+#include "storage_store.h"
 #include "taste_store.h"
 #include "time_machine.h"
 
@@ -122,6 +123,16 @@ TimeMachine15Store &LabStores::timeMachine()
         m_made.push_back(m_timeMachine.get());
     }
     return *m_timeMachine;
+}
+
+Storage15Store &LabStores::storage()
+{
+    if (!m_storage) {
+        m_storage = std::make_unique<Storage15Store>(
+            Storage15Store::Services{m_settings, m_clock, m_device, [this] { reloadAll(); }});
+        m_made.push_back(m_storage.get());
+    }
+    return *m_storage;
 }
 
 void LabStores::reloadAll()

@@ -3,6 +3,8 @@
 // first time the hub opens that room) and kept after it closes, so that what a room shows survives leaving
 // it. The lab's reset erases the rooms' keys and then has every store made so far read them again.
 
+#include "storage_store.h"
+
 #include "platform/clock.h"
 
 #include <QObject>
@@ -24,6 +26,7 @@ class ScreenSaverInhibitor;
 class Session15Store;
 class Settings;
 class Shortcuts15Store;
+class Storage15Store;
 class Taste15Store;
 class TimeMachine15Store;
 class Transfer;
@@ -76,6 +79,11 @@ public:
     bool hasTimeMachine() const { return m_timeMachine != nullptr; }
     // The clock the rooms read the time from.
     Clock &clock() const { return m_clock; }
+    // What the Storage & Data room measures and empties besides the settings; without it, no folder and no
+    // pictures. Set before the room first opens.
+    void setDevice(Storage15Store::Device device) { m_device = std::move(device); }
+    Storage15Store &storage();
+    bool hasStorage() const { return m_storage != nullptr; }
 
     // After the lab's keys were erased: every store made so far reads its keys again, showing its defaults
     // at once, and writes none of what it held back.
@@ -96,6 +104,8 @@ private:
     std::unique_ptr<Reading15Store> m_reading;
     std::unique_ptr<Shortcuts15Store> m_shortcuts;
     std::unique_ptr<TimeMachine15Store> m_timeMachine;
+    Storage15Store::Device m_device;
+    std::unique_ptr<Storage15Store> m_storage;
     std::vector<LabStore *> m_made;
 };
 

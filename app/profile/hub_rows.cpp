@@ -34,6 +34,8 @@ QList<HubRow> present(const QList<HubRow> &rows, const HubRowContext &context)
             continue;
         if (row.kind == HubRow::Kind::Link && row.target.isEmpty())
             continue;
+        if (row.kind == HubRow::Kind::WhatsNew && !context.whatsNew)
+            continue;
         kept.append(row);
     }
     return kept;
@@ -134,6 +136,12 @@ QList<HubRow> appRows(const HubRowContext &context)
     settings.label = translateText(QStringLiteral("Settings"));
     HubRow releases = screenRow("profile.releases", "", "sparkles.tv.fill", "Releases");
     releases.label = translateText(QStringLiteral("New in Hungarian"));
+    HubRow whatsNew = screenRow("profile.whatsNew", "", "party.popper", "");
+    whatsNew.label = bilingualText(QStringLiteral("What's new in ") + context.version,
+                                   QStringLiteral("\u00dajdons\u00e1gok: ") + context.version);
+    whatsNew.kind = HubRow::Kind::WhatsNew;
+    HubRow widgets = screenRow("widgets.setup", "", "square.grid.2x2", "WidgetSetup");
+    widgets.label = translateText(QStringLiteral("Home Screen widget"));
     QList<HubRow> information;
     for (const auto &[id, label, kind] :
          {std::tuple{"profile.faq", "FAQ", "faq"}, std::tuple{"profile.privacy", "Privacy Policy", "privacy"},
@@ -150,8 +158,9 @@ QList<HubRow> appRows(const HubRowContext &context)
     HubRow signOut = screenRow("profile.signOut", "", "", "", true);
     signOut.label = translateText(QStringLiteral("Sign out"));
     signOut.kind = HubRow::Kind::SignOut;
-    return present({lab, settings, releases, information[0], information[1], information[2], contact, signOut},
-                   context);
+    return present(
+        {lab, settings, releases, whatsNew, widgets, information[0], information[1], information[2], contact, signOut},
+        context);
 }
 
 } // namespace orvane

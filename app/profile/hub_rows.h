@@ -32,6 +32,7 @@ public:
         DecorationSheet, // presents the hub's decoration sheet
         Link,            // hands the address `target` to the desktop
         SignOut,         // signs out, with no question
+        WhatsNew,        // shows this version's What's New again
     };
     enum class Trailing { None, CollectionCount, Avatar, Badge, UnreadBadge, RequestBadge };
 
@@ -75,8 +76,10 @@ struct HubRowContext
 {
     bool signedIn = false;
     std::function<bool(const QString &)> hasScreen;
-    QString contactLink; // empty without a contact address
-    qint64 viewerId = 0; // the signed-in account's id
+    QString contactLink;   // empty without a contact address
+    qint64 viewerId = 0;   // the signed-in account's id
+    QString version{};     // the app's version, which the What's New row names
+    bool whatsNew = false; // whether the hub can bring What's New back
 };
 
 // "Credits & profile": shop, decorations, statistics, designer, home layout, captions, playback, history,
@@ -89,8 +92,9 @@ QList<HubRow> libraryRows(const HubRowContext &context);
 QList<HubRow> communityRows(const HubRowContext &context);
 // "Explore": movies, the release schedule and manga.
 QList<HubRow> exploreRows(const HubRowContext &context);
-// "OrvaneAnime": the lab, settings, the Hungarian releases, the FAQ, privacy and DMCA pages, contact and,
-// signed in, signing out. The lab's label is as written; the others follow the interface language.
+// "OrvaneAnime": the lab, settings, the Hungarian releases, What's New, the widget help, the FAQ, privacy
+// and DMCA pages, contact and, signed in, signing out. The lab's label is as written; the others follow the
+// interface language.
 QList<HubRow> appRows(const HubRowContext &context);
 
 } // namespace orvane

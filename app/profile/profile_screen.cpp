@@ -217,7 +217,12 @@ QString ProfileScreen::footerText() const
 HubRowContext ProfileScreen::rowContext() const
 {
     const std::optional<NativeUser> &user = m_services.api.user();
-    return {signedIn(), m_services.navigation.hasScreen, contactLink(m_services.contactAddress), user ? user->id : 0};
+    return {signedIn(),
+            m_services.navigation.hasScreen,
+            contactLink(m_services.contactAddress),
+            user ? user->id : 0,
+            m_services.version,
+            bool(m_services.navigation.reopenWhatsNew)};
 }
 
 std::optional<HubRow> ProfileScreen::rowById(const QString &id) const
@@ -262,6 +267,9 @@ void ProfileScreen::activate(const QString &rowId)
     case HubRow::Kind::SignOut:
         // No question: signing out always ends signed out on this device, whatever the service answers.
         m_scope.start([this](std::stop_token stop) { return m_services.api.signOut(stop); });
+        break;
+    case HubRow::Kind::WhatsNew:
+        navigation.reopenWhatsNew();
         break;
     }
 }

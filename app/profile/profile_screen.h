@@ -67,6 +67,8 @@ struct HubNavigation
     std::function<void(const QString &, const QString &)> openScreenAbout;
     std::function<void()> openMovies;
     std::function<void(const QUrl &)> openUrl;
+    // Marks this version's What's New as unseen and shows it; none where the hub cannot.
+    std::function<void()> reopenWhatsNew;
 };
 
 class ProfileScreen : public QObject

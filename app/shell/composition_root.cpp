@@ -49,6 +49,7 @@
 #include "app/kit/symbols.h"
 #include "app/lab-screens/lab_screens.h"
 #include "app/lab/lab_stores.h"
+#include "app/lab/storage_store.h"
 #include "app/library-screens/anilist_models.h"
 #include "app/library-screens/library_screens.h"
 #include "app/links/link_router.h"
@@ -79,6 +80,8 @@
 #include "app/theme/layout_preferences.h"
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
+#include "app/whats-new/whats_new.h"
+#include "app/widget-setup/widget_setup.h"
 #include "platform/app_info.h"
 #include "platform/clock.h"
 #include "platform/color_scheme.h"
@@ -100,12 +103,14 @@
 #include "platform/transfer.h"
 #include "platform/user_icon.h"
 #include "platform/web_sign_in.h"
+#include "platform/worker_thread.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -121,6 +126,16 @@
 namespace orvane {
 
 namespace {
+
+// The app's caches folder as the storage room clears it: everything there but what lives there without
+// being a cache (the search provider's index, the media authorities libmpv reads for each connection, and
+// the stand-in for a missing runtime folder).
+CacheFolder appCacheFolder()
+{
+    return CacheFolder{
+        Directories::caches(),
+        {SpotlightIndexer::indexFileName, MpvPlayer::authorityFileName, Directories::runtimeFallbackName}};
+}
 
 Q_LOGGING_CATEGORY(lcRoot, "orvane.root")
 
@@ -216,6 +231,8 @@ struct CompositionRoot::ModuleInstalls
     MessagesInstall messages;
     PeopleInstall people;
     MangaInstall manga;
+    WhatsNewInstall whatsNew;
+    WidgetSetupInstall widgetSetup;
 };
 
 int CompositionRoot::transfersUnderWay() const
@@ -423,9 +440,14 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
         m_optionsPreview = std::make_unique<PlayerOptionsPreview>(PlayerOptionsPreview::Services{
             *m_catalog, *m_settings, clock, *m_library, *m_mediaTransfer, m_api->base(), m_options.playerOptionsTab});
     m_tasks = std::make_unique<TaskScope>();
+    m_whatsNew = std::make_unique<WhatsNewPresenter>(
+        WhatsNewPresenter::Services{*m_settings, *m_serviceTransfer, serviceBaseUrl(), appVersion(), m_options.greets});
     m_phoneRoot = std::make_unique<PhoneRootModel>(
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks});
     m_shell = std::make_unique<ShellModel>(*m_catalog);
+    // Whichever root appears asks for What's New, which comes up unless this version's notes were seen.
+    connect(m_phoneRoot.get(), &PhoneRootModel::appeared, m_whatsNew.get(), &WhatsNewPresenter::rootShown);
+    connect(m_shell.get(), &ShellModel::appeared, m_whatsNew.get(), &WhatsNewPresenter::rootShown);
     // The sidebar counts the followed series.
     connect(&m_alerts->alerts, &AlertCenter::followsChanged, m_shell.get(),
             [this] { m_shell->setFollowed(m_alerts->alerts.follows().size()); });
@@ -536,6 +558,7 @@ CompositionRoot::~CompositionRoot()
     m_player.reset();
     m_phoneRoot.reset();
     m_shell.reset();
+    m_whatsNew.reset();
     m_optionsPreview.reset();
     m_tasks.reset();
     m_anilistModels.reset();
@@ -563,6 +586,13 @@ void CompositionRoot::start()
     // asked for once the window's first frame is on screen.
     m_images = new RemoteImageProvider(*m_mediaTransfer, true);
     engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), m_images);
+    // The storage room measures and empties the caches folder and the decoded pictures.
+    m_labStores->setDevice({appCacheFolder(),
+                            [images = QPointer(m_images)] { return images ? images->cachedBytes() : 0; },
+                            [images = QPointer(m_images)] {
+                                if (images)
+                                    images->clearCache();
+                            }});
     installAccessibleStates();
     m_alerts->alerts.configure();
     m_alerts->center.deliverWhileRunning(true);
@@ -622,6 +652,9 @@ void CompositionRoot::start()
             [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },
             m_options.profileOf),
         .manga = MangaInstall(*m_api, *m_mangadex, *m_settings, clock, *m_mediaTransfer),
+        .whatsNew = WhatsNewInstall(*m_whatsNew),
+        .widgetSetup = WidgetSetupInstall(m_options.installPrefix.isEmpty() ? installPrefix() : m_options.installPrefix,
+                                          appIdentifier()),
     });
     // The launch's own links wait in the router for the root that shows them.
     for (const QString &link : m_options.links)
@@ -802,6 +835,17 @@ void CompositionRoot::windowDrawn()
     m_icons->reconcile();
     if (m_images)
         m_images->release();
+    // "Clean on launch": the caches folder trimmed to the storage room's cap, oldest files first, off the
+    // main thread.
+    if (const std::optional<qint64> cap = Storage15Store::launchTrimBytes(*m_settings))
+        m_tasks->start([bytes = *cap](std::stop_token stop) -> QCoro::Task<> {
+            co_await onWorkerThread(
+                [bytes] {
+                    appCacheFolder().trimTo(bytes);
+                    return true;
+                },
+                std::move(stop));
+        });
     if (const std::optional<bool> force = std::exchange(m_feedsWaiting, std::nullopt))
         m_tasks->start([this, force = *force](std::stop_token stop) -> QCoro::Task<> {
             co_await refreshAlertFeeds(*m_alerts, force, std::move(stop));

@@ -81,6 +81,7 @@ class SpotlightIndexer;
 class TaskScope;
 class Transfer;
 class WebSignIn;
+class WhatsNewPresenter;
 
 class CompositionRoot : public QObject
 {
@@ -236,6 +237,8 @@ private:
     std::unique_ptr<PlayerSettings> m_playerSettings;
     std::unique_ptr<PlayerOptionsPreview> m_optionsPreview;
     std::unique_ptr<TaskScope> m_tasks;
+    // What's New over every root, once per version.
+    std::unique_ptr<WhatsNewPresenter> m_whatsNew;
     std::unique_ptr<PhoneRootModel> m_phoneRoot;
     std::unique_ptr<ShellModel> m_shell;
     std::unique_ptr<LayoutChooser> m_layoutChooser;

@@ -18,6 +18,7 @@
 #include "app/people/people_screens.h"
 #include "app/player/player_presenter.h"
 #include "app/profile/profile_hub.h"
+#include "app/whats-new/whats_new.h"
 #include "layout_chooser.h"
 
 #include <QDesktopServices>
@@ -63,6 +64,7 @@ constexpr NamedScreen screens[] = {
     {"LabReading", "Orvane.LabScreens", "ReadingComfort15View"},
     {"LabShortcuts", "Orvane.LabScreens", "Shortcuts15View"},
     {"LabTimeMachine", "Orvane.LabScreens", "TimeMachine15View"},
+    {"LabStorage", "Orvane.LabScreens", "StorageLab15View"},
     // The browse screens in each mode, and pieces and states of screens that a launch shows alone: the
     // statistics cards, the library with the options sheet over the first title, the player's options
     // sheet, the blocks under the first title, home's alert shelves and the sign-in sheet.
@@ -84,6 +86,9 @@ constexpr NamedScreen screens[] = {
     // Opened about a user id; alone in a window, about "--profile-of".
     {"PublicProfile", "Orvane.People", "NativePublicProfile"},
     {"Friends", "Orvane.People", "NativeFriends"},
+    {"WidgetSetup", "Orvane.WidgetSetup", "NativeWidgetSetup"},
+    // What's New alone in a window, for the screenshots; in the app it covers the roots.
+    {"WhatsNew", "Orvane.WhatsNew", "WhatsNewView"},
 };
 
 } // namespace
@@ -199,6 +204,7 @@ ProfileHubInstall CompositionRoot::profileHubInstall()
             [this](const QString &name, const QString &subject) { m_navigator->openScreenAbout(name, subject); },
             [this] { m_navigator->openBrowse(int(BrowseMode::Movies)); },
             [](const QUrl &url) { QDesktopServices::openUrl(url); },
+            [this] { m_whatsNew->reopen(); },
         };
         return {*m_api,
                 *m_catalog,

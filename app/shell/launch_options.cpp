@@ -156,6 +156,8 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.profileOf = parser.value(profileOf).toLongLong();
     options.fileChooserPortal = parser.value(fileChooserPortal);
     options.bootAnimation = bootAnimationEnabled(arguments, environment);
+    options.greets = !launchedWithSwitch(arguments);
+    options.installPrefix = environment.value(QStringLiteral("ORVANE_INSTALL_PREFIX"));
     options.reportLaunch = environment.contains(QString::fromLatin1(reportLaunchVariable));
     options.underTestRunner = environment.contains(QStringLiteral("ORVANE_TEST_RUNNER"));
 

@@ -70,6 +70,11 @@ struct LaunchOptions
     QString fileChooserPortal;
     // Whether the boot animation shows: not for a launch with a switch, nor under a test runner.
     bool bootAnimation = true;
+    // Whether What's New may greet the launch: not one with a switch.
+    bool greets = true;
+    // The folder the app is installed in, whose bin/ and share/ the widget help looks in
+    // (ORVANE_INSTALL_PREFIX, for tests); empty for the parent of the program's own folder.
+    QString installPrefix;
     // Under the launch benchmark (its environment variable, so that the launch has no switch and shows the
     // splash as the viewer's does): report the first frame and the frame that draws home, then end.
     bool reportLaunch = false;

@@ -48,8 +48,10 @@ void PhoneRootModel::select(int index)
 void PhoneRootModel::shown()
 {
     m_shown = true;
-    if (m_windowDrawn)
+    if (m_windowDrawn) {
         refresh();
+        emit appeared();
+    }
 }
 
 void PhoneRootModel::windowDrawn()
@@ -57,8 +59,10 @@ void PhoneRootModel::windowDrawn()
     if (m_windowDrawn)
         return;
     m_windowDrawn = true;
-    if (m_shown)
+    if (m_shown) {
         refresh();
+        emit appeared();
+    }
 }
 
 void PhoneRootModel::refresh()

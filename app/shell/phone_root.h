@@ -62,6 +62,9 @@ public:
 
 signals:
     void tabChanged();
+    // The root is on screen with the window drawn: at its first showing after the first frame, and at
+    // each later one.
+    void appeared();
     void offlineModeChanged();
 
 private:

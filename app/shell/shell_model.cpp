@@ -26,8 +26,10 @@ void ShellModel::shown()
 {
     m_sections.refresh(); // the labels follow the language in force
     m_shown = true;
-    if (m_windowDrawn)
+    if (m_windowDrawn) {
         refresh();
+        emit appeared();
+    }
 }
 
 void ShellModel::windowDrawn()
@@ -35,8 +37,10 @@ void ShellModel::windowDrawn()
     if (m_windowDrawn)
         return;
     m_windowDrawn = true;
-    if (m_shown)
+    if (m_shown) {
         refresh();
+        emit appeared();
+    }
 }
 
 void ShellModel::refresh()

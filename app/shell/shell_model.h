@@ -42,6 +42,8 @@ public:
 
 signals:
     void selectionChanged();
+    // The shell is on screen with the window drawn (see PhoneRootModel::appeared).
+    void appeared();
 
 private:
     CatalogModel &m_catalog;

@@ -44,7 +44,8 @@ SCREENS = [
     ("phone", ["--screen=SignIn"]), ("phone", ["--screen=Designer"]), ("phone", ["--kit-gallery"]),
     ("phone", ["--screen=Chat", "--chat-with=Bence"]), ("phone", ["--screen=Friends"]),
     ("phone", ["--screen=PublicProfile", "--profile-of=2"]), ("phone", ["--screen=Messages"]),
-    ("phone", ["--screen=LabHealth"]),
+    ("phone", ["--screen=LabHealth"]), ("phone", ["--screen=LabStorage"]),
+    ("phone", ["--screen=WhatsNew"]), ("pad", ["--screen=WidgetSetup"]),
 ]
 
 # Controls drawn disabled on a fresh profile: the layout editor's arrows at the ends of its list.

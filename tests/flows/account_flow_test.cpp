@@ -22,11 +22,6 @@ namespace {
 class WindowFlow : public Flow
 {
 protected:
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
     // Clicks the item once it is in view and has come to rest: rows of the sheet grow into place as its
     // mode changes.
     void click(const QString &name)

@@ -50,12 +50,6 @@ protected:
     }
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, settle(name)); }
 
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
     AlertCenter &center() { return root->alerts().alerts; }
     // The first follow asks whether notifications may show, over whatever is on screen: not now.
     void declineNotifications()

@@ -47,11 +47,6 @@ protected:
         portal.reset();
         ChatServices::voiceSource = desktopAudioSource;
     }
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
     ChatScreen *chat()
     {
         NavigationStackModel *stack = root->navigator().currentStack();

@@ -31,17 +31,7 @@ namespace {
 class ChatFlow : public Flow
 {
 protected:
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
     // A click waits for its target to stand still: a menu rises, and the list moves to its end.
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
     void type(const QString &text)
     {
         for (const QChar c : text)

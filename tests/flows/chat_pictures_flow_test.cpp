@@ -72,11 +72,6 @@ protected:
     {
         return qobject_cast<ChatPictureItem *>(control(QStringLiteral("chat.pictureView.") + QString::number(id)));
     }
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
     // The colour drawn at the centre of an item.
     QColor drawnAt(QQuickItem *item)
     {

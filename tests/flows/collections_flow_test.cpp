@@ -28,11 +28,6 @@ namespace {
 class CollectionsFlow : public Flow
 {
 protected:
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
 };
 
 } // namespace

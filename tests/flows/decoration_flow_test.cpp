@@ -44,12 +44,6 @@ protected:
         for (const char *c = text; *c; ++c)
             QTest::keyClick(window, *c);
     }
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
     void usePalette(const char *mode)
     {
         KitServices::palette->setMode(QString::fromLatin1(mode));

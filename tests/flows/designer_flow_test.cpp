@@ -43,11 +43,6 @@ protected:
         QQuickItem *item = findItem(window->contentItem(), name);
         return item && item->isVisible();
     }
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
 };
 
 } // namespace

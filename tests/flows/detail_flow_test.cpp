@@ -48,12 +48,6 @@ protected:
         return {};
     }
 
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
 
     void bringIntoView(const QString &name) { reveal(QStringLiteral("detail.page"), name); }

@@ -344,6 +344,18 @@ QStringList Flow::launchArguments() const
     return {QStringLiteral("orvane"), QStringLiteral("--flow-test")};
 }
 
+void Flow::click(const QString &name)
+{
+    ASSERT_TRUE(waitForRest(name)) << name.toStdString();
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
+}
+
+QString Flow::textOf(const QString &name)
+{
+    QQuickItem *item = control(name);
+    return item ? item->property("text").toString() : QString();
+}
+
 QQuickItem *Flow::control(const QString &name)
 {
     QQuickItem *item = nullptr;

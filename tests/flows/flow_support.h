@@ -115,6 +115,10 @@ protected:
 
     // The visible item of that name, once it is there (null after a wait in vain).
     QQuickItem *control(const QString &name);
+    // Clicks the control once it has stopped moving (a page slides in when pushed).
+    void click(const QString &name);
+    // The control's text; empty when there is no such control.
+    QString textOf(const QString &name);
     QPoint centreOf(const QString &name);
     // Scrolls the flickable `pageName` as the viewer would with the wheel until the item is made, and on
     // until it rests in the upper middle of the view (or as near as the view's ends allow).

@@ -11,6 +11,10 @@
 #include "app/kit/mesh_backdrop.h"
 #include "app/shell/qml_services.h"
 #include "app/shell/sections.h"
+#include "app/whats-new/whats_new.h"
+#include "platform/app_info.h"
+#include "platform/directories.h"
+#include "platform/settings.h"
 
 #include <QPointingDevice>
 #include <QSignalSpy>
@@ -113,10 +117,17 @@ TEST_F(MotionFlow, TheBackdropDriftsOnlyWhileMovingAndShown)
     EXPECT_TRUE(waitUntil([&] { return backdrop->ticking(); }));
 }
 
-// A launch without switches: the splash covers the root until a tap ends it.
+// A later launch without switches: the splash covers the root until a tap ends it. This version's notes
+// were seen at an earlier launch, so What's New does not come over it.
 class BootFlow : public Flow
 {
 protected:
+    void SetUp() override
+    {
+        Directories::keepNewFilesPrivate();
+        Settings(Directories::settingsFile()).setFlag(whatsNewSeenKey(appVersion()), true);
+        Flow::SetUp();
+    }
     QStringList launchArguments() const override { return {QStringLiteral("orvane")}; }
     bool reducedMotion() const override { return false; }
 };

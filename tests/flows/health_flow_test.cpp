@@ -24,18 +24,6 @@ namespace {
 class HealthFlow : public Flow
 {
 protected:
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
-
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
     bool shown(const QString &name) { return findShownItem(window->contentItem(), name) != nullptr; }
 
     int probeRequests() const

@@ -70,19 +70,6 @@ protected:
         return item ? item->property("model").value<NavigationStackModel *>() : nullptr;
     }
 
-    // Clicks the control once it has stopped moving (a page slides in when pushed).
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
-
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
     // Back to the home page, and the request list emptied.
     void back()
     {

@@ -47,18 +47,6 @@ protected:
     QByteArray idiom() const override { return GetParam().idiom; }
 
     // Clicks the control once it rests where a sheet or a page brings it.
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
-
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
     // The hub's decoration sheet, from the page that shows the header.
     PresentationModel *decorationSheet()
     {

@@ -26,18 +26,6 @@ namespace {
 class LabFlow : public Flow
 {
 protected:
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
-
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
     // The profile tab, then its lab row; the hub is on top of the section's stack once it returns.
     NavigationStackModel *openHub()
     {

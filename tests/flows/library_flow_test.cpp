@@ -39,12 +39,6 @@ protected:
         return root->catalog().titles();
     }
 
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
 
     // F5 from within the page, as a viewer whose keyboard focus is on it.

@@ -24,18 +24,6 @@ namespace {
 class MangaFlow : public Flow
 {
 protected:
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
-
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
     int relayRequests() const
     {
         return int(standin->requests(QStringLiteral("service"), QStringLiteral("/api/manga")).size());

@@ -33,11 +33,6 @@ protected:
         for (const QChar c : text)
             QTest::keyClick(window, c.toLatin1());
     }
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
     template<typename Screen>
     Screen *top()
     {

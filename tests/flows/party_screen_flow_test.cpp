@@ -33,11 +33,6 @@ protected:
     {
         return waitUntil([&] { return playback() && playback()->phase() == PlaybackPhase::Playing; }, 30s);
     }
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
     // The options close and, after their pause, the party sheet rises with the lobby.
     void awaitLobby()
     {

@@ -32,11 +32,6 @@ protected:
         NavigationStackModel *stack = root->navigator().currentStack();
         return stack && stack->current() ? qobject_cast<Screen *>(stack->current()) : nullptr;
     }
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
     qsizetype posts(const QString &path)
     {
         qsizetype count = 0;

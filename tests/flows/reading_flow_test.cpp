@@ -26,12 +26,6 @@ namespace {
 class ReadingFlow : public Flow
 {
 protected:
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
-
     QVariant valueOf(const QString &name, const char *property)
     {
         QQuickItem *item = control(name);

@@ -66,11 +66,6 @@ protected:
     PlayerScreenModel *screen() const { return root->player().screen(); }
     WatchPartyModel *party() const { return screen() ? screen()->party() : nullptr; }
 
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
     // The party sheet from the now-playing card of the player's options, as far as its lobby.
     void openLobby()
     {

@@ -46,7 +46,8 @@ protected:
             [this](const QString &name) { opened.append(name); },
             [this](const QString &name, const QString &subject) { opened.append(name + u':' + subject); },
             [this] { opened.append(QStringLiteral("movies")); },
-            [this](const QUrl &url) { opened.append(url.toString()); }};
+            [this](const QUrl &url) { opened.append(url.toString()); },
+            [this] { opened.append(QStringLiteral("whatsNew")); }};
         hub = std::make_unique<ProfileScreen>(ProfileScreen::Services{
             *api, *catalog, *library, *store, *studio, *motion, *layout, mode, nullptr, &settings, navigation,
             QStringLiteral("help@orvane.example"), QStringLiteral("3.1"), QStringLiteral("77")});
@@ -202,8 +203,11 @@ TEST_F(Hub, RowsLeadWhereTheySayAndSigningOutRemovesTheAccountRows)
     screen.activate(QStringLiteral("profile.studio8"));
     screen.activate(QStringLiteral("profile.privacy"));
     screen.activate(QStringLiteral("profile.lab15"));
+    screen.activate(QStringLiteral("profile.whatsNew"));
+    screen.activate(QStringLiteral("widgets.setup"));
     EXPECT_EQ(opened,
-              (QStringList{"CreditShop", "movies", "mailto:help@orvane.example", "Information:privacy", "Lab"}));
+              (QStringList{"CreditShop", "movies", "mailto:help@orvane.example", "Information:privacy", "Lab",
+                           "whatsNew", "WidgetSetup"}));
     // The public profile is the viewer's own; the other community rows open their screens by name.
     opened.clear();
     screen.activate(QStringLiteral("profile.publicProfile"));

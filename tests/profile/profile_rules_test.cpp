@@ -165,3 +165,26 @@ TEST(HubRows, RowsFollowTheAccountAndTheScreensThatExist)
     EXPECT_EQ(hungarian[5].label, QStringLiteral("Kijelentkez\u00e9s"));
     setPreferredLanguagesForTesting(std::nullopt);
 }
+
+TEST(HubRows, WhatsNewNamesTheVersionAndTheWidgetHelpFollowsItsScreen)
+{
+    HubRowContext context{
+        false, [](const QString &name) { return name == u"WidgetSetup"; }, {}, 0, QStringLiteral("3.1"), true};
+    setPreferredLanguagesForTesting(QStringList{QStringLiteral("en")});
+    QList<HubRow> app = appRows(context);
+    ASSERT_EQ(rowIds(app), (QStringList{"profile.whatsNew", "widgets.setup"}));
+    EXPECT_EQ(app[0].label, QStringLiteral("What's new in 3.1"));
+    EXPECT_EQ(app[0].kind, HubRow::Kind::WhatsNew);
+    EXPECT_EQ(app[0].symbol, QStringLiteral("party.popper"));
+    EXPECT_EQ(app[1].label, QStringLiteral("Home Screen widget"));
+    EXPECT_EQ(app[1].target, QStringLiteral("WidgetSetup"));
+    setPreferredLanguagesForTesting(QStringList{QStringLiteral("hu-HU")});
+    app = appRows(context);
+    EXPECT_EQ(app[0].label, QStringLiteral("\u00dajdons\u00e1gok: 3.1"));
+    EXPECT_EQ(app[1].label, QStringLiteral("Kezd\u0151k\u00e9perny\u0151 widget"));
+    // Where nothing can bring What's New back, and without the help screen, neither row shows.
+    context.whatsNew = false;
+    context.hasScreen = [](const QString &) { return false; };
+    EXPECT_TRUE(appRows(context).isEmpty());
+    setPreferredLanguagesForTesting(std::nullopt);
+}

@@ -14,7 +14,7 @@ ButtonBase {
     required property string rowId
     required property string label
     required property string symbol
-    // HubRow's kind (3 a link, 4 signing out) and trailing mark (1 the collection count, 2 the avatar, 3 the
+    // HubRow's kind (3 a link, 4 signing out, 5 What's New) and trailing mark (1 the collection count, 2 the avatar, 3 the
     // badge, 4 the unread messages, 5 the friend requests).
     required property int kind
     required property int trailing
@@ -22,6 +22,8 @@ ButtonBase {
     required property ProfileScreen hub
     readonly property bool signOut: button.kind === 4
     readonly property bool link: button.kind === 3
+    // A row that acts in place rather than leading to a screen has no chevron.
+    readonly property bool acts: button.signOut || button.link || button.kind === 5
     readonly property CountBadge countBadge: button.trailing === 4 ? button.hub.unreadBadge
                                             : button.trailing === 5 ? button.hub.requestBadge : null
 
@@ -128,7 +130,7 @@ ButtonBase {
             }
         }
         Symbol {
-            visible: !button.signOut && !button.link
+            visible: !button.acts
             Layout.rightMargin: 16
             name: "chevron.right"
             size: 14
@@ -136,7 +138,7 @@ ButtonBase {
             color: Qt.alpha(Theme.text, 0.35)
         }
         Item {
-            visible: button.signOut || button.link
+            visible: button.acts
             Layout.rightMargin: 16
         }
     }

@@ -4,6 +4,7 @@ import Orvane.Navigation
 import Orvane.Player
 import Orvane.AlertScreens
 import Orvane.Shell
+import Orvane.WhatsNew
 
 // What the app's one window shows: the backdrop, the root that suits the device and the window's width,
 // and the layers over it. It is made before the window (AppWindow.qml), at the window's first size, so that
@@ -37,6 +38,11 @@ Item {
     // A title opened by a link; under the player it is left out of each frame as the root is.
     Loader {
         source: LinkedDetail.sheet.wasPresented ? "LinkedDetailView.qml" : ""
+    }
+    // What's New, over every root until its Continue; made when it first comes up.
+    Loader {
+        anchors.fill: parent
+        source: WhatsNew.cover.wasPresented ? "qrc:/Orvane/WhatsNew/qml/WhatsNewCover.qml" : ""
     }
     // The full-screen player, made for each presentation: closing it tears it down.
     Loader {

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Shell
+import Orvane.WhatsNew
 
 // The root on a pad: a sidebar of all sections and the chosen section beside it.
 Item {
@@ -53,7 +54,9 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: brand.bottom
-            anchors.bottom: parent.bottom
+            anchors.bottom: whatsNew.top
+            anchors.bottomMargin: 8
+            clip: true
             model: Shell.sections
             spacing: 2
             delegate: SidebarRow {
@@ -61,6 +64,22 @@ Item {
                 selected: Shell.selection === rawValue
                 onClicked: Shell.select(rawValue)
             }
+        }
+        // What's New at any time, in a group of its own under the sections.
+        SidebarRow {
+            id: whatsNew
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            rawValue: "whatsNew"
+            label: WhatsNew.entryLabel
+            symbol: "gift.fill"
+            selected: false
+            badge: ""
+            Accessible.role: Accessible.Button
+            onClicked: WhatsNew.present()
         }
     }
 

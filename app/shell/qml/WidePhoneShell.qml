@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Shell
+import Orvane.WhatsNew
 
 // The root of a wide phone window: a narrow rail of all sections at the left, the chosen section beside it.
 Item {
@@ -31,6 +32,7 @@ Item {
         }
 
         Flickable {
+            objectName: "rail.list"
             anchors.fill: parent
             contentHeight: items.implicitHeight + 16
             clip: true
@@ -61,6 +63,29 @@ Item {
                         Layout.preferredHeight: 50
                         selected: Shell.selection === rawValue
                         onClicked: Shell.select(rawValue)
+                    }
+                }
+                // What's New at any time, whether this version's notes were seen or not.
+                ButtonBase {
+                    id: whatsNewButton
+
+                    objectName: "rail.whatsNew"
+                    Layout.preferredWidth: 64
+                    Layout.preferredHeight: 46
+                    Accessible.name: WhatsNew.entryLabel
+                    onClicked: WhatsNew.present()
+
+                    background: Rectangle {
+                        radius: 12
+                        color: "transparent"
+                        border.width: whatsNewButton.visualFocus ? 2 : 0
+                        border.color: Theme.accent
+                    }
+                    contentItem: Symbol {
+                        name: "gift.fill"
+                        size: 16
+                        font.weight: Font.DemiBold
+                        color: Qt.alpha(Theme.surfaceMark, 0.45)
                     }
                 }
             }
