@@ -6,6 +6,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
@@ -39,7 +41,8 @@ void Shortcuts15Store::reload()
             pins.append(*id);
         }
     }
-    if (pins == m_pins)
+    // Compared element by element: this Qt's list comparison hands memcmp a null pointer for an empty list.
+    if (std::ranges::equal(pins, m_pins))
         return;
     m_pins = pins;
     emit pinsChanged();

@@ -1,6 +1,6 @@
 #pragma once
 // What the flows of a lab room share: opening the room from the profile's lab row and the hub's row of
-// the room, clicking a control once it stands still, and reading a control's text.
+// the room, and whether a control shows.
 
 #include "flow_support.h"
 #include "test_support.h"
@@ -8,25 +8,11 @@
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
 
-#include <QTest>
-
 namespace orvane::test {
 
 class LabRoomFlow : public Flow
 {
 protected:
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
-
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
-
     bool shown(const QString &name) { return findShownItem(window->contentItem(), name) != nullptr; }
 
     // The profile tab, its lab row, then the hub's row of `room` (the room's raw name); the room is on top

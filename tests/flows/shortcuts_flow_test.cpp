@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QTest>
 #include <QJsonArray>
 
 #include <gtest/gtest.h>

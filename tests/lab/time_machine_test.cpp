@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <memory>
 
 using namespace orvane;
 using namespace orvane::TimeMachine15;
@@ -221,7 +222,9 @@ TEST(TimeMachineScreenTest, AnEmptyLedgerAndAFullOne)
     Settings settings{QString()};
     TimeMachine15Store store(settings);
     ManualClock clock(QDateTime(QDate(2031, 5, 14), QTime(12, 0), Qt::UTC));
-    TimeMachineScreen screen({store, clock, QStringLiteral("orvane.test")});
+    auto owned
+        = std::make_unique<TimeMachineScreen>(TimeMachineScreen::Services{store, clock, QStringLiteral("orvane.test")});
+    TimeMachineScreen &screen = *owned;
 
     EXPECT_EQ(screen.heat()->rowCount(), 84);
     EXPECT_FALSE(screen.hasMonths());
@@ -265,6 +268,10 @@ TEST(TimeMachineScreenTest, AnEmptyLedgerAndAFullOne)
     screen.shareSummary();
     EXPECT_TRUE(screen.share()->isPresented());
     EXPECT_EQ(screen.share()->text(), screen.shareText());
+
+    // The wait for the next day ends with the room.
+    owned.reset();
+    EXPECT_TRUE(test::waitUntil([&] { return clock.sleepers() == 0; }));
 }
 
 TEST(TimeMachineScreenTest, TodaysSquareMovesOnAtLocalMidnight)
@@ -273,7 +280,8 @@ TEST(TimeMachineScreenTest, TodaysSquareMovesOnAtLocalMidnight)
     Settings settings{QString()};
     TimeMachine15Store store(settings);
     ManualClock clock(local(2031, 5, 14, 23, 30).toUTC());
-    TimeMachineScreen screen({store, clock, QString()});
+    auto owned = std::make_unique<TimeMachineScreen>(TimeMachineScreen::Services{store, clock, QString()});
+    TimeMachineScreen &screen = *owned;
     Ledger ledger;
     ledger.watchLog = {entry(clock.now(), 600)};
     screen.setLedger(ledger);
@@ -285,4 +293,6 @@ TEST(TimeMachineScreenTest, TodaysSquareMovesOnAtLocalMidnight)
     clock.advance(2min);
     ASSERT_TRUE(test::waitUntil([&] { return screen.heat()->index(82).data(watched).toBool(); }));
     EXPECT_FALSE(screen.heat()->index(83).data(watched).toBool());
+    owned.reset();
+    EXPECT_TRUE(test::waitUntil([&] { return clock.sleepers() == 0; }));
 }
