@@ -151,7 +151,7 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
     QObject::connect(&idle, &QTimer::timeout, &context, [&] { stopWith(Abort::Idle); });
     QObject::connect(&total, &QTimer::timeout, &context, [&] { stopWith(Abort::Total); });
     QObject::connect(raw, &QNetworkReply::redirected, &context, [&](const QUrl &target) {
-        if (target.scheme() == u"https")
+        if (target.scheme() == u"https" && (!request.acceptRedirect || request.acceptRedirect(target)))
             emit raw->redirectAllowed();
         else
             stopWith(Abort::InsecureRedirect);

@@ -37,6 +37,9 @@ struct TransferRequest
     bool cookies = true;
     // When set, the body is written here as it arrives instead of being kept in memory.
     QIODevice *sink = nullptr;
+    // When set, asked about every redirect's target (already https); one it refuses ends the transfer with
+    // InsecureRedirect.
+    std::function<bool(const QUrl &target)> acceptRedirect;
     // When set, told the bytes received so far and the announced length (-1 when none) as the body arrives.
     std::function<void(qint64 received, qint64 total)> onProgress;
 };

@@ -62,11 +62,29 @@ ReceivingThread::~ReceivingThread()
 QCoro::Task<TransferReply> ReceivingThread::receive(TransferRequest request,
                                                     std::function<void(const QByteArray &)> read, std::stop_token stop)
 {
+    // Filled there, read here once the work has ended.
+    auto answer = std::make_shared<std::optional<TransferReply>>();
+    co_await run(
+        [answer, request = std::move(request), read = std::move(read)](Transfer &transfer,
+                                                                       std::stop_token there) mutable -> QCoro::Task<> {
+            TransferReply reply = co_await transfer.send(std::move(request), there);
+            if (reply.isSuccess()) {
+                read(reply.body);
+                reply.body.clear();
+            }
+            *answer = std::move(reply);
+        },
+        stop);
+    co_return std::move(**answer);
+}
+
+QCoro::Task<> ReceivingThread::run(Work work, std::stop_token stop)
+{
     throwIfStopped(stop);
-    // Shared by both sides: `answer` and `wakeup` are the main thread's, `cancel` the receiving thread's.
+    // Shared by both sides: `failure` and `wakeup` are the main thread's, `cancel` the receiving thread's.
     struct State
     {
-        std::optional<TransferReply> answer;
+        bool done = false;
         std::exception_ptr failure;
         Wakeup wakeup;
         std::stop_source cancel;
@@ -76,42 +94,37 @@ QCoro::Task<TransferReply> ReceivingThread::receive(TransferRequest request,
 
     QMetaObject::invokeMethod(
         receiver.data(),
-        [receiver = receiver.data(), state, request = std::move(request), read = std::move(read)]() mutable {
-            receiver->tasks().start([receiver, state, request = std::move(request),
-                                     read = std::move(read)](std::stop_token ending) mutable -> QCoro::Task<> {
-                ++receiver->running();
-                const auto counted = qScopeGuard([receiver] { --receiver->running(); });
-                // The caller's stop arrives as `cancel`; the thread's end as `ending`.
-                const std::stop_callback onEnd(ending, [state] { state->cancel.request_stop(); });
-                std::optional<TransferReply> answer;
-                std::exception_ptr failure;
-                try {
-                    TransferReply reply
-                        = co_await receiver->transfer().send(std::move(request), state->cancel.get_token());
-                    if (reply.isSuccess()) {
-                        read(reply.body);
-                        reply.body.clear();
+        [receiver = receiver.data(), state, work = std::move(work)]() mutable {
+            receiver->tasks().start(
+                [receiver, state, work = std::move(work)](std::stop_token ending) mutable -> QCoro::Task<> {
+                    ++receiver->running();
+                    const auto counted = qScopeGuard([receiver] { --receiver->running(); });
+                    // The caller's stop arrives as `cancel`; the thread's end as `ending`.
+                    const std::stop_callback onEnd(ending, [state] { state->cancel.request_stop(); });
+                    std::exception_ptr failure;
+                    try {
+                        // The work's frame ends inside this statement, before the answer leaves.
+                        co_await work(receiver->transfer(), state->cancel.get_token());
+                    } catch (const Cancelled &) {
+                        co_return; // nobody waits for it any longer
+                    } catch (...) {
+                        failure = std::current_exception();
                     }
-                    answer = std::move(reply);
-                } catch (const Cancelled &) {
-                    co_return; // nobody waits for it any longer
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [state, answer = std::move(answer), failure]() mutable {
-                        state->answer = std::move(answer);
-                        state->failure = failure;
-                        state->wakeup.fire();
-                    },
-                    Qt::QueuedConnection);
-            });
+                    work = {};
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [state, failure]() mutable {
+                            state->done = true;
+                            state->failure = failure;
+                            state->wakeup.fire();
+                        },
+                        Qt::QueuedConnection);
+                });
         },
         Qt::QueuedConnection);
 
     {
-        // The stop is passed on to the receiving thread, where the transfer's own stop token lives.
+        // The stop is passed on to the receiving thread, where the work's own stop token lives.
         const std::stop_callback passOn(stop, [receiver, state] {
             if (receiver)
                 QMetaObject::invokeMethod(
@@ -123,7 +136,6 @@ QCoro::Task<TransferReply> ReceivingThread::receive(TransferRequest request,
     throwIfStopped(stop);
     if (state->failure)
         std::rethrow_exception(state->failure);
-    co_return std::move(*state->answer);
 }
 
 } // namespace orvane

@@ -92,6 +92,12 @@ WhatsNewPresenter::WhatsNewPresenter(Services services, QObject *parent)
 {
     // Only Continue closes the page, so that the version is seen only once the notes were.
     m_cover.setDismissDisabled(true);
+    connect(&m_cover, &PresentationModel::presentedChanged, this, &WhatsNewPresenter::coverTitleChanged);
+}
+
+QString WhatsNewPresenter::coverTitle() const
+{
+    return translateText(QStringLiteral("What's new"));
 }
 
 QString WhatsNewPresenter::entryLabel() const

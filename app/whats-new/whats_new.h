@@ -104,6 +104,8 @@ class WhatsNewPresenter : public QObject
     Q_PROPERTY(orvane::PresentationModel *cover READ cover CONSTANT)
     // The sidebar's row: "What's new in " and the version, in English alone.
     Q_PROPERTY(QString entryLabel READ entryLabel CONSTANT)
+    // What assistive tools call the cover, in the language in force when it last came up.
+    Q_PROPERTY(QString coverTitle READ coverTitle NOTIFY coverTitleChanged)
 public:
     struct Services
     {
@@ -119,6 +121,7 @@ public:
 
     PresentationModel *cover() { return &m_cover; }
     QString entryLabel() const;
+    QString coverTitle() const;
     QString seenKey() const { return whatsNewSeenKey(m_services.version); }
     bool seen() const;
 
@@ -134,6 +137,9 @@ public:
 
     // The page's side, made for `page` and following `lifecycle`.
     Q_INVOKABLE orvane::WhatsNewScreen *page(QObject *page, orvane::PageLifecycle *lifecycle);
+
+signals:
+    void coverTitleChanged();
 
 private:
     Services m_services;

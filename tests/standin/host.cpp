@@ -69,6 +69,35 @@ void sendAsIs(httplib::Response &response, std::shared_ptr<const std::string> bo
     });
 }
 
+// Sends a body as its route makes it, with its length or in chunks; the route may drop the connection.
+void sendStreamed(httplib::Response &response, StreamedBody body, const std::string &contentType)
+{
+    static constexpr qint64 piece = 256 * 1024;
+    auto shared = std::make_shared<StreamedBody>(std::move(body));
+    auto room = std::make_shared<std::string>(piece, '\0');
+    if (shared->size >= 0) {
+        response.set_content_provider(static_cast<size_t>(shared->size), contentType,
+                                      [shared, room](size_t offset, size_t length, httplib::DataSink &sink) {
+                                          const qint64 made = shared->produce(qint64(offset), room->data(),
+                                                                              std::min(qint64(length), piece));
+                                          if (made <= 0)
+                                              return false;
+                                          return sink.write(room->data(), size_t(made));
+                                      });
+        return;
+    }
+    response.set_chunked_content_provider(contentType, [shared, room](size_t offset, httplib::DataSink &sink) {
+        const qint64 made = shared->produce(qint64(offset), room->data(), piece);
+        if (made < 0)
+            return false;
+        if (made == 0) {
+            sink.done();
+            return true;
+        }
+        return sink.write(room->data(), size_t(made));
+    });
+}
+
 bool peerGone(const httplib::Request &request)
 {
     if (!request.ssl)
@@ -196,6 +225,17 @@ void Host::handle(const httplib::Request &request, httplib::Response &response)
         return;
     }
 
+    if (m_streamRoute && !(fault && (fault->replacesAnswer() || fault->breakOffAfterBytes))) {
+        if (std::optional<StreamedBody> streamed = m_streamRoute(request)) {
+            if (fault)
+                entry.fault = QStringLiteral("delay");
+            entry.status = 200;
+            m_log.append(entry);
+            response.status = 200;
+            sendStreamed(response, std::move(*streamed), "application/octet-stream");
+            return;
+        }
+    }
     Reply reply;
     if (fault && fault->replacesAnswer()) {
         reply = {fault->status.value_or(200), fault->body.value_or(QByteArray()), fault->contentType.toStdString(), {}};

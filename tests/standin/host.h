@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -20,6 +21,8 @@
 namespace standin {
 
 using Route = std::function<Reply(const httplib::Request &)>;
+// A route for bodies made while they are sent; nothing hands the request on to the plain route.
+using StreamRoute = std::function<std::optional<StreamedBody>(const httplib::Request &)>;
 
 class Host
 {
@@ -33,6 +36,7 @@ public:
     // Binds to `address` on a free port; returns the port, or -1.
     int bind(const std::string &address);
     void setRoute(Route route) { m_route = std::move(route); }
+    void setStreamRoute(StreamRoute route) { m_streamRoute = std::move(route); }
     // Serves on a thread of its own until stop().
     void start();
     bool isRunning() const { return m_server.is_running(); }
@@ -49,6 +53,7 @@ private:
     const std::atomic<bool> &m_stopping;
     httplib::SSLServer m_server;
     Route m_route;
+    StreamRoute m_streamRoute;
     std::thread m_thread;
     int m_port = -1;
     // Sockets that carried a request, so that stop() can end idle keep-alive connections at once.

@@ -14,6 +14,7 @@
 #include "request_log.h"
 #include "service_api.h"
 #include "title_json.h"
+#include "update_package.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -202,8 +203,15 @@ int main(int argc, char **argv)
     });
     media.setRoute([&](const httplib::Request &request) {
         const QString path = QString::fromStdString(request.path);
+        if (standin::handlesUpdatePackage(path))
+            return standin::updatePackageError(request);
         return standin::Manga::handlesPages(path) && request.method == "GET" ? manga.pages(path)
                                                                              : mediaHost.handle(request);
+    });
+    media.setStreamRoute([](const httplib::Request &request) -> std::optional<standin::StreamedBody> {
+        if (!standin::handlesUpdatePackage(QString::fromStdString(request.path)))
+            return std::nullopt;
+        return standin::streamedUpdatePackage(request);
     });
     mangadex.setRoute([&](const httplib::Request &request) { return manga.mangadex(request, addresses.media); });
     anilist.setRoute([&](const httplib::Request &request) -> standin::Reply {

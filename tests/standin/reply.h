@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,15 @@ struct Reply
     QByteArray body;
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers;
+};
+
+// A body made while it is sent, for one too large to hold or one that comes slowly. `produce` fills up to
+// `roomSize` bytes of `room` with the body from `offset` on and returns how many it wrote: 0 at the end, or
+// -1 to drop the connection there.
+struct StreamedBody
+{
+    qint64 size = -1; // announced as the length; -1 sends chunks with no length
+    std::function<qint64(qint64 offset, char *room, qint64 roomSize)> produce;
 };
 
 inline Reply jsonReply(int status, const QJsonObject &object)

@@ -176,7 +176,7 @@ Reply ServiceApi::handle(const httplib::Request &request)
     if (path == ProfileDecorations::listPath)
         return get ? m_decorations.list() : methodNotAllowed();
     // What the lab's health probes ask for besides the catalogue and the messages: the site's front page,
-    // the app's version and its package manifest.
+    // the app's update manifest and its package manifest.
     if (path == "/")
         return get ? Reply{200,
                            QByteArrayLiteral("<!doctype html><title>Orvane</title><p>Orvane</p>\n"),
@@ -184,9 +184,9 @@ Reply ServiceApi::handle(const httplib::Request &request)
                            {}}
                    : methodNotAllowed();
     if (path == "/api/app/version")
-        return get
-            ? jsonReply(200, {{QStringLiteral("version"), QStringLiteral("1.5.0")}, {QStringLiteral("build"), 150}})
-            : methodNotAllowed();
+        return get ? m_updateManifest.answer() : methodNotAllowed();
+    if (path == "/__standin/update")
+        return m_updateManifest.control(request);
     if (path == "/api/app/ipa")
         return get ? jsonReply(200,
                                {{QStringLiteral("version"), QStringLiteral("1.5.0")},

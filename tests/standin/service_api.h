@@ -14,6 +14,7 @@
 #include "reply.h"
 #include "social.h"
 #include "title_json.h"
+#include "update_package.h"
 #include "watch_party.h"
 
 #include <httplib.h>
@@ -70,6 +71,7 @@ private:
     Profiles m_profiles{m_say};
     Social m_social{m_catalog, m_accounts, m_addresses, QDateTime::currentSecsSinceEpoch()};
     WatchParties m_parties{m_catalog};
+    UpdateManifest m_updateManifest{m_addresses.media};
     // The last progress post per account and title.
     std::map<qint64, std::map<qint64, QJsonObject>> m_progress;
 };

@@ -137,6 +137,29 @@ void StandinProcess::setFault(const Fault &fault)
     control("POST", QStringLiteral("/__standin/faults"), QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
+void StandinProcess::setUpdateManifest(const QJsonValue &manifest, int status)
+{
+    const QJsonObject control{{QStringLiteral("status"), status}, {QStringLiteral("manifest"), manifest}};
+    this->control("POST", QStringLiteral("/__standin/update"), QJsonDocument(control).toJson(QJsonDocument::Compact));
+}
+
+void StandinProcess::setUpdateManifestRaw(const QByteArray &raw, int status)
+{
+    const QJsonObject control{{QStringLiteral("status"), status}, {QStringLiteral("raw"), QString::fromUtf8(raw)}};
+    this->control("POST", QStringLiteral("/__standin/update"), QJsonDocument(control).toJson(QJsonDocument::Compact));
+}
+
+void StandinProcess::resetUpdateManifest()
+{
+    control("DELETE", QStringLiteral("/__standin/update"), {});
+}
+
+QString StandinProcess::updatePackageUrl(qint64 size, const QString &mode, const QString &name) const
+{
+    return mediaUrl().toString() + QStringLiteral("/updates/") + name
+        + QStringLiteral("?size=%1&mode=%2").arg(size).arg(mode);
+}
+
 void StandinProcess::clearFaults()
 {
     control("DELETE", QStringLiteral("/__standin/faults"), {});

@@ -4,6 +4,7 @@
 // the stand-in's hosts to answer with a given status or body, wait, hang or break off.
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QProcess>
 #include <QString>
 #include <QUrl>
@@ -63,6 +64,16 @@ public:
     {
         return username.toLower() + QStringLiteral("@people.orvane.test");
     }
+
+    // What the service's update manifest ("/api/app/version") answers from now on: `manifest` as JSON, or
+    // `raw` as it stands, with `status`. resetUpdateManifest() brings back the default, which offers the
+    // build the app is (2.2.4, 224) and notes in both languages.
+    void setUpdateManifest(const QJsonValue &manifest, int status = 200);
+    void setUpdateManifestRaw(const QByteArray &raw, int status = 200);
+    void resetUpdateManifest();
+    // The address of a package on the media host (tests/standin/update_package.h gives the modes).
+    QString updatePackageUrl(qint64 size, const QString &mode = QStringLiteral("normal"),
+                             const QString &name = QStringLiteral("OrvaneAnime.ipa")) const;
 
     void setFault(const Fault &fault);
     void clearFaults();

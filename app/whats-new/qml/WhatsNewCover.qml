@@ -8,7 +8,7 @@ FullScreenCover {
     id: cover
 
     model: WhatsNew.cover
-    accessibleName: "What's new"
+    accessibleName: WhatsNew.coverTitle
 
     NavigationStack {
         objectName: "whatsNew.stack"
