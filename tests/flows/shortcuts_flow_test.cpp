@@ -19,8 +19,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QTest>
 #include <QJsonArray>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
