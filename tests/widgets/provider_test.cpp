@@ -3,12 +3,20 @@
 #include "widgets/airings/airings_timeline.h"
 #include "widgets/core/provider.h"
 
+#include "widgets/kit/palette.h"
+
 #include "platform/clock.h"
+#include "platform/failure.h"
+#include "platform/transfer.h"
+
+#include "tests/support/standin_process.h"
 
 #include "tests/support/test_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +107,62 @@ TEST_F(Provider, FallsBackToAYoungCacheWhoseFirstEpisodeIsAhead)
     entry = await(loadEntry(failing(), *services, Family::Small, {}));
     EXPECT_TRUE(entry.items.isEmpty());
     EXPECT_FALSE(entry.saved);
+}
+
+class ProviderCovers : public Provider
+{
+protected:
+    void SetUp() override
+    {
+        Provider::SetUp();
+        standin.exportEnvironment();
+        orvane::Transfer::trustConfiguredAuthority();
+        services->accentOf = averageColor;
+    }
+    ProviderSpec<AiringItem> serving(QList<AiringItem> items)
+    {
+        ProviderSpec<AiringItem> spec = airingsProviderSpec();
+        spec.fetch = [items](WidgetClient &, QDateTime, std::stop_token) -> QCoro::Task<QList<AiringItem>> {
+            co_return items;
+        };
+        return spec;
+    }
+    QString cover(int id) const { return standin.mediaUrl().toString() + QStringLiteral("/covers/%1.jpg").arg(id); }
+
+    orvane::test::StandinProcess standin;
+};
+
+TEST_F(ProviderCovers, TheStandinsScheduleWithThumbnailsAtTheFamilysSizeAndTheirAccents)
+{
+    services->endpoints = WidgetEndpoints{standin.serviceUrl().toString(), standin.anilistUrl()};
+    const WidgetEntry<AiringItem> entry = await(loadEntry(airingsProviderSpec(), *services, Family::Large, {}));
+    ASSERT_EQ(entry.items.size(), airingItemLimit(Family::Large));
+    EXPECT_FALSE(entry.saved);
+    for (const AiringItem &item : entry.items) {
+        ASSERT_TRUE(item.cover) << item.id;
+        const QImage thumbnail = QImage::fromData(entry.artwork.value(item.id), "JPEG");
+        ASSERT_FALSE(thumbnail.isNull()) << item.id;
+        EXPECT_LE(std::max(thumbnail.width(), thumbnail.height()), airingArtworkPixelSize(Family::Large));
+        EXPECT_TRUE(entry.accent.contains(item.id)) << item.id;
+    }
+    // The whole fetched list went to the cache, not only what the family keeps.
+    const auto cached = services->cache.load<AiringItem>(QStringLiteral("upcoming-v1"), 60, clock.now());
+    ASSERT_TRUE(cached);
+    EXPECT_GT(cached->size(), entry.items.size());
+}
+
+TEST_F(ProviderCovers, AStopInTheMiddleOfTheDownloadsEndsTheLoadAndNothingElse)
+{
+    // The covers never come; the load is stopped while all of them are under way.
+    standin.setFault({.host = QStringLiteral("media"), .path = QStringLiteral("/covers/1.jpg"), .hang = true});
+    standin.setFault({.host = QStringLiteral("media"), .path = QStringLiteral("/covers/2.jpg"), .hang = true});
+    QList<AiringItem> items = airings(600, 2);
+    items[0].cover = cover(1);
+    items[1].cover = cover(2);
+    std::stop_source stop;
+    QTimer::singleShot(300, [&stop] { stop.request_stop(); });
+    EXPECT_THROW(await(loadEntry(serving(items), *services, Family::Medium, stop.get_token())), orvane::Cancelled);
+    orvane::test::unwind();
 }
 
 TEST(AiringsRules, ReloadDelayFromTheKeptItems)

@@ -32,27 +32,6 @@ std::optional<Family> familyFromName(QStringView name)
     return std::nullopt;
 }
 
-QString familyTitle(Family family)
-{
-    switch (family) {
-    case Family::Small:
-        return QStringLiteral("Small");
-    case Family::Medium:
-        return QStringLiteral("Medium");
-    case Family::Large:
-        return QStringLiteral("Large");
-    case Family::ExtraLarge:
-        return QStringLiteral("Extra large");
-    case Family::Circular:
-        return QStringLiteral("Circular");
-    case Family::Rectangular:
-        return QStringLiteral("Rectangular");
-    case Family::Inline:
-        return QStringLiteral("Inline");
-    }
-    return {};
-}
-
 bool isAccessory(Family family)
 {
     return family == Family::Circular || family == Family::Rectangular || family == Family::Inline;

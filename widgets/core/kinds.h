@@ -22,8 +22,6 @@ inline constexpr std::array allFamilies{Family::Small,    Family::Medium,      F
 // The family's name in placements, options and QML ("small", "extraLarge", "circular", ...).
 QString familyName(Family family);
 std::optional<Family> familyFromName(QStringView name);
-// What the gallery calls it.
-QString familyTitle(Family family);
 bool isAccessory(Family family);
 // The size of a window of the family, in logical pixels.
 QSize familySize(Family family);

@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QList>
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -77,10 +78,19 @@ QCoro::Task<QHash<typename Item::Key, QByteArray>> loadArtwork(WidgetClient &cli
     for (const Item &item : items)
         downloads.push_back(client.artwork(item.cover, pixelSize, stop));
     QHash<typename Item::Key, QByteArray> artwork;
+    // Every download is awaited, also after one was stopped: a task left behind would resume into this
+    // frame's client and transfer once they are gone.
+    std::exception_ptr stopped;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (std::optional<QByteArray> bytes = co_await downloads[size_t(i)])
-            artwork.insert(items[i].key(), std::move(*bytes));
+        try {
+            if (std::optional<QByteArray> bytes = co_await downloads[size_t(i)])
+                artwork.insert(items[i].key(), std::move(*bytes));
+        } catch (...) {
+            stopped = std::current_exception();
+        }
     }
+    if (stopped)
+        std::rethrow_exception(stopped);
     throwIfStopped(stop);
     co_return artwork;
 }

@@ -2,7 +2,34 @@
 
 #include "widget_host.h"
 
+#include "platform/language.h"
+
 namespace orvane::widgets {
+
+namespace {
+
+QString familyText(Family family)
+{
+    switch (family) {
+    case Family::Small:
+        return bilingualText(QStringLiteral("Small"), QStringLiteral("Kicsi"));
+    case Family::Medium:
+        return bilingualText(QStringLiteral("Medium"), QStringLiteral("Közepes"));
+    case Family::Large:
+        return bilingualText(QStringLiteral("Large"), QStringLiteral("Nagy"));
+    case Family::ExtraLarge:
+        return bilingualText(QStringLiteral("Extra large"), QStringLiteral("Extra nagy"));
+    case Family::Circular:
+        return bilingualText(QStringLiteral("Circular"), QStringLiteral("Kerek"));
+    case Family::Rectangular:
+        return bilingualText(QStringLiteral("Rectangular"), QStringLiteral("Téglalap"));
+    case Family::Inline:
+        return bilingualText(QStringLiteral("Inline"), QStringLiteral("Egysoros"));
+    }
+    return {};
+}
+
+} // namespace
 
 GalleryModel::GalleryModel(WidgetHost &host, WidgetContext &context, LoginEntry loginEntry, QObject *parent)
     : QAbstractListModel(parent), m_host(host), m_loginEntry(std::move(loginEntry))
@@ -17,7 +44,7 @@ GalleryModel::GalleryModel(WidgetHost &host, WidgetContext &context, LoginEntry 
     }
     connect(&m_host, &WidgetHost::placedChanged, this, [this] {
         if (!m_entries.empty())
-            emit dataChanged(index(0), index(int(m_entries.size()) - 1), {PlacedRole, RemoveLabelRole});
+            emit dataChanged(index(0), index(int(m_entries.size()) - 1), {PlacedRole, PlacedTextRole});
         emit placedCountChanged();
     });
 }
@@ -44,7 +71,7 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
     case FamilyRole:
         return familyName(entry.family);
     case FamilyTitleRole:
-        return familyTitle(entry.family);
+        return familyText(entry.family);
     case WidthRole:
         return familySize(entry.family).width();
     case HeightRole:
@@ -56,9 +83,17 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
     case ViewRole:
         return entry.kind->view;
     case AddLabelRole:
-        return QStringLiteral("Add %1, %2").arg(entry.kind->displayName, familyTitle(entry.family).toLower());
+        return bilingualText(QStringLiteral("Add %1, %2"), QStringLiteral("%1, %2 hozzáadása"))
+            .arg(entry.kind->displayName, familyText(entry.family).toLower());
     case RemoveLabelRole:
-        return QStringLiteral("Remove %1, %2").arg(entry.kind->displayName, familyTitle(entry.family).toLower());
+        return bilingualText(QStringLiteral("Remove %1, %2"), QStringLiteral("%1, %2 eltávolítása"))
+            .arg(entry.kind->displayName, familyText(entry.family).toLower());
+    case PlacedTextRole: {
+        const int placed = m_host.countOf(entry.kind->kind, entry.family);
+        return placed == 1
+            ? bilingualText(QStringLiteral("1 on the desktop"), QStringLiteral("1 az asztalon"))
+            : bilingualText(QStringLiteral("%1 on the desktop"), QStringLiteral("%1 az asztalon")).arg(placed);
+    }
     default:
         return {};
     }
@@ -66,10 +101,19 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> GalleryModel::roleNames() const
 {
-    return {{KindRole, "kind"},           {DisplayNameRole, "displayName"}, {DescriptionRole, "description"},
-            {FamilyRole, "family"},       {FamilyTitleRole, "familyTitle"}, {WidthRole, "widgetWidth"},
-            {HeightRole, "widgetHeight"}, {PlacedRole, "placed"},           {TimelineRole, "timeline"},
-            {ViewRole, "view"},           {AddLabelRole, "addLabel"},       {RemoveLabelRole, "removeLabel"}};
+    return {{KindRole, "kind"},
+            {DisplayNameRole, "displayName"},
+            {DescriptionRole, "description"},
+            {FamilyRole, "family"},
+            {FamilyTitleRole, "familyTitle"},
+            {WidthRole, "widgetWidth"},
+            {HeightRole, "widgetHeight"},
+            {PlacedRole, "placed"},
+            {TimelineRole, "timeline"},
+            {ViewRole, "view"},
+            {AddLabelRole, "addLabel"},
+            {RemoveLabelRole, "removeLabel"},
+            {PlacedTextRole, "placedText"}};
 }
 
 void GalleryModel::setStartsAtLogin(bool on)
@@ -83,6 +127,26 @@ void GalleryModel::setStartsAtLogin(bool on)
 int GalleryModel::placedCount() const
 {
     return int(m_host.placed().size());
+}
+
+QString GalleryModel::title() const
+{
+    return bilingualText(QStringLiteral("Widgets"), QStringLiteral("Widgetek"));
+}
+
+QString GalleryModel::loginText() const
+{
+    return bilingualText(QStringLiteral("Start at login"), QStringLiteral("Indítás bejelentkezéskor"));
+}
+
+QString GalleryModel::addText() const
+{
+    return bilingualText(QStringLiteral("Add"), QStringLiteral("Hozzáadás"));
+}
+
+QString GalleryModel::removeText() const
+{
+    return bilingualText(QStringLiteral("Remove"), QStringLiteral("Eltávolítás"));
 }
 
 void GalleryModel::add(int row)

@@ -20,6 +20,10 @@ class GalleryModel : public QAbstractListModel
     Q_OBJECT
     Q_PROPERTY(bool startsAtLogin READ startsAtLogin WRITE setStartsAtLogin NOTIFY startsAtLoginChanged)
     Q_PROPERTY(int placedCount READ placedCount NOTIFY placedCountChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString loginText READ loginText CONSTANT)
+    Q_PROPERTY(QString addText READ addText CONSTANT)
+    Q_PROPERTY(QString removeText READ removeText CONSTANT)
     QML_ELEMENT
     QML_UNCREATABLE("The program makes the gallery")
 public:
@@ -36,6 +40,7 @@ public:
         ViewRole,
         AddLabelRole,
         RemoveLabelRole,
+        PlacedTextRole,
     };
 
     GalleryModel(WidgetHost &host, WidgetContext &context, LoginEntry loginEntry, QObject *parent = nullptr);
@@ -48,6 +53,11 @@ public:
     bool startsAtLogin() const { return m_loginEntry.enabled(); }
     void setStartsAtLogin(bool on);
     int placedCount() const;
+    // The gallery's own texts, in the desktop's language; the widgets themselves speak English.
+    QString title() const;
+    QString loginText() const;
+    QString addText() const;
+    QString removeText() const;
 
     // Puts one more of the row's widget on the desktop.
     Q_INVOKABLE void add(int row);

@@ -28,7 +28,7 @@ ApplicationWindow {
             anchors.rightMargin: 16
             Label {
                 Layout.fillWidth: true
-                text: "Widgets"
+                text: gallery.model.title
                 color: "white"
                 font.pixelSize: 20
                 font.bold: true
@@ -37,9 +37,9 @@ ApplicationWindow {
             Switch {
                 id: loginSwitch
                 objectName: "startAtLogin"
-                text: "Start at login"
+                text: gallery.model.loginText
                 checked: gallery.model.startsAtLogin
-                Accessible.name: "Start at login"
+                Accessible.name: gallery.model.loginText
                 Accessible.checkable: true
                 Accessible.checked: loginSwitch.checked
                 palette.windowText: "white"
@@ -83,6 +83,7 @@ ApplicationWindow {
             required property url view
             required property string addLabel
             required property string removeLabel
+            required property string placedText
 
             width: list.width // qmllint disable unqualified
             spacing: 16
@@ -121,7 +122,7 @@ ApplicationWindow {
                     textFormat: Text.PlainText
                 }
                 Label {
-                    text: entry.placed === 1 ? "1 on the desktop" : entry.placed + " on the desktop"
+                    text: entry.placedText
                     color: "#b8b6c8"
                     font.pixelSize: 11
                     textFormat: Text.PlainText
@@ -129,13 +130,13 @@ ApplicationWindow {
                 RowLayout {
                     Button {
                         objectName: "add-" + entry.index
-                        text: "Add"
+                        text: gallery.model.addText // qmllint disable unqualified
                         Accessible.name: entry.addLabel
                         onClicked: gallery.model.add(entry.index) // qmllint disable unqualified
                     }
                     Button {
                         objectName: "remove-" + entry.index
-                        text: "Remove"
+                        text: gallery.model.removeText // qmllint disable unqualified
                         enabled: entry.placed > 0
                         Accessible.name: entry.removeLabel
                         onClicked: gallery.model.remove(entry.index) // qmllint disable unqualified
