@@ -28,6 +28,9 @@ using namespace orvane::widgets;
 
 namespace {
 
+// These tests draw in real windows, on a display of their own.
+[[maybe_unused]] const bool g_usesDisplay = qputenv("ORVANE_TEST_DISPLAY", "1");
+
 QStringList g_warnings;
 
 void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
