@@ -50,7 +50,7 @@ DownloadItem episode(const QString &id, DownloadItem::State state)
 {
     DownloadItem item;
     item.id = id;
-    item.title = QStringLiteral("Sousou no Frieren");
+    item.title = QStringLiteral("Moonlit Orchard");
     item.episode = id.toInt();
     item.state = state;
     item.progress = 0.4;

@@ -54,7 +54,7 @@ DownloadItem item(const QString &id, DownloadItem::State state, double progress)
 {
     DownloadItem result;
     result.id = id;
-    result.title = QStringLiteral("Sousou no Frieren");
+    result.title = QStringLiteral("Moonlit Orchard");
     result.episode = id.toInt();
     result.state = state;
     result.progress = progress;
@@ -132,7 +132,7 @@ TEST_F(ActivityWindow, ShowsTheBatchOpensDownloadsFromEveryFormAndGoesAMinuteAft
     ASSERT_TRUE(test::waitUntil([&] { return window->isVisible(); }));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_EQ(textOf(QStringLiteral("activity.counts")), QStringLiteral("0 / 3"));
-    EXPECT_EQ(textOf(QStringLiteral("activity.title")), QStringLiteral("Sousou no Frieren"));
+    EXPECT_EQ(textOf(QStringLiteral("activity.title")), QStringLiteral("Moonlit Orchard"));
     EXPECT_EQ(textOf(QStringLiteral("activity.percent")), QStringLiteral("16%"));
     EXPECT_EQ(textOf(QStringLiteral("activity.attention")),
               QStringLiteral("1 need attention · Open Downloads to retry"));
