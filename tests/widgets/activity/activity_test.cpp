@@ -96,6 +96,7 @@ protected:
     void TearDown() override
     {
         follower.reset();
+        test::unwind(); // its stopped timers resume to unwind
         bus.unregisterObject(path);
         QDBusConnection::disconnectFromBus(QStringLiteral("widgets"));
     }

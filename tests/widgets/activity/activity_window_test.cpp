@@ -88,6 +88,7 @@ protected:
     {
         window.reset();
         follower.reset();
+        test::unwind(); // its stopped timers resume to unwind
         bus.unregisterObject(path);
         QDBusConnection::disconnectFromBus(QStringLiteral("widgets"));
         setLinkOpener({});
