@@ -674,10 +674,14 @@ void CompositionRoot::answerDownloadsLink()
 {
     if (!m_links->downloadsRequested() || !m_windowLoaded)
         return;
-    if (m_layoutChooser->mode() == OrvaneLayoutMode::Phone)
+    if (m_layoutChooser->mode() == OrvaneLayoutMode::Phone) {
         m_downloadsSheet->present();
-    else
+    } else {
+        // The shells show the library as a section, which lies under any sheet: a title opened by a link
+        // gives way, so that the library is what the viewer sees.
+        m_links->dismissLink();
         m_shell->select(QStringLiteral("Downloads"));
+    }
     m_links->acknowledgeDownloads();
 }
 

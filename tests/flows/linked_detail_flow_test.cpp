@@ -12,8 +12,14 @@
 #include "app/player/player_presenter.h"
 #include "app/shell/linked_detail_sheet.h"
 #include "platform/app_info.h"
+#include "platform/single_instance.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QElapsedTimer>
+
+#include <numeric>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -136,6 +142,61 @@ TEST_P(LinkedDetailFlow, ALinkWhileThePlayerIsOpenWaitsUnderItUntilItCloses)
     ASSERT_TRUE(waitUntil([&] { return !root->player().isPresenting(); }));
     EXPECT_TRUE(sheetShows(linked));
     EXPECT_TRUE(root->linkedDetail().sheet()->isPresented());
+}
+
+// The topmost item drawn at `scenePoint`, however deep: shown, not fully transparent, and covering it.
+QQuickItem *topItemAt(QQuickItem *item, QPointF scenePoint)
+{
+    // Children are drawn by z, then in their order: the last of the highest z is on top.
+    const QList<QQuickItem *> children = item->childItems();
+    QList<qsizetype> order(children.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return children[a]->z() != children[b]->z() ? children[a]->z() < children[b]->z() : a < b;
+    });
+    for (auto it = order.crbegin(); it != order.crend(); ++it) {
+        QQuickItem *child = children[*it];
+        if (!child->isVisible() || child->opacity() <= 0 || !child->contains(child->mapFromScene(scenePoint)))
+            continue;
+        return topItemAt(child, scenePoint);
+    }
+    return item;
+}
+
+bool isWithin(QQuickItem *item, const QString &name)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->objectName() == name)
+            return true;
+    }
+    return false;
+}
+
+// A tap on the downloads activity reaches a running app as the desktop hands it the link: Open on the app's
+// bus name. Whichever root is shown, the library then lies in front, also over a title sheet.
+TEST_P(LinkedDetailFlow, ADownloadsLinkFromTheDesktopShowsTheLibraryInFrontInEveryRoot)
+{
+    const Anime first = root->catalog().titles().first();
+    ASSERT_TRUE(openLink(first.id));
+    ASSERT_TRUE(sheetShows(first));
+
+    QDBusConnection desktop = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("desktop"));
+    QDBusMessage open
+        = QDBusMessage::createMethodCall(appIdentifier(), SingleInstance::objectPath(appIdentifier()),
+                                         QStringLiteral("org.freedesktop.Application"), QStringLiteral("Open"));
+    open << QStringList{urlScheme() + QStringLiteral("://downloads")} << QVariantMap{};
+    QDBusPendingCall pending = desktop.asyncCall(open);
+    ASSERT_TRUE(waitUntil([&] { return pending.isFinished(); }));
+    EXPECT_FALSE(pending.isError());
+    QDBusConnection::disconnectFromBus(QStringLiteral("desktop"));
+
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *library = findShownItem(window->contentItem(), QStringLiteral("downloads.empty"));
+        return library
+            && isWithin(topItemAt(window->contentItem(), library->mapToScene(library->boundingRect().center())),
+                        QStringLiteral("downloads.empty"));
+    })) << "the library is not in front";
+    EXPECT_FALSE(root->links().downloadsRequested());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LinkedDetailFlow, testing::ValuesIn(flowLayouts), flowLayoutName);

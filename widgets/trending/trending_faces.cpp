@@ -69,6 +69,7 @@ TrendingFaces trendingFaces(const QList<TrendItem> &items, const QHash<qint64, Q
 {
     TrendingFaces faces;
     faces.layout = layoutOf(family);
+    faces.accessory = isAccessory(family);
     const int count = int(items.size());
     faces.hasItems = count > 0;
     if (!faces.hasItems) {

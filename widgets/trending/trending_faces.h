@@ -54,6 +54,7 @@ struct TrendingFaces
     Q_GADGET
     QML_VALUE_TYPE(trendingFaces)
     Q_PROPERTY(QString layout MEMBER layout CONSTANT)
+    Q_PROPERTY(bool accessory MEMBER accessory CONSTANT)
     Q_PROPERTY(bool hasItems MEMBER hasItems CONSTANT)
     Q_PROPERTY(orvane::widgets::TrendRow first MEMBER first CONSTANT)
     Q_PROPERTY(QList<orvane::widgets::TrendRow> columns MEMBER columns CONSTANT)
@@ -76,6 +77,7 @@ public:
     // The layout the family draws: "small", "medium", "large" (also extra large), "circular",
     // "rectangular" or "inline".
     QString layout;
+    bool accessory = false; // a lock-screen family, drawn on a dark plate of its own on the desktop
     bool hasItems = false;
     TrendRow first;          // rank 1, when there is one: the small cover and the large hero
     QList<TrendRow> columns; // the medium layout's first three

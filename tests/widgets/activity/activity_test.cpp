@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 
 ContentState state(double progress, const QString &phase = QStringLiteral("Downloading"), int failed = 0)
 {
-    return ContentState{QStringLiteral("Frieren"), 4, 3, 10, failed, progress, phase};
+    return ContentState{QStringLiteral("Orchard"), 4, 3, 10, failed, progress, phase};
 }
 
 TEST(ActivityFaces, TextsOfEveryForm)
@@ -67,7 +67,7 @@ TEST(ActivityFaces, PhaseFailuresAndStaleness)
     const ActivityFaces stale = activityFaces(state(0.4), true);
     EXPECT_EQ(stale.phaseLine, QStringLiteral("Open app for current status"));
     EXPECT_EQ(stale.expandedLine, QStringLiteral("EP 4 · Open app to update"));
-    EXPECT_EQ(stale.title, QStringLiteral("Frieren"));
+    EXPECT_EQ(stale.title, QStringLiteral("Orchard"));
     EXPECT_EQ(stale.counts, QStringLiteral("3 / 10"));
     EXPECT_EQ(stale.percent, QStringLiteral("40%"));
 }
@@ -96,6 +96,7 @@ protected:
     void TearDown() override
     {
         follower.reset();
+        test::unwind(); // its stopped timers resume to unwind
         bus.unregisterObject(path);
         QDBusConnection::disconnectFromBus(QStringLiteral("widgets"));
     }

@@ -49,15 +49,15 @@ TEST(TrendingFeed, IdAndTitleDecideWhetherAnObjectIsAnItem)
         std::optional<qint64> id;
         QString title;
     };
-    QJsonObject blankEnglish = entry(5, QStringLiteral("  Sousou no Frieren \n"));
+    QJsonObject blankEnglish = entry(5, QStringLiteral("  Moonlit Orchard \n"));
     blankEnglish.insert(QStringLiteral("titleEnglish"), QStringLiteral(" \t\n "));
     blankEnglish.insert(QStringLiteral("titleRomaji"), QStringLiteral("Romaji"));
     QJsonObject englishFirst = blankEnglish;
-    englishFirst.insert(QStringLiteral("titleEnglish"), QStringLiteral("Frieren"));
+    englishFirst.insert(QStringLiteral("titleEnglish"), QStringLiteral("Orchard"));
     QJsonObject romajiOnly{{QStringLiteral("anilistId"), 6}, {QStringLiteral("titleRomaji"), QStringLiteral("R")}};
     QJsonObject titleNotText{{QStringLiteral("anilistId"), 7}, {QStringLiteral("title"), QJsonObject{}}};
     const QList<Case> cases{
-        {"plain", entry(21, QStringLiteral("One Piece")), 21, QStringLiteral("One Piece")},
+        {"plain", entry(21, QStringLiteral("Lantern Harbour")), 21, QStringLiteral("Lantern Harbour")},
         {"fraction dropped", entry(21.9, QStringLiteral("x")), 21, QStringLiteral("x")},
         {"zero", entry(0, QStringLiteral("x")), std::nullopt, {}},
         {"negative", entry(-4, QStringLiteral("x")), std::nullopt, {}},
@@ -66,8 +66,8 @@ TEST(TrendingFeed, IdAndTitleDecideWhetherAnObjectIsAnItem)
          {{QStringLiteral("anilistId"), QStringLiteral("21")}, {QStringLiteral("title"), QStringLiteral("x")}},
          std::nullopt,
          {}},
-        {"blank english gives the trimmed title", blankEnglish, 5, QStringLiteral("Sousou no Frieren")},
-        {"english first", englishFirst, 5, QStringLiteral("Frieren")},
+        {"blank english gives the trimmed title", blankEnglish, 5, QStringLiteral("Moonlit Orchard")},
+        {"english first", englishFirst, 5, QStringLiteral("Orchard")},
         {"romaji last", romajiOnly, 6, QStringLiteral("R")},
         {"no title of text", titleNotText, std::nullopt, {}},
     };
@@ -214,8 +214,12 @@ TEST(TrendingFeed, ThumbnailsByFamily)
 
 TEST(TrendItem, CacheRecordRoundTripsAndIsReadStrictly)
 {
-    TrendItem full{21,  QStringLiteral("One Piece"), QStringLiteral("https://img.example/21.jpg"),
-                   8.5, QStringLiteral("TV"),        QStringLiteral("2026-12-30T10:00:00Z")};
+    TrendItem full{21,
+                   QStringLiteral("Lantern Harbour"),
+                   QStringLiteral("https://img.example/21.jpg"),
+                   8.5,
+                   QStringLiteral("TV"),
+                   QStringLiteral("2026-12-30T10:00:00Z")};
     EXPECT_EQ(TrendItem::fromJson(full.toJson()), full);
     const TrendItem bare = titled(3, QStringLiteral("Bare"));
     EXPECT_EQ(bare.toJson().keys(), (QStringList{QStringLiteral("animeID"), QStringLiteral("title")}));

@@ -34,7 +34,9 @@ ColumnLayout {
         ColumnLayout {
             id: banner
 
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             anchors.margins: 16
             spacing: 10
 
@@ -71,21 +73,26 @@ ColumnLayout {
                 font.weight: Font.DemiBold
                 Accessible.ignored: true
             }
-            RowLayout {
+            Item {
                 Layout.fillWidth: true
+                implicitHeight: episode.implicitHeight
 
                 OvText {
+                    id: episode
+
+                    objectName: "activity.episode"
+                    anchors.left: parent.left
                     text: view.faces.episodeLine
                     color: view.secondary
                     font.pointSize: OvKit.points(12)
                     Accessible.ignored: true
                 }
-                Item {
-                    Layout.fillWidth: true
-                }
                 OvText {
                     objectName: "activity.phase"
-                    Layout.maximumWidth: banner.width * 0.6
+                    anchors.left: episode.right
+                    anchors.leftMargin: 12
+                    anchors.right: parent.right
+                    horizontalAlignment: Text.AlignRight
                     text: view.faces.phaseLine
                     color: view.secondary
                     font.pointSize: OvKit.points(12)
@@ -129,11 +136,12 @@ ColumnLayout {
         ColumnLayout {
             id: expanded
 
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             anchors.leftMargin: 18
             anchors.rightMargin: 18
             anchors.topMargin: 12
-            anchors.bottomMargin: 12
             spacing: 7
 
             RowLayout {

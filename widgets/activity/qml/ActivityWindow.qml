@@ -15,6 +15,9 @@ Window {
     color: "transparent"
     width: 340
     height: view.implicitHeight + 16
+    // In the top right corner, where the desktop's own notices appear.
+    x: Screen.virtualX + Screen.width - window.width - 16
+    y: Screen.virtualY + 16
     visible: window.follower.shown
 
     ActivityView {

@@ -15,9 +15,11 @@ Item {
         headline: small.faces.emptyHeadline
         detail: small.faces.emptyDetail
     }
-    Item {
+    // The cover fills the widget to its rounded edge, as the widget's own background would.
+    OvRounded {
         anchors.fill: parent
         visible: small.faces.hasItems
+        radius: 22
 
         OvArtwork {
             anchors.fill: parent

@@ -17,7 +17,17 @@ OvTapTarget {
 
     OvBackground {
         anchors.fill: parent
+        visible: !view.faces.accessory
         accent: OvKit.mint
+        radius: 22
+    }
+    // A desktop has no lock screen behind the accessory families: they sit on a dark plate of their own.
+    Rectangle {
+        anchors.fill: parent
+        visible: view.faces.accessory
+        radius: view.faces.layout === "circular" ? width / 2 : height / 4
+        color: Qt.alpha(OvKit.night, 0.88)
+        Accessible.ignored: true
     }
     // Only the family's own layout is shown; the others stay hidden, out of the assistive tree too.
     TrendingSmall {
