@@ -144,7 +144,9 @@ TEST_P(LinkedDetailFlow, ALinkWhileThePlayerIsOpenWaitsUnderItUntilItCloses)
     EXPECT_TRUE(root->linkedDetail().sheet()->isPresented());
 }
 
-// The topmost item drawn at `scenePoint`, however deep: shown, not fully transparent, and covering it.
+// The topmost item drawn at `scenePoint`, however deep: shown, not fully transparent, covering it, and
+// drawing something there itself (an empty loader or a plain container over the window draws nothing);
+// null when nothing below `item` does.
 QQuickItem *topItemAt(QQuickItem *item, QPointF scenePoint)
 {
     // Children are drawn by z, then in their order: the last of the highest z is on top.
@@ -158,9 +160,10 @@ QQuickItem *topItemAt(QQuickItem *item, QPointF scenePoint)
         QQuickItem *child = children[*it];
         if (!child->isVisible() || child->opacity() <= 0 || !child->contains(child->mapFromScene(scenePoint)))
             continue;
-        return topItemAt(child, scenePoint);
+        if (QQuickItem *drawn = topItemAt(child, scenePoint))
+            return drawn;
     }
-    return item;
+    return item->flags().testFlag(QQuickItem::ItemHasContents) ? item : nullptr;
 }
 
 bool isWithin(QQuickItem *item, const QString &name)
