@@ -3,6 +3,7 @@ import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Player
 import Orvane.AlertScreens
+import Orvane.UpdateScreens
 import Orvane.Shell
 
 // What the app's one window shows: the backdrop, the root that suits the device and the window's width,
@@ -27,8 +28,21 @@ Item {
     }
     // Only the root on screen is loaded: a root or a gallery is named by its file, so the others' screens
     // are not read before the first frame.
+    // A newer build is announced above whichever root shows, which begins below it.
+    UpdateBannerView {
+        id: updateBanner
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: updateBanner.implicitHeight
+        opacity: PlayerPresenter.covering ? 0 : 1
+    }
     Loader {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: updateBanner.bottom
+        anchors.bottom: parent.bottom
         opacity: PlayerPresenter.covering ? 0 : 1
         source: KitGallery.requested && !RootLayout.gallery ? "qrc:/Orvane/Navigation/qml/KitGalleryView.qml" : RootLayout.rootFile
     }
@@ -37,6 +51,10 @@ Item {
     // A title opened by a link; under the player it is left out of each frame as the root is.
     Loader {
         source: LinkedDetail.sheet.wasPresented ? "LinkedDetailView.qml" : ""
+    }
+    // The update sheet, made when it first opens.
+    Loader {
+        source: UpdateScreens.model.sheet.wasPresented ? "qrc:/Orvane/UpdateScreens/qml/UpdateSheetView.qml" : ""
     }
     // The full-screen player, made for each presentation: closing it tears it down.
     Loader {
