@@ -5,6 +5,8 @@ set(ORVANE_ANILIST_URL "https://graphql.anilist.co" CACHE STRING "AniList GraphQ
 set(ORVANE_ANILIST_SITE_URL "https://anilist.co" CACHE STRING "AniList web site, for profile links")
 set(ORVANE_TRAILER_SITE_URL "https://www.youtube.com" CACHE STRING "Video site whose watch pages play title trailers")
 set(ORVANE_MANGADEX_URL "https://api.mangadex.org" CACHE STRING "MangaDex API base address")
+set(ORVANE_SIGNER_URL "https://signer.orvane.example" CACHE STRING
+    "Outside web page that signs the app's packages, which the update sheet opens")
 set(ORVANE_ID_PREFIX "app.orvane.orvane" CACHE STRING
     "Reverse-domain identifier of the app (its desktop entry, bus name and AppStream id), prefix of its others")
 # A build folder configured while the default had two parts keeps it in its cache; software centres refuse it.

@@ -67,6 +67,11 @@ QString mangadexUrl()
     return overridable("ORVANE_MANGADEX_URL", ORVANE_MANGADEX_URL_TEXT);
 }
 
+QString signerPageUrl()
+{
+    return overridable("ORVANE_SIGNER_URL", ORVANE_SIGNER_URL_TEXT);
+}
+
 QString urlScheme()
 {
     return QStringLiteral(ORVANE_URL_SCHEME_TEXT);

@@ -21,6 +21,8 @@ QString anilistSiteUrl();
 // The outside video site whose watch pages play the titles' trailers.
 QString trailerSiteUrl();
 QString mangadexUrl();
+// The outside web page that signs the app's packages.
+QString signerPageUrl();
 QString urlScheme();
 // The folder this program is installed in: the parent of the folder that holds it (its bin/).
 QString installPrefix();

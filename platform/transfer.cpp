@@ -96,6 +96,8 @@ void abortIfRunning(QNetworkReply *reply)
         reply->abort();
 }
 
+constexpr qint64 sinkReadBuffer = 4 * 1024 * 1024;
+
 } // namespace
 
 QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_token stop)
@@ -140,6 +142,10 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
     total.setInterval(request.totalTimeout);
 
     QNetworkReply *raw = reply.get();
+    // A body bound for a sink waits in the network's thread only up to this much, so that a sink slower
+    // than the network holds the network back instead of the body piling up in memory.
+    if (request.sink)
+        raw->setReadBufferSize(sinkReadBuffer);
     // Every connection below goes through `context`, which this frame destroys before the reply: a reply
     // that finishes late never reaches a frame that is gone. (Qt's own connections to it stay intact.)
     QObject context;

@@ -216,6 +216,7 @@ constexpr SymbolEntry table[] = {
     {"speedometer", u'\ue9e4'},
     {"square.and.arrow.down", u'\uf090'},
     {"square.and.arrow.up", u'\ue80d'},
+    {"square.and.arrow.up.fill", u'\ue80d'},
     {"square.and.pencil", u'\ue745'},
     {"square.grid.2x2", u'\ue9b0'},
     {"square.grid.2x2.fill", u'\ue9b0'},

@@ -1,9 +1,13 @@
 #include "share_model.h"
 
 #include "platform/language.h"
+#include "platform/worker_thread.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -34,6 +38,8 @@ QString ShareModel::doneLabel()
 
 QString ShareModel::suggestedFileName() const
 {
+    if (!m_file.isEmpty())
+        return QFileInfo(m_file).fileName();
     // Letters, digits and dashes only, so the name is valid on every file system.
     static const QRegularExpression unsafe(QStringLiteral("[^\\p{L}\\p{N}]+"));
     QString name = m_title.trimmed();
@@ -53,6 +59,7 @@ QUrl ShareModel::suggestedFile() const
 
 void ShareModel::share(const QString &title, const QString &text)
 {
+    m_file.clear();
     m_title = title;
     m_text = text;
     emit contentChanged();
@@ -63,9 +70,24 @@ void ShareModel::share(const QString &title, const QString &text)
     }
 }
 
+void ShareModel::shareFile(const QString &title, const QString &path)
+{
+    share(title, title);
+    m_file = path;
+    emit contentChanged();
+}
+
 void ShareModel::copy()
 {
-    QGuiApplication::clipboard()->setText(m_text);
+    if (!m_file.isEmpty()) {
+        // As a file manager copies one: its address, which a paste into a folder or a program takes as the file.
+        auto *data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(m_file)});
+        data->setText(m_file);
+        QGuiApplication::clipboard()->setMimeData(data);
+    } else {
+        QGuiApplication::clipboard()->setText(m_text);
+    }
     setStatus(bilingualText(QStringLiteral("Copied to the clipboard."), QStringLiteral("A vágólapra másolva.")), false);
 }
 
@@ -77,6 +99,10 @@ bool ShareModel::saveTo(const QUrl &file)
                   true);
         return false;
     }
+    if (!m_file.isEmpty()) {
+        saveFileTo(file.toLocalFile());
+        return true;
+    }
     QSaveFile out(file.toLocalFile());
     const QByteArray bytes = m_text.toUtf8();
     const bool saved = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
@@ -87,6 +113,40 @@ bool ShareModel::saveTo(const QUrl &file)
                                 QStringLiteral("A fájlt nem sikerült menteni.")),
                   true);
     return saved;
+}
+
+void ShareModel::saveFileTo(const QString &destination)
+{
+    setStatus(bilingualText(QStringLiteral("Saving…"), QStringLiteral("Mentés…")), false);
+    m_saving.start([this, source = m_file, destination](std::stop_token stop) -> QCoro::Task<> {
+        // Written whole beside its name and renamed at the end, so a failed copy leaves nothing half made.
+        const bool saved = co_await onWorkerThread(
+            [source, destination] {
+                constexpr qint64 piece = 1024 * 1024;
+                QFile in(source);
+                QSaveFile out(destination);
+                if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+                    return false;
+                QByteArray buffer(piece, Qt::Uninitialized);
+                for (;;) {
+                    const qint64 read = in.read(buffer.data(), piece);
+                    if (read < 0)
+                        return false;
+                    if (read == 0)
+                        break;
+                    if (out.write(buffer.constData(), read) != read)
+                        return false;
+                }
+                return out.commit();
+            },
+            stop);
+        if (saved)
+            setStatus(bilingualText(QStringLiteral("Saved."), QStringLiteral("Mentve.")), false);
+        else
+            setStatus(bilingualText(QStringLiteral("The file could not be saved."),
+                                    QStringLiteral("A fájlt nem sikerült menteni.")),
+                      true);
+    });
 }
 
 void ShareModel::close()

@@ -1,6 +1,8 @@
 #pragma once
-// Sharing on the desktop: one dialog that copies a text or a link to the clipboard or saves it as a file
-// the viewer picks. What is shared is set by the screen; the dialog says what happened.
+// Sharing on the desktop: one dialog that copies a text, a link or a file to the clipboard or saves it as
+// a file the viewer picks. What is shared is set by the screen; the dialog says what happened.
+
+#include "platform/task_scope.h"
 
 #include <QObject>
 #include <QUrl>
@@ -42,8 +44,12 @@ public:
 
     // Opens the dialog for `text`, named `title` (the file name is made from it).
     void share(const QString &title, const QString &text);
+    // Opens the dialog for the file at `path`, shown as `title`: Copy puts the file on the clipboard, Save as
+    // copies it, off the main thread, to the file the viewer chooses.
+    void shareFile(const QString &title, const QString &path);
+    QString sharedFile() const { return m_file; }
     Q_INVOKABLE void copy();
-    // Saves to the file the viewer chose; true when the whole text was written.
+    // Saves to the file the viewer chose; true when the whole text was written, or a shared file's copy began.
     Q_INVOKABLE bool saveTo(const QUrl &file);
     Q_INVOKABLE void close();
 
@@ -54,12 +60,15 @@ signals:
 
 private:
     void setStatus(const QString &status, bool failed);
+    void saveFileTo(const QString &destination);
 
     QString m_title;
     QString m_text;
+    QString m_file; // set when a file is shared
     bool m_presented = false;
     QString m_status;
     bool m_failed = false;
+    TaskScope m_saving;
 };
 
 } // namespace orvane

@@ -80,6 +80,8 @@
 #include "app/theme/layout_preferences.h"
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
+#include "app/update-screens/update_screens.h"
+#include "app/update/update_center.h"
 #include "app/whats-new/whats_new.h"
 #include "app/widget-setup/widget_setup.h"
 #include "platform/app_info.h"
@@ -106,6 +108,7 @@
 #include "platform/widget_center.h"
 #include "platform/worker_thread.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDesktopServices>
@@ -229,6 +232,7 @@ struct CompositionRoot::ModuleInstalls
     LabInstall lab;
     CollectionsInstall collections;
     InformationInstall information;
+    UpdateScreensInstall updates;
     MessagesInstall messages;
     PeopleInstall people;
     MangaInstall manga;
@@ -343,6 +347,13 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
                                                          QStringLiteral("Keeping the screen awake"));
     m_labStores = std::make_unique<LabStores>(
         *m_settings, LabStores::Network{clock, *m_serviceTransfer, QUrl(serviceBaseUrl())}, m_keepAwake.get());
+    m_updates = std::make_unique<UpdateCenter>(UpdateCenter::Services{
+        *m_settings, clock, *m_serviceTransfer, serviceBaseUrl(), Directories::support() + QStringLiteral("/Updates"),
+        appVersion(), parseInstalledBuild(appBuild())});
+    m_updateSheet = std::make_unique<UpdateSheetModel>(UpdateSheetModel::Services{
+        *m_updates, clock, [](const QUrl &url) { QDesktopServices::openUrl(url); },
+        [](const QString &text) { QGuiApplication::clipboard()->setText(text); }, QUrl(signerPageUrl()),
+        QUrl(serviceBaseUrl() + QStringLiteral("/api/app/source.json"))});
     m_labStores->setAppActive(qGuiApp->applicationState() == Qt::ApplicationActive);
     m_labStores->session();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_labStores.get(),
@@ -648,6 +659,7 @@ void CompositionRoot::start()
             [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); }),
         .information = InformationInstall(ProfileHub::contactAddress(), QUrl(contactLink(ProfileHub::contactAddress())),
                                           [](const QUrl &url) { QDesktopServices::openUrl(url); }),
+        .updates = UpdateScreensInstall(*m_updateSheet),
         .messages = MessagesInstall(*m_api, clock, *m_playerCover),
         .people = PeopleInstall(
             *m_api, clock, *m_keychain,
@@ -856,6 +868,8 @@ void CompositionRoot::windowDrawn()
         m_tasks->start([this, force = *force](std::stop_token stop) -> QCoro::Task<> {
             co_await refreshAlertFeeds(*m_alerts, force, std::move(stop));
         });
+    // The window's update check, at most every six hours; the banner and sheet follow its phase.
+    m_updates->checkIfDue();
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();
     answerDownloadsLink();

@@ -80,6 +80,8 @@ class SingleInstance;
 class SpotlightIndexer;
 class TaskScope;
 class Transfer;
+class UpdateCenter;
+class UpdateSheetModel;
 class WebSignIn;
 class WhatsNewPresenter;
 
@@ -183,6 +185,9 @@ private:
     // The lab rooms' stores, each made when its room first opens.
     std::unique_ptr<ScreenSaverInhibitor> m_keepAwake; // before the lab's stores, which hold it
     std::unique_ptr<LabStores> m_labStores;
+    // The self-update: the launch check, the package download, and the banner's and sheet's model.
+    std::unique_ptr<UpdateCenter> m_updates;
+    std::unique_ptr<UpdateSheetModel> m_updateSheet;
     std::unique_ptr<DecorationFavourites> m_favourites;
     // The one clock of moving decorations, made once the motion settings exist.
     std::unique_ptr<DecorationClock> m_decorationClock;

@@ -6,8 +6,9 @@
 #include "platform/transfer.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QSaveFile>
+
+#include <openssl/evp.h>
 
 #include <chrono>
 
@@ -62,21 +63,31 @@ UpdateFailure failureOf(const PackageFault &fault)
 }
 
 // Where the body goes as it arrives: a file beside the package's name, hashed on the way. Until commit()
-// the package's own name is untouched; dropped uncommitted, the file is removed.
+// the package's own name is untouched; dropped uncommitted, the file is removed. The digest is the crypto
+// library's: the toolkit's own SHA-256 runs at a tenth of the speed a package arrives at.
 class PackageSink final : public QIODevice
 {
 public:
-    explicit PackageSink(const QString &target) : m_file(target), m_hash(QCryptographicHash::Sha256) {}
-
-    bool start()
+    explicit PackageSink(const QString &target) : m_file(target)
     {
-        m_file.setDirectWriteFallback(false);
-        return m_file.open(QIODevice::WriteOnly) && open(QIODevice::WriteOnly);
+        m_hash.reset(EVP_MD_CTX_new());
+        m_hashing = m_hash && EVP_DigestInit_ex(m_hash.get(), EVP_sha256(), nullptr) == 1;
     }
+
+    bool start() { return m_hashing && m_file.open(QIODevice::WriteOnly) && open(QIODevice::WriteOnly); }
     qint64 written() const { return m_written; }
     QString fileError() const { return m_file.errorString(); }
     bool failed() const { return m_failed; }
-    QString digest() { return QString::fromLatin1(m_hash.result().toHex()); }
+    // The SHA-256 of what was written, as 64 lower-case hexadecimal digits; empty when hashing failed.
+    QString digest()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!m_hashing || EVP_DigestFinal_ex(m_hash.get(), digest, &length) != 1)
+            return {};
+        m_hashing = false;
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex());
+    }
     bool commit()
     {
         close();
@@ -91,14 +102,18 @@ protected:
             m_failed = true;
             return -1;
         }
-        m_hash.addData(QByteArrayView(data, length));
+        if (EVP_DigestUpdate(m_hash.get(), data, size_t(length)) != 1) {
+            m_failed = true;
+            return -1;
+        }
         m_written += length;
         return length;
     }
 
 private:
     QSaveFile m_file;
-    QCryptographicHash m_hash;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_hash{nullptr, &EVP_MD_CTX_free};
+    bool m_hashing = false;
     qint64 m_written = 0;
     bool m_failed = false;
 };
@@ -146,7 +161,10 @@ QCoro::Task<DownloadedPackage> fetchThere(Transfer &transfer, AppRelease release
         throw PackageFault{PackageFault::Kind::Incomplete, {}};
 
     const bool verify = release.hasChecksum();
-    if (verify && sink.digest() != release.sha256->toLower())
+    const QString digest = sink.digest();
+    if (digest.isEmpty())
+        throw PackageFault{PackageFault::Kind::CannotSave, sink.fileError()};
+    if (verify && digest != release.sha256->toLower())
         throw PackageFault{PackageFault::Kind::ChecksumMismatch, {}};
     if (!sink.commit())
         throw PackageFault{PackageFault::Kind::CannotSave, sink.fileError()};

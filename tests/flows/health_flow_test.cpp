@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,9 +27,14 @@ class HealthFlow : public Flow
 protected:
     bool shown(const QString &name) { return findShownItem(window->contentItem(), name) != nullptr; }
 
+    // The room's probes of the version path; the window's own update check asks it too.
     int probeRequests() const
     {
-        return int(standin->requests(QStringLiteral("service"), QStringLiteral("/api/app/version")).size());
+        int probes = 0;
+        for (const QJsonObject &request :
+             standin->requests(QStringLiteral("service"), QStringLiteral("/api/app/version")))
+            probes += request.value(u"headers").toObject().value(u"user-agent").toString().startsWith(u"OrvaneLab/");
+        return probes;
     }
 
     // The profile tab, its lab row, then the room; the room is on top of the section's stack once it returns.

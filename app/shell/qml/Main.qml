@@ -3,6 +3,7 @@ import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Player
 import Orvane.AlertScreens
+import Orvane.UpdateScreens
 import Orvane.Shell
 import Orvane.WhatsNew
 
@@ -28,8 +29,21 @@ Item {
     }
     // Only the root on screen is loaded: a root or a gallery is named by its file, so the others' screens
     // are not read before the first frame.
+    // A newer build is announced above whichever root shows, which begins below it.
+    UpdateBannerView {
+        id: updateBanner
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: updateBanner.implicitHeight
+        opacity: PlayerPresenter.covering ? 0 : 1
+    }
     Loader {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: updateBanner.bottom
+        anchors.bottom: parent.bottom
         opacity: PlayerPresenter.covering ? 0 : 1
         source: KitGallery.requested && !RootLayout.gallery ? "qrc:/Orvane/Navigation/qml/KitGalleryView.qml" : RootLayout.rootFile
     }
@@ -38,6 +52,10 @@ Item {
     // A title opened by a link; under the player it is left out of each frame as the root is.
     Loader {
         source: LinkedDetail.sheet.wasPresented ? "LinkedDetailView.qml" : ""
+    }
+    // The update sheet, made when it first opens.
+    Loader {
+        source: UpdateScreens.model.sheet.wasPresented ? "qrc:/Orvane/UpdateScreens/qml/UpdateSheetView.qml" : ""
     }
     // What's New, over every root until its Continue; made when it first comes up.
     Loader {

@@ -1,0 +1,200 @@
+// Fetching an update package from a host that holds its answer back 50 ms, with the update download
+// (streamed to disk, hashed on its own thread, verified) against `curl` of the same address in the same run,
+// for a 20 MB and a 200 MB package. The large one's wall time is budgeted at 1 times the baseline; the download's peak
+// memory for the large package may exceed the small one's by at most 8 MiB, since the body never sits in
+// memory. Each fetch is a process of its own against one stand-in started here.
+
+#include "budget.h"
+
+#include "../tests/standin/update_package_bytes.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace {
+
+// The large package's time against curl's; the small one, whose time is mostly the start of a process and
+// its first connection, is the reference of the memory's growth.
+const orvane::bench::Budgets budgets{{"BM_FetchUpdatePackage/1", "time", 1}, {"BM_FetchUpdatePackage/0", "time", 2}};
+[[maybe_unused]] const bool interleaved = orvane::bench::interleaveRepetitions();
+
+constexpr int delayMs = 50;
+constexpr int timeoutMs = 300000;
+constexpr double memoryGrowthBudgetMiB = 8;
+constexpr qint64 megabyte = 1000 * 1000;
+
+qint64 packageSize(int64_t arg)
+{
+    return arg == 0 ? 20 * megabyte : 200 * megabyte;
+}
+
+struct Standin
+{
+    QProcess process;
+    QString dir;
+    QString media;
+    QString caFile;
+    bool ok = false;
+
+    Standin()
+    {
+        dir = QDir::currentPath() + QStringLiteral("/update-standin-")
+            + QUuid::createUuid().toString(QUuid::Id128).left(8);
+        QDir().mkpath(dir);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(ORVANE_STANDIN_PROGRAM), {QStringLiteral("--dir"), dir});
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists(dir + QStringLiteral("/env")) && waited.elapsed() < 30000)
+            process.waitForReadyRead(100);
+        QFile env(dir + QStringLiteral("/env"));
+        if (!env.open(QIODevice::ReadOnly))
+            return;
+        static const QRegularExpression line(QStringLiteral("^export (\\w+)='([^']*)'$"),
+                                             QRegularExpression::MultilineOption);
+        auto it = line.globalMatch(QString::fromUtf8(env.readAll()));
+        while (it.hasNext()) {
+            const auto match = it.next();
+            if (match.captured(1) == u"ORVANE_STANDIN_MEDIA")
+                media = match.captured(2);
+            else if (match.captured(1) == u"ORVANE_CA_FILE")
+                caFile = match.captured(2);
+        }
+        ok = !media.isEmpty() && !caFile.isEmpty();
+    }
+    ~Standin()
+    {
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+        QDir(dir).removeRecursively();
+    }
+};
+
+Standin &standin()
+{
+    static Standin instance;
+    return instance;
+}
+
+QString packageUrl(qint64 size)
+{
+    return standin().media + QStringLiteral("/updates/OrvaneAnime.ipa?size=%1&delayMs=%2").arg(size).arg(delayMs);
+}
+
+// The digest the package must have, made here as the stand-in makes its bytes.
+QString packageDigest(qint64 size)
+{
+    static std::map<qint64, QString> digests;
+    if (auto found = digests.find(size); found != digests.end())
+        return found->second;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray piece(4 * 1024 * 1024, Qt::Uninitialized);
+    for (qint64 offset = 0; offset < size; offset += piece.size()) {
+        const qint64 length = std::min<qint64>(piece.size(), size - offset);
+        standin::fillUpdatePackage(offset, piece.data(), length);
+        hash.addData(QByteArrayView(piece.constData(), length));
+    }
+    return digests[size] = QString::fromLatin1(hash.result().toHex());
+}
+
+std::map<int64_t, double> peakMiB;
+
+// Runs one fetch as a process; false with the reason in `error` when it did not finish well.
+bool runOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+             double *seconds, QByteArray *output, QByteArray *error)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(timeoutMs);
+    *seconds = double(elapsed.nsecsElapsed()) / 1e9;
+    *output = process.readAllStandardOutput();
+    *error = process.readAllStandardError().right(400);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void BM_FetchUpdatePackage_baseline(benchmark::State &state)
+{
+    if (!standin().ok) {
+        state.SkipWithError("the stand-in did not start");
+        return;
+    }
+    const qint64 size = packageSize(state.range(0));
+    const QString out = QDir::currentPath() + QStringLiteral("/curl-package.ipa");
+    for (auto _ : state) {
+        QFile::remove(out);
+        double seconds = 0;
+        QByteArray output, error;
+        if (!runOnce(QStringLiteral("curl"),
+                     {QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--fail"),
+                      QStringLiteral("--cacert"), standin().caFile, QStringLiteral("--output"), out, packageUrl(size)},
+                     QProcessEnvironment::systemEnvironment(), &seconds, &output, &error)) {
+            state.SkipWithError(("curl failed: " + error).constData());
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["bytes"] = double(QFile(out).size());
+    QFile::remove(out);
+}
+BENCHMARK(BM_FetchUpdatePackage_baseline)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FetchUpdatePackage(benchmark::State &state)
+{
+    if (!standin().ok) {
+        state.SkipWithError("the stand-in did not start");
+        return;
+    }
+    const qint64 size = packageSize(state.range(0));
+    const QString digest = packageDigest(size);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORVANE_CA_FILE"), standin().caFile);
+    const QString folder = QDir::currentPath() + QStringLiteral("/updates");
+    static const QRegularExpression report(QStringLiteral("rss-kib=(\\d+)"));
+    double peak = 0;
+    for (auto _ : state) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        double seconds = 0;
+        QByteArray output, error;
+        if (!runOnce(QStringLiteral(ORVANE_UPDATE_ONCE_PROGRAM),
+                     {packageUrl(size), QString::number(size), digest, folder}, environment, &seconds, &output,
+                     &error)) {
+            state.SkipWithError(("the update download failed: " + error).constData());
+            return;
+        }
+        state.SetIterationTime(seconds);
+        peak = std::max(peak, report.match(QString::fromUtf8(output)).captured(1).toDouble() / 1024.0);
+    }
+    QDir(folder).removeRecursively();
+    peakMiB[state.range(0)] = peak;
+    state.counters["peak_rss_mib"] = peak;
+    state.counters["bytes"] = double(size);
+    if (state.range(0) == 1 && peakMiB.count(0) && peak - peakMiB[0] > memoryGrowthBudgetMiB)
+        state.SkipWithError("memory grew with the package's size");
+}
+BENCHMARK(BM_FetchUpdatePackage)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,61 @@
+// Fetches one update package with the update download (its own thread, streamed to disk and hashed on the
+// way), then reports its peak memory, for the update benchmark. Usage: bench-update-once URL SIZE SHA256 FOLDER
+
+#include "app/update/update_downloader.h"
+#include "platform/failure.h"
+#include "platform/transfer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace orvane;
+
+namespace {
+
+// The process's peak resident memory in KiB, from the kernel's own account.
+qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression peak(QStringLiteral("VmHWM:\\s+(\\d+) kB"));
+    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 5)
+        return 2;
+    Transfer::trustConfiguredAuthority();
+    AppRelease release;
+    release.version = QStringLiteral("9.9.9");
+    release.build = 999;
+    release.url = arguments.at(1);
+    release.size = arguments.at(2).toLongLong();
+    release.sha256 = arguments.at(3);
+    const QString target = QDir(arguments.at(4)).filePath(updatePackageFileName(release));
+    UpdateDownloader downloader(release, target, {});
+    int result = 1;
+    auto run = [&]() -> QCoro::Task<> {
+        try {
+            const DownloadedPackage package = co_await downloader.run({});
+            result = package.verified ? 0 : 1;
+        } catch (const Failure &failure) {
+            std::fprintf(stderr, "%s\n", qPrintable(failure.text()));
+        }
+        QCoreApplication::quit();
+    };
+    QTimer::singleShot(0, &app, [&] { run(); });
+    QCoreApplication::exec();
+    std::printf("rss-kib=%lld\n", static_cast<long long>(peakResidentKiB()));
+    return result;
+}
