@@ -121,11 +121,15 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
     for (const auto &[name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
 
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        m_manager->sendCustomRequest(networkRequest, request.method, request.body), [](QNetworkReply *r) {
-            abortIfRunning(r);
-            r->deleteLater();
-        });
+    QNetworkReply *raw = m_manager->sendCustomRequest(networkRequest, request.method, request.body);
+    // The manager deletes its replies when it goes: a frame that unwinds only after that (stopped together
+    // with the objects around it, and resumed on a later turn of the event loop) leaves the reply alone.
+    const auto releaseReply = qScopeGuard([reply = QPointer<QNetworkReply>(raw)] {
+        if (reply) {
+            abortIfRunning(reply);
+            reply->deleteLater();
+        }
+    });
 
     enum class Abort { None, Idle, Total, TooLarge, InsecureRedirect, SinkFailed };
     Abort abort = Abort::None;
@@ -141,7 +145,6 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
     total.setSingleShot(true);
     total.setInterval(request.totalTimeout);
 
-    QNetworkReply *raw = reply.get();
     // A body bound for a sink waits in the network's thread only up to this much, so that a sink slower
     // than the network holds the network back instead of the body piling up in memory.
     if (request.sink)
