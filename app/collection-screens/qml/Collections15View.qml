@@ -10,7 +10,7 @@ import Orvane.LabKit
 import Orvane.CollectionScreens
 
 // The Collections+ room: the counters, every list in its stored order (each opening its own screen; moved
-// by the row's menu or by Alt with the arrow keys; deleted by swipe or menu), and Manage with
+// by its grip, by the row's menu or by Alt with the arrow keys; deleted by swipe or menu), and Manage with
 // "New list" and the import by paste.
 NavigationPage {
     id: page
@@ -84,6 +84,9 @@ NavigationPage {
                         Accessible.ignored: true
                     }
                     Accessible.description: listRow.pinned ? page.screen.pinnedDescription() : ""
+                    reorderable: true
+                    reorderName: page.screen.reorderName(listRow.name)
+                    onReordered: steps => page.screen.dropList(listRow.listId, steps)
                     Keys.onPressed: event => event.accepted = page.screen.handleRowKey(listRow.listId, event.key, event.modifiers) || page.screen.rowMenu.handleKey(event.key, event.modifiers, listRow.mapToItem(null, listRow.width / 2, listRow.height / 2), listRow.listId)
                     onActivated: page.screen.openList(listRow.listId)
                 }
