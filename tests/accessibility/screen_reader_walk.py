@@ -44,7 +44,9 @@ SCREENS = [
     ("phone", ["--screen=SignIn"]), ("phone", ["--screen=Designer"]), ("phone", ["--kit-gallery"]),
     ("phone", ["--screen=Chat", "--chat-with=Bence"]), ("phone", ["--screen=Friends"]),
     ("phone", ["--screen=PublicProfile", "--profile-of=2"]), ("phone", ["--screen=Messages"]),
-    ("phone", ["--screen=LabHealth"]),
+    ("phone", ["--screen=Lab"]), ("phone", ["--screen=LabQueue"]), ("phone", ["--screen=LabTaste"]),
+    ("phone", ["--screen=LabSession"]), ("phone", ["--screen=LabHealth"]), ("phone", ["--screen=LabReading"]),
+    ("phone", ["--screen=LabCollections"]),
 ]
 
 # Controls drawn disabled on a fresh profile: the layout editor's arrows at the ends of its list.
