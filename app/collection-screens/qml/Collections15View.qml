@@ -44,7 +44,7 @@ NavigationPage {
                 Layout.fillWidth: true
                 value: page.screen.titleCount
                 label: page.screen.titlesLabel()
-                tint: Qt.alpha(Theme.text, 0.55)
+                tint: Theme.secondary
             }
             LabStat {
                 objectName: "collections.hidden"
@@ -97,23 +97,26 @@ NavigationPage {
             title: page.screen.manageHeading()
             footer: page.screen.manageFooter()
 
+            // Each row is the one button it names, with its symbol.
             FormRow {
                 width: parent?.width ?? 0
-                title: page.screen.newListLabel()
 
                 TextButton {
                     objectName: "collections.new"
+                    Layout.fillWidth: true
                     text: page.screen.newListLabel()
+                    symbol: "plus"
                     onClicked: page.screen.createList()
                 }
             }
             FormRow {
                 width: parent?.width ?? 0
-                title: page.screen.importLabel()
 
                 TextButton {
                     objectName: "collections.import"
+                    Layout.fillWidth: true
                     text: page.screen.importLabel()
+                    symbol: "square.and.arrow.down"
                     onClicked: page.screen.openImport()
                 }
             }
