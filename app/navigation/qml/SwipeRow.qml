@@ -59,8 +59,6 @@ ContextMenuArea {
         required property color tint
 
         objectName: "swipe." + button.modelData.key
-        Layout.fillWidth: true
-        Layout.fillHeight: true
         text: button.modelData.text
         // The keyboard reaches these actions through the row's menu.
         focusPolicy: Qt.NoFocus
@@ -101,17 +99,23 @@ ContextMenuArea {
         // Hidden, not only clear: a button under the face would take the clicks meant for the row.
         visible: swipe.offset > 0
 
-        RowLayout {
+        // A row, not a row layout: the buttons come and go with the actions of the row being swiped, and
+        // a layout of this Qt version, stretched by the finger right after, could still reach a button
+        // that had gone.
+        Row {
+            id: trailingButtons
+
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: Math.max(row.revealedWidth, swipe.offset)
-            spacing: 0
 
             Repeater {
                 model: row.menu.actions
 
                 delegate: SwipeButton {
+                    width: trailingButtons.width / Math.max(1, row.menu.actions.length)
+                    height: trailingButtons.height
                     model: row.menu
                     tint: Theme.accent
                 }
@@ -123,17 +127,20 @@ ContextMenuArea {
         color: row.leadingTint
         visible: swipe.offset < 0 && row.leadingMenu !== null
 
-        RowLayout {
+        Row {
+            id: leadingButtons
+
             anchors.left: parent.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: Math.max(row.leadingRevealedWidth, -swipe.offset)
-            spacing: 0
 
             Repeater {
                 model: row.leadingMenu?.actions ?? []
 
                 delegate: SwipeButton {
+                    width: leadingButtons.width / Math.max(1, row.leadingMenu?.actions.length ?? 1)
+                    height: leadingButtons.height
                     model: row.leadingMenu
                     tint: row.leadingTint
                 }
@@ -329,15 +336,16 @@ ContextMenuArea {
             if (swipe.offset >= 0) {
                 const outcome = row.menu.outcomeOfSwipe(swipe.offset, row.width, row.revealedWidth, velocity);
                 swipe.offset = outcome === MenuModel.Reveal ? row.revealedWidth : 0;
+                // Later, not inside the drag's own signal: the action may take this row away.
                 if (outcome === MenuModel.Perform)
-                    row.menu.trigger(row.menu.swipeAction, row.subject);
+                    Qt.callLater(row.menu.trigger, row.menu.swipeAction, row.subject);
                 return;
             }
             const leading = row.leadingMenu as MenuModel;
             const outcome = leading.outcomeOfSwipe(-swipe.offset, row.width, row.leadingRevealedWidth, -velocity);
             swipe.offset = outcome === MenuModel.Reveal ? -row.leadingRevealedWidth : 0;
             if (outcome === MenuModel.Perform)
-                leading.trigger(leading.swipeAction, row.subject);
+                Qt.callLater(leading.trigger, leading.swipeAction, row.subject);
         }
     }
 }
