@@ -155,6 +155,16 @@ TEST_F(LabFlow, TheTasteEngineRoomWritesItsStoreAndStartsAfreshOnOpening)
     EXPECT_EQ(root->settings().text(QStringLiteral("lab15.taste.mood")), QStringLiteral("dark"));
     click(QStringLiteral("taste.mood.0"));
 
+    // A switch row's title and detail stand level with its switch.
+    reveal(QStringLiteral("taste.form"), QStringLiteral("taste.onlyHu"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("taste.onlyHu")));
+    QQuickItem *toggle = control(QStringLiteral("taste.onlyHu"));
+    QQuickItem *detail = control(QStringLiteral("taste.onlyHuRow.detail"));
+    ASSERT_TRUE(toggle && detail && detail->parentItem() && !detail->parentItem()->childItems().isEmpty());
+    const qreal textsTop = detail->parentItem()->childItems().first()->mapToScene(QPointF(0, 0)).y();
+    const qreal textsBottom = detail->mapToScene(QPointF(0, detail->implicitHeight())).y();
+    EXPECT_NEAR((textsTop + textsBottom) / 2, toggle->mapToScene(QPointF(0, toggle->height() / 2)).y(), 2.0);
+
     // The first genre's plus button stops at +3.
     reveal(QStringLiteral("taste.form"), QStringLiteral("taste.weight.0.plus"));
     if (control(QStringLiteral("taste.weight.0.plus"))) {
