@@ -69,9 +69,15 @@ CollectionDetailScreen::CollectionDetailScreen(Services services, const QUuid &l
                [this](const QString &name) { m_services.store.renameList(m_listID, name); })
 {
     setLargeTitle(false);
-    m_itemMenu.setActions({{upKey, QStringLiteral("Move up"), QStringLiteral("arrow.up"), false, true},
-                           {downKey, QStringLiteral("Move down"), QStringLiteral("arrow.down"), false, true},
-                           {removeKey, QStringLiteral("Remove"), QStringLiteral("trash"), true, true}});
+    // A swipe offers the removal alone; the moves are the drag's, the menu's and the keyboard's.
+    const auto offerSwipe = [this] {
+        m_itemMenu.setActions({{removeKey, QStringLiteral("Remove"), QStringLiteral("trash"), true, true}});
+    };
+    connect(&m_itemMenu, &MenuModel::openChanged, this, [this, offerSwipe] {
+        if (!m_itemMenu.isOpen())
+            offerSwipe();
+    });
+    offerSwipe();
     connect(&m_menu, &MenuModel::triggered, this, [this](const QString &key) { perform(key); });
     connect(&m_itemMenu, &MenuModel::triggered, this,
             [this](const QString &key, const QString &subject) { performOnItem(key, subject); });
@@ -248,6 +254,14 @@ void CollectionDetailScreen::moveItem(int from, int to)
     Collection15 moved = *list;
     moved.items.move(from, to);
     m_services.store.updateList(moved);
+}
+
+void CollectionDetailScreen::dropItem(const QString &animeID, int steps)
+{
+    const Collection15 *list = m_services.store.list(m_listID);
+    const int at = indexOf(animeID.toLongLong());
+    if (list && at >= 0)
+        moveItem(at, droppedRow(at, steps, int(list->items.size())));
 }
 
 bool CollectionDetailScreen::handleItemKey(const QString &animeID, int key, int modifiers)

@@ -1,6 +1,6 @@
 #pragma once
 // The Collections+ screen of one list: its note, its titles in order (each opening the title's screen,
-// moved by its menu or by Alt with the arrow keys, and removed by swipe or menu), the list's
+// moved by drag, by its menu or by Alt with the arrow keys, and removed by swipe or menu), the list's
 // menu (rename, add titles, pin, archive, duplicate, export, delete) and the add-titles search over the
 // catalogue. The list is read afresh from the store by its id on every change, so a list gone from the
 // store (deleted, replaced by an import) leaves a screen titled "List" with nothing in it.
@@ -9,6 +9,7 @@
 #include "collection_rows.h"
 
 #include "app/client/anime.h"
+#include "app/lab-kit/lab_text.h"
 #include "app/navigation/menu_model.h"
 #include "app/navigation/page_lifecycle.h"
 #include "app/navigation/presentation.h"
@@ -88,6 +89,9 @@ public:
     Q_INVOKABLE void saveNote();
     // Moves the item at `from` so that it stands at `to` once moved; nothing without the list.
     Q_INVOKABLE void moveItem(int from, int to);
+    // An item dragged by its grip `steps` rows on and let go; past an end it goes to that end.
+    Q_INVOKABLE void dropItem(const QString &animeID, int steps);
+    Q_INVOKABLE static QString reorderName(const QString &title) { return Lab15::reorderName(title); }
     // Alt+Up and Alt+Down move the item with that id by one place; false for other keys.
     Q_INVOKABLE bool handleItemKey(const QString &animeID, int key, int modifiers);
     Q_INVOKABLE void openItem(const QString &animeID);

@@ -31,9 +31,15 @@ CollectionsScreen::CollectionsScreen(Collections15Store &store, Open open, QObje
                                at >= 0 && at + 1 < m_lists.rowCount()},
                               {deleteKey, QStringLiteral("Delete"), QStringLiteral("trash"), true, at >= 0}});
     });
-    m_rowMenu.setActions({{upKey, QStringLiteral("Move up"), QStringLiteral("arrow.up"), false, true},
-                          {downKey, QStringLiteral("Move down"), QStringLiteral("arrow.down"), false, true},
-                          {deleteKey, QStringLiteral("Delete"), QStringLiteral("trash"), true, true}});
+    // A swipe offers the deletion alone; the moves are the drag's, the menu's and the keyboard's.
+    const auto offerSwipe = [this] {
+        m_rowMenu.setActions({{deleteKey, QStringLiteral("Delete"), QStringLiteral("trash"), true, true}});
+    };
+    connect(&m_rowMenu, &MenuModel::openChanged, this, [this, offerSwipe] {
+        if (!m_rowMenu.isOpen())
+            offerSwipe();
+    });
+    offerSwipe();
     refresh();
 }
 
@@ -118,6 +124,13 @@ int CollectionsScreen::indexOf(const QString &id) const
 void CollectionsScreen::moveList(int from, int to)
 {
     m_store.moveList(from, to);
+}
+
+void CollectionsScreen::dropList(const QString &id, int steps)
+{
+    const int at = indexOf(id);
+    if (at >= 0)
+        moveList(at, droppedRow(at, steps, int(m_store.lists().size())));
 }
 
 bool CollectionsScreen::handleRowKey(const QString &id, int key, int modifiers)

@@ -1,12 +1,13 @@
 #pragma once
 // The Collections+ room: three counters (lists, titles, hidden), every list in its stored order (each
-// opening its own screen, moved by its menu or by Alt with the arrow keys, deleted by swipe or
+// opening its own screen, moved by drag, by its menu or by Alt with the arrow keys, deleted by swipe or
 // menu), and the Manage section with "New list" and the import by paste. Only the store survives leaving
 // the room: the import's outcome, the prompt and the pasted text start afresh each time it opens.
 
 #include "collection_prompt.h"
 #include "collection_rows.h"
 
+#include "app/lab-kit/lab_text.h"
 #include "app/navigation/menu_model.h"
 #include "app/navigation/page_lifecycle.h"
 #include "app/navigation/presentation.h"
@@ -81,6 +82,9 @@ public:
     Q_INVOKABLE void runImport();
     Q_INVOKABLE void openList(const QString &id);
     Q_INVOKABLE void moveList(int from, int to);
+    // A row dragged by its grip `steps` rows on and let go; past an end it goes to that end.
+    Q_INVOKABLE void dropList(const QString &id, int steps);
+    Q_INVOKABLE static QString reorderName(const QString &name) { return Lab15::reorderName(name); }
     // Alt+Up and Alt+Down move the list with that id by one place; false for other keys.
     Q_INVOKABLE bool handleRowKey(const QString &id, int key, int modifiers);
 

@@ -28,6 +28,15 @@ struct AnimeForeign
     QML_VALUE_TYPE(anime)
 };
 
+// The palette in force, whose rules (a readable tint, a mark on the ground) QML calls on `Theme.palette`,
+// so that a binding follows a change of palette.
+struct OrvanePaletteForeign
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::OrvanePalette)
+    QML_VALUE_TYPE(orvanePalette)
+};
+
 struct KitInstall;
 
 // The appearance stores as QML singletons, put in place by the kit's install before the first QML file loads.

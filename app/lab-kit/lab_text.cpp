@@ -25,4 +25,9 @@ QString durationText(double seconds)
     return QString::number(std::trunc(hours), 'f', 0) + u'h';
 }
 
+QString reorderName(const QString &row)
+{
+    return QStringLiteral("Reorder ") + row;
+}
+
 } // namespace orvane::Lab15

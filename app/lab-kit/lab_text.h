@@ -1,6 +1,6 @@
 #pragma once
 // The texts every lab room shares: how a watch time reads in the hub's figures and the rooms that count
-// time.
+// time, and what assistive tools call the grip of a row that can be dragged.
 
 #include <QString>
 
@@ -10,5 +10,8 @@ namespace orvane::Lab15 {
 // and "10.0h" for a time that rounds up to ten); from ten hours on, whole hours ("25h"). The branch is
 // chosen before rounding. A time that is not a finite number reads as "0m".
 QString durationText(double seconds);
+
+// "Reorder Weekend".
+QString reorderName(const QString &row);
 
 } // namespace orvane::Lab15

@@ -18,6 +18,26 @@
 
 namespace orvane {
 
+namespace {
+
+// Keeps a room's copy of the catalogue's titles in step with the catalogue for as long as the room lives.
+template<typename Screen>
+void followCatalogue(Screen *screen)
+{
+    const CatalogModel &catalog = *LabServices::catalog;
+    screen->setTitles(catalog.titles());
+    QObject::connect(&catalog, &CatalogModel::titlesChanged, screen,
+                     [screen, &catalog] { screen->setTitles(catalog.titles()); });
+}
+
+// The rooms' way of putting text on the desktop's clipboard.
+void copyToClipboard(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace
+
 LabHubScreen *LabScreens::hub(QObject *page, PageLifecycle *lifecycle)
 {
     if (lifecycle) {
@@ -37,12 +57,9 @@ TasteScreen *LabScreens::taste(QObject *page, PageLifecycle *lifecycle)
     }
     auto *screen = new TasteScreen({LabServices::stores->taste()}, page);
     QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
-    const CatalogModel &catalog = *LabServices::catalog;
+    followCatalogue(screen);
     const CreditStore &credits = *LabServices::credits;
-    screen->setTitles(catalog.titles());
     screen->setWatched(watchedIDs(credits.watchLog()));
-    connect(&catalog, &CatalogModel::titlesChanged, screen,
-            [screen, &catalog] { screen->setTitles(catalog.titles()); });
     connect(&credits, &CreditStore::changed, screen,
             [screen, &credits] { screen->setWatched(watchedIDs(credits.watchLog())); });
     return screen;
@@ -79,14 +96,9 @@ HealthScreen *LabScreens::health(QObject *page, PageLifecycle *lifecycle)
         lifecycle->setLargeTitle(false);
         lifecycle->setTitle(HealthScreen::title());
     }
-    auto *screen = new HealthScreen(
-        {LabServices::stores->health(), [](const QString &text) { QGuiApplication::clipboard()->setText(text); }},
-        page);
+    auto *screen = new HealthScreen({LabServices::stores->health(), copyToClipboard}, page);
     QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
-    const CatalogModel &catalog = *LabServices::catalog;
-    screen->setTitles(catalog.titles());
-    connect(&catalog, &CatalogModel::titlesChanged, screen,
-            [screen, &catalog] { screen->setTitles(catalog.titles()); });
+    followCatalogue(screen);
     return screen;
 }
 
@@ -96,14 +108,9 @@ ReadingScreen *LabScreens::reading(QObject *page, PageLifecycle *lifecycle)
         lifecycle->setLargeTitle(false);
         lifecycle->setTitle(ReadingScreen::title());
     }
-    auto *screen = new ReadingScreen(
-        {LabServices::stores->reading(), [](const QString &text) { QGuiApplication::clipboard()->setText(text); }},
-        page);
+    auto *screen = new ReadingScreen({LabServices::stores->reading(), copyToClipboard}, page);
     QJSEngine::setObjectOwnership(screen, QJSEngine::CppOwnership);
-    const CatalogModel &catalog = *LabServices::catalog;
-    screen->setTitles(catalog.titles());
-    connect(&catalog, &CatalogModel::titlesChanged, screen,
-            [screen, &catalog] { screen->setTitles(catalog.titles()); });
+    followCatalogue(screen);
     return screen;
 }
 

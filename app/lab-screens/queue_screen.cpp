@@ -16,6 +16,11 @@ MenuAction watchedMenuAction()
     return {QueueScreen::watchedAction, QStringLiteral("Watched"), QStringLiteral("checkmark")};
 }
 
+MenuAction pinMenuAction(bool pinned)
+{
+    return {QueueScreen::pinAction, pinned ? QStringLiteral("Unpin") : QStringLiteral("Pin"), QStringLiteral("pin")};
+}
+
 MenuAction removeMenuAction()
 {
     return {QueueScreen::removeAction, QStringLiteral("Remove"), QStringLiteral("trash"), true};
@@ -61,13 +66,17 @@ QStringList deliveredLines(const QSet<QString> &played)
 
 QueueScreen::QueueScreen(Services services, QObject *parent) : QObject(parent), m_services(services)
 {
-    offerSwipeActions();
+    // A swipe from the leading edge marks the entry watched; one from the trailing edge offers its pin and
+    // its removal. The context menu holds every action of its entry, the moves included.
+    m_leadingActions.setActions({watchedMenuAction()});
+    offerSwipeActions({});
+    connect(&m_leadingActions, &MenuModel::triggered, this, &QueueScreen::triggered);
     connect(&m_rowActions, &MenuModel::triggered, this, &QueueScreen::triggered);
-    // The context menu holds every action of its entry; the swipe shows the two that need no choice.
     connect(&m_rowActions, &MenuModel::aboutToOpen, this, &QueueScreen::offerActions);
+    connect(&m_rowActions, &MenuModel::aboutToSwipe, this, &QueueScreen::offerSwipeActions);
     connect(&m_rowActions, &MenuModel::openChanged, this, [this] {
         if (!m_rowActions.isOpen())
-            offerSwipeActions();
+            offerSwipeActions(m_rowActions.swipeSubject());
     });
     connect(&m_services.store, &Queue15Store::changed, this, &QueueScreen::publish);
     publish();
@@ -81,12 +90,17 @@ void QueueScreen::publish()
     }
     m_entries.setItems(rows);
     m_delivered = deliveredLines(m_services.store.played());
+    if (!m_rowActions.isOpen())
+        offerSwipeActions(m_rowActions.swipeSubject());
     emit changed();
 }
 
-void QueueScreen::offerSwipeActions()
+void QueueScreen::offerSwipeActions(const QString &id)
 {
-    m_rowActions.setActions({removeMenuAction(), watchedMenuAction()});
+    const Queue15Store &store = m_services.store;
+    const qsizetype at = store.indexOf(QUuid::fromString(id));
+    // Drawn in this order from the pin inwards to the removal at the row's edge, which a full swipe takes.
+    m_rowActions.setActions({pinMenuAction(at >= 0 && store.items()[at].pinned), removeMenuAction()});
 }
 
 void QueueScreen::offerActions(const QString &id)
@@ -102,12 +116,7 @@ void QueueScreen::offerActions(const QString &id)
     MenuAction down{downAction, QStringLiteral("Move down"), QStringLiteral("arrow.down")};
     up.enabled = at > 0;
     down.enabled = at + 1 < store.items().size();
-    m_rowActions.setActions(
-        {watchedMenuAction(),
-         removeMenuAction(),
-         {pinAction, pinned ? QStringLiteral("Unpin") : QStringLiteral("Pin"), QStringLiteral("pin")},
-         up,
-         down});
+    m_rowActions.setActions({watchedMenuAction(), removeMenuAction(), pinMenuAction(pinned), up, down});
 }
 
 void QueueScreen::triggered(const QString &key, const QString &id)
@@ -220,6 +229,21 @@ void QueueScreen::moveRow(int from, int to)
         return;
     // The row ends at `to`: moving down, it goes before the entry after that place.
     m_services.store.move({from}, to > from ? to + 1 : to);
+}
+
+void QueueScreen::dropRow(const QString &id, int steps)
+{
+    const qsizetype at = m_services.store.indexOf(QUuid::fromString(id));
+    if (at >= 0)
+        moveRow(int(at), droppedRow(int(at), steps, int(m_services.store.items().size())));
+}
+
+bool QueueScreen::handleRowKey(const QString &id, int key, int modifiers)
+{
+    if (!(modifiers & Qt::AltModifier) || (key != Qt::Key_Up && key != Qt::Key_Down))
+        return false;
+    dropRow(id, key == Qt::Key_Up ? -1 : 1);
+    return true;
 }
 
 } // namespace orvane

@@ -1,9 +1,11 @@
 #pragma once
 // The Smart Queue room's side in C++: the three figures, the entry up next, the queue's rows with their
-// actions (swipe, context menu, and the edit mode's delete and drag), and the first delivered keys. Every
+// actions (a swipe from either edge, the context menu, Alt with the arrow keys, and the edit mode's delete
+// and drag), and the first delivered keys. Every
 // action goes straight to the shared store by the entry's id, so an entry that has meanwhile left the queue
 // changes nothing. The edit mode is the room's own and starts off each time it opens.
 
+#include "app/lab-kit/lab_text.h"
 #include "app/navigation/menu_model.h"
 #include "platform/keyed_list_model.h"
 
@@ -65,6 +67,7 @@ class QueueScreen : public QObject
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
     Q_PROPERTY(orvane::QueueEntryList *entries READ entries CONSTANT)
     Q_PROPERTY(orvane::MenuModel *rowActions READ rowActions CONSTANT)
+    Q_PROPERTY(orvane::MenuModel *leadingActions READ leadingActions CONSTANT)
     Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
     Q_PROPERTY(QString reorderText READ reorderText NOTIFY editingChanged)
     Q_PROPERTY(QStringList delivered READ delivered NOTIFY changed)
@@ -96,6 +99,7 @@ public:
     bool empty() const;
     QueueEntryList *entries() { return &m_entries; }
     MenuModel *rowActions() { return &m_rowActions; }
+    MenuModel *leadingActions() { return &m_leadingActions; }
     bool editing() const { return m_editing; }
     QString reorderText() const;
     QStringList delivered() const { return m_delivered; }
@@ -112,6 +116,11 @@ public:
     // The edit mode's delete control of a row, and a drop of the row at `from` onto the place `to`.
     Q_INVOKABLE void removeRow(int row);
     Q_INVOKABLE void moveRow(int from, int to);
+    // A row dragged by its grip `steps` rows on and let go; past an end it goes to that end.
+    Q_INVOKABLE void dropRow(const QString &id, int steps);
+    // Alt+Up and Alt+Down move the entry with that id by one place; false for other keys.
+    Q_INVOKABLE bool handleRowKey(const QString &id, int key, int modifiers);
+    Q_INVOKABLE static QString reorderName(const QString &title) { return Lab15::reorderName(title); }
 
 signals:
     void changed();
@@ -121,12 +130,13 @@ private:
     void publish();
     void triggered(const QString &key, const QString &id);
     void offerActions(const QString &id);
-    void offerSwipeActions();
+    void offerSwipeActions(const QString &id);
 
     Services m_services;
     bool m_editing = false;
     QueueEntryList m_entries;
     MenuModel m_rowActions;
+    MenuModel m_leadingActions;
     QStringList m_delivered;
 };
 

@@ -4,6 +4,11 @@
 
 namespace orvane {
 
+int droppedRow(int from, int steps, int count)
+{
+    return count < 1 ? 0 : std::clamp(from + steps, 0, count - 1);
+}
+
 MenuModel::MenuModel(QObject *parent) : QObject(parent) {}
 
 void MenuModel::setActions(QList<MenuAction> actions)
@@ -45,6 +50,15 @@ bool MenuModel::handleKey(int key, int modifiers, QPointF at, const QString &sub
         return false;
     openAt(at.x(), at.y(), subject);
     return m_open;
+}
+
+void MenuModel::beginSwipe(const QString &subject)
+{
+    emit aboutToSwipe(subject);
+    if (subject == m_swipeSubject)
+        return;
+    m_swipeSubject = subject;
+    emit swipeSubjectChanged();
 }
 
 void MenuModel::close()

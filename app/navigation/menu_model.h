@@ -30,6 +30,10 @@ public:
     friend bool operator==(const MenuAction &, const MenuAction &) = default;
 };
 
+// Where a row at `from`, dragged by `steps` rows (negative: up), lands among `count` rows: let go past an
+// end, it goes to that end.
+int droppedRow(int from, int steps, int count);
+
 class MenuModel : public QObject
 {
     Q_OBJECT
@@ -42,6 +46,9 @@ class MenuModel : public QObject
     Q_PROPERTY(qreal anchorY READ anchorY NOTIFY openChanged)
     // The action a full swipe of a row performs: the first destructive one, else the first one.
     Q_PROPERTY(QString swipeAction READ swipeAction NOTIFY actionsChanged)
+    // The row whose swipe began last: its actions are the ones a swiped row shows, so every other row
+    // swiped open on this menu closes.
+    Q_PROPERTY(QString swipeSubject READ swipeSubject NOTIFY swipeSubjectChanged)
 public:
     enum SwipeOutcome { Close, Reveal, Perform };
     Q_ENUM(SwipeOutcome)
@@ -60,12 +67,15 @@ public:
     qreal anchorX() const { return m_anchorX; }
     qreal anchorY() const { return m_anchorY; }
     QString swipeAction() const;
+    QString swipeSubject() const { return m_swipeSubject; }
 
     // Opens unless it has no actions once `aboutToOpen` has been answered.
     Q_INVOKABLE void openAt(qreal x, qreal y, const QString &subject = {});
     Q_INVOKABLE void close();
     // The Menu key and Shift+F10 open the menu at `at` (window coordinates); false for other keys.
     Q_INVOKABLE bool handleKey(int key, int modifiers, QPointF at, const QString &subject = {});
+    // A row's swipe begins: `aboutToSwipe` lets an owner whose swipe actions depend on the row set them.
+    Q_INVOKABLE void beginSwipe(const QString &subject);
     // Performs an enabled action for `subject` (a row's swipe) or for the open menu's subject.
     Q_INVOKABLE void trigger(const QString &key, const QString &subject = {});
 
@@ -83,11 +93,14 @@ signals:
     // a menu left without actions stays closed.
     void aboutToOpen(const QString &subject);
     void triggered(const QString &key, const QString &subject);
+    void aboutToSwipe(const QString &subject);
+    void swipeSubjectChanged();
 
 private:
     QList<MenuAction> m_actions;
     bool m_open = false;
     QString m_subject;
+    QString m_swipeSubject;
     qreal m_anchorX = 0;
     qreal m_anchorY = 0;
 };

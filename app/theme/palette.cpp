@@ -78,6 +78,26 @@ QColor OrvanePalette::onSurface(qreal opacity) const
     return color;
 }
 
+QColor OrvanePalette::readable(const QColor &tint, qreal minimum) const
+{
+    // Twenty steps make each one too small to see, and the search is over before any notices it.
+    constexpr int steps = 20;
+    const QColor from = tint.toRgb(), to = text.toRgb();
+    for (int step = 0; step <= steps; ++step) {
+        const float share = float(step) / steps;
+        const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+        QColor color = QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                                        mix(from.blueF(), to.blueF()));
+        if (std::min(contrastRatio(color, background), contrastRatio(color, panel)) >= minimum) {
+            color.setAlphaF(from.alphaF());
+            return color;
+        }
+    }
+    QColor color = to;
+    color.setAlphaF(from.alphaF());
+    return color;
+}
+
 OrvanePalette darkPalette(OrvaneTheme theme)
 {
     const OrvaneTheme ground = theme == OrvaneTheme::Daylight ? OrvaneTheme::Graphite : theme;

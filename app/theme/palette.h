@@ -41,6 +41,11 @@ public:
     // cannot be read on a light ground, so there it is the text colour at the same opacity. (White on
     // pictures, video and accent fills stays white and does not come here.)
     Q_INVOKABLE QColor onSurface(qreal opacity = 1.0) const;
+    // A text or mark in `tint` on the background or a panel, kept readable: the tint itself where it
+    // stands out from both by `minimum` (3 for large figures and marks, 4.5 for small text), else the tint
+    // moved toward the text colour just far enough, so a yellow figure on a light ground turns to a deep
+    // amber, not to grey. Its opacity stays.
+    Q_INVOKABLE QColor readable(const QColor &tint, qreal minimum = 4.5) const;
 
     friend bool operator==(const OrvanePalette &, const OrvanePalette &) = default;
 };

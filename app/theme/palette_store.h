@@ -49,7 +49,7 @@ public:
 class OrvanePaletteStore : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(OrvanePalette palette READ palette NOTIFY changed)
+    Q_PROPERTY(orvane::OrvanePalette palette READ palette NOTIFY changed)
     Q_PROPERTY(QColor accent READ accent NOTIFY changed)
     Q_PROPERTY(QColor background READ background NOTIFY changed)
     Q_PROPERTY(QColor panel READ panel NOTIFY changed)

@@ -44,7 +44,10 @@ SCREENS = [
     ("phone", ["--screen=SignIn"]), ("phone", ["--screen=Designer"]), ("phone", ["--kit-gallery"]),
     ("phone", ["--screen=Chat", "--chat-with=Bence"]), ("phone", ["--screen=Friends"]),
     ("phone", ["--screen=PublicProfile", "--profile-of=2"]), ("phone", ["--screen=Messages"]),
-    ("phone", ["--screen=LabHealth"]), ("phone", ["--screen=LabStorage"]),
+    ("phone", ["--screen=Lab"]), ("phone", ["--screen=LabQueue"]), ("phone", ["--screen=LabTaste"]),
+    ("phone", ["--screen=LabSession"]), ("phone", ["--screen=LabHealth"]), ("phone", ["--screen=LabReading"]),
+    ("phone", ["--screen=LabCollections"]), ("phone", ["--screen=LabStorage"]),
+    ("phone", ["--screen=LabShortcuts"]), ("phone", ["--screen=LabTimeMachine"]),
     ("phone", ["--screen=WhatsNew"]), ("pad", ["--screen=WidgetSetup"]),
 ]
 

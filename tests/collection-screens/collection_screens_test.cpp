@@ -1,5 +1,5 @@
 // The Collections+ screens' C++ sides: the add-titles search, a list's rows (covers that are not secure
-// addresses refused, tags and rewatch lines), moving titles by keyboard and menu, the menu's labels,
+// addresses refused, tags and rewatch lines), moving titles by drag, keyboard and menu, the menu's labels,
 // delete and export, a title's tag and note drafts, and the room's import messages and counters.
 
 #include "app/collection-screens/collection_detail_screen.h"
@@ -135,8 +135,18 @@ TEST(CollectionDetail, TitlesMoveByKeyboardAndMenuAndTheSearchAddsEachOnce)
     EXPECT_EQ(itemIds(room.store, room.first), (QList<qint64>{2, 1}));
     EXPECT_TRUE(screen.handleItemKey(QStringLiteral("1"), Qt::Key_Down, Qt::AltModifier)); // at the end: stays
     EXPECT_EQ(itemIds(room.store, room.first), (QList<qint64>{2, 1}));
-    screen.itemMenu()->trigger(QStringLiteral("up"), QStringLiteral("1"));
+    // A row let go past either end goes to that end.
+    screen.dropItem(QStringLiteral("2"), 5);
     EXPECT_EQ(itemIds(room.store, room.first), (QList<qint64>{1, 2}));
+    screen.dropItem(QStringLiteral("2"), -5);
+    EXPECT_EQ(itemIds(room.store, room.first), (QList<qint64>{2, 1}));
+    // The menu moves; a swipe offers the removal alone, before the menu opens and once it has closed.
+    EXPECT_EQ(labels(*screen.itemMenu()), QStringList{"Remove"});
+    screen.itemMenu()->openAt(0, 0, QStringLiteral("1"));
+    EXPECT_EQ(labels(*screen.itemMenu()), (QStringList{"Move up", "Move down", "Remove"}));
+    screen.itemMenu()->trigger(QStringLiteral("up"));
+    EXPECT_EQ(itemIds(room.store, room.first), (QList<qint64>{1, 2}));
+    EXPECT_EQ(labels(*screen.itemMenu()), QStringList{"Remove"});
     screen.itemMenu()->trigger(QStringLiteral("remove"), QStringLiteral("2"));
     EXPECT_EQ(itemIds(room.store, room.first), QList<qint64>{1});
 
@@ -248,6 +258,11 @@ TEST(CollectionsRoom, ImportSaysHowItWentAndTheCountersFollow)
 
     EXPECT_TRUE(screen.handleRowKey(screen.lists()->items().at(0).id, Qt::Key_Down, Qt::AltModifier));
     EXPECT_EQ(screen.lists()->items().at(1).name, QStringLiteral("Watch next"));
+    // Dragged past the end, a list goes last; its swipe offers the deletion alone.
+    const QString top = screen.lists()->items().at(0).name;
+    screen.dropList(screen.lists()->items().at(0).id, 9);
+    EXPECT_EQ(screen.lists()->items().at(2).name, top);
+    EXPECT_EQ(labels(*screen.rowMenu()), QStringList{"Delete"});
 }
 
 TEST(CollectionsRoom, TheLabsResetReloadsTheStoreTheLabMade)

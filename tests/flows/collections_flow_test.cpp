@@ -1,6 +1,6 @@
-// The Collections+ room through the real window: from the lab hub, a new list is created, titles are
-// added to it from the catalogue search, reordered with Alt and the arrow keys, and every collection is
-// exported through the share dialog; all without a QML warning.
+// The Collections+ room through the real window: from the lab hub, a new list is created and dragged to
+// the top by its grip, titles are added to it from the catalogue search, reordered with Alt and the arrow
+// keys and by drag, and every collection is exported through the share dialog; all without a QML warning.
 
 #include "flow_support.h"
 #include "test_support.h"
@@ -32,7 +32,7 @@ protected:
 
 } // namespace
 
-TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByKeyboardAndExported)
+TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByDragAndKeyboardAndExported)
 {
     ASSERT_TRUE(waitUntil([&] { return root->catalog().titles().size() >= 2; }));
     const Anime first = root->catalog().titles().at(0), second = root->catalog().titles().at(1);
@@ -65,10 +65,19 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByKeyboardA
     ASSERT_TRUE(waitForRest(QStringLiteral("collections.list.2")));
     EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.2")), QStringLiteral("Weekend"));
 
+    // Dragged by its grip to the top, the new list is stored first.
+    reveal(QStringLiteral("collections.form"), QStringLiteral("collections.list.2"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("collections.list.2.grip")));
+    EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.2.grip")), QStringLiteral("Reorder Weekend"));
+    dragVertically(centreOf(QStringLiteral("collections.list.2.grip")),
+                   centreOf(QStringLiteral("collections.list.0.grip")));
+    ASSERT_TRUE(waitUntil([&] { return store.lists().first().id == weekend; }));
+    EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.0")), QStringLiteral("Weekend"));
+
     // Its screen, opened by a click (which the row's hidden swipe buttons must not take), then "Add titles"
     // from its menu: two catalogue titles, the first tapped twice.
-    reveal(QStringLiteral("collections.form"), QStringLiteral("collections.list.2"));
-    click(QStringLiteral("collections.list.2"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("collections.list.0")));
+    click(QStringLiteral("collections.list.0"));
     ASSERT_TRUE(waitUntil([&] { return stack->depth() == 4 && stack->current()->isShown(); }));
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Weekend"));
     click(QStringLiteral("collection.menu"));
@@ -89,6 +98,14 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByKeyboardA
     QTest::keyClick(window, Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(waitUntil([&] { return store.list(weekend)->items.at(0).animeID == second.id; }));
     EXPECT_EQ(store.list(weekend)->items.at(1).animeID, first.id);
+
+    // Dragged by its grip and let go below the last row, the first title goes last.
+    const QString secondRow = QStringLiteral("collection.item.") + QString::number(second.id);
+    ASSERT_TRUE(waitForRest(secondRow + QStringLiteral(".grip")));
+    const QPoint grip = centreOf(secondRow + QStringLiteral(".grip"));
+    dragVertically(grip, grip + QPoint(0, 3 * int(control(secondRow)->height())));
+    ASSERT_TRUE(waitUntil([&] { return store.list(weekend)->items.at(0).animeID == first.id; }));
+    EXPECT_EQ(store.list(weekend)->items.at(1).animeID, second.id);
 
     // Export: the share dialog holds every collection, with Copy and Save as.
     click(QStringLiteral("collection.menu"));

@@ -2,14 +2,17 @@
 // badge opens the hub, whose figures read the credits ledger and follow it, and whose rows are the rooms
 // that exist; the profile's FAQ row and the home footer's links open the information pages, whose FAQ
 // entries fold open and shut; the Taste Engine room writes its store and starts afresh each time it opens;
-// the Smart Queue room seeds from the watch log, pins through a row's menu, reorders by drag and delivers
-// what was watched; all without a QML warning.
+// the Smart Queue room seeds from the watch log, pins through a row's menu, reorders by drag and by the
+// keyboard, marks watched and removes by a swipe from either edge, and delivers what was watched; all
+// without a QML warning.
 
 #include "flow_support.h"
 #include "test_support.h"
 
 #include "app/credits/credit_store.h"
+#include "app/lab/lab_stores.h"
 #include "app/lab/lab_tools.h"
+#include "app/lab/queue_store.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
 #include "platform/settings.h"
@@ -26,6 +29,23 @@ namespace {
 class LabFlow : public Flow
 {
 protected:
+    // A mouse swipe over nearly the whole row, from its leading edge rightwards or from its trailing edge
+    // leftwards.
+    void swipeAcross(const QString &name, bool fromLeading)
+    {
+        QQuickItem *row = control(name);
+        ASSERT_TRUE(row);
+        const QRectF box = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        const int y = int(box.center().y());
+        const int left = int(box.left()) + 30, right = int(box.right()) - 20;
+        const int from = fromLeading ? left : right, to = fromLeading ? right : left;
+        const int step = fromLeading ? 30 : -30;
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(from, y));
+        for (int x = from + step; fromLeading ? x < to : x > to; x += step)
+            QTest::mouseMove(window, QPoint(x, y), 16);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(to, y), 16);
+    }
+
     // The profile tab, then its lab row; the hub is on top of the section's stack once it returns.
     NavigationStackModel *openHub()
     {
@@ -123,6 +143,16 @@ TEST_F(LabFlow, TheTasteEngineRoomWritesItsStoreAndStartsAfreshOnOpening)
     EXPECT_EQ(root->settings().text(QStringLiteral("lab15.taste.mood")), QStringLiteral("dark"));
     click(QStringLiteral("taste.mood.0"));
 
+    // A switch row's title and detail stand level with its switch.
+    reveal(QStringLiteral("taste.form"), QStringLiteral("taste.onlyHu"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("taste.onlyHu")));
+    QQuickItem *toggle = control(QStringLiteral("taste.onlyHu"));
+    QQuickItem *detail = control(QStringLiteral("taste.onlyHuRow.detail"));
+    ASSERT_TRUE(toggle && detail && detail->parentItem() && !detail->parentItem()->childItems().isEmpty());
+    const qreal textsTop = detail->parentItem()->childItems().first()->mapToScene(QPointF(0, 0)).y();
+    const qreal textsBottom = detail->mapToScene(QPointF(0, detail->implicitHeight())).y();
+    EXPECT_NEAR((textsTop + textsBottom) / 2, toggle->mapToScene(QPointF(0, toggle->height() / 2)).y(), 2.0);
+
     // The first genre's plus button stops at +3.
     reveal(QStringLiteral("taste.form"), QStringLiteral("taste.weight.0.plus"));
     if (control(QStringLiteral("taste.weight.0.plus"))) {
@@ -192,32 +222,53 @@ TEST_F(LabFlow, TheSmartQueueRoomSeedsOrdersAndDeliversFromTheWatchLog)
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.next.title")) == u"Forty-seven"; }));
     EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("menu.panel")); }));
 
-    // In the edit mode a row dragged by its handle lands where it is dropped: the first goes last.
+    // In the edit mode a row dragged by its grip lands where it is dropped: the first goes last.
     reveal(QStringLiteral("queue.form"), QStringLiteral("queue.reorder"));
     EXPECT_EQ(textOf(QStringLiteral("queue.reorder")), QStringLiteral("Reorder"));
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("queue.entry.0.grip")));
     click(QStringLiteral("queue.reorder"));
     ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.reorder")) == u"Done"; }));
     reveal(QStringLiteral("queue.form"), QStringLiteral("queue.entry.2"));
-    ASSERT_TRUE(waitForRest(QStringLiteral("queue.entry.0.handle")));
-    const QPoint from = centreOf(QStringLiteral("queue.entry.0.handle"));
-    const QPoint to = centreOf(QStringLiteral("queue.entry.2.handle"));
-    QTest::mousePress(window, Qt::LeftButton, {}, from);
-    for (int y = from.y(); y <= to.y(); y += 8)
-        QTest::mouseMove(window, QPoint(from.x(), y), 16);
-    QTest::mouseMove(window, to, 16);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, to, 16);
+    ASSERT_TRUE(waitForRest(QStringLiteral("queue.entry.0.grip")));
+    EXPECT_EQ(reportedName(window, QStringLiteral("queue.entry.0.grip")), QStringLiteral("Reorder Forty-seven"));
+    dragVertically(centreOf(QStringLiteral("queue.entry.0.grip")), centreOf(QStringLiteral("queue.entry.2.grip")));
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.next.title")) == u"Twenty-one"; }));
     click(QStringLiteral("queue.reorder"));
     ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.reorder")) == u"Reorder"; }));
 
-    // Marking the one up next as watched delivers its key and brings the next entry up.
+    // Alt with the down arrow moves the focused entry one place down.
+    reveal(QStringLiteral("queue.form"), QStringLiteral("queue.entry.2"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("queue.entry.0")));
+    ASSERT_TRUE(tabTo(QStringLiteral("queue.entry.0")));
+    QTest::keyClick(window, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.next.title")) == u"Thirty-three"; }));
+
+    // A full swipe from the leading edge marks the entry watched and delivers its key; one from the
+    // trailing edge removes the entry and delivers nothing.
+    ASSERT_TRUE(waitForRest(QStringLiteral("queue.entry.0")));
+    swipeAcross(QStringLiteral("queue.entry.0"), true);
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.stat.count.value")) == u"2"; }));
+    EXPECT_EQ(textOf(QStringLiteral("queue.next.title")), QStringLiteral("Twenty-one"));
+    reveal(QStringLiteral("queue.form"), QStringLiteral("queue.delivered.0"));
+    EXPECT_EQ(textOf(QStringLiteral("queue.delivered.0")), QStringLiteral("33 \u00b7 episode 2"));
+    reveal(QStringLiteral("queue.form"), QStringLiteral("queue.entry.1"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("queue.entry.1")));
+    swipeAcross(QStringLiteral("queue.entry.1"), false);
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.stat.count.value")) == u"1"; }));
+    EXPECT_EQ(textOf(QStringLiteral("queue.next.title")), QStringLiteral("Twenty-one"));
+    EXPECT_EQ(root->labStores().queue().played().size(), 1);
+
+    // Marking the one up next as watched delivers its key, and the queue is empty.
     reveal(QStringLiteral("queue.form"), QStringLiteral("queue.markWatched"));
     click(QStringLiteral("queue.markWatched"));
-    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.next.title")) == u"Thirty-three"; }));
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.stat.count.value")) == u"0"; }));
     reveal(QStringLiteral("queue.form"), QStringLiteral("queue.delivered.0"));
     EXPECT_EQ(textOf(QStringLiteral("queue.delivered.0")), QStringLiteral("21 \u00b7 episode 5"));
+    EXPECT_EQ(textOf(QStringLiteral("queue.delivered.1")), QStringLiteral("33 \u00b7 episode 2"));
 
     // Emptying the queue keeps the delivered list, and clearing that list hides it.
+    click(QStringLiteral("queue.seed"));
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.stat.count.value")) != u"0"; }));
     reveal(QStringLiteral("queue.form"), QStringLiteral("queue.clear"));
     click(QStringLiteral("queue.clear"));
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.stat.count.value")) == u"0"; }));

@@ -1,13 +1,16 @@
 // The Reading Comfort room through the real window: opened from the lab hub, its first-use preview; a
 // preset and the reset moving every control; the spoiler veil, whose tap turns the switch off and is
-// stored; the speed stepper's ends; and a real synopsis read through the picker and the reader, whose
-// Copy puts the synopsis as stored on the clipboard. All without a QML warning.
+// stored; the speed stepper's ends; and a real synopsis read through the picker and the reader, where a
+// passage can be selected and copied and whose Copy puts the synopsis as stored on the clipboard. All
+// without a QML warning.
 
 #include "flow_support.h"
 #include "test_support.h"
 
 #include "app/client/catalog_model.h"
 #include "app/detail/detail_rules.h"
+#include "app/lab/lab_stores.h"
+#include "app/lab/reading_store.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
 #include "platform/settings.h"
@@ -149,6 +152,27 @@ TEST_F(ReadingFlow, ARealSynopsisOpensInTheReaderAfterThePicker)
     EXPECT_TRUE(
         textOf(QStringLiteral("reader.meta")).endsWith(QString::number(first.episodes) + QStringLiteral(" ep")));
     EXPECT_LE(control(QStringLiteral("reader.column"))->width(), 560.5);
+
+    // The synopsis is selectable: a mouse drag along its first line selects the start of it, which Ctrl+C
+    // copies.
+    QQuickItem *body = control(QStringLiteral("reader.body"));
+    ASSERT_TRUE(body);
+    const QRectF box = body->mapRectToScene(QRectF(0, 0, body->width(), body->height()));
+    const int line = int(box.top()) + 8;
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(int(box.left()) + 1, line));
+    for (int x = int(box.left()) + 10; x <= int(box.left()) + 120; x += 10)
+        QTest::mouseMove(window, QPoint(x, line), 16);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(int(box.left()) + 120, line), 16);
+    const QString selected = body->property("selectedText").toString();
+    EXPECT_FALSE(selected.isEmpty());
+    EXPECT_TRUE(expectedBody.startsWith(selected)) << selected.toStdString();
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == selected; }));
+
+    // The stored line spacing stands between its lines: more of it makes the same text taller.
+    const qreal lines = body->height();
+    root->labStores().reading().setSpacing(16);
+    EXPECT_TRUE(waitUntil([&] { return body->height() > lines + 8; })) << lines << " " << body->height();
 
     // Copy puts the synopsis as stored on the clipboard and turns into "Copied".
     click(QStringLiteral("reader.copy"));

@@ -1,6 +1,6 @@
 // The Smart Queue room's side: the delivered lines in plain character order and at most twenty, the row
-// menu's actions for the entry it opens on, a drop's place, and that an action on an entry that has left
-// the queue changes nothing.
+// menu's actions for the entry it opens on, the swipes from either edge, a drop's place and the keyboard's
+// moves, and that an action on an entry that has left the queue changes nothing.
 
 #include "test_support.h"
 
@@ -83,7 +83,7 @@ TEST_F(QueueRoom, TheRowMenuOffersTheEntrysOwnActionsAndActsOnItsId)
     credits.recordWatch(3, QStringLiteral("Three"), 1, false, 600, 0);
     screen.seed();
     MenuModel &menu = *screen.rowActions();
-    EXPECT_EQ(actionTexts(), (QStringList{u"Remove"_qs, u"Watched"_qs})); // what a swipe shows
+    EXPECT_EQ(actionTexts(), (QStringList{u"Pin"_qs, u"Remove"_qs})); // what a trailing swipe shows
 
     const QString first = screen.entries()->at(0).id;
     menu.openAt(0, 0, first);
@@ -92,7 +92,7 @@ TEST_F(QueueRoom, TheRowMenuOffersTheEntrysOwnActionsAndActsOnItsId)
     menu.trigger(QueueScreen::downAction);
     EXPECT_EQ(titles(), (QStringList{u"Two"_qs, u"One"_qs, u"Three"_qs}));
     menu.close();
-    EXPECT_EQ(actionTexts(), (QStringList{u"Remove"_qs, u"Watched"_qs}));
+    EXPECT_EQ(actionTexts(), (QStringList{u"Pin"_qs, u"Remove"_qs}));
 
     const QString last = screen.entries()->at(2).id;
     menu.openAt(0, 0, last);
@@ -119,4 +119,43 @@ TEST_F(QueueRoom, TheRowMenuOffersTheEntrysOwnActionsAndActsOnItsId)
     EXPECT_TRUE(store.played().isEmpty());
     menu.openAt(0, 0, gone);
     EXPECT_FALSE(menu.isOpen());
+}
+
+TEST_F(QueueRoom, SwipesFromEitherEdgeDropsAndTheKeyboardActOnTheirEntry)
+{
+    credits.recordWatch(1, QStringLiteral("One"), 1, false, 600, 0);
+    credits.recordWatch(2, QStringLiteral("Two"), 1, false, 600, 0);
+    credits.recordWatch(3, QStringLiteral("Three"), 1, false, 600, 0);
+    screen.seed();
+    MenuModel &trailing = *screen.rowActions();
+    MenuModel &leading = *screen.leadingActions();
+    const QString one = screen.entries()->at(0).id, three = screen.entries()->at(2).id;
+
+    // The trailing swipe names the pin of the row being swiped, and a full swipe removes it.
+    trailing.beginSwipe(three);
+    trailing.trigger(QueueScreen::pinAction, three);
+    EXPECT_EQ(titles(), (QStringList{u"Three"_qs, u"One"_qs, u"Two"_qs}));
+    EXPECT_EQ(actionTexts(), (QStringList{u"Unpin"_qs, u"Remove"_qs}));
+    trailing.beginSwipe(one);
+    EXPECT_EQ(actionTexts(), (QStringList{u"Pin"_qs, u"Remove"_qs}));
+    EXPECT_EQ(trailing.swipeAction(), QueueScreen::removeAction);
+
+    // The leading swipe holds "Watched" alone, which a full swipe performs: the key is delivered.
+    ASSERT_EQ(leading.actions().size(), 1);
+    EXPECT_EQ(leading.actions().first().text, u"Watched");
+    leading.trigger(leading.swipeAction(), one);
+    EXPECT_EQ(titles(), (QStringList{u"Three"_qs, u"Two"_qs}));
+    EXPECT_EQ(screen.delivered(), QStringList{u"1 \u00b7 episode 2"_qs});
+
+    // A row let go past either end goes to that end; Alt with an arrow moves it by one, and stays at an end.
+    screen.dropRow(three, 7);
+    EXPECT_EQ(titles(), (QStringList{u"Two"_qs, u"Three"_qs}));
+    screen.dropRow(three, -9);
+    EXPECT_EQ(titles(), (QStringList{u"Three"_qs, u"Two"_qs}));
+    EXPECT_FALSE(screen.handleRowKey(three, Qt::Key_Down, Qt::NoModifier));
+    EXPECT_EQ(titles(), (QStringList{u"Three"_qs, u"Two"_qs}));
+    EXPECT_TRUE(screen.handleRowKey(three, Qt::Key_Down, Qt::AltModifier));
+    EXPECT_EQ(titles(), (QStringList{u"Two"_qs, u"Three"_qs}));
+    EXPECT_TRUE(screen.handleRowKey(three, Qt::Key_Down, Qt::AltModifier));
+    EXPECT_EQ(titles(), (QStringList{u"Two"_qs, u"Three"_qs}));
 }

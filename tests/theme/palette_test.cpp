@@ -179,6 +179,41 @@ TEST(CurrentPalette, WhiteMarksTakeTheTextColourInALightPalette)
     EXPECT_FALSE(customPalette(CustomColors()).light);
 }
 
+TEST(CurrentPalette, TintedFiguresAndLabelsStayReadableOnTheGroundInTheirOwnHue)
+{
+    const QColor yellow{0xff, 0xd6, 0x0a}, orange{0xff, 0x9f, 0x0a};
+    for (const OrvaneTheme theme : {OrvaneTheme::BlackRed, OrvaneTheme::Midnight, OrvaneTheme::Daylight}) {
+        for (const OrvanePalette &palette : {lightPalette(theme), darkPalette(theme)}) {
+            for (const QColor &tint : {yellow, orange, palette.accent, palette.secondary}) {
+                for (const qreal minimum : {3.0, 4.5}) {
+                    SCOPED_TRACE(qPrintable(hexText(tint) + u' ' + QString::number(minimum)));
+                    const QColor shown = palette.readable(tint, minimum);
+                    EXPECT_GE(contrastRatio(shown, palette.background), minimum);
+                    EXPECT_GE(contrastRatio(shown, palette.panel), minimum);
+                    EXPECT_NEAR(shown.hsvHueF(), tint.hsvHueF(), 0.02); // the hue stays
+                }
+            }
+        }
+    }
+    // Yellow on a light ground turns deep enough to read; on a dark one it stays as it is, as does a
+    // tint that is readable already, at its own opacity.
+    const OrvanePalette light = lightPalette(OrvaneTheme::BlackRed);
+    const OrvanePalette dark = darkPalette(OrvaneTheme::BlackRed);
+    EXPECT_LT(contrastRatio(yellow, light.panel), 1.5);
+    EXPECT_NE(light.readable(yellow, 3).rgb(), yellow.rgb());
+    EXPECT_EQ(dark.readable(yellow, 3).rgb(), yellow.rgb());
+    QColor faint = light.text;
+    faint.setAlphaF(0.5);
+    EXPECT_EQ(light.readable(faint).rgb(), light.text.rgb());
+    EXPECT_NEAR(light.readable(faint).alphaF(), 0.5, 0.01);
+    // Where not even the text colour reaches the ratio, the text colour is as far as it goes.
+    CustomColors murky;
+    murky.background = u"808080"_qs;
+    murky.panel = u"808080"_qs;
+    murky.text = u"909090"_qs;
+    EXPECT_EQ(customPalette(murky).readable(yellow).rgb(), colorFromHex(u"909090").rgb());
+}
+
 TEST(CustomColours, ReplaceThemeAndModeWhenOn)
 {
     Settings settings({});

@@ -8,7 +8,7 @@ import Orvane.Navigation
 import Orvane.CollectionScreens
 
 // One list of the Collections+ room: its note, its titles (each opening the title's screen; moved by
-// the row's menu or by Alt with the arrow keys; removed by swipe or menu), the list's menu and the
+// its grip, by the row's menu or by Alt with the arrow keys; removed by swipe or menu), the list's menu and the
 // add-titles search over the catalogue.
 NavigationPage {
     id: page
@@ -113,6 +113,9 @@ NavigationPage {
                     }
                     Keys.onPressed: event => event.accepted = page.screen.handleItemKey(itemRow.animeId, event.key, event.modifiers) || page.screen.itemMenu.handleKey(event.key, event.modifiers, itemRow.mapToItem(null, itemRow.width / 2, itemRow.height / 2), itemRow.animeId)
                     onActivated: page.screen.openItem(itemRow.animeId)
+                    reorderable: true
+                    reorderName: page.screen.reorderName(itemRow.title)
+                    onReordered: steps => page.screen.dropItem(itemRow.animeId, steps)
                 }
             }
         }

@@ -10,7 +10,7 @@ import Orvane.LabKit
 import Orvane.CollectionScreens
 
 // The Collections+ room: the counters, every list in its stored order (each opening its own screen; moved
-// by the row's menu or by Alt with the arrow keys; deleted by swipe or menu), and Manage with
+// by its grip, by the row's menu or by Alt with the arrow keys; deleted by swipe or menu), and Manage with
 // "New list" and the import by paste.
 NavigationPage {
     id: page
@@ -44,7 +44,7 @@ NavigationPage {
                 Layout.fillWidth: true
                 value: page.screen.titleCount
                 label: page.screen.titlesLabel()
-                tint: Qt.alpha(Theme.text, 0.55)
+                tint: Theme.secondary
             }
             LabStat {
                 objectName: "collections.hidden"
@@ -84,6 +84,9 @@ NavigationPage {
                         Accessible.ignored: true
                     }
                     Accessible.description: listRow.pinned ? page.screen.pinnedDescription() : ""
+                    reorderable: true
+                    reorderName: page.screen.reorderName(listRow.name)
+                    onReordered: steps => page.screen.dropList(listRow.listId, steps)
                     Keys.onPressed: event => event.accepted = page.screen.handleRowKey(listRow.listId, event.key, event.modifiers) || page.screen.rowMenu.handleKey(event.key, event.modifiers, listRow.mapToItem(null, listRow.width / 2, listRow.height / 2), listRow.listId)
                     onActivated: page.screen.openList(listRow.listId)
                 }
@@ -94,23 +97,26 @@ NavigationPage {
             title: page.screen.manageHeading()
             footer: page.screen.manageFooter()
 
+            // Each row is the one button it names, with its symbol.
             FormRow {
                 width: parent?.width ?? 0
-                title: page.screen.newListLabel()
 
                 TextButton {
                     objectName: "collections.new"
+                    Layout.fillWidth: true
                     text: page.screen.newListLabel()
+                    symbol: "plus"
                     onClicked: page.screen.createList()
                 }
             }
             FormRow {
                 width: parent?.width ?? 0
-                title: page.screen.importLabel()
 
                 TextButton {
                     objectName: "collections.import"
+                    Layout.fillWidth: true
                     text: page.screen.importLabel()
+                    symbol: "square.and.arrow.down"
                     onClicked: page.screen.openImport()
                 }
             }

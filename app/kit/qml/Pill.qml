@@ -22,7 +22,8 @@ Rectangle {
 
         anchors.centerIn: parent
         text: pill.text
-        color: pill.tint
+        // Small type: the tint deepens (or lightens) until it reads against the ground.
+        color: Theme.palette.readable(pill.tint)
         font.pixelSize: 10
         font.bold: true
     }

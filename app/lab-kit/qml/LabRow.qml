@@ -4,7 +4,11 @@ import Orvane.Kit
 
 // One line of a lab card: an optional accent symbol in a fixed column, the title with an optional detail
 // under it, and the control the caller places at the trailing edge.
-RowLayout {
+//
+// Anchored rather than a row layout: a detail that wraps while the card first takes its width makes the
+// line taller for a moment, and a row layout of this Qt version, shrunk back by its card, kept its parts
+// placed for the taller line (the texts high, the control low).
+Item {
     id: row
 
     required property string title
@@ -15,12 +19,17 @@ RowLayout {
     Layout.fillWidth: true
     Layout.topMargin: 10
     Layout.bottomMargin: 10
-    spacing: 12
+    implicitWidth: mark.width + texts.implicitWidth + trailingSlot.implicitWidth + 2 * 12
+    implicitHeight: Math.max(texts.implicitHeight, trailingSlot.implicitHeight, mark.visible ? mark.height : 0)
 
     Item {
+        id: mark
+
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
         visible: row.symbol !== ""
-        Layout.preferredWidth: 24
-        Layout.preferredHeight: 20
+        width: mark.visible ? 24 : 0
+        height: 20
 
         Symbol {
             anchors.centerIn: parent
@@ -30,8 +39,14 @@ RowLayout {
         }
     }
     ColumnLayout {
-        Layout.fillWidth: true
-        Layout.alignment: Qt.AlignVCenter
+        id: texts
+
+        objectName: row.objectName !== "" ? row.objectName + ".texts" : ""
+        anchors.left: mark.right
+        anchors.right: trailingSlot.left
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: mark.visible ? 12 : 0
+        anchors.rightMargin: 12
         spacing: 2
 
         OText {
@@ -55,7 +70,8 @@ RowLayout {
     RowLayout {
         id: trailingSlot
 
-        Layout.alignment: Qt.AlignVCenter
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 8
     }
 }

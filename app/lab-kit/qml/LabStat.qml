@@ -29,7 +29,8 @@ Rectangle {
             objectName: stat.objectName + ".value"
             Layout.fillWidth: true
             text: stat.value
-            color: stat.tint
+            // Read against the panel: a yellow or orange figure deepens on a light ground.
+            color: Theme.palette.readable(stat.tint, 3)
             font.pixelSize: 24
             font.weight: Font.Black
             fontSizeMode: Text.HorizontalFit

@@ -69,14 +69,14 @@ NavigationPage {
                     Layout.alignment: Qt.AlignTop
                     name: "exclamationmark.triangle.fill"
                     size: 17
-                    color: StandardColors.orange
+                    color: Theme.palette.readable(StandardColors.orange, 3)
                 }
                 OText {
                     id: warningText
 
                     Layout.fillWidth: true
                     text: "Today already went over the daily cap. Tomorrow starts from zero — the budget never carries debt."
-                    color: StandardColors.orange
+                    color: Theme.palette.readable(StandardColors.orange)
                     font.pixelSize: TextStyles.footnote
                     font.weight: Font.DemiBold
                     wrapMode: Text.Wrap

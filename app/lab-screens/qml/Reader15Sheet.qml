@@ -4,8 +4,8 @@ import Orvane.Kit
 import Orvane.Navigation
 import Orvane.LabScreens
 
-// The reader: one title's synopsis set with the room's settings on the chosen canvas, its cover above,
-// and Copy, which puts the synopsis as stored on the clipboard. It has no spoiler veil.
+// The reader: one title's synopsis, selectable, set with the room's settings on the chosen canvas, its
+// cover above, and Copy, which puts the synopsis as stored on the clipboard. It has no spoiler veil.
 Sheet {
     id: sheet
 
@@ -52,12 +52,6 @@ Sheet {
                 onClicked: sheet.screen.copySynopsis()
             }
         }
-        FontMetrics {
-            id: bodyMetrics
-
-            font.family: sheet.screen.fontFamily
-            font.pixelSize: sheet.screen.size
-        }
         Flickable {
             id: scroller
 
@@ -103,7 +97,8 @@ Sheet {
                     font.pixelSize: TextStyles.footnote
                     font.weight: Font.DemiBold
                 }
-                OText {
+                // Selectable, so that a passage can be copied; Copy above takes the whole synopsis.
+                SelectableText {
                     objectName: "reader.body"
                     Layout.fillWidth: true
                     text: sheet.screen.readerBody
@@ -111,9 +106,7 @@ Sheet {
                     font.family: sheet.screen.fontFamily
                     font.pixelSize: sheet.screen.size
                     font.weight: sheet.screen.bold ? Font.DemiBold : Font.Normal
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: bodyMetrics.height + sheet.screen.spacing
-                    wrapMode: Text.Wrap
+                    lineSpacing: sheet.screen.spacing
                 }
                 OText {
                     objectName: "reader.time"

@@ -164,7 +164,7 @@ NavigationPage {
                         width: 6
                         height: passed ? 26 : 12
                         radius: 2
-                        color: passed ? Theme.secondary : StandardColors.orange
+                        color: Theme.palette.readable(passed ? Theme.secondary : StandardColors.orange, 3)
                     }
                 }
             }

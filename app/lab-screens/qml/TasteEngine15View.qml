@@ -85,6 +85,7 @@ NavigationPage {
             }
             LabDivider {}
             LabRow {
+                objectName: "taste.onlyHuRow"
                 title: "Hungarian subtitles"
                 detail: "Only titles with HU subs"
                 symbol: "character.book.closed"

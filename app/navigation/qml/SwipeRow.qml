@@ -5,9 +5,11 @@ import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
 
-// A list row with trailing swipe actions: swiping left reveals the actions' buttons, a full swipe performs
-// the row's swipe action. A right click, a long press, the Menu key or Shift+F10 offer the same actions as
-// a menu. A tap, Enter or Space `activated` the row.
+// A list row with swipe actions: swiping left reveals the buttons of `menu`, swiping right those of
+// `leadingMenu` (when it is given), and a full swipe performs that side's swipe action. A right click, a
+// long press, the Menu key or Shift+F10 offer the actions of `menu` as a menu. A tap, Enter or Space
+// `activated` the row. A row that is `reorderable` shows a grip at its end: dragged by it, the row follows
+// the pointer and, let go, says by how many rows it moved.
 ContextMenuArea {
     id: row
 
@@ -21,12 +23,75 @@ ContextMenuArea {
     property alias leading: lead.data
     // A symbol after the texts, in the accent; none while empty.
     property string trailingSymbol: ""
-    readonly property real revealedWidth: 84 * row.menu.actions.length
+    // The actions a swipe from the leading edge reveals, in this colour unless destructive; none while null.
+    property MenuModel leadingMenu: null
+    property color leadingTint: StandardColors.green
+    property bool reorderable: false
+    // What assistive tools call the grip.
+    property string reorderName: ""
+    // Whether the row itself follows the grip; an owner that wraps the row in more moves its own item by
+    // `reorderTravel` instead.
+    property bool followsReorder: true
+    readonly property bool reordering: grip.pressed
+    readonly property real reorderTravel: grip.pressed ? grip.travel : 0
+    readonly property real revealedWidth: row.buttonWidth * row.menu.actions.length
+    readonly property real leadingRevealedWidth: row.leadingMenu ? row.buttonWidth * row.leadingMenu.actions.length : 0
+    readonly property real buttonWidth: 84
+
+    // Let go after a drag by its grip, `steps` rows down (negative: up) from where it was.
+    signal reordered(int steps)
 
     implicitHeight: 64
     accessibleName: row.text
     washTarget: face
     clip: true
+    z: row.followsReorder && row.reordering ? 2 : 0
+    transform: Translate {
+        y: row.followsReorder ? row.reorderTravel : 0
+    }
+
+    // One revealed action of `model`; pressing it closes the row and performs the action for the row.
+    component SwipeButton: ButtonBase {
+        id: button
+
+        required property menuAction modelData
+        required property MenuModel model
+        required property color tint
+
+        objectName: "swipe." + button.modelData.key
+        text: button.modelData.text
+        // The keyboard reaches these actions through the row's menu.
+        focusPolicy: Qt.NoFocus
+        Accessible.role: Accessible.Button
+        Accessible.name: button.text
+        onClicked: {
+            swipe.offset = 0;
+            button.model.trigger(button.modelData.key, row.subject);
+        }
+
+        background: Rectangle {
+            color: button.modelData.destructive ? StandardColors.red : button.tint
+            opacity: button.down ? 0.8 : 1
+        }
+        contentItem: ColumnLayout {
+            spacing: 2
+
+            Symbol {
+                Layout.fillWidth: true
+                name: button.modelData.symbol
+                size: 18
+                color: StandardColors.white
+            }
+            OText {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: button.text
+                color: StandardColors.white
+                font.pixelSize: TextStyles.caption
+                font.weight: Font.DemiBold
+            }
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -34,53 +99,50 @@ ContextMenuArea {
         // Hidden, not only clear: a button under the face would take the clicks meant for the row.
         visible: swipe.offset > 0
 
-        RowLayout {
+        // A row, not a row layout: the buttons come and go with the actions of the row being swiped, and
+        // a layout of this Qt version, stretched by the finger right after, could still reach a button
+        // that had gone.
+        Row {
+            id: trailingButtons
+
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: Math.max(row.revealedWidth, swipe.offset)
-            spacing: 0
 
             Repeater {
                 model: row.menu.actions
 
-                delegate: ButtonBase {
-                    id: button
+                delegate: SwipeButton {
+                    width: trailingButtons.width / Math.max(1, row.menu.actions.length)
+                    height: trailingButtons.height
+                    model: row.menu
+                    tint: Theme.accent
+                }
+            }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: row.leadingTint
+        visible: swipe.offset < 0 && row.leadingMenu !== null
 
-                    required property menuAction modelData
+        Row {
+            id: leadingButtons
 
-                    objectName: "swipe." + button.modelData.key
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    text: button.modelData.text
-                    // The keyboard reaches these actions through the row's menu.
-                    focusPolicy: Qt.NoFocus
-                    Accessible.role: Accessible.Button
-                    Accessible.name: button.text
-                    onClicked: row.menu.trigger(button.modelData.key, row.subject)
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: Math.max(row.leadingRevealedWidth, -swipe.offset)
 
-                    background: Rectangle {
-                        color: button.modelData.destructive ? StandardColors.red : Theme.accent
-                        opacity: button.down ? 0.8 : 1
-                    }
-                    contentItem: ColumnLayout {
-                        spacing: 2
+            Repeater {
+                model: row.leadingMenu?.actions ?? []
 
-                        Symbol {
-                            Layout.fillWidth: true
-                            name: button.modelData.symbol
-                            size: 18
-                            color: StandardColors.white
-                        }
-                        OText {
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
-                            text: button.text
-                            color: StandardColors.white
-                            font.pixelSize: TextStyles.caption
-                            font.weight: Font.DemiBold
-                        }
-                    }
+                delegate: SwipeButton {
+                    width: leadingButtons.width / Math.max(1, row.leadingMenu?.actions.length ?? 1)
+                    height: leadingButtons.height
+                    model: row.leadingMenu
+                    tint: row.leadingTint
                 }
             }
         }
@@ -124,11 +186,55 @@ ContextMenuArea {
             visible: lead.children.length > 0 && !cover.visible
         }
         Symbol {
-            id: trail
+            id: gripMark
 
+            objectName: row.objectName !== "" ? row.objectName + ".grip" : ""
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.rightMargin: 20
+            anchors.rightMargin: 14
+            visible: row.reorderable
+            name: "line.3.horizontal"
+            size: 20
+            color: Qt.alpha(Theme.text, grip.pressed ? 0.8 : 0.5)
+            Accessible.role: Accessible.Grip
+            Accessible.name: row.reorderName
+            Accessible.ignored: !row.reorderable
+
+            // A mouse area rather than a drag handler: it keeps the list's flick and the row's swipe from
+            // taking the drag over.
+            MouseArea {
+                id: grip
+
+                // How far the pointer has gone since the press, in the window, where the row's own moving
+                // does not shift it.
+                property real travel: 0
+                property real grabY: 0
+
+                anchors.fill: parent
+                anchors.margins: -12
+                enabled: row.reorderable
+                preventStealing: true
+                cursorShape: Qt.SizeVerCursor
+                onPressed: mouse => {
+                    grip.grabY = grip.mapToItem(null, mouse.x, mouse.y).y;
+                    grip.travel = 0;
+                }
+                onPositionChanged: mouse => grip.travel = grip.mapToItem(null, mouse.x, mouse.y).y - grip.grabY
+                onReleased: {
+                    const steps = Math.round(grip.travel / row.height);
+                    grip.travel = 0;
+                    if (steps !== 0)
+                        row.reordered(steps);
+                }
+                onCanceled: grip.travel = 0
+            }
+        }
+        Symbol {
+            id: trail
+
+            anchors.right: gripMark.visible ? gripMark.left : parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.rightMargin: gripMark.visible ? 14 : 20
             visible: row.trailingSymbol !== ""
             // Hidden, the mark still looks its name up: it takes one that has a glyph.
             name: row.trailingSymbol !== "" ? row.trailingSymbol : "play.fill"
@@ -190,17 +296,30 @@ ContextMenuArea {
 
         target: null
         yAxis.enabled: false
-        onCentroidChanged: if (drag.active) swipe.offset = Math.max(0, swipe.start + swipe.grabX - drag.centroid.scenePosition.x)
+        enabled: !row.reordering
+        onCentroidChanged: if (drag.active) swipe.offset = swipe.bounded(swipe.start + swipe.grabX - drag.centroid.scenePosition.x)
         onActiveChanged: {
             if (drag.active) {
+                row.menu.beginSwipe(row.subject);
+                row.leadingMenu?.beginSwipe(row.subject);
                 swipe.start = swipe.offset;
                 swipe.grabX = drag.centroid.scenePosition.x;
                 return;
             }
-            swipe.settle(row.menu.outcomeOfSwipe(swipe.offset, row.width, row.revealedWidth, -drag.centroid.velocity.x));
+            swipe.settle(-drag.centroid.velocity.x);
         }
     }
-    // How far the row is pulled open, as the finger and the outcome of a release leave it.
+    // Another row of the same menu swiped open: this one closes, as the buttons now are that row's.
+    Connections {
+        target: row.menu
+
+        function onSwipeSubjectChanged() {
+            if (row.menu.swipeSubject !== row.subject)
+                swipe.offset = 0;
+        }
+    }
+    // How far the row is pulled open, as the finger and the outcome of a release leave it: above 0 its
+    // trailing actions show, below 0 its leading ones.
     QtObject {
         id: swipe
 
@@ -209,10 +328,24 @@ ContextMenuArea {
         // Where the finger was when the drag took hold, in the window.
         property real grabX: 0
 
-        function settle(outcome: int) {
-            swipe.offset = outcome === MenuModel.Reveal ? row.revealedWidth : 0;
+        function bounded(offset: real): real {
+            return Math.max(row.leadingMenu ? -row.width : 0, offset);
+        }
+        // `velocity`: how fast the finger went left when it let go.
+        function settle(velocity: real) {
+            if (swipe.offset >= 0) {
+                const outcome = row.menu.outcomeOfSwipe(swipe.offset, row.width, row.revealedWidth, velocity);
+                swipe.offset = outcome === MenuModel.Reveal ? row.revealedWidth : 0;
+                // Later, not inside the drag's own signal: the action may take this row away.
+                if (outcome === MenuModel.Perform)
+                    Qt.callLater(row.menu.trigger, row.menu.swipeAction, row.subject);
+                return;
+            }
+            const leading = row.leadingMenu as MenuModel;
+            const outcome = leading.outcomeOfSwipe(-swipe.offset, row.width, row.leadingRevealedWidth, -velocity);
+            swipe.offset = outcome === MenuModel.Reveal ? -row.leadingRevealedWidth : 0;
             if (outcome === MenuModel.Perform)
-                row.menu.trigger(row.menu.swipeAction, row.subject);
+                Qt.callLater(leading.trigger, leading.swipeAction, row.subject);
         }
     }
 }
