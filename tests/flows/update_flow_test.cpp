@@ -47,17 +47,7 @@ public slots:
 class UpdateFlow : public Flow
 {
 protected:
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        return item ? item->property("text").toString() : QString();
-    }
     bool shown(const QString &name) { return findShownItem(window->contentItem(), name) != nullptr; }
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitForRest(name)) << name.toStdString();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name));
-    }
 
     // Offers build 300 of a package in `mode` and starts the app again, as the next launch after the
     // last check's six hours.
