@@ -299,19 +299,23 @@ TEST(CacheFolderTest, CleanOnLaunchTrimsTheOldestFilesToTheCap)
 
 TEST(StorageStore, SettingsReadWithDefaultsKeptInRangeAndWrittenAtOnce)
 {
-    Settings settings{QString()};
-    ManualClock clock;
-    settings.setText(Storage15Store::autoCleanKey, QStringLiteral("yes")); // the wrong kind
-    settings.setInteger(Storage15Store::capKey, 9000);
-    Storage15Store store({settings, clock, {}, {}});
-    EXPECT_TRUE(store.autoClean());
-    EXPECT_EQ(store.capMB(), 500);
-    EXPECT_EQ(store.lastCleanup(), std::nullopt);
-    store.setAutoClean(false);
-    store.setCapMB(10);
-    EXPECT_EQ(settings.flag(Storage15Store::autoCleanKey), false);
-    EXPECT_EQ(settings.integer(Storage15Store::capKey), 50);
-    EXPECT_EQ(store.capMB(), 50);
+    {
+        Settings settings{QString()};
+        ManualClock clock;
+        settings.setText(Storage15Store::autoCleanKey, QStringLiteral("yes")); // the wrong kind
+        settings.setInteger(Storage15Store::capKey, 9000);
+        Storage15Store store({settings, clock, {}, {}});
+        EXPECT_TRUE(store.autoClean());
+        EXPECT_EQ(store.capMB(), 500);
+        EXPECT_EQ(store.lastCleanup(), std::nullopt);
+        store.setAutoClean(false);
+        store.setCapMB(10);
+        EXPECT_EQ(settings.flag(Storage15Store::autoCleanKey), false);
+        EXPECT_EQ(settings.integer(Storage15Store::capKey), 50);
+        EXPECT_EQ(store.capMB(), 50);
+    }
+    // The store went in mid-round: its worker's wait unwinds on the next turns of the event loop.
+    unwind();
 }
 
 TEST(StorageStore, MeasuresOffTheMainThreadAndClearsWhatWasAsked)
@@ -434,22 +438,26 @@ TEST(StorageStore, EveryLabStoreFollowsTheResetAndWritesNothingErasedBack)
 
 TEST(StorageStore, ClearingTheLabBucketShowsTheRoomsDefaultsAtOnce)
 {
-    Settings settings{QString()};
-    ManualClock clock;
-    LabStores stores(settings, clock);
-    stores.reading().setCanvas(Reading15Canvas::sepia);
-    Storage15Store &storage = stores.storage();
-    storage.setCapMB(100);
-    storage.refresh();
-    ASSERT_TRUE(settled(storage));
-    const auto lab = std::find_if(storage.buckets().begin(), storage.buckets().end(),
-                                  [](const Storage15Bucket &bucket) { return bucket.name == u"lab15"; });
-    ASSERT_NE(lab, storage.buckets().end());
-    storage.clearBucket(*lab);
-    EXPECT_EQ(storage.capMB(), Storage15Store::defaultCapMB);
-    EXPECT_TRUE(storage.autoClean());
-    EXPECT_EQ(stores.reading().canvas(), Reading15Canvas::black);
-    EXPECT_EQ(settings.keys(), QStringList{Storage15Store::lastCleanupKey});
+    {
+        Settings settings{QString()};
+        ManualClock clock;
+        LabStores stores(settings, clock);
+        stores.reading().setCanvas(Reading15Canvas::sepia);
+        Storage15Store &storage = stores.storage();
+        storage.setCapMB(100);
+        storage.refresh();
+        ASSERT_TRUE(settled(storage));
+        const auto lab = std::find_if(storage.buckets().begin(), storage.buckets().end(),
+                                      [](const Storage15Bucket &bucket) { return bucket.name == u"lab15"; });
+        ASSERT_NE(lab, storage.buckets().end());
+        storage.clearBucket(*lab);
+        EXPECT_EQ(storage.capMB(), Storage15Store::defaultCapMB);
+        EXPECT_TRUE(storage.autoClean());
+        EXPECT_EQ(stores.reading().canvas(), Reading15Canvas::black);
+        EXPECT_EQ(settings.keys(), QStringList{Storage15Store::lastCleanupKey});
+    }
+    // The store went in mid-round: its worker's wait unwinds on the next turns of the event loop.
+    unwind();
 }
 
 TEST(StorageScreenTest, EveryClearingWaitsForItsDestructiveAnswer)

@@ -350,6 +350,7 @@ TEST_F(UpdateDownload, ClosingTheAppMidDownloadLeavesNoPartialFile)
     // The package is written to a file with no name until it is whole.
     EXPECT_TRUE(folderFiles().isEmpty());
     closeCenter();
+    unwind(); // the stopped download's frames end on the next turns of the event loop
     EXPECT_TRUE(folderFiles().isEmpty());
 }
 
