@@ -10,12 +10,12 @@ namespace {
 
 enum WeightRole { GenreRole = Qt::UserRole + 1, WeightValueRole, WeightNameRole, LowerNameRole, RaiseNameRole };
 enum PresetRole { SlotRole = Qt::UserRole + 1, SlotLabelRole, CanLoadRole, LoadNameRole, SaveNameRole };
+enum PickRole { IdRole = Qt::UserRole + 1, TitleRole, ReasonRole, CoverRole, PointsRole, ScoreRole, HungarianRole };
 
 QString slotLabel(int slot)
 {
     return QStringLiteral("Slot ") + QString::number(slot);
 }
-enum PickRole { IdRole = Qt::UserRole + 1, TitleRole, ReasonRole, CoverRole, PointsRole, ScoreRole, HungarianRole };
 
 } // namespace
 
@@ -65,9 +65,9 @@ QVariant ListTraits<TastePresetRow>::data(const TastePresetRow &row, int role)
     case CanLoadRole:
         return row.canLoad;
     case LoadNameRole:
-        return QStringLiteral("Load ") + slotLabel(row.slot);
+        return TasteScreen::texts().load + u' ' + slotLabel(row.slot);
     case SaveNameRole:
-        return QStringLiteral("Save ") + slotLabel(row.slot);
+        return TasteScreen::texts().save + u' ' + slotLabel(row.slot);
     default:
         return {};
     }

@@ -17,6 +17,7 @@ namespace orvane {
 
 class Taste15Store;
 
+// One genre of the weights card. Assistive tools hear "Lower Drama", "Drama weight 2" and "Raise Drama".
 struct TasteWeightRow
 {
     QString genre;
@@ -42,6 +43,7 @@ public:
     using KeyedListModel<TasteWeightRow>::KeyedListModel;
 };
 
+// One preset slot: "Slot 2", whose buttons assistive tools hear as "Load Slot 2" and "Save Slot 2".
 struct TastePresetRow
 {
     int slot = 1;
