@@ -9,7 +9,14 @@ namespace orvane {
 
 namespace {
 
-enum QueueEntryRole { idRole = Qt::UserRole + 1, titleRole, episodeTextRole, pinnedRole };
+enum QueueEntryRole {
+    idRole = Qt::UserRole + 1,
+    titleRole,
+    episodeTextRole,
+    pinnedRole,
+    accessibleNameRole,
+    deleteNameRole
+};
 
 MenuAction watchedMenuAction()
 {
@@ -30,7 +37,12 @@ MenuAction removeMenuAction()
 
 QHash<int, QByteArray> ListTraits<QueueEntryRow>::roleNames()
 {
-    return {{idRole, "entryId"}, {titleRole, "title"}, {episodeTextRole, "episodeText"}, {pinnedRole, "pinned"}};
+    return {{idRole, "entryId"},
+            {titleRole, "title"},
+            {episodeTextRole, "episodeText"},
+            {pinnedRole, "pinned"},
+            {accessibleNameRole, "accessibleName"},
+            {deleteNameRole, "deleteName"}};
 }
 
 QVariant ListTraits<QueueEntryRow>::data(const QueueEntryRow &row, int role)
@@ -44,6 +56,11 @@ QVariant ListTraits<QueueEntryRow>::data(const QueueEntryRow &row, int role)
         return row.episodeText;
     case pinnedRole:
         return row.pinned;
+    case accessibleNameRole:
+        return row.title + QStringLiteral(", ") + row.episodeText
+            + (row.pinned ? QStringLiteral(", pinned") : QString());
+    case deleteNameRole:
+        return QStringLiteral("Delete ") + row.title;
     default:
         return {};
     }

@@ -17,6 +17,8 @@ Item {
     required property string title
     required property string episodeText
     required property bool pinned
+    required property string accessibleName
+    required property string deleteName
     required property QueueScreen screen
 
     implicitHeight: row.implicitHeight
@@ -38,7 +40,7 @@ Item {
         menu: entry.screen.rowActions
         leadingMenu: entry.screen.leadingActions
         trailingSymbol: entry.pinned ? "pin.fill" : ""
-        accessibleName: entry.title + ", " + entry.episodeText + (entry.pinned ? ", pinned" : "")
+        accessibleName: entry.accessibleName
         reorderable: entry.screen.editing
         reorderName: entry.screen.reorderName(entry.title)
         followsReorder: false
@@ -54,7 +56,7 @@ Item {
         symbol: "minus.circle.fill"
         symbolSize: 20
         destructive: true
-        Accessible.name: "Delete " + entry.title
+        Accessible.name: entry.deleteName
         onClicked: entry.screen.removeRow(entry.index)
     }
 }
