@@ -1,8 +1,8 @@
 // The Storage & Data room through the real window, from the lab hub: a group of settings cleared only once
 // its question is answered, both caches cleared on disk without following a link out of the folder or
 // touching what is no cache, the backup through the share dialog, the copied report, the rules, and the
-// lab's reset that a room already open elsewhere follows at once, and the trim at launch; all without a QML
-// warning.
+// lab's reset that a room already open elsewhere follows at once, the trim at launch, and the caches' rows
+// in a pad's window with their symbol and figure level with their texts; all without a QML warning.
 
 #include "flow_support.h"
 #include "test_support.h"
@@ -26,6 +26,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -69,11 +71,40 @@ protected:
         return waitUntil([&] { return stack->depth() == 2; });
     }
 
+    // Where the middle of the row's title and detail stands, and where its symbol's and its figure's.
+    struct RowMiddles
+    {
+        qreal texts = 0, symbol = 0, figure = 0;
+    };
+    std::optional<RowMiddles> middlesOf(const QString &row)
+    {
+        QQuickItem *detail = control(row + QStringLiteral(".detail"));
+        QQuickItem *symbol = control(row + QStringLiteral(".symbol"));
+        QQuickItem *figure = control(row + QStringLiteral(".figure"));
+        if (!detail || !symbol || !figure || !detail->parentItem() || detail->parentItem()->childItems().isEmpty())
+            return std::nullopt;
+        const auto middle = [](QQuickItem *item) { return item->mapToScene(QPointF(0, item->height() / 2)).y(); };
+        const qreal top = detail->parentItem()->childItems().first()->mapToScene(QPointF(0, 0)).y();
+        const qreal bottom = detail->mapToScene(QPointF(0, detail->implicitHeight())).y();
+        return RowMiddles{(top + bottom) / 2, middle(symbol), middle(figure)};
+    }
+
     void answer(const QString &question, const QString &key)
     {
         ASSERT_TRUE(waitForRest(QStringLiteral("alert.card"))) << question.toStdString();
         click(QStringLiteral("dialog.") + key);
         ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("alert.card")); }));
+    }
+};
+
+// The room alone in a pad's window, as on a desktop.
+class StorageAloneFlow : public StorageFlow
+{
+protected:
+    QByteArray idiom() const override { return QByteArrayLiteral("pad"); }
+    QStringList launchArguments() const override
+    {
+        return StorageFlow::launchArguments() << QStringLiteral("--screen=LabStorage");
     }
 };
 
@@ -227,4 +258,17 @@ TEST_F(StorageFlow, CleanOnLaunchTrimsTheCachesFolderToTheCapAtTheNextLaunch)
     restart();
     EXPECT_TRUE(waitUntil([&] { return !QFile::exists(big); }));
     EXPECT_TRUE(QFile::exists(recent));
+}
+
+TEST_F(StorageAloneFlow, TheCachesRowsKeepTheirSymbolAndFigureLevelWithTheirTexts)
+{
+    ASSERT_TRUE(settled());
+    for (const QString &row : {QStringLiteral("storage.folder"), QStringLiteral("storage.urlCache")}) {
+        reveal(QStringLiteral("storage.form"), row);
+        ASSERT_TRUE(waitForRest(row + QStringLiteral(".figure"))) << row.toStdString();
+        const std::optional<RowMiddles> middles = middlesOf(row);
+        ASSERT_TRUE(middles) << row.toStdString();
+        EXPECT_NEAR(middles->figure, middles->texts, 2.0) << row.toStdString();
+        EXPECT_NEAR(middles->symbol, middles->texts, 2.0) << row.toStdString();
+    }
 }

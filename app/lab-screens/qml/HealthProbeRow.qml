@@ -14,12 +14,13 @@ ColumnLayout {
     required property string status
     required property string time
     required property int tone
+    required property string accessibleName
     required property color dotColor
 
     objectName: "health.probe." + row.probeId
     spacing: 0
     Accessible.role: Accessible.StaticText
-    Accessible.name: row.name + ", " + row.status + (row.time !== "" ? ", " + row.time : "") + ", " + row.detail
+    Accessible.name: row.accessibleName
 
     RowLayout {
         Layout.fillWidth: true
