@@ -134,7 +134,7 @@ NavigationPage {
                 objectName: "health.synopsis"
                 title: page.screen.texts.synopsis
                 detail: page.screen.synopsisDetail
-                symbol: "doc.plaintext"
+                symbol: "text.alignleft"
                 figure: page.screen.synopsisPercent
             }
         }
