@@ -36,8 +36,9 @@ Item {
         id: cover
 
         anchors.fill: parent
-        // Nothing is asked for before the layout has given the cover its size.
-        source: artwork.width > 0 && artwork.height > 0 && artwork.picture !== ""
+        // Nothing is asked for before the layout has given the cover its size, nor while the cover is in a
+        // family's layout that is not shown.
+        source: artwork.visible && artwork.width > 0 && artwork.height > 0 && artwork.picture !== ""
             ? OvKit.coverSource(artwork.picture, artwork.cornerRadius, artwork.width) : ""
         sourceSize.width: artwork.width
         sourceSize.height: artwork.height
