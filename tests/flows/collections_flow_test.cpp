@@ -14,10 +14,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string_view>
 
 using namespace orvane;
@@ -65,14 +67,30 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByDragAndKe
     ASSERT_TRUE(waitForRest(QStringLiteral("collections.list.2")));
     EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.2")), QStringLiteral("Weekend"));
 
-    // Dragged by its grip to the top, the new list is stored first.
+    // Dragged by its grip to the top, the new list shows first while it is held, under the pointer, and the
+    // two lists it passed have moved down to make room; the store takes the order once, on the drop.
     reveal(QStringLiteral("collections.form"), QStringLiteral("collections.list.2"));
     ASSERT_TRUE(waitForRest(QStringLiteral("collections.list.2.grip")));
     EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.2.grip")), QStringLiteral("Reorder Weekend"));
-    dragVertically(centreOf(QStringLiteral("collections.list.2.grip")),
-                   centreOf(QStringLiteral("collections.list.0.grip")));
+    const QPoint top = centreOf(QStringLiteral("collections.list.0.grip"));
+    const QPoint secondPlace = centreOf(QStringLiteral("collections.list.1.grip"));
+    QSignalSpy stored(&store, &Collections15Store::changed);
+    holdAndDragVertically(centreOf(QStringLiteral("collections.list.2.grip")), top);
+    EXPECT_TRUE(waitUntil([&] {
+        return reportedName(window, QStringLiteral("collections.list.0")) == u"Weekend"
+            && reportedName(window, QStringLiteral("collections.list.1")) == u"Watch next"
+            && reportedName(window, QStringLiteral("collections.list.2")) == u"All time favourites";
+    }));
+    EXPECT_TRUE(waitUntil([&] { return centreOf(QStringLiteral("collections.list.1.grip")) == secondPlace; }));
+    EXPECT_LE(std::abs(centreOf(QStringLiteral("collections.list.0.grip")).y() - top.y()), 1);
+    EXPECT_EQ(stored.count(), 0);
+    EXPECT_NE(store.lists().first().id, weekend);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, top, 16);
     ASSERT_TRUE(waitUntil([&] { return store.lists().first().id == weekend; }));
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_EQ(store.lists().at(1).name, QStringLiteral("Watch next"));
     EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.0")), QStringLiteral("Weekend"));
+    EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.1")), QStringLiteral("Watch next"));
 
     // Its screen, opened by a click (which the row's hidden swipe buttons must not take), then "Add titles"
     // from its menu: two catalogue titles, the first tapped twice.
@@ -99,11 +117,17 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByDragAndKe
     ASSERT_TRUE(waitUntil([&] { return store.list(weekend)->items.at(0).animeID == second.id; }));
     EXPECT_EQ(store.list(weekend)->items.at(1).animeID, first.id);
 
-    // Dragged by its grip and let go below the last row, the first title goes last.
+    // Dragged by its grip below the last row, the first title goes last: in mid-drag the other title has
+    // moved up into its place, and the list is stored once it is let go.
     const QString secondRow = QStringLiteral("collection.item.") + QString::number(second.id);
     ASSERT_TRUE(waitForRest(secondRow + QStringLiteral(".grip")));
     const QPoint grip = centreOf(secondRow + QStringLiteral(".grip"));
-    dragVertically(grip, grip + QPoint(0, 3 * int(control(secondRow)->height())));
+    const QPoint firstPlace = centreOf(secondRow);
+    const QPoint below = grip + QPoint(0, 3 * int(control(secondRow)->height()));
+    holdAndDragVertically(grip, below);
+    EXPECT_TRUE(waitUntil([&] { return centreOf(firstRow) == firstPlace; }));
+    EXPECT_EQ(store.list(weekend)->items.at(0).animeID, second.id);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, below, 16);
     ASSERT_TRUE(waitUntil([&] { return store.list(weekend)->items.at(0).animeID == first.id; }));
     EXPECT_EQ(store.list(weekend)->items.at(1).animeID, second.id);
 

@@ -17,9 +17,12 @@
 #include "app/navigation/navigator.h"
 #include "platform/settings.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -222,7 +225,8 @@ TEST_F(LabFlow, TheSmartQueueRoomSeedsOrdersAndDeliversFromTheWatchLog)
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.next.title")) == u"Forty-seven"; }));
     EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("menu.panel")); }));
 
-    // In the edit mode a row dragged by its grip lands where it is dropped: the first goes last.
+    // In the edit mode a row dragged by its grip lands where it is dropped: the first goes last. While it is
+    // held over the last place the other two have moved up, and nothing is stored until the drop.
     reveal(QStringLiteral("queue.form"), QStringLiteral("queue.reorder"));
     EXPECT_EQ(textOf(QStringLiteral("queue.reorder")), QStringLiteral("Reorder"));
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("queue.entry.0.grip")));
@@ -231,8 +235,23 @@ TEST_F(LabFlow, TheSmartQueueRoomSeedsOrdersAndDeliversFromTheWatchLog)
     reveal(QStringLiteral("queue.form"), QStringLiteral("queue.entry.2"));
     ASSERT_TRUE(waitForRest(QStringLiteral("queue.entry.0.grip")));
     EXPECT_EQ(reportedName(window, QStringLiteral("queue.entry.0.grip")), QStringLiteral("Reorder Forty-seven"));
-    dragVertically(centreOf(QStringLiteral("queue.entry.0.grip")), centreOf(QStringLiteral("queue.entry.2.grip")));
+    const QPoint last = centreOf(QStringLiteral("queue.entry.2.grip"));
+    const QPoint first = centreOf(QStringLiteral("queue.entry.0"));
+    QSignalSpy stored(&root->labStores().queue(), &Queue15Store::changed);
+    holdAndDragVertically(centreOf(QStringLiteral("queue.entry.0.grip")), last);
+    EXPECT_TRUE(waitUntil([&] {
+        return reportedName(window, QStringLiteral("queue.entry.0")).startsWith(u"Twenty-one")
+            && reportedName(window, QStringLiteral("queue.entry.1")).startsWith(u"Thirty-three")
+            && reportedName(window, QStringLiteral("queue.entry.2")).startsWith(u"Forty-seven");
+    }));
+    EXPECT_TRUE(waitUntil([&] { return centreOf(QStringLiteral("queue.entry.0")) == first; }));
+    EXPECT_LE(std::abs(centreOf(QStringLiteral("queue.entry.2.grip")).y() - last.y()), 1);
+    EXPECT_EQ(textOf(QStringLiteral("queue.next.title")), QStringLiteral("Forty-seven"));
+    EXPECT_EQ(stored.count(), 0);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, last, 16);
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.next.title")) == u"Twenty-one"; }));
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_TRUE(reportedName(window, QStringLiteral("queue.entry.2")).startsWith(u"Forty-seven"));
     click(QStringLiteral("queue.reorder"));
     ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.reorder")) == u"Reorder"; }));
 

@@ -115,6 +115,7 @@ NavigationPage {
                     onActivated: page.screen.openItem(itemRow.animeId)
                     reorderable: true
                     reorderName: page.screen.reorderName(itemRow.title)
+                    onReorderMoved: steps => page.screen.dragItem(itemRow.animeId, steps)
                     onReordered: steps => page.screen.dropItem(itemRow.animeId, steps)
                 }
             }

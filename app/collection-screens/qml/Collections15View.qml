@@ -86,6 +86,7 @@ NavigationPage {
                     Accessible.description: listRow.pinned ? page.screen.pinnedDescription() : ""
                     reorderable: true
                     reorderName: page.screen.reorderName(listRow.name)
+                    onReorderMoved: steps => page.screen.dragList(listRow.listId, steps)
                     onReordered: steps => page.screen.dropList(listRow.listId, steps)
                     Keys.onPressed: event => event.accepted = page.screen.handleRowKey(listRow.listId, event.key, event.modifiers) || page.screen.rowMenu.handleKey(event.key, event.modifiers, listRow.mapToItem(null, listRow.width / 2, listRow.height / 2), listRow.listId)
                     onActivated: page.screen.openList(listRow.listId)

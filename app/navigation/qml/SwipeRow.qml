@@ -9,7 +9,8 @@ import Orvane.Navigation
 // `leadingMenu` (when it is given), and a full swipe performs that side's swipe action. A right click, a
 // long press, the Menu key or Shift+F10 offer the actions of `menu` as a menu. A tap, Enter or Space
 // `activated` the row. A row that is `reorderable` shows a grip at its end: dragged by it, the row follows
-// the pointer and, let go, says by how many rows it moved.
+// the pointer, says each time it passes another row by how many rows it has gone (so that the list can
+// make room for it) and, let go, says by how many rows it moved.
 ContextMenuArea {
     id: row
 
@@ -32,12 +33,18 @@ ContextMenuArea {
     // Whether the row itself follows the grip; an owner that wraps the row in more moves its own item by
     // `reorderTravel` instead.
     property bool followsReorder: true
+    // What the list places: the row, or the owner that follows the grip in its stead.
+    readonly property Item placed: row.followsReorder ? row : row.parent
     readonly property bool reordering: grip.pressed
-    readonly property real reorderTravel: grip.pressed ? grip.travel : 0
+    // The pointer's travel less what the list has moved the row by since the press, as it made room.
+    readonly property real reorderTravel: grip.pressed ? grip.travel - (row.placed.y - grip.placedY) : 0
     readonly property real revealedWidth: row.buttonWidth * row.menu.actions.length
     readonly property real leadingRevealedWidth: row.leadingMenu ? row.buttonWidth * row.leadingMenu.actions.length : 0
     readonly property real buttonWidth: 84
 
+    // While dragged by its grip, now `steps` rows down (negative: up) from where it was; 0 again when the
+    // drag is given up.
+    signal reorderMoved(int steps)
     // Let go after a drag by its grip, `steps` rows down (negative: up) from where it was.
     signal reordered(int steps)
 
@@ -209,6 +216,15 @@ ContextMenuArea {
                 // does not shift it.
                 property real travel: 0
                 property real grabY: 0
+                property real placedY: 0
+                property int steps: 0
+
+                function follow(steps: int) {
+                    if (steps === grip.steps)
+                        return;
+                    grip.steps = steps;
+                    row.reorderMoved(steps);
+                }
 
                 anchors.fill: parent
                 anchors.margins: -12
@@ -217,16 +233,25 @@ ContextMenuArea {
                 cursorShape: Qt.SizeVerCursor
                 onPressed: mouse => {
                     grip.grabY = grip.mapToItem(null, mouse.x, mouse.y).y;
+                    grip.placedY = row.placed.y;
                     grip.travel = 0;
+                    grip.steps = 0;
                 }
-                onPositionChanged: mouse => grip.travel = grip.mapToItem(null, mouse.x, mouse.y).y - grip.grabY
+                onPositionChanged: mouse => {
+                    grip.travel = grip.mapToItem(null, mouse.x, mouse.y).y - grip.grabY;
+                    grip.follow(Math.round(grip.travel / row.height));
+                }
                 onReleased: {
-                    const steps = Math.round(grip.travel / row.height);
+                    const steps = grip.steps;
                     grip.travel = 0;
+                    grip.steps = 0;
                     if (steps !== 0)
                         row.reordered(steps);
                 }
-                onCanceled: grip.travel = 0
+                onCanceled: {
+                    grip.travel = 0;
+                    grip.follow(0);
+                }
             }
         }
         Symbol {
