@@ -2,14 +2,11 @@
 // the top by its grip, titles are added to it from the catalogue search, reordered with Alt and the arrow
 // keys and by drag, and every collection is exported through the share dialog; all without a QML warning.
 
-#include "flow_support.h"
-#include "test_support.h"
+#include "lab_room_flow.h"
 
 #include "app/client/catalog_model.h"
 #include "app/collections/collections_store.h"
 #include "app/lab/lab_stores.h"
-#include "app/navigation/navigation_stack.h"
-#include "app/navigation/navigator.h"
 #include "app/navigation/share_model.h"
 
 #include <QClipboard>
@@ -27,9 +24,8 @@ using namespace orvane::test;
 
 namespace {
 
-class CollectionsFlow : public Flow
+class CollectionsFlow : public LabRoomFlow
 {
-protected:
 };
 
 } // namespace
@@ -39,15 +35,8 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByDragAndKe
     ASSERT_TRUE(waitUntil([&] { return root->catalog().titles().size() >= 2; }));
     const Anime first = root->catalog().titles().at(0), second = root->catalog().titles().at(1);
 
-    click(QStringLiteral("tab.4"));
-    NavigationStackModel *stack = root->navigator().currentStack();
+    NavigationStackModel *stack = openRoom(QStringLiteral("collections"));
     ASSERT_TRUE(stack);
-    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
-    click(QStringLiteral("profile.lab15"));
-    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }));
-    reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.collections"));
-    click(QStringLiteral("lab.room.collections"));
-    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Collections+"));
     Collections15Store &store = root->labStores().collections();
     ASSERT_EQ(store.lists().size(), 2);

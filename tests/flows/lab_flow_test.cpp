@@ -6,15 +6,12 @@
 // keyboard, marks watched and removes by a swipe from either edge, and delivers what was watched; all
 // without a QML warning.
 
-#include "flow_support.h"
-#include "test_support.h"
+#include "lab_room_flow.h"
 
 #include "app/credits/credit_store.h"
 #include "app/lab/lab_stores.h"
 #include "app/lab/lab_tools.h"
 #include "app/lab/queue_store.h"
-#include "app/navigation/navigation_stack.h"
-#include "app/navigation/navigator.h"
 #include "platform/settings.h"
 
 #include <QSignalSpy>
@@ -29,7 +26,7 @@ using namespace orvane::test;
 
 namespace {
 
-class LabFlow : public Flow
+class LabFlow : public LabRoomFlow
 {
 protected:
     // A mouse swipe over nearly the whole row, from its leading edge rightwards or from its trailing edge
@@ -48,27 +45,15 @@ protected:
             QTest::mouseMove(window, QPoint(x, y), 16);
         QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(to, y), 16);
     }
-
-    // The profile tab, then its lab row; the hub is on top of the section's stack once it returns.
-    NavigationStackModel *openHub()
-    {
-        click(QStringLiteral("tab.4"));
-        NavigationStackModel *stack = root->navigator().currentStack();
-        if (!stack)
-            return nullptr;
-        reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
-        EXPECT_EQ(reportedName(window, QStringLiteral("profile.lab15.badge")), QStringLiteral("150"));
-        click(QStringLiteral("profile.lab15"));
-        if (!waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }))
-            return nullptr;
-        return stack;
-    }
 };
 
 } // namespace
 
 TEST_F(LabFlow, TheProfilesLabRowOpensTheHubOverTheLedger)
 {
+    click(QStringLiteral("tab.4"));
+    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
+    EXPECT_EQ(reportedName(window, QStringLiteral("profile.lab15.badge")), QStringLiteral("150"));
     NavigationStackModel *stack = openHub();
     ASSERT_TRUE(stack);
     ASSERT_TRUE(waitForRest(QStringLiteral("lab.stat.credits")));
@@ -128,11 +113,8 @@ TEST_F(LabFlow, TheProfileAndTheHomeFooterOpenTheInformationPages)
 
 TEST_F(LabFlow, TheTasteEngineRoomWritesItsStoreAndStartsAfreshOnOpening)
 {
-    NavigationStackModel *stack = openHub();
+    NavigationStackModel *stack = openRoom(QStringLiteral("taste"));
     ASSERT_TRUE(stack);
-    reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.taste"));
-    click(QStringLiteral("lab.room.taste"));
-    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Taste Engine"));
     ASSERT_TRUE(waitForRest(QStringLiteral("taste.mood.3")));
     EXPECT_EQ(control(QStringLiteral("taste.sort"))->property("displayText").toString(), QStringLiteral("Best match"));
@@ -187,11 +169,8 @@ TEST_F(LabFlow, TheTasteEngineRoomWritesItsStoreAndStartsAfreshOnOpening)
 
 TEST_F(LabFlow, TheSmartQueueRoomSeedsOrdersAndDeliversFromTheWatchLog)
 {
-    NavigationStackModel *stack = openHub();
+    NavigationStackModel *stack = openRoom(QStringLiteral("queue"));
     ASSERT_TRUE(stack);
-    reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.queue"));
-    click(QStringLiteral("lab.room.queue"));
-    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Smart Queue"));
 
     // Empty: the figures are 0, 0 and 0m, there is nothing up next and the footer says how to fill it.

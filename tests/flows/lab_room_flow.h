@@ -1,12 +1,16 @@
 #pragma once
-// What the flows of a lab room share: opening the room from the profile's lab row and the hub's row of
-// the room, and whether a control shows.
+// What the flows of the lab share: opening the hub from the profile's lab row and a room from the hub's row
+// of it, leaving a room, and whether a control shows.
 
 #include "flow_support.h"
 #include "test_support.h"
 
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace orvane::test {
 
@@ -15,9 +19,9 @@ class LabRoomFlow : public Flow
 protected:
     bool shown(const QString &name) { return findShownItem(window->contentItem(), name) != nullptr; }
 
-    // The profile tab, its lab row, then the hub's row of `room` (the room's raw name); the room is on top
-    // of the section's stack once it returns.
-    NavigationStackModel *openRoom(const QString &room)
+    // The profile tab, then its lab row unless the hub is open already; the hub is on top of the section's
+    // stack once it returns.
+    NavigationStackModel *openHub()
     {
         click(QStringLiteral("tab.4"));
         NavigationStackModel *stack = root->navigator().currentStack();
@@ -29,11 +33,28 @@ protected:
             if (!waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }))
                 return nullptr;
         }
+        return stack;
+    }
+
+    // The hub, then its row of `room` (the room's raw name); the room is on top of the section's stack once
+    // it returns.
+    NavigationStackModel *openRoom(const QString &room)
+    {
+        NavigationStackModel *stack = openHub();
+        if (!stack)
+            return nullptr;
         reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.") + room);
         click(QStringLiteral("lab.room.") + room);
         if (!waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }))
             return nullptr;
         return stack;
+    }
+
+    // Escape, back to the hub.
+    bool leaveRoom(NavigationStackModel *stack)
+    {
+        QTest::keyClick(window, Qt::Key_Escape);
+        return waitUntil([&] { return stack->depth() == 2; });
     }
 };
 
