@@ -41,6 +41,9 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByDragAndKe
     Collections15Store &store = root->labStores().collections();
     ASSERT_EQ(store.lists().size(), 2);
 
+    // The lists lie on a card.
+    expectOnItsCard(QStringLiteral("collections.list.0"));
+
     // New list: the prompt's field has the focus; Enter creates the list.
     reveal(QStringLiteral("collections.form"), QStringLiteral("collections.new"));
     click(QStringLiteral("collections.new"));
@@ -97,6 +100,8 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByDragAndKe
     ASSERT_TRUE(waitUntil([&] { return store.list(weekend)->items.size() == 2; }));
     EXPECT_EQ(store.list(weekend)->items.at(0).animeID, first.id);
     click(QStringLiteral("collection.addDone"));
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("sheet.panel")); }));
+    expectOnItsCard(QStringLiteral("collection.item.") + QString::number(first.id));
 
     // Alt+Down on the focused first title moves it below the second.
     const QString firstRow = QStringLiteral("collection.item.") + QString::number(first.id);

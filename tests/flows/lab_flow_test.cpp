@@ -193,6 +193,9 @@ TEST_F(LabFlow, TheSmartQueueRoomSeedsOrdersAndDeliversFromTheWatchLog)
     EXPECT_EQ(textOf(QStringLiteral("queue.next.episode")), QStringLiteral("Episode 5"));
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("queue.emptyNote")));
     EXPECT_TRUE(root->settings().data(QStringLiteral("lab15.queue.items")).has_value());
+    // The queue lies on a card, as the room's other groups do.
+    reveal(QStringLiteral("queue.form"), QStringLiteral("queue.entry.0"));
+    expectOnItsCard(QStringLiteral("queue.entry.0"));
 
     // The context menu pins the last row, which goes to the top with its mark.
     reveal(QStringLiteral("queue.form"), QStringLiteral("queue.entry.2"));

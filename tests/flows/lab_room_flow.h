@@ -1,6 +1,6 @@
 #pragma once
 // What the flows of the lab share: opening the hub from the profile's lab row and a room from the hub's row
-// of it, leaving a room, and whether a control shows.
+// of it, leaving a room, whether a control shows and whether a list's row lies on its card.
 
 #include "flow_support.h"
 #include "test_support.h"
@@ -8,6 +8,7 @@
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,20 @@ protected:
     {
         QTest::keyClick(window, Qt::Key_Escape);
         return waitUntil([&] { return stack->depth() == 2; });
+    }
+
+    // The row lies on a card: its face shows the card's panel, as the card's own margin above the row does,
+    // and not the page beside the card.
+    void expectOnItsCard(const QString &name)
+    {
+        QQuickItem *row = waitForRest(name);
+        ASSERT_TRUE(row) << name.toStdString();
+        const QRectF bounds = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        const QImage shown = window->grabWindow();
+        const auto at = [&](qreal x, qreal y) { return shown.pixelColor(QPointF(x, y).toPoint()).name(); };
+        const QString face = at(bounds.left() + 2, bounds.center().y());
+        EXPECT_EQ(face, at(bounds.center().x(), bounds.top() - 2)) << name.toStdString();
+        EXPECT_NE(face, at(2, bounds.center().y())) << name.toStdString();
     }
 };
 

@@ -32,6 +32,8 @@ Item {
         objectName: "queue.entry." + entry.index
         anchors.fill: parent
         anchors.leftMargin: entry.screen.editing ? 40 : 0
+        surface: Theme.panel
+        inset: 6
         text: entry.title
         detail: entry.episodeText
         subject: entry.entryId

@@ -24,6 +24,10 @@ ContextMenuArea {
     property alias leading: lead.data
     // A symbol after the texts, in the accent; none while empty.
     property string trailingSymbol: ""
+    // What the row's face is drawn in: the page's background in a list of its own, the panel's on a card.
+    property color surface: Theme.background
+    // How far its contents stand in from its ends: less on a card, whose panel has a margin of its own.
+    property real inset: 20
     // The actions a swipe from the leading edge reveals, in this colour unless destructive; none while null.
     property MenuModel leadingMenu: null
     property color leadingTint: StandardColors.green
@@ -160,7 +164,7 @@ ContextMenuArea {
         width: parent.width
         height: parent.height
         x: -swipe.offset
-        color: Theme.background
+        color: row.surface
         Behavior on x {
             enabled: !Motion.reduceMotion && !drag.active
             NumberAnimation {
@@ -174,7 +178,7 @@ ContextMenuArea {
 
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: 20
+            anchors.leftMargin: row.inset
             width: 40
             height: 58
             radius: 8
@@ -187,7 +191,7 @@ ContextMenuArea {
 
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: 20
+            anchors.leftMargin: row.inset
             width: 38
             height: 38
             visible: lead.children.length > 0 && !cover.visible
@@ -198,7 +202,7 @@ ContextMenuArea {
             objectName: row.objectName !== "" ? row.objectName + ".grip" : ""
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.rightMargin: 14
+            anchors.rightMargin: Math.min(14, row.inset)
             visible: row.reorderable
             name: "line.3.horizontal"
             size: 20
@@ -259,7 +263,7 @@ ContextMenuArea {
 
             anchors.right: gripMark.visible ? gripMark.left : parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.rightMargin: gripMark.visible ? 14 : 20
+            anchors.rightMargin: gripMark.visible ? 14 : row.inset
             visible: row.trailingSymbol !== ""
             // Hidden, the mark still looks its name up: it takes one that has a glyph.
             name: row.trailingSymbol !== "" ? row.trailingSymbol : "play.fill"
@@ -268,10 +272,11 @@ ContextMenuArea {
         }
         ColumnLayout {
             anchors.left: cover.visible ? cover.right : lead.visible ? lead.right : parent.left
-            anchors.right: trail.visible ? trail.left : parent.right
+            // Short of the mark or the grip, so that a long title ends before them.
+            anchors.right: trail.visible ? trail.left : gripMark.visible ? gripMark.left : parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: cover.visible || lead.visible ? 12 : 20
-            anchors.rightMargin: trail.visible ? 10 : 20
+            anchors.leftMargin: cover.visible || lead.visible ? 12 : row.inset
+            anchors.rightMargin: trail.visible || gripMark.visible ? 10 : row.inset
             spacing: 2
 
             OText {
@@ -310,7 +315,7 @@ ContextMenuArea {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.leftMargin: 20
+            anchors.leftMargin: row.inset
             height: 1
             color: Qt.alpha(Theme.surfaceMark, 0.08)
         }
