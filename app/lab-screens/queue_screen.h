@@ -7,6 +7,7 @@
 
 #include "app/lab-kit/lab_text.h"
 #include "app/navigation/menu_model.h"
+#include "app/navigation/row_drag.h"
 #include "platform/keyed_list_model.h"
 
 #include <QObject>
@@ -161,6 +162,8 @@ public:
     // The edit mode's delete control of a row, and a drop of the row at `from` onto the place `to`.
     Q_INVOKABLE void removeRow(int row);
     Q_INVOKABLE void moveRow(int from, int to);
+    // A row dragged by its grip is `steps` rows on: the rows show it where it would land, nothing is stored.
+    Q_INVOKABLE void dragRow(const QString &id, int steps);
     // A row dragged by its grip `steps` rows on and let go; past an end it goes to that end.
     Q_INVOKABLE void dropRow(const QString &id, int steps);
     // Alt+Up and Alt+Down move the entry with that id by one place; false for other keys.
@@ -180,6 +183,7 @@ private:
     Services m_services;
     bool m_editing = false;
     QueueEntryList m_entries;
+    RowDrag m_drag;
     MenuModel m_rowActions;
     MenuModel m_leadingActions;
     QStringList m_delivered;

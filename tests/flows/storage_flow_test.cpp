@@ -4,16 +4,13 @@
 // lab's reset that a room already open elsewhere follows at once, the trim at launch, and the caches' rows
 // in a pad's window with their symbol and figure level with their texts; all without a QML warning.
 
-#include "flow_support.h"
-#include "test_support.h"
+#include "lab_room_flow.h"
 
 #include "app/client/api_client.h"
 #include "app/lab/lab_stores.h"
 #include "app/lab/reading_store.h"
 #include "app/lab/storage_store.h"
 #include "app/links/spotlight_indexer.h"
-#include "app/navigation/navigation_stack.h"
-#include "app/navigation/navigator.h"
 #include "platform/directories.h"
 #include "platform/settings.h"
 
@@ -34,41 +31,12 @@ using namespace orvane::test;
 
 namespace {
 
-class StorageFlow : public Flow
+class StorageFlow : public LabRoomFlow
 {
 protected:
-    bool shown(const QString &name) { return findShownItem(window->contentItem(), name) != nullptr; }
-
     bool settled()
     {
         return waitUntil([&] { return root->labStores().hasStorage() && !root->labStores().storage().measuring(); });
-    }
-
-    // The profile tab, its lab row, then the room.
-    NavigationStackModel *openRoom(const char *room)
-    {
-        click(QStringLiteral("tab.4"));
-        NavigationStackModel *stack = root->navigator().currentStack();
-        if (!stack)
-            return nullptr;
-        if (stack->depth() < 2) {
-            reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
-            click(QStringLiteral("profile.lab15"));
-            if (!waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }))
-                return nullptr;
-        }
-        const QString row = QStringLiteral("lab.room.") + QLatin1String(room);
-        reveal(QStringLiteral("lab.form"), row);
-        click(row);
-        if (!waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }))
-            return nullptr;
-        return stack;
-    }
-
-    bool leaveRoom(NavigationStackModel *stack)
-    {
-        QTest::keyClick(window, Qt::Key_Escape);
-        return waitUntil([&] { return stack->depth() == 2; });
     }
 
     // Where the middle of the row's title and detail stands, and where its symbol's and its figure's.
@@ -127,7 +95,7 @@ TEST_F(StorageFlow, GroupsAndCachesClearOnlyOnTheirAnswerAndNeverLeaveTheFolder)
     }
     ASSERT_TRUE(QFile::link(outside, caches + QStringLiteral("/outside-link")));
 
-    NavigationStackModel *stack = openRoom("storage");
+    NavigationStackModel *stack = openRoom(QStringLiteral("storage"));
     ASSERT_TRUE(stack);
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Storage & Data"));
     ASSERT_TRUE(settled());
@@ -179,11 +147,11 @@ TEST_F(StorageFlow, TheBackupTheReportTheRulesAndTheResetThatAnOpenRoomFollows)
     ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
     await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
     // The Reading Comfort room is opened first, so its store is alive when the lab is reset.
-    NavigationStackModel *stack = openRoom("reading");
+    NavigationStackModel *stack = openRoom(QStringLiteral("reading"));
     ASSERT_TRUE(stack);
     root->labStores().reading().setCanvas(Reading15Canvas::sepia);
     ASSERT_TRUE(leaveRoom(stack));
-    ASSERT_TRUE(openRoom("storage"));
+    ASSERT_TRUE(openRoom(QStringLiteral("storage")));
     ASSERT_TRUE(settled());
 
     // The backup, made on the tap, through the share dialog.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
+import Orvane.LabKit
 import Orvane.LabScreens
 
 // One probe of the Service Health room: its status dot, its name over its path or failure, and its status

@@ -143,28 +143,16 @@ NavigationPage {
                     onClicked: page.screen.toggleEditing()
                 }
             }
-            Rectangle {
+            LabCard {
                 visible: !page.screen.empty
                 Layout.fillWidth: true
-                implicitHeight: entries.implicitHeight
-                radius: 16
-                color: Theme.background
-                clip: true
 
-                ColumnLayout {
-                    id: entries
+                Repeater {
+                    model: page.screen.entries
 
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    spacing: 0
-
-                    Repeater {
-                        model: page.screen.entries
-
-                        QueueEntryRow {
-                            Layout.fillWidth: true
-                            screen: page.screen
-                        }
+                    QueueEntryRow {
+                        Layout.fillWidth: true
+                        screen: page.screen
                     }
                 }
             }
