@@ -183,6 +183,7 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
             stopWith(Abort::TooLarge);
     });
     QObject::connect(raw, &QNetworkReply::uploadProgress, &context, [&] { idle.start(); });
+    QByteArray piece(request.sink ? sinkPiece : 0, Qt::Uninitialized);
     // Takes what has arrived, unless that passes the cap.
     const auto take = [&] {
         if (abort != Abort::None)
@@ -192,15 +193,22 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
             stopWith(Abort::TooLarge);
             return;
         }
-        const QByteArray piece = raw->readAll();
-        received += piece.size();
         if (request.sink) {
-            if (request.sink->write(piece) != piece.size()) {
-                stopWith(Abort::SinkFailed);
-                return;
+            // Through one buffer of a piece's size, so that no allocation follows what has piled up.
+            while (raw->bytesAvailable() > 0) {
+                const qint64 length = raw->read(piece.data(), piece.size());
+                if (length <= 0)
+                    break;
+                received += length;
+                if (request.sink->write(piece.constData(), length) != length) {
+                    stopWith(Abort::SinkFailed);
+                    return;
+                }
             }
         } else {
-            body.append(piece);
+            const QByteArray arrived = raw->readAll();
+            received += arrived.size();
+            body.append(arrived);
         }
         if (request.onProgress)
             request.onProgress(received, announcedLength);

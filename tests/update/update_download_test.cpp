@@ -210,14 +210,14 @@ TEST_F(UpdateDownload, ASlowPackageReportsThrottledProgressUpToOne)
     EXPECT_LE(reports.size() - 1, qsizetype(seconds / ProgressGate::interval) + 2) << seconds;
 }
 
-// Takes the body as a slow disk would: its first write stalls, and it notes the largest piece it is handed,
-// which is all that piled up in memory meanwhile.
+// Takes the body as a slow disk would: its first write stalls. It notes the largest burst it is handed
+// within one turn of the event loop, which is all that piled up in memory meanwhile.
 class StallingSink final : public QIODevice
 {
 public:
     StallingSink() { open(QIODevice::WriteOnly); }
     qint64 written = 0;
-    qint64 largestPiece = 0;
+    qint64 largestBurst = 0;
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -225,10 +225,20 @@ protected:
     {
         if (written == 0)
             QThread::msleep(500);
+        if (!m_inBurst) {
+            m_inBurst = true;
+            m_burst = 0;
+            QMetaObject::invokeMethod(this, [this] { m_inBurst = false; }, Qt::QueuedConnection);
+        }
         written += length;
-        largestPiece = std::max(largestPiece, length);
+        m_burst += length;
+        largestBurst = std::max(largestBurst, m_burst);
         return length;
     }
+
+private:
+    bool m_inBurst = false;
+    qint64 m_burst = 0;
 };
 
 TEST_F(UpdateDownload, ASlowSinkHoldsTheNetworkBackInsteadOfTheBodyPilingUp)
@@ -243,7 +253,7 @@ TEST_F(UpdateDownload, ASlowSinkHoldsTheNetworkBackInsteadOfTheBodyPilingUp)
     const TransferReply reply = await(transfer.send(request, {}));
     EXPECT_EQ(reply.status, 200);
     EXPECT_EQ(sink.written, large);
-    EXPECT_LT(sink.largestPiece, 16 * 1024 * 1024);
+    EXPECT_LT(sink.largestBurst, 16 * 1024 * 1024);
 }
 
 TEST_F(UpdateDownload, AChunkedPackageWithoutASizeCountsBytesAtProgressZero)
