@@ -185,8 +185,9 @@ TEST_F(UpdateFlow, WhileDownloadingTheSheetTellsTheProgressAndOffersNoSecondDown
     ASSERT_TRUE(downloading);
     EXPECT_EQ(downloading->name, QStringLiteral("Downloading…"));
     EXPECT_TRUE(downloading->state.disabled);
+    // Told once the sheet has laid the bar out, as a screen reader hears of a change and looks again.
+    ASSERT_TRUE(waitUntil([&] { return reported(QStringLiteral("update.progress")).has_value(); }));
     const std::optional<ReportedObject> progress = reported(QStringLiteral("update.progress"));
-    ASSERT_TRUE(progress);
     EXPECT_EQ(progress->role, QAccessible::ProgressBar);
 
     // An assistive tool's press on the shape starts nothing: one request for the package in all.
