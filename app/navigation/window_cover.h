@@ -1,7 +1,7 @@
 #pragma once
-// Whether something covers the whole window: the full-screen player. The pages under it stay shown, so
-// that the viewer comes back to them as they were, but those that poll the service follow this and pause
-// while it is on.
+// Whether something covers the whole window: the full-screen player or What's New. The pages under it stay
+// shown, so that the viewer comes back to them as they were, but those that poll the service follow this
+// and pause while it is on.
 
 #include "page_lifecycle.h"
 

@@ -502,9 +502,12 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     // Behind the player the home screens stop following the history it writes.
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_homeContext.get(),
             [this] { m_homeContext->setCovered(m_player->isPresenting()); });
-    m_playerCover = std::make_unique<WindowCover>();
-    connect(m_player.get(), &PlayerPresenter::screenChanged, m_playerCover.get(),
-            [this] { m_playerCover->setCovered(m_player->isPresenting()); });
+    // The full-screen player and What's New each hide the whole window: the pages that poll pause under them.
+    m_windowCover = std::make_unique<WindowCover>();
+    const auto followCovers
+        = [this] { m_windowCover->setCovered(m_player->isPresenting() || m_whatsNew->cover()->isPresented()); };
+    connect(m_player.get(), &PlayerPresenter::screenChanged, m_windowCover.get(), followCovers);
+    connect(m_whatsNew->cover(), &PresentationModel::presentedChanged, m_windowCover.get(), followCovers);
     m_boot = std::make_unique<BootAnimation>(m_options.bootAnimation, clock);
     // A new theme brings its icon along when the viewer asked for that.
     connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
@@ -647,7 +650,7 @@ void CompositionRoot::start()
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
         .chat = ChatInstall(
-            *m_api, clock, *m_catalog, *m_playerCover,
+            *m_api, clock, *m_catalog, *m_windowCover,
             // A title shared in a chat is known by its id alone: the linked-title sheet
             // loads it, with its own loading and failure states.
             [this](qint64 animeId) { m_links->openTitle(animeId); }, m_options.chatWith),
@@ -660,7 +663,7 @@ void CompositionRoot::start()
         .information = InformationInstall(ProfileHub::contactAddress(), QUrl(contactLink(ProfileHub::contactAddress())),
                                           [](const QUrl &url) { QDesktopServices::openUrl(url); }),
         .updates = UpdateScreensInstall(*m_updateSheet),
-        .messages = MessagesInstall(*m_api, clock, *m_playerCover),
+        .messages = MessagesInstall(*m_api, clock, *m_windowCover),
         .people = PeopleInstall(
             *m_api, clock, *m_keychain,
             [this](const QString &screen, const QString &subject) { m_navigator->openScreenAbout(screen, subject); },

@@ -208,7 +208,7 @@ private:
     std::unique_ptr<NowPlaying> m_nowPlaying;
     std::unique_ptr<PlayerPresenter> m_player;
     // On while the player covers the window; the pages that poll the service pause under it.
-    std::unique_ptr<WindowCover> m_playerCover;
+    std::unique_ptr<WindowCover> m_windowCover;
     // Where screens ask for other screens; outlives the roots, whose stacks tell it when they go.
     std::unique_ptr<Navigator> m_navigator;
     // Only under the player benchmark's switch.

@@ -6,6 +6,8 @@
 #include "flow_support.h"
 #include "test_support.h"
 
+#include "app/messages/messages_screens.h"
+#include "app/navigation/window_cover.h"
 #include "app/whats-new/whats_new.h"
 #include "app/widget-setup/widget_setup.h"
 #include "platform/app_info.h"
@@ -181,10 +183,14 @@ TEST_P(WideWhatsNewFlow, ALaunchWithASwitchIsNotGreetedAndTheEntryShowsIt)
     if (GetParam().widePhone)
         reveal(QStringLiteral("rail.list"), entry); // the rail reaches below a window this low
     EXPECT_EQ(reportedName(window, entry), "What's new in " + appVersion());
+    EXPECT_FALSE(MessagesServices::cover->isCovered());
     click(entry);
     ASSERT_TRUE(waitForRest(QStringLiteral("whatsNew.continue")));
     EXPECT_TRUE(presenter().cover()->isPresented());
+    // The pages that poll pause under the page, and go on once it has gone.
+    EXPECT_TRUE(MessagesServices::cover->isCovered());
     continueAndLeave();
+    EXPECT_FALSE(MessagesServices::cover->isCovered());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, WideWhatsNewFlow,
