@@ -41,7 +41,28 @@ protected:
             program.terminate();
             program.waitForFinished(10000);
         }
+        if (bus.state() != QProcess::NotRunning) {
+            QDBusConnection::disconnectFromBus(QStringLiteral("own"));
+            bus.terminate();
+            bus.waitForFinished();
+        }
     }
+    // A bus of the test's own, which the program takes for both its session and its system bus, so that no
+    // other test's app reaches it while it runs; the test speaks on it as `own()`.
+    QProcessEnvironment startOwnBus()
+    {
+        bus.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!bus.waitForReadyRead(10000))
+            return environment;
+        const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+        QDBusConnection::connectToBus(address, QStringLiteral("own"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
+        return environment;
+    }
+    static QDBusConnection own() { return QDBusConnection(QStringLiteral("own")); }
     void place(const QJsonArray &placements)
     {
         const QJsonObject settings{
@@ -81,20 +102,21 @@ protected:
                            {QStringLiteral("x"), 10},
                            {QStringLiteral("y"), 20}}});
     }
-    bool onBus() const
-    {
-        return QDBusConnection::sessionBus().interface()->isServiceRegistered(WidgetCenter::busName());
-    }
+    static bool onBus() { return own().interface()->isServiceRegistered(WidgetCenter::busName()).value(); }
 
     orvane::test::StandinProcess standin;
     QString home;
+    QProcess bus;
     QProcess program;
 };
 
 TEST_F(WidgetProgram, ReloadsByKindOverTheSessionBus)
 {
+    const QProcessEnvironment environment = startOwnBus();
+    ASSERT_TRUE(own().isConnected());
+    const WidgetCenter center(own());
     // Without the program nobody answers, and asking neither starts it nor fails.
-    WidgetCenter().reloadTimelines(WidgetCenter::appReloadOrder());
+    center.reloadTimelines(WidgetCenter::appReloadOrder());
     QTest::qWait(200);
     EXPECT_FALSE(onBus());
 
@@ -105,7 +127,7 @@ TEST_F(WidgetProgram, ReloadsByKindOverTheSessionBus)
            // A kind this build does not have is left out.
            QJsonObject{{QStringLiteral("kind"), QStringLiteral("OrvaneRetired")},
                        {QStringLiteral("family"), QStringLiteral("small")}}});
-    start();
+    start(environment);
     const QString cacheFile = home + QStringLiteral("/cache/orvane-widgets/orvane-widget-upcoming-v1.json");
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(cacheFile) && onBus(); }, std::chrono::seconds(30)));
     ASSERT_EQ(airingRequests(), 1);
@@ -115,10 +137,10 @@ TEST_F(WidgetProgram, ReloadsByKindOverTheSessionBus)
         EXPECT_FALSE(request.value(u"hasCookie").toBool()) << request.value(u"path").toString().toStdString();
 
     // A kind no widget on the desktop has reloads nothing; the kind of the placed one reloads it.
-    WidgetCenter().reloadTimelines({QStringLiteral("OrvaneNewReleases"), QStringLiteral("orvanelatestepisodes")});
+    center.reloadTimelines({QStringLiteral("OrvaneNewReleases"), QStringLiteral("orvanelatestepisodes")});
     QTest::qWait(500);
     EXPECT_EQ(airingRequests(), 1);
-    WidgetCenter().reloadTimelines(WidgetCenter::appReloadOrder());
+    center.reloadTimelines(WidgetCenter::appReloadOrder());
     EXPECT_TRUE(waitUntil([&] { return airingRequests() == 2; }, std::chrono::seconds(20)));
 
     // Its place is kept: the settings still hold the one known widget where it was put.
@@ -140,14 +162,10 @@ TEST_F(WidgetProgram, ReloadsByKindOverTheSessionBus)
 
 TEST_F(WidgetProgram, ReloadsEveryWidgetWhenTheMachineWakesFromASuspend)
 {
-    // The program hears the login manager on the system bus. Here a bus of the test's own stands for both
-    // of the program's buses, and the test plays the login manager on it; no other test reaches it.
-    QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"),
-              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    ASSERT_TRUE(bus.waitForReadyRead(10000));
-    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
-    QDBusConnection login = QDBusConnection::connectToBus(address, QStringLiteral("login"));
+    // The program hears the login manager on the system bus: the test's own bus stands for it, and the test
+    // plays the login manager there.
+    const QProcessEnvironment environment = startOwnBus();
+    QDBusConnection login = own();
     ASSERT_TRUE(login.registerService(QStringLiteral("org.freedesktop.login1")));
     const auto prepareForSleep = [&](bool starting) {
         QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
@@ -158,12 +176,8 @@ TEST_F(WidgetProgram, ReloadsEveryWidgetWhenTheMachineWakesFromASuspend)
     };
 
     placeOneWidget();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
     start(environment);
-    const auto servesOnItsBus = [&] { return login.interface()->isServiceRegistered(WidgetCenter::busName()).value(); };
-    ASSERT_TRUE(waitUntil([&] { return airingRequests() == 1 && servesOnItsBus(); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(waitUntil([&] { return airingRequests() == 1 && onBus(); }, std::chrono::seconds(30)));
 
     // Going to sleep reloads nothing; waking up reloads the widget, whose own timer slept through the
     // suspend.
@@ -172,12 +186,6 @@ TEST_F(WidgetProgram, ReloadsEveryWidgetWhenTheMachineWakesFromASuspend)
     EXPECT_EQ(airingRequests(), 1);
     prepareForSleep(false);
     EXPECT_TRUE(waitUntil([&] { return airingRequests() == 2; }, std::chrono::seconds(20)));
-
-    program.terminate();
-    program.waitForFinished(10000);
-    QDBusConnection::disconnectFromBus(QStringLiteral("login"));
-    bus.terminate();
-    bus.waitForFinished();
 }
 
 } // namespace
