@@ -57,7 +57,7 @@ private:
     QQmlEngine m_engine;
     AnimeListModel m_model;
     ScrollWindow m_window{scrollRange};
-    TitleGrid m_grid;
+    ScrolledItem m_grid;
     std::string m_error;
 };
 

@@ -150,25 +150,17 @@ public:
             m_reader = std::make_unique<MangaReaderScreen>(
                 MangaReaderScreen::Services{services().mangadex, services().kit.settings, services().transfer},
                 title->first, title->second, title->second[chapter]);
-            m_root = createItem(
-                m_engine, "import QtQuick\nimport Orvane.MangaScreens\nNativeMangaReader {}",
-                QStringLiteral("reader.qml"),
-                {{QStringLiteral("lifecycle"), QVariant::fromValue(static_cast<PageLifecycle *>(m_reader.get()))},
-                 {QStringLiteral("navigation"), QVariant::fromValue(&m_navigation)}},
-                errors);
-            if (m_root)
-                m_view = m_root->property("flickable").value<QQuickItem *>();
+            m_scene = createPage(m_engine, "import QtQuick\nimport Orvane.MangaScreens\nNativeMangaReader {}",
+                                 QStringLiteral("reader.qml"), *m_reader, m_navigation, errors);
         } else {
             m_titles.setItems(sampleTitles(100, false));
-            TitleGrid grid = createTitleGrid(m_engine, m_titles, errors);
-            m_root = std::move(grid.item);
-            m_view = grid.view;
+            m_scene = createTitleGrid(m_engine, m_titles, errors);
         }
-        if (!m_root || !m_view) {
+        if (!m_scene.item || !m_scene.view) {
             m_error = "the scene did not load: " + errors.toStdString();
             return;
         }
-        m_window.show(*m_root, *m_view);
+        m_window.show(*m_scene.item, *m_scene.view);
         if (m_reader) {
             m_reader->setShown(true);
             if (!waitFor([this] { return !m_reader->loading() && m_reader->strip().pageCount() > 0; })) {
@@ -182,7 +174,7 @@ public:
 
     const std::string &error() const { return m_error; }
     MangaReaderScreen *reader() const { return m_reader.get(); }
-    QQuickItem *view() const { return m_view; }
+    QQuickItem *view() const { return m_scene.view; }
 
     void frame() { m_window.frame(); }
     ScrollWindow &window() { return m_window; }
@@ -193,8 +185,7 @@ private:
     AnimeListModel m_titles;
     std::unique_ptr<MangaReaderScreen> m_reader;
     ScrollWindow m_window{scrollRange};
-    std::unique_ptr<QQuickItem> m_root;
-    QQuickItem *m_view = nullptr;
+    ScrolledItem m_scene;
     std::string m_error;
 };
 

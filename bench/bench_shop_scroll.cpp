@@ -66,24 +66,17 @@ public:
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         QString errors;
         if (shop) {
-            m_root = createItem(m_engine, "import QtQuick\nimport Orvane.DecorationScreens\nNativeDecorationShop {}",
-                                QStringLiteral("shop.qml"),
-                                {{QStringLiteral("lifecycle"), QVariant::fromValue(&m_lifecycle)},
-                                 {QStringLiteral("navigation"), QVariant::fromValue(&m_navigation)}},
-                                errors);
-            if (m_root)
-                m_view = m_root->property("flickable").value<QQuickItem *>();
+            m_scene = createPage(m_engine, "import QtQuick\nimport Orvane.DecorationScreens\nNativeDecorationShop {}",
+                                 QStringLiteral("shop.qml"), m_lifecycle, m_navigation, errors);
         } else {
             m_titles.setItems(sampleTitles(100, false));
-            TitleGrid grid = createTitleGrid(m_engine, m_titles, errors);
-            m_root = std::move(grid.item);
-            m_view = grid.view;
+            m_scene = createTitleGrid(m_engine, m_titles, errors);
         }
-        if (!m_root || !m_view) {
+        if (!m_scene.item || !m_scene.view) {
             m_error = "the scene did not load: " + errors.toStdString();
             return;
         }
-        m_window.show(*m_root, *m_view);
+        m_window.show(*m_scene.item, *m_scene.view);
         for (int i = 0; i < warmUpFrames; ++i)
             m_window.frame();
         if (!m_window.showsDelegates())
@@ -99,8 +92,7 @@ private:
     NavigationStackModel m_navigation;
     AnimeListModel m_titles;
     ScrollWindow m_window{scrollRange};
-    std::unique_ptr<QQuickItem> m_root;
-    QQuickItem *m_view = nullptr;
+    ScrolledItem m_scene;
     std::string m_error;
 };
 

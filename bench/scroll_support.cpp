@@ -42,14 +42,27 @@ std::unique_ptr<QQuickItem> createItem(QQmlEngine &engine, const QByteArray &doc
     return item;
 }
 
-TitleGrid createTitleGrid(QQmlEngine &engine, AnimeListModel &model, QString &errors)
+ScrolledItem createTitleGrid(QQmlEngine &engine, AnimeListModel &model, QString &errors)
 {
-    TitleGrid grid;
+    ScrolledItem grid;
     grid.item = createItem(engine, "import QtQuick\nimport Orvane.Kit\nAnimeGrid {}", QStringLiteral("grid.qml"),
                            {{QStringLiteral("model"), QVariant::fromValue(&model)}}, errors);
     if (grid.item)
         grid.view = grid.item->property("view").value<QQuickItem *>();
     return grid;
+}
+
+ScrolledItem createPage(QQmlEngine &engine, const QByteArray &document, const QString &fileName,
+                        PageLifecycle &lifecycle, NavigationStackModel &navigation, QString &errors)
+{
+    ScrolledItem page;
+    page.item = createItem(engine, document, fileName,
+                           {{QStringLiteral("lifecycle"), QVariant::fromValue(&lifecycle)},
+                            {QStringLiteral("navigation"), QVariant::fromValue(&navigation)}},
+                           errors);
+    if (page.item)
+        page.view = page.item->property("flickable").value<QQuickItem *>();
+    return page;
 }
 
 void ScrollWindow::show(QQuickItem &root, QQuickItem &view, QRectF area)

@@ -7,6 +7,8 @@
 #include "app/client/anime_list_model.h"
 #include "app/kit/boot_animation.h"
 #include "app/kit/kit_types.h"
+#include "app/navigation/navigation_stack.h"
+#include "app/navigation/page_lifecycle.h"
 #include "app/theme/motion_settings.h"
 #include "app/theme/palette_store.h"
 #include "platform/clock.h"
@@ -46,13 +48,17 @@ QList<Anime> sampleTitles(int count, bool scored);
 std::unique_ptr<QQuickItem> createItem(QQmlEngine &engine, const QByteArray &document, const QString &fileName,
                                        const QVariantMap &properties, QString &errors);
 
-// The kit's title grid over `model`, and the view in it that scrolls.
-struct TitleGrid
+// An item that scrolls, and the view in it that does.
+struct ScrolledItem
 {
     std::unique_ptr<QQuickItem> item;
     QQuickItem *view = nullptr;
 };
-TitleGrid createTitleGrid(QQmlEngine &engine, AnimeListModel &model, QString &errors);
+// The kit's title grid over `model`: what each scrolling benchmark measures itself against.
+ScrolledItem createTitleGrid(QQmlEngine &engine, AnimeListModel &model, QString &errors);
+// A screen's page of a short QML document, with its lifecycle and navigation; its view is its flickable.
+ScrolledItem createPage(QQmlEngine &engine, const QByteArray &document, const QString &fileName,
+                        PageLifecycle &lifecycle, NavigationStackModel &navigation, QString &errors);
 
 // The window a scene scrolls in, from the top to `range` and back.
 class ScrollWindow
