@@ -1,5 +1,10 @@
 #include "release_feed.h"
 
+#include "feed_reading.h"
+#include "feed_requests.h"
+
+#include "platform/failure.h"
+
 namespace orvane {
 
 namespace {

@@ -1,5 +1,8 @@
 #include "subtitle_feed.h"
 
+#include "feed_reading.h"
+#include "feed_requests.h"
+
 #include <QUrlQuery>
 
 namespace orvane {
