@@ -146,13 +146,14 @@ void CollectionDetailScreen::refresh()
     QList<CollectionItemRow> rows;
     if (list) {
         const Collections15Store &store = m_services.store;
-        for (qsizetype i = 0; i < list->items.size(); ++i) {
-            const Collection15Item &item = list->items.at(i);
+        const QList<Collection15Item> items = m_drag.arranged(list->items);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const Collection15Item &item = items.at(i);
             const qint64 count = store.rewatches().value(item.animeID);
             rows.append({item.animeID, item.title, secureCover(item.cover),
                          store.tags().value(item.animeID).join(QStringLiteral(" \u00b7 ")),
                          count >= 1 ? QString::number(count) + QStringLiteral("\u00d7 rewatched") : QString(), i == 0,
-                         i + 1 == list->items.size()});
+                         i + 1 == items.size()});
         }
     }
     m_items.setItems(rows);
@@ -256,12 +257,23 @@ void CollectionDetailScreen::moveItem(int from, int to)
     m_services.store.updateList(moved);
 }
 
+void CollectionDetailScreen::dragItem(const QString &animeID, int steps)
+{
+    const Collection15 *list = m_services.store.list(m_listID);
+    if (list && m_drag.follow(indexOf(animeID.toLongLong()), steps, int(list->items.size())))
+        refresh();
+}
+
 void CollectionDetailScreen::dropItem(const QString &animeID, int steps)
 {
+    const bool shownMoved = m_drag.end();
     const Collection15 *list = m_services.store.list(m_listID);
     const int at = indexOf(animeID.toLongLong());
     if (list && at >= 0)
         moveItem(at, droppedRow(at, steps, int(list->items.size())));
+    // A drop that stores nothing (where the drag began, or of a title gone meanwhile) shows the stored order.
+    if (shownMoved)
+        refresh();
 }
 
 bool CollectionDetailScreen::handleItemKey(const QString &animeID, int key, int modifiers)

@@ -13,6 +13,7 @@
 #include "app/navigation/menu_model.h"
 #include "app/navigation/page_lifecycle.h"
 #include "app/navigation/presentation.h"
+#include "app/navigation/row_drag.h"
 #include "app/navigation/share_model.h"
 
 #include <QUuid>
@@ -89,6 +90,8 @@ public:
     Q_INVOKABLE void saveNote();
     // Moves the item at `from` so that it stands at `to` once moved; nothing without the list.
     Q_INVOKABLE void moveItem(int from, int to);
+    // An item dragged by its grip is `steps` rows on: the rows show it where it would land, nothing is stored.
+    Q_INVOKABLE void dragItem(const QString &animeID, int steps);
     // An item dragged by its grip `steps` rows on and let go; past an end it goes to that end.
     Q_INVOKABLE void dropItem(const QString &animeID, int steps);
     Q_INVOKABLE static QString reorderName(const QString &title) { return Lab15::reorderName(title); }
@@ -118,6 +121,7 @@ private:
     QString m_query;
     bool m_finished = false;
     CollectionItemRows m_items;
+    RowDrag m_drag;
     CollectionSearchRows m_results;
     MenuModel m_menu, m_itemMenu;
     ShareModel m_share;

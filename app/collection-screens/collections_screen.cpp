@@ -62,7 +62,7 @@ void CollectionsScreen::refresh()
 {
     QList<CollectionListRow> rows;
     QSet<QString> seen;
-    for (const Collection15 &list : m_store.lists()) {
+    for (const Collection15 &list : m_drag.arranged(m_store.lists())) {
         const QString id = list.id.toString(QUuid::WithoutBraces);
         // An import may repeat an id; the rows are keyed by it, so the repeat shows once, as the store acts
         // on the first list of an id.
@@ -126,11 +126,21 @@ void CollectionsScreen::moveList(int from, int to)
     m_store.moveList(from, to);
 }
 
+void CollectionsScreen::dragList(const QString &id, int steps)
+{
+    if (m_drag.follow(indexOf(id), steps, int(m_store.lists().size())))
+        refresh();
+}
+
 void CollectionsScreen::dropList(const QString &id, int steps)
 {
+    const bool shownMoved = m_drag.end();
     const int at = indexOf(id);
     if (at >= 0)
         moveList(at, droppedRow(at, steps, int(m_store.lists().size())));
+    // A drop that stores nothing (where the drag began, or of a list gone meanwhile) shows the stored order.
+    if (shownMoved)
+        refresh();
 }
 
 bool CollectionsScreen::handleRowKey(const QString &id, int key, int modifiers)

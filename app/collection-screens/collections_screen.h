@@ -11,6 +11,7 @@
 #include "app/navigation/menu_model.h"
 #include "app/navigation/page_lifecycle.h"
 #include "app/navigation/presentation.h"
+#include "app/navigation/row_drag.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -82,6 +83,8 @@ public:
     Q_INVOKABLE void runImport();
     Q_INVOKABLE void openList(const QString &id);
     Q_INVOKABLE void moveList(int from, int to);
+    // A row dragged by its grip is `steps` rows on: the rows show it where it would land, nothing is stored.
+    Q_INVOKABLE void dragList(const QString &id, int steps);
     // A row dragged by its grip `steps` rows on and let go; past an end it goes to that end.
     Q_INVOKABLE void dropList(const QString &id, int steps);
     Q_INVOKABLE static QString reorderName(const QString &name) { return Lab15::reorderName(name); }
@@ -101,6 +104,7 @@ private:
     Collections15Store &m_store;
     Open m_open;
     CollectionListRows m_lists;
+    RowDrag m_drag;
     MenuModel m_rowMenu;
     CollectionPrompt m_newList;
     PresentationModel m_importing;

@@ -38,6 +38,8 @@ class HeroCarousel : public QObject
     Q_PROPERTY(int slide READ slide NOTIFY slideChanged)
     // The names of the two paging arrows for assistive tools, the previous title's first.
     Q_PROPERTY(QStringList arrowNames READ arrowNames CONSTANT)
+    // The label of the card's first pill.
+    Q_PROPERTY(QString spotlightLabel READ spotlightLabel CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY titlesChanged)
     Q_PROPERTY(bool present READ present NOTIFY titlesChanged)
     Q_PROPERTY(orvane::Anime anime READ anime NOTIFY slideChanged)
@@ -49,6 +51,7 @@ class HeroCarousel : public QObject
     Q_PROPERTY(double drag READ drag NOTIFY dragChanged)
 public:
     static QStringList arrowNames() { return {QStringLiteral("Previous title"), QStringLiteral("Next title")}; }
+    static QString spotlightLabel() { return QStringLiteral("ORVANE SPOTLIGHT"); }
     HeroCarousel(Clock &clock, QObject *parent = nullptr);
 
     // The whole trending list; the hero takes turns among its first six.

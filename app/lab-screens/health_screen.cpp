@@ -7,7 +7,7 @@ namespace orvane {
 
 namespace {
 
-enum ProbeRole { IdRole = Qt::UserRole + 1, NameRole, DetailRole, StatusRole, TimeRole, ToneRole };
+enum ProbeRole { IdRole = Qt::UserRole + 1, NameRole, DetailRole, StatusRole, TimeRole, ToneRole, AccessibleNameRole };
 enum MarkRole { PassedRole = Qt::UserRole + 1 };
 
 const QString none = QStringLiteral("\u2014");
@@ -16,8 +16,13 @@ const QString none = QStringLiteral("\u2014");
 
 QHash<int, QByteArray> ListTraits<HealthProbeRow>::roleNames()
 {
-    return {{IdRole, "probeId"},    {NameRole, "name"}, {DetailRole, "detail"},
-            {StatusRole, "status"}, {TimeRole, "time"}, {ToneRole, "tone"}};
+    return {{IdRole, "probeId"},
+            {NameRole, "name"},
+            {DetailRole, "detail"},
+            {StatusRole, "status"},
+            {TimeRole, "time"},
+            {ToneRole, "tone"},
+            {AccessibleNameRole, "accessibleName"}};
 }
 
 QVariant ListTraits<HealthProbeRow>::data(const HealthProbeRow &row, int role)
@@ -35,6 +40,8 @@ QVariant ListTraits<HealthProbeRow>::data(const HealthProbeRow &row, int role)
         return row.time;
     case ToneRole:
         return row.tone;
+    case AccessibleNameRole:
+        return row.accessibleName;
     default:
         return {};
     }
@@ -76,10 +83,20 @@ void HealthScreen::publish()
         const int tone = !probe.checkedAt ? HealthScreen::Dim
             : probe.passes()              ? HealthScreen::Pass
                                           : HealthScreen::Fail;
-        rows.append({probe.id, probe.name, probe.error.value_or(probe.path),
-                     probe.status ? QString::number(*probe.status) : none,
-                     probe.milliseconds ? QString::number(*probe.milliseconds) + QStringLiteral(" ms") : QString(),
-                     tone});
+        HealthProbeRow row{probe.id,
+                           probe.name,
+                           probe.error.value_or(probe.path),
+                           probe.status ? QString::number(*probe.status) : none,
+                           probe.milliseconds ? QString::number(*probe.milliseconds) + QStringLiteral(" ms")
+                                              : QString(),
+                           tone,
+                           {}};
+        QStringList spoken{row.name, row.status};
+        if (!row.time.isEmpty())
+            spoken.append(row.time);
+        spoken.append(row.detail);
+        row.accessibleName = spoken.join(QStringLiteral(", "));
+        rows.append(row);
     }
     m_probes.setItems(rows);
     QList<HealthMarkRow> marks;
@@ -130,6 +147,11 @@ QString HealthScreen::lastRunText() const
 bool HealthScreen::hasHistory() const
 {
     return !m_services.store.history().isEmpty();
+}
+
+QString HealthScreen::historyName() const
+{
+    return QStringLiteral("History of ") + runsText() + QStringLiteral(" checks");
 }
 
 bool HealthScreen::autoCheck() const

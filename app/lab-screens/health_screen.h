@@ -22,10 +22,11 @@ struct HealthProbeRow
 {
     QString id;
     QString name;
-    QString detail; // the failure text, or the path
-    QString status; // the code, or "—"
-    QString time;   // "123 ms", or empty
-    int tone = 0;   // a HealthScreen::Tone
+    QString detail;         // the failure text, or the path
+    QString status;         // the code, or "—"
+    QString time;           // "123 ms", or empty
+    int tone = 0;           // a HealthScreen::Tone
+    QString accessibleName; // "Website, 200, 87 ms, /"
     friend bool operator==(const HealthProbeRow &, const HealthProbeRow &) = default;
 };
 
@@ -79,12 +80,61 @@ struct HealthCoverage
     static HealthCoverage of(const QList<Anime> &titles);
 };
 
+// The room's fixed texts, as its view shows them.
+struct HealthTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(healthTexts)
+    Q_PROPERTY(QString average MEMBER average CONSTANT)
+    Q_PROPERTY(QString successRate MEMBER successRate CONSTANT)
+    Q_PROPERTY(QString runs MEMBER runs CONSTANT)
+    Q_PROPERTY(QString endpoints MEMBER endpoints CONSTANT)
+    Q_PROPERTY(QString endpointsNote MEMBER endpointsNote CONSTANT)
+    Q_PROPERTY(QString coverage MEMBER coverage CONSTANT)
+    Q_PROPERTY(QString coverageNote MEMBER coverageNote CONSTANT)
+    Q_PROPERTY(QString titlesIndexed MEMBER titlesIndexed CONSTANT)
+    Q_PROPERTY(QString titlesIndexedDetail MEMBER titlesIndexedDetail CONSTANT)
+    Q_PROPERTY(QString hungarian MEMBER hungarian CONSTANT)
+    Q_PROPERTY(QString artwork MEMBER artwork CONSTANT)
+    Q_PROPERTY(QString synopsis MEMBER synopsis CONSTANT)
+    Q_PROPERTY(QString history MEMBER history CONSTANT)
+    Q_PROPERTY(QString historyNote MEMBER historyNote CONSTANT)
+    Q_PROPERTY(QString noChecks MEMBER noChecks CONSTANT)
+    Q_PROPERTY(QString checkOnOpen MEMBER checkOnOpen CONSTANT)
+    Q_PROPERTY(QString checkOnOpenDetail MEMBER checkOnOpenDetail CONSTANT)
+    Q_PROPERTY(QString clearHistory MEMBER clearHistory CONSTANT)
+public:
+    QString average = QStringLiteral("average");
+    QString successRate = QStringLiteral("success rate");
+    QString runs = QStringLiteral("runs");
+    QString endpoints = QStringLiteral("Endpoints");
+    QString endpointsNote = QStringLiteral(
+        "Each probe is a real request with the same timeout the app uses. A 401 from the chat API is expected "
+        "when signed out.");
+    QString coverage = QStringLiteral("Catalogue coverage");
+    QString coverageNote = QStringLiteral(
+        "Measured on the catalogue this device has loaded, so it matches what you can actually search right now.");
+    QString titlesIndexed = QStringLiteral("Titles indexed");
+    QString titlesIndexedDetail = QStringLiteral("loaded in memory");
+    QString hungarian = QStringLiteral("Hungarian subtitles");
+    QString artwork = QStringLiteral("Artwork");
+    QString synopsis = QStringLiteral("Synopsis");
+    QString history = QStringLiteral("History");
+    QString historyNote
+        = QStringLiteral("One mark per check, oldest on the left. Green means every endpoint answered.");
+    QString noChecks = QStringLiteral("No checks yet.");
+    QString checkOnOpen = QStringLiteral("Check on open");
+    QString checkOnOpenDetail = QStringLiteral("Runs the probes when this screen appears");
+    QString clearHistory = QStringLiteral("Clear history");
+};
+
 class HealthScreen : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LabScreens.")
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(orvane::HealthTexts texts READ texts CONSTANT)
     Q_PROPERTY(QString averageText READ averageText NOTIFY storeChanged)
     Q_PROPERTY(QString successText READ successText NOTIFY storeChanged)
     Q_PROPERTY(QString runsText READ runsText NOTIFY storeChanged)
@@ -101,6 +151,7 @@ class HealthScreen : public QObject
     Q_PROPERTY(QString synopsisPercent READ synopsisPercent NOTIFY coverageChanged)
     Q_PROPERTY(orvane::HealthMarkList *marks READ marks CONSTANT)
     Q_PROPERTY(bool hasHistory READ hasHistory NOTIFY storeChanged)
+    Q_PROPERTY(QString historyName READ historyName NOTIFY storeChanged)
     Q_PROPERTY(bool autoCheck READ autoCheck WRITE setAutoCheck NOTIFY storeChanged)
     Q_PROPERTY(bool running READ running NOTIFY storeChanged)
     Q_PROPERTY(QString runText READ runText NOTIFY storeChanged)
@@ -123,6 +174,7 @@ public:
     explicit HealthScreen(Services services, QObject *parent = nullptr);
 
     static QString title() { return QStringLiteral("Service Health"); }
+    static HealthTexts texts() { return {}; }
     QString averageText() const;
     QString successText() const;
     QString runsText() const;
@@ -139,6 +191,8 @@ public:
     QString synopsisPercent() const { return percentText(m_coverage.synopsis); }
     HealthMarkList *marks() { return &m_marks; }
     bool hasHistory() const;
+    // The strip as assistive tools name it: "History of 8 checks".
+    QString historyName() const;
     bool autoCheck() const;
     void setAutoCheck(bool on);
     bool running() const;

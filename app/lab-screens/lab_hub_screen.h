@@ -47,12 +47,27 @@ public:
 // The rows of the rooms whose screen `hasScreen` knows, in the table's order.
 QList<LabRoomRow> labRoomRows(const std::function<bool(const QString &)> &hasScreen);
 
+// The hub's fixed texts, as its view shows them.
+struct LabHubTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(labHubTexts)
+    Q_PROPERTY(QString credits MEMBER credits CONSTANT)
+    Q_PROPERTY(QString watched MEMBER watched CONSTANT)
+    Q_PROPERTY(QString streak MEMBER streak CONSTANT)
+public:
+    QString credits = QStringLiteral("credits");
+    QString watched = QStringLiteral("watched");
+    QString streak = QStringLiteral("streak");
+};
+
 class LabHubScreen : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LabScreens.")
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(orvane::LabHubTexts texts READ texts CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString countText READ countText CONSTANT)
     Q_PROPERTY(QString heading READ heading CONSTANT)
@@ -74,6 +89,7 @@ public:
     explicit LabHubScreen(Services services, QObject *parent = nullptr);
 
     static QString title() { return QStringLiteral("Orvane Lab"); }
+    static LabHubTexts texts() { return {}; }
     static QString version();
     static QString countText();
     static QString heading() { return QStringLiteral("Nine rooms, one lab"); }

@@ -9,7 +9,14 @@ namespace orvane {
 
 namespace {
 
-enum QueueEntryRole { idRole = Qt::UserRole + 1, titleRole, episodeTextRole, pinnedRole };
+enum QueueEntryRole {
+    idRole = Qt::UserRole + 1,
+    titleRole,
+    episodeTextRole,
+    pinnedRole,
+    accessibleNameRole,
+    deleteNameRole
+};
 
 MenuAction watchedMenuAction()
 {
@@ -30,7 +37,12 @@ MenuAction removeMenuAction()
 
 QHash<int, QByteArray> ListTraits<QueueEntryRow>::roleNames()
 {
-    return {{idRole, "entryId"}, {titleRole, "title"}, {episodeTextRole, "episodeText"}, {pinnedRole, "pinned"}};
+    return {{idRole, "entryId"},
+            {titleRole, "title"},
+            {episodeTextRole, "episodeText"},
+            {pinnedRole, "pinned"},
+            {accessibleNameRole, "accessibleName"},
+            {deleteNameRole, "deleteName"}};
 }
 
 QVariant ListTraits<QueueEntryRow>::data(const QueueEntryRow &row, int role)
@@ -44,6 +56,11 @@ QVariant ListTraits<QueueEntryRow>::data(const QueueEntryRow &row, int role)
         return row.episodeText;
     case pinnedRole:
         return row.pinned;
+    case accessibleNameRole:
+        return row.title + QStringLiteral(", ") + row.episodeText
+            + (row.pinned ? QStringLiteral(", pinned") : QString());
+    case deleteNameRole:
+        return QStringLiteral("Delete ") + row.title;
     default:
         return {};
     }
@@ -85,7 +102,7 @@ QueueScreen::QueueScreen(Services services, QObject *parent) : QObject(parent), 
 void QueueScreen::publish()
 {
     QList<QueueEntryRow> rows;
-    for (const Queue15Item &item : m_services.store.items()) {
+    for (const Queue15Item &item : m_drag.arranged(m_services.store.items())) {
         rows.append({item.id.toString(QUuid::WithoutBraces), item.title, queueEpisodeText(item.episode), item.pinned});
     }
     m_entries.setItems(rows);
@@ -231,11 +248,22 @@ void QueueScreen::moveRow(int from, int to)
     m_services.store.move({from}, to > from ? to + 1 : to);
 }
 
+void QueueScreen::dragRow(const QString &id, int steps)
+{
+    const Queue15Store &store = m_services.store;
+    if (m_drag.follow(int(store.indexOf(QUuid::fromString(id))), steps, int(store.items().size())))
+        publish();
+}
+
 void QueueScreen::dropRow(const QString &id, int steps)
 {
+    const bool shownMoved = m_drag.end();
     const qsizetype at = m_services.store.indexOf(QUuid::fromString(id));
     if (at >= 0)
         moveRow(int(at), droppedRow(int(at), steps, int(m_services.store.items().size())));
+    // A drop that stores nothing (where the drag began, or of an entry gone meanwhile) shows the stored order.
+    if (shownMoved)
+        publish();
 }
 
 bool QueueScreen::handleRowKey(const QString &id, int key, int modifiers)

@@ -7,6 +7,7 @@
 
 #include "app/lab-kit/lab_text.h"
 #include "app/navigation/menu_model.h"
+#include "app/navigation/row_drag.h"
 #include "platform/keyed_list_model.h"
 
 #include <QObject>
@@ -19,6 +20,8 @@ namespace orvane {
 class CreditStore;
 class Queue15Store;
 
+// One entry as its row shows it. Assistive tools hear "Frieren, Episode 5, pinned" for the row and
+// "Delete Frieren" for its delete control in the edit mode.
 struct QueueEntryRow
 {
     QString id; // the entry's id, its row's menu subject
@@ -52,12 +55,54 @@ QString queueEpisodeText(qint64 episode);
 // "21 · episode 5".
 QStringList deliveredLines(const QSet<QString> &played);
 
+// The room's fixed texts, as its view shows them.
+struct QueueTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(queueTexts)
+    Q_PROPERTY(QString inQueue MEMBER inQueue CONSTANT)
+    Q_PROPERTY(QString series MEMBER series CONSTANT)
+    Q_PROPERTY(QString estimated MEMBER estimated CONSTANT)
+    Q_PROPERTY(QString upNext MEMBER upNext CONSTANT)
+    Q_PROPERTY(QString markWatched MEMBER markWatched CONSTANT)
+    Q_PROPERTY(QString keepTop MEMBER keepTop CONSTANT)
+    Q_PROPERTY(QString actions MEMBER actions CONSTANT)
+    Q_PROPERTY(QString actionsNote MEMBER actionsNote CONSTANT)
+    Q_PROPERTY(QString seed MEMBER seed CONSTANT)
+    Q_PROPERTY(QString shuffle MEMBER shuffle CONSTANT)
+    Q_PROPERTY(QString clear MEMBER clear CONSTANT)
+    Q_PROPERTY(QString queue MEMBER queue CONSTANT)
+    Q_PROPERTY(QString emptyNote MEMBER emptyNote CONSTANT)
+    Q_PROPERTY(QString delivered MEMBER delivered CONSTANT)
+    Q_PROPERTY(QString clearDelivered MEMBER clearDelivered CONSTANT)
+public:
+    QString inQueue = QStringLiteral("in queue");
+    QString series = QStringLiteral("series");
+    QString estimated = QStringLiteral("estimated");
+    QString upNext = QStringLiteral("Up next");
+    QString markWatched = QStringLiteral("Mark as watched");
+    QString keepTop = QStringLiteral("Keep at the top");
+    QString actions = QStringLiteral("Queue actions");
+    QString actionsNote = QStringLiteral(
+        "Seeding adds the next episode of every series in your watch log. Episodes already in the queue are "
+        "skipped.");
+    QString seed = QStringLiteral("Seed from my history");
+    QString shuffle = QStringLiteral("Shuffle everything unpinned");
+    QString clear = QStringLiteral("Empty the queue");
+    QString queue = QStringLiteral("Queue");
+    QString emptyNote
+        = QStringLiteral("The queue is empty. Seed it from your history, then reorder it however you like.");
+    QString delivered = QStringLiteral("Delivered");
+    QString clearDelivered = QStringLiteral("Clear delivered list");
+};
+
 class QueueScreen : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LabScreens.")
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(orvane::QueueTexts texts READ texts CONSTANT)
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     Q_PROPERTY(QString seriesText READ seriesText NOTIFY changed)
     Q_PROPERTY(QString estimatedText READ estimatedText NOTIFY changed)
@@ -90,6 +135,7 @@ public:
     explicit QueueScreen(Services services, QObject *parent = nullptr);
 
     static QString title() { return QStringLiteral("Smart Queue"); }
+    static QueueTexts texts() { return {}; }
     QString countText() const;
     QString seriesText() const;
     QString estimatedText() const;
@@ -116,6 +162,8 @@ public:
     // The edit mode's delete control of a row, and a drop of the row at `from` onto the place `to`.
     Q_INVOKABLE void removeRow(int row);
     Q_INVOKABLE void moveRow(int from, int to);
+    // A row dragged by its grip is `steps` rows on: the rows show it where it would land, nothing is stored.
+    Q_INVOKABLE void dragRow(const QString &id, int steps);
     // A row dragged by its grip `steps` rows on and let go; past an end it goes to that end.
     Q_INVOKABLE void dropRow(const QString &id, int steps);
     // Alt+Up and Alt+Down move the entry with that id by one place; false for other keys.
@@ -135,6 +183,7 @@ private:
     Services m_services;
     bool m_editing = false;
     QueueEntryList m_entries;
+    RowDrag m_drag;
     MenuModel m_rowActions;
     MenuModel m_leadingActions;
     QStringList m_delivered;

@@ -56,12 +56,81 @@ QList<Anime> readingSearchResults(const QList<Anime> &titles, const QString &que
 // "TV · 2021 · 12 ep", leaving out the parts a title lacks; the episode part is always there.
 QString readerMetaLine(const Anime &anime);
 
+// The room's fixed texts, as its view, its picker and its reader show them.
+struct ReadingTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(readingTexts)
+    Q_PROPERTY(QString preview MEMBER preview CONSTANT)
+    Q_PROPERTY(QString reveal MEMBER reveal CONSTANT)
+    Q_PROPERTY(QString type MEMBER type CONSTANT)
+    Q_PROPERTY(QString typeNote MEMBER typeNote CONSTANT)
+    Q_PROPERTY(QString size MEMBER size CONSTANT)
+    Q_PROPERTY(QString lineSpacing MEMBER lineSpacing CONSTANT)
+    Q_PROPERTY(QString typeface MEMBER typeface CONSTANT)
+    Q_PROPERTY(QString typefaceNote MEMBER typefaceNote CONSTANT)
+    Q_PROPERTY(QString glyphSample MEMBER glyphSample CONSTANT)
+    Q_PROPERTY(QString narrow MEMBER narrow CONSTANT)
+    Q_PROPERTY(QString narrowDetail MEMBER narrowDetail CONSTANT)
+    Q_PROPERTY(QString bold MEMBER bold CONSTANT)
+    Q_PROPERTY(QString boldDetail MEMBER boldDetail CONSTANT)
+    Q_PROPERTY(QString canvas MEMBER canvas CONSTANT)
+    Q_PROPERTY(QString canvasNote MEMBER canvasNote CONSTANT)
+    Q_PROPERTY(QString dim MEMBER dim CONSTANT)
+    Q_PROPERTY(QString dimDetail MEMBER dimDetail CONSTANT)
+    Q_PROPERTY(QString reset MEMBER reset CONSTANT)
+    Q_PROPERTY(QString reading MEMBER reading CONSTANT)
+    Q_PROPERTY(QString blur MEMBER blur CONSTANT)
+    Q_PROPERTY(QString blurDetail MEMBER blurDetail CONSTANT)
+    Q_PROPERTY(QString speed MEMBER speed CONSTANT)
+    Q_PROPERTY(QString pick MEMBER pick CONSTANT)
+    Q_PROPERTY(QString picker MEMBER picker CONSTANT)
+    Q_PROPERTY(QString close MEMBER close CONSTANT)
+    Q_PROPERTY(QString search MEMBER search CONSTANT)
+    Q_PROPERTY(QString reader MEMBER reader CONSTANT)
+    Q_PROPERTY(QString done MEMBER done CONSTANT)
+public:
+    QString preview = QStringLiteral("Preview");
+    QString reveal = QStringLiteral("Tap to reveal");
+    QString type = QStringLiteral("Type");
+    QString typeNote
+        = QStringLiteral("The preview above is the real reader: the same values render the full synopsis.");
+    QString size = QStringLiteral("Size");
+    QString lineSpacing = QStringLiteral("Line spacing");
+    QString typeface = QStringLiteral("Typeface");
+    QString typefaceNote
+        = QStringLiteral("Serif reads best for long paragraphs; the system face is the safest for small screens.");
+    // What the typeface chips and the canvas swatches are set in.
+    QString glyphSample = QStringLiteral("Aa");
+    QString narrow = QStringLiteral("Narrow measure");
+    QString narrowDetail = QStringLiteral("Keeps lines under 65 characters");
+    QString bold = QStringLiteral("Bold text");
+    QString boldDetail = QStringLiteral("Heavier strokes, same size");
+    QString canvas = QStringLiteral("Canvas");
+    QString canvasNote = QStringLiteral(
+        "Sepia is the only light theme on purpose \u2014 a pure white page is the worst thing to read at 2 a.m.");
+    QString dim = QStringLiteral("Dim the text");
+    QString dimDetail = QStringLiteral("Lower contrast, easier at night");
+    QString reset = QStringLiteral("Reset reading comfort");
+    QString reading = QStringLiteral("Reading");
+    QString blur = QStringLiteral("Spoiler blur");
+    QString blurDetail = QStringLiteral("Hides the preview until you tap it");
+    QString speed = QStringLiteral("Reading speed");
+    QString pick = QStringLiteral("Read a real synopsis");
+    QString picker = QStringLiteral("Read");
+    QString close = QStringLiteral("Close");
+    QString search = QStringLiteral("Search the catalogue");
+    QString reader = QStringLiteral("Reader");
+    QString done = QStringLiteral("Done");
+};
+
 class ReadingScreen : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LabScreens.")
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(orvane::ReadingTexts texts READ texts CONSTANT)
     Q_PROPERTY(QString sampleTitle READ sampleTitle CONSTANT)
     Q_PROPERTY(QString sampleBody READ sampleBody CONSTANT)
     Q_PROPERTY(QColor paletteBackground MEMBER m_background WRITE setPaletteBackground NOTIFY settingsChanged)
@@ -103,6 +172,7 @@ class ReadingScreen : public QObject
     Q_PROPERTY(QString readerBody READ readerBody NOTIFY readerChanged)
     Q_PROPERTY(QString readerReadingTime READ readerReadingTime NOTIFY readerChanged)
     Q_PROPERTY(bool copied READ copied NOTIFY readerChanged)
+    Q_PROPERTY(QString copyText READ copyText NOTIFY readerChanged)
     Q_PROPERTY(orvane::PresentationModel *pickerSheet READ pickerSheet CONSTANT)
     Q_PROPERTY(orvane::PresentationModel *readerSheet READ readerSheet CONSTANT)
 
@@ -121,6 +191,7 @@ public:
     explicit ReadingScreen(Services services, QObject *parent = nullptr);
 
     static QString title() { return QStringLiteral("Reading Comfort"); }
+    static ReadingTexts texts() { return {}; }
     static QString sampleTitle();
     static QString sampleBody();
     void setPaletteBackground(const QColor &colour);
@@ -170,6 +241,8 @@ public:
     // Counted on the synopsis as stored, so an empty one reads as 0 words.
     QString readerReadingTime() const;
     bool copied() const { return m_copied; }
+    // The copy button: "Copy", and "Copied" once the synopsis is on the clipboard.
+    QString copyText() const { return m_copied ? QStringLiteral("Copied") : QStringLiteral("Copy"); }
     // The two sheets follow `picking` and the reader's title; a sheet dismissed by the viewer closes them.
     PresentationModel *pickerSheet() { return &m_pickerSheet; }
     PresentationModel *readerSheet() { return &m_readerSheet; }

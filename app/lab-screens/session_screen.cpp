@@ -12,13 +12,17 @@ namespace orvane {
 
 namespace {
 
-enum FinishRole { CountRole = Qt::UserRole + 1, TitleRole, DetailRole, TimeRole };
+enum FinishRole { CountRole = Qt::UserRole + 1, TitleRole, DetailRole, TimeRole, AccessibleNameRole };
 
 } // namespace
 
 QHash<int, QByteArray> ListTraits<SessionFinishRow>::roleNames()
 {
-    return {{CountRole, "count"}, {TitleRole, "runText"}, {DetailRole, "lengthText"}, {TimeRole, "time"}};
+    return {{CountRole, "count"},
+            {TitleRole, "runText"},
+            {DetailRole, "lengthText"},
+            {TimeRole, "time"},
+            {AccessibleNameRole, "accessibleName"}};
 }
 
 QVariant ListTraits<SessionFinishRow>::data(const SessionFinishRow &row, int role)
@@ -32,6 +36,8 @@ QVariant ListTraits<SessionFinishRow>::data(const SessionFinishRow &row, int rol
         return row.detail;
     case TimeRole:
         return row.time;
+    case AccessibleNameRole:
+        return QStringLiteral("%1, %2, ends at %3").arg(row.title, row.detail, row.time);
     default:
         return {};
     }
@@ -136,6 +142,11 @@ QString SessionScreen::minutesLeftText() const
 QString SessionScreen::episodesBeforeBed() const
 {
     return QString::number(m_fit);
+}
+
+QString SessionScreen::fitsName() const
+{
+    return QStringLiteral("%1: %2, %3").arg(texts().fitsBeforeBed, episodesBeforeBed(), minutesLeftText());
 }
 bool SessionScreen::keepAwake() const
 {

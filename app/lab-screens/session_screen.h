@@ -14,7 +14,8 @@ namespace orvane {
 
 class Session15Store;
 
-// One finish-time row: "3 episodes", "72 minutes", and the time it ends.
+// One finish-time row: "3 episodes", "72 minutes", and the time it ends; assistive tools hear
+// "3 episodes, 72 minutes, ends at 21:40".
 struct SessionFinishRow
 {
     int count = 1;
@@ -46,12 +47,73 @@ public:
 // disabled here.
 inline constexpr bool deviceHasHaptics = false;
 
+// The room's fixed texts, as its view shows them.
+struct SessionTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(sessionTexts)
+    Q_PROPERTY(QString thisWeek MEMBER thisWeek CONSTANT)
+    Q_PROPERTY(QString daysUnderCap MEMBER daysUnderCap CONSTANT)
+    Q_PROPERTY(QString overCapWarning MEMBER overCapWarning CONSTANT)
+    Q_PROPERTY(QString budget MEMBER budget CONSTANT)
+    Q_PROPERTY(QString budgetNote MEMBER budgetNote CONSTANT)
+    Q_PROPERTY(QString dailyCap MEMBER dailyCap CONSTANT)
+    Q_PROPERTY(QString weeklyCap MEMBER weeklyCap CONSTANT)
+    Q_PROPERTY(QString episodeLength MEMBER episodeLength CONSTANT)
+    Q_PROPERTY(QString episodeLengthDetail MEMBER episodeLengthDetail CONSTANT)
+    Q_PROPERTY(QString bedtime MEMBER bedtime CONSTANT)
+    Q_PROPERTY(QString bedtimeNote MEMBER bedtimeNote CONSTANT)
+    Q_PROPERTY(QString minute MEMBER minute CONSTANT)
+    Q_PROPERTY(QString fitsBeforeBed MEMBER fitsBeforeBed CONSTANT)
+    Q_PROPERTY(QString startNow MEMBER startNow CONSTANT)
+    Q_PROPERTY(QString startNowNote MEMBER startNowNote CONSTANT)
+    Q_PROPERTY(QString device MEMBER device CONSTANT)
+    Q_PROPERTY(QString deviceNote MEMBER deviceNote CONSTANT)
+    Q_PROPERTY(QString keepAwake MEMBER keepAwake CONSTANT)
+    Q_PROPERTY(QString keepAwakeDetail MEMBER keepAwakeDetail CONSTANT)
+    Q_PROPERTY(QString haptics MEMBER haptics CONSTANT)
+    Q_PROPERTY(QString hapticsDetail MEMBER hapticsDetail CONSTANT)
+    Q_PROPERTY(QString testHaptic MEMBER testHaptic CONSTANT)
+public:
+    QString thisWeek = QStringLiteral("this week");
+    QString daysUnderCap = QStringLiteral("days under cap");
+    QString overCapWarning = QStringLiteral(
+        "Today already went over the daily cap. Tomorrow starts from zero \u2014 the budget never carries debt.");
+    QString budget = QStringLiteral("Budget");
+    QString budgetNote = QStringLiteral(
+        "A completed episode counts. Starting one and stopping does not, so the counter cannot be inflated by "
+        "browsing.");
+    QString dailyCap = QStringLiteral("Daily cap");
+    QString weeklyCap = QStringLiteral("Weekly cap");
+    QString episodeLength = QStringLiteral("Episode length");
+    QString episodeLengthDetail = QStringLiteral("Used for every estimate on this screen");
+    // The card's title and its first row's.
+    QString bedtime = QStringLiteral("Bedtime");
+    QString bedtimeNote = QStringLiteral(
+        "The window is measured from now to your bedtime; after it passes, the next day's bedtime is used.");
+    QString minute = QStringLiteral("Minute");
+    QString fitsBeforeBed = QStringLiteral("Fits before bed");
+    QString startNow = QStringLiteral("If you start now");
+    QString startNowNote
+        = QStringLiteral("A straight-line estimate at one episode after another, using the episode length above.");
+    QString device = QStringLiteral("Device");
+    QString deviceNote = QStringLiteral(
+        "Keep awake is applied the moment you flip it and is released when the app closes; it never survives a "
+        "relaunch unless the switch is on.");
+    QString keepAwake = QStringLiteral("Keep the screen awake");
+    QString keepAwakeDetail = QStringLiteral("While the app is in front");
+    QString haptics = QStringLiteral("Haptics");
+    QString hapticsDetail = QStringLiteral("A light tap on every Lab action");
+    QString testHaptic = QStringLiteral("Test the haptic");
+};
+
 class SessionScreen : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LabScreens.")
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(orvane::SessionTexts texts READ texts CONSTANT)
     Q_PROPERTY(QString todayValue READ todayValue NOTIFY figuresChanged)
     Q_PROPERTY(QString todayLabel READ todayLabel NOTIFY figuresChanged)
     Q_PROPERTY(bool overDailyCap READ overDailyCap NOTIFY figuresChanged)
@@ -68,6 +130,7 @@ class SessionScreen : public QObject
     Q_PROPERTY(QString bedtimeText READ bedtimeText NOTIFY figuresChanged)
     Q_PROPERTY(QString minutesLeftText READ minutesLeftText NOTIFY figuresChanged)
     Q_PROPERTY(QString episodesBeforeBed READ episodesBeforeBed NOTIFY figuresChanged)
+    Q_PROPERTY(QString fitsName READ fitsName NOTIFY figuresChanged)
     Q_PROPERTY(orvane::SessionFinishList *finishRows READ finishRows CONSTANT)
     Q_PROPERTY(bool keepAwake READ keepAwake WRITE setKeepAwake NOTIFY figuresChanged)
     Q_PROPERTY(bool haptics READ haptics WRITE setHaptics NOTIFY figuresChanged)
@@ -84,6 +147,7 @@ public:
     explicit SessionScreen(Session15Store &store, QObject *parent = nullptr);
 
     static QString title() { return QStringLiteral("Session Planner"); }
+    static SessionTexts texts() { return {}; }
     QString todayValue() const;
     QString todayLabel() const;
     bool overDailyCap() const;
@@ -100,6 +164,8 @@ public:
     QString bedtimeText() const;
     QString minutesLeftText() const;
     QString episodesBeforeBed() const;
+    // "Fits before bed: 2, 60 minutes left in the window", what assistive tools call that line.
+    QString fitsName() const;
     SessionFinishList *finishRows() { return &m_finishRows; }
     bool keepAwake() const;
     void setKeepAwake(bool on);

@@ -10,8 +10,16 @@ namespace orvane {
 
 namespace {
 
-enum SlotRole { PositionRole = Qt::UserRole + 1, SlotIdRole, SlotTitleRole, SlotCoverRole, FilledRole };
-enum PickRole { PickIdRole = Qt::UserRole + 1, PickTitleRole, PickCoverRole, PinnedRole };
+enum SlotRole {
+    PositionRole = Qt::UserRole + 1,
+    SlotIdRole,
+    SlotTitleRole,
+    SlotCoverRole,
+    FilledRole,
+    SlotLabelRole,
+    SlotAccessibleNameRole
+};
+enum PickRole { PickIdRole = Qt::UserRole + 1, PickTitleRole, PickCoverRole, PinnedRole, PickAccessibleNameRole };
 
 const QString continueKey = QStringLiteral("cont");
 const QString schemeKey = QStringLiteral("scheme");
@@ -36,7 +44,9 @@ QHash<int, QByteArray> ListTraits<ShortcutSlotRow>::roleNames()
             {SlotIdRole, "animeId"},
             {SlotTitleRole, "title"},
             {SlotCoverRole, "cover"},
-            {FilledRole, "filled"}};
+            {FilledRole, "filled"},
+            {SlotLabelRole, "label"},
+            {SlotAccessibleNameRole, "accessibleName"}};
 }
 
 QVariant ListTraits<ShortcutSlotRow>::data(const ShortcutSlotRow &row, int role)
@@ -52,6 +62,10 @@ QVariant ListTraits<ShortcutSlotRow>::data(const ShortcutSlotRow &row, int role)
         return row.cover;
     case FilledRole:
         return row.animeId != 0;
+    case SlotLabelRole:
+        return row.animeId != 0 ? row.title : QStringLiteral("Empty");
+    case SlotAccessibleNameRole:
+        return row.animeId != 0 ? QStringLiteral("Open ") + row.title : QStringLiteral("Empty slot, pin a title");
     default:
         return {};
     }
@@ -59,7 +73,11 @@ QVariant ListTraits<ShortcutSlotRow>::data(const ShortcutSlotRow &row, int role)
 
 QHash<int, QByteArray> ListTraits<ShortcutPickRow>::roleNames()
 {
-    return {{PickIdRole, "animeId"}, {PickTitleRole, "title"}, {PickCoverRole, "cover"}, {PinnedRole, "pinned"}};
+    return {{PickIdRole, "animeId"},
+            {PickTitleRole, "title"},
+            {PickCoverRole, "cover"},
+            {PinnedRole, "pinned"},
+            {PickAccessibleNameRole, "accessibleName"}};
 }
 
 QVariant ListTraits<ShortcutPickRow>::data(const ShortcutPickRow &row, int role)
@@ -73,6 +91,8 @@ QVariant ListTraits<ShortcutPickRow>::data(const ShortcutPickRow &row, int role)
         return row.cover;
     case PinnedRole:
         return row.pinned;
+    case PickAccessibleNameRole:
+        return row.pinned ? row.title + QStringLiteral(", pinned") : row.title;
     default:
         return {};
     }

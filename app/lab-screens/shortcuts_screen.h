@@ -24,7 +24,8 @@
 
 namespace orvane {
 
-// One of the three pin slots; an empty one has no title.
+// One of the three pin slots; an empty one has no title. Its label reads the title or "Empty", and
+// assistive tools hear "Open Frieren" or "Empty slot, pin a title".
 struct ShortcutSlotRow
 {
     int position = 0;
@@ -52,7 +53,7 @@ public:
     using KeyedListModel<ShortcutSlotRow>::KeyedListModel;
 };
 
-// One title of the picker, with whether it is pinned.
+// One title of the picker, with whether it is pinned; assistive tools hear "Frieren, pinned".
 struct ShortcutPickRow
 {
     qint64 id = 0;
@@ -80,12 +81,73 @@ public:
     using KeyedListModel<ShortcutPickRow>::KeyedListModel;
 };
 
+// The room's fixed texts, as its view and its picker show them.
+struct ShortcutsTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(shortcutsTexts)
+    Q_PROPERTY(QString continueCard MEMBER continueCard CONSTANT)
+    Q_PROPERTY(QString continueNote MEMBER continueNote CONSTANT)
+    Q_PROPERTY(QString nothingWatched MEMBER nothingWatched CONSTANT)
+    Q_PROPERTY(QString openInApp MEMBER openInApp CONSTANT)
+    Q_PROPERTY(QString pinned MEMBER pinned CONSTANT)
+    Q_PROPERTY(QString pinnedNote MEMBER pinnedNote CONSTANT)
+    Q_PROPERTY(QString links MEMBER links CONSTANT)
+    Q_PROPERTY(QString linksNote MEMBER linksNote CONSTANT)
+    Q_PROPERTY(QString shareDetail MEMBER shareDetail CONSTANT)
+    Q_PROPERTY(QString watchPage MEMBER watchPage CONSTANT)
+    Q_PROPERTY(QString watchPageDetail MEMBER watchPageDetail CONSTANT)
+    Q_PROPERTY(QString open MEMBER open CONSTANT)
+    Q_PROPERTY(QString openWatchPage MEMBER openWatchPage CONSTANT)
+    Q_PROPERTY(QString unlockSharing MEMBER unlockSharing CONSTANT)
+    Q_PROPERTY(QString homeRail MEMBER homeRail CONSTANT)
+    Q_PROPERTY(QString homeRailDetail MEMBER homeRailDetail CONSTANT)
+    Q_PROPERTY(QString openHomeRail MEMBER openHomeRail CONSTANT)
+    Q_PROPERTY(QString urlScheme MEMBER urlScheme CONSTANT)
+    Q_PROPERTY(QString urlSchemeNote MEMBER urlSchemeNote CONSTANT)
+    Q_PROPERTY(QString testDeepLink MEMBER testDeepLink CONSTANT)
+    Q_PROPERTY(QString pickerTitle MEMBER pickerTitle CONSTANT)
+    Q_PROPERTY(QString done MEMBER done CONSTANT)
+    Q_PROPERTY(QString searchPrompt MEMBER searchPrompt CONSTANT)
+public:
+    QString continueCard = QStringLiteral("Continue");
+    QString continueNote = QStringLiteral(
+        "Picked from the most recent entry in the watch log. Opening it hands the link back to the app, which "
+        "jumps straight to the title.");
+    QString nothingWatched = QStringLiteral("Nothing watched yet. Start an episode and it will show up here.");
+    QString openInApp = QStringLiteral("Open in app");
+    QString pinned = QStringLiteral("Pinned");
+    QString pinnedNote = QStringLiteral(
+        "Three slots, stored on the device. Tap a card to open the title, hold the pin button to unpin it from "
+        "the picker.");
+    QString links = QStringLiteral("Links");
+    QString linksNote = QStringLiteral(
+        "The web link opens the public page, so it also works for someone who has never installed the app.");
+    QString shareDetail = QStringLiteral("Web page + app deep link");
+    QString watchPage = QStringLiteral("Watch page");
+    QString watchPageDetail = QStringLiteral("Opens in the browser");
+    QString open = QStringLiteral("Open");
+    QString openWatchPage = QStringLiteral("Open the watch page");
+    QString unlockSharing = QStringLiteral("Pin a title to unlock sharing.");
+    QString homeRail = QStringLiteral("Go to the home rail");
+    QString homeRailDetail = QStringLiteral("Uses the app's own URL scheme");
+    QString openHomeRail = QStringLiteral("Open the home rail");
+    QString urlScheme = QStringLiteral("URL scheme");
+    QString urlSchemeNote = QStringLiteral(
+        "Anything that can open a URL \u2014 a Shortcut, a note, a QR code \u2014 can drive the app with these.");
+    QString testDeepLink = QStringLiteral("Test the deep link");
+    QString pickerTitle = QStringLiteral("Pin a title");
+    QString done = QStringLiteral("Done");
+    QString searchPrompt = QStringLiteral("Search the catalogue");
+};
+
 class ShortcutsScreen : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LabScreens.")
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(orvane::ShortcutsTexts texts READ texts CONSTANT)
 
     Q_PROPERTY(bool hasContinue READ hasContinue NOTIFY continueChanged)
     Q_PROPERTY(QString continueTitle READ continueTitle NOTIFY continueChanged)
@@ -129,6 +191,7 @@ public:
     explicit ShortcutsScreen(Services services, QObject *parent = nullptr);
 
     static QString title() { return QStringLiteral("Shortcuts"); }
+    static ShortcutsTexts texts() { return {}; }
 
     bool hasContinue() const { return m_continue.has_value(); }
     QString continueTitle() const;

@@ -46,12 +46,72 @@ public:
     using KeyedListModel<StorageBucketRow>::KeyedListModel;
 };
 
+// The room's fixed texts, as its view shows them.
+struct StorageTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(storageTexts)
+    Q_PROPERTY(QString onDevice MEMBER onDevice CONSTANT)
+    Q_PROPERTY(QString cache MEMBER cache CONSTANT)
+    Q_PROPERTY(QString watchTicks MEMBER watchTicks CONSTANT)
+    Q_PROPERTY(QString preferences MEMBER preferences CONSTANT)
+    Q_PROPERTY(QString preferencesNote MEMBER preferencesNote CONSTANT)
+    Q_PROPERTY(QString nothingStored MEMBER nothingStored CONSTANT)
+    Q_PROPERTY(QString caches MEMBER caches CONSTANT)
+    Q_PROPERTY(QString cachesNote MEMBER cachesNote CONSTANT)
+    Q_PROPERTY(QString cachesFolder MEMBER cachesFolder CONSTANT)
+    Q_PROPERTY(QString cachesFolderDetail MEMBER cachesFolderDetail CONSTANT)
+    Q_PROPERTY(QString urlCache MEMBER urlCache CONSTANT)
+    Q_PROPERTY(QString urlCacheDetail MEMBER urlCacheDetail CONSTANT)
+    Q_PROPERTY(QString clearCaches MEMBER clearCaches CONSTANT)
+    Q_PROPERTY(QString rules MEMBER rules CONSTANT)
+    Q_PROPERTY(QString rulesNote MEMBER rulesNote CONSTANT)
+    Q_PROPERTY(QString cleanOnLaunch MEMBER cleanOnLaunch CONSTANT)
+    Q_PROPERTY(QString cleanOnLaunchDetail MEMBER cleanOnLaunchDetail CONSTANT)
+    Q_PROPERTY(QString cacheCap MEMBER cacheCap CONSTANT)
+    Q_PROPERTY(QString lastCleanup MEMBER lastCleanup CONSTANT)
+    Q_PROPERTY(QString backup MEMBER backup CONSTANT)
+    Q_PROPERTY(QString backupNote MEMBER backupNote CONSTANT)
+    Q_PROPERTY(QString exportPreferences MEMBER exportPreferences CONSTANT)
+    Q_PROPERTY(QString resetLab MEMBER resetLab CONSTANT)
+public:
+    QString onDevice = QStringLiteral("on device");
+    QString cache = QStringLiteral("cache");
+    QString watchTicks = QStringLiteral("watch ticks");
+    QString preferences = QStringLiteral("Preferences");
+    QString preferencesNote = QStringLiteral(
+        "Sizes are measured from the stored value, not estimated. A bucket can be cleared on its own; the app "
+        "rebuilds defaults the next time it needs them.");
+    QString nothingStored = QStringLiteral("Nothing stored yet.");
+    QString caches = QStringLiteral("Caches");
+    QString cachesNote
+        = QStringLiteral("Image and response caches only. Clearing them costs a reload, never a setting.");
+    QString cachesFolder = QStringLiteral("Caches folder");
+    QString cachesFolderDetail = QStringLiteral("Downloaded images, temp files");
+    QString urlCache = QStringLiteral("URL cache");
+    QString urlCacheDetail = QStringLiteral("API responses and artwork");
+    QString clearCaches = QStringLiteral("Clear both caches");
+    QString rules = QStringLiteral("Rules");
+    QString rulesNote
+        = QStringLiteral("The cap is a target, not a hard limit: the app trims caches on launch when it is exceeded.");
+    QString cleanOnLaunch = QStringLiteral("Clean on launch");
+    QString cleanOnLaunchDetail = QStringLiteral("Trim caches above the cap");
+    QString cacheCap = QStringLiteral("Cache cap");
+    QString lastCleanup = QStringLiteral("Last cleanup");
+    QString backup = QStringLiteral("Backup");
+    QString backupNote = QStringLiteral(
+        "The backup holds preferences and counters. It does not contain the account password or any token.");
+    QString exportPreferences = QStringLiteral("Export preferences");
+    QString resetLab = QStringLiteral("Reset every Orvane Lab setting");
+};
+
 class StorageScreen : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LabScreens.")
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(orvane::StorageTexts texts READ texts CONSTANT)
     Q_PROPERTY(QString onDeviceText READ onDeviceText NOTIFY storeChanged)
     Q_PROPERTY(QString cacheText READ cacheText NOTIFY storeChanged)
     Q_PROPERTY(QString watchTicksText READ watchTicksText NOTIFY watchLogChanged)
@@ -86,6 +146,7 @@ public:
     explicit StorageScreen(Services services, QObject *parent = nullptr);
 
     static QString title() { return QStringLiteral("Storage & Data"); }
+    static StorageTexts texts() { return {}; }
     QString onDeviceText() const;
     QString cacheText() const;
     QString watchTicksText() const { return QString::number(m_watchTicks); }

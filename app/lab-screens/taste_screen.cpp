@@ -8,15 +8,24 @@ namespace orvane {
 
 namespace {
 
-enum WeightRole { GenreRole = Qt::UserRole + 1, WeightValueRole };
-enum PresetRole { SlotRole = Qt::UserRole + 1, SlotLabelRole, CanLoadRole };
+enum WeightRole { GenreRole = Qt::UserRole + 1, WeightValueRole, WeightNameRole, LowerNameRole, RaiseNameRole };
+enum PresetRole { SlotRole = Qt::UserRole + 1, SlotLabelRole, CanLoadRole, LoadNameRole, SaveNameRole };
 enum PickRole { IdRole = Qt::UserRole + 1, TitleRole, ReasonRole, CoverRole, PointsRole, ScoreRole, HungarianRole };
+
+QString slotLabel(int slot)
+{
+    return QStringLiteral("Slot ") + QString::number(slot);
+}
 
 } // namespace
 
 QHash<int, QByteArray> ListTraits<TasteWeightRow>::roleNames()
 {
-    return {{GenreRole, "genre"}, {WeightValueRole, "weight"}};
+    return {{GenreRole, "genre"},
+            {WeightValueRole, "weight"},
+            {WeightNameRole, "weightName"},
+            {LowerNameRole, "lowerName"},
+            {RaiseNameRole, "raiseName"}};
 }
 
 QVariant ListTraits<TasteWeightRow>::data(const TasteWeightRow &row, int role)
@@ -26,6 +35,12 @@ QVariant ListTraits<TasteWeightRow>::data(const TasteWeightRow &row, int role)
         return row.genre;
     case WeightValueRole:
         return row.weight;
+    case WeightNameRole:
+        return row.genre + QStringLiteral(" weight ") + QString::number(row.weight);
+    case LowerNameRole:
+        return QStringLiteral("Lower ") + row.genre;
+    case RaiseNameRole:
+        return QStringLiteral("Raise ") + row.genre;
     default:
         return {};
     }
@@ -33,7 +48,11 @@ QVariant ListTraits<TasteWeightRow>::data(const TasteWeightRow &row, int role)
 
 QHash<int, QByteArray> ListTraits<TastePresetRow>::roleNames()
 {
-    return {{SlotRole, "slot"}, {SlotLabelRole, "label"}, {CanLoadRole, "canLoad"}};
+    return {{SlotRole, "slot"},
+            {SlotLabelRole, "label"},
+            {CanLoadRole, "canLoad"},
+            {LoadNameRole, "loadName"},
+            {SaveNameRole, "saveName"}};
 }
 
 QVariant ListTraits<TastePresetRow>::data(const TastePresetRow &row, int role)
@@ -42,9 +61,13 @@ QVariant ListTraits<TastePresetRow>::data(const TastePresetRow &row, int role)
     case SlotRole:
         return row.slot;
     case SlotLabelRole:
-        return QStringLiteral("Slot ") + QString::number(row.slot);
+        return slotLabel(row.slot);
     case CanLoadRole:
         return row.canLoad;
+    case LoadNameRole:
+        return TasteScreen::texts().load + u' ' + slotLabel(row.slot);
+    case SaveNameRole:
+        return TasteScreen::texts().save + u' ' + slotLabel(row.slot);
     default:
         return {};
     }
@@ -236,6 +259,11 @@ QString TasteScreen::countText() const
 QString TasteScreen::topTitle() const
 {
     return m_result.isEmpty() ? QString() : m_result.first().anime.title;
+}
+
+QString TasteScreen::topPickName() const
+{
+    return QStringLiteral("Top pick: ") + topTitle();
 }
 
 QString TasteScreen::topReason() const

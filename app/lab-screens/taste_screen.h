@@ -17,6 +17,7 @@ namespace orvane {
 
 class Taste15Store;
 
+// One genre of the weights card. Assistive tools hear "Lower Drama", "Drama weight 2" and "Raise Drama".
 struct TasteWeightRow
 {
     QString genre;
@@ -42,6 +43,7 @@ public:
     using KeyedListModel<TasteWeightRow>::KeyedListModel;
 };
 
+// One preset slot: "Slot 2", whose buttons assistive tools hear as "Load Slot 2" and "Save Slot 2".
 struct TastePresetRow
 {
     int slot = 1;
@@ -114,12 +116,71 @@ QString episodeCapDetail(qint64 cap);
 QString minimumScoreDetail(double score);
 QString diversityDetail(double diversity);
 
+// The room's fixed texts, as its view shows them.
+struct TasteTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(tasteTexts)
+    Q_PROPERTY(QString filters MEMBER filters CONSTANT)
+    Q_PROPERTY(QString filtersNote MEMBER filtersNote CONSTANT)
+    Q_PROPERTY(QString episodeCap MEMBER episodeCap CONSTANT)
+    Q_PROPERTY(QString minimumScore MEMBER minimumScore CONSTANT)
+    Q_PROPERTY(QString hungarian MEMBER hungarian CONSTANT)
+    Q_PROPERTY(QString hungarianDetail MEMBER hungarianDetail CONSTANT)
+    Q_PROPERTY(QString finished MEMBER finished CONSTANT)
+    Q_PROPERTY(QString finishedDetail MEMBER finishedDetail CONSTANT)
+    Q_PROPERTY(QString skipWatched MEMBER skipWatched CONSTANT)
+    Q_PROPERTY(QString skipWatchedDetail MEMBER skipWatchedDetail CONSTANT)
+    Q_PROPERTY(QString diversity MEMBER diversity CONSTANT)
+    Q_PROPERTY(QString weights MEMBER weights CONSTANT)
+    Q_PROPERTY(QString weightsNote MEMBER weightsNote CONSTANT)
+    Q_PROPERTY(QString weightsLoading MEMBER weightsLoading CONSTANT)
+    Q_PROPERTY(QString resetAll MEMBER resetAll CONSTANT)
+    Q_PROPERTY(QString presets MEMBER presets CONSTANT)
+    Q_PROPERTY(QString presetsNote MEMBER presetsNote CONSTANT)
+    Q_PROPERTY(QString load MEMBER load CONSTANT)
+    Q_PROPERTY(QString save MEMBER save CONSTANT)
+    Q_PROPERTY(QString picks MEMBER picks CONSTANT)
+    Q_PROPERTY(QString sort MEMBER sort CONSTANT)
+    Q_PROPERTY(QString topPick MEMBER topPick CONSTANT)
+    Q_PROPERTY(QString hungarianPill MEMBER hungarianPill CONSTANT)
+public:
+    QString filters = QStringLiteral("Filters");
+    QString filtersNote = QStringLiteral(
+        "Filters remove titles before scoring. Weights only change the order, so a strict filter can still return "
+        "a long list.");
+    QString episodeCap = QStringLiteral("Episode cap");
+    QString minimumScore = QStringLiteral("Minimum score");
+    QString hungarian = QStringLiteral("Hungarian subtitles");
+    QString hungarianDetail = QStringLiteral("Only titles with HU subs");
+    QString finished = QStringLiteral("Finished only");
+    QString finishedDetail = QStringLiteral("Nothing that is still airing");
+    QString skipWatched = QStringLiteral("Skip what I watched");
+    QString skipWatchedDetail = QStringLiteral("Uses your watch log");
+    QString diversity = QStringLiteral("Diversity");
+    QString weights = QStringLiteral("Genre weights");
+    QString weightsNote = QStringLiteral(
+        "+3 always, -3 never. A weight of zero leaves the genre neutral, which is not the same as disliking it.");
+    QString weightsLoading = QStringLiteral("The catalogue is still loading. Weights appear once it has titles.");
+    QString resetAll = QStringLiteral("Reset every weight");
+    QString presets = QStringLiteral("Presets");
+    QString presetsNote = QStringLiteral(
+        "Three slots. Saving overwrites the slot without asking \u2014 the live filters above stay as they are.");
+    QString load = QStringLiteral("Load");
+    QString save = QStringLiteral("Save");
+    QString picks = QStringLiteral("Your picks");
+    QString sort = QStringLiteral("Sort");
+    QString topPick = QStringLiteral("TOP PICK");
+    QString hungarianPill = QStringLiteral("HU");
+};
+
 class TasteScreen : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LabScreens.")
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(orvane::TasteTexts texts READ texts CONSTANT)
     Q_PROPERTY(QStringList moodLabels READ moodLabels CONSTANT)
     Q_PROPERTY(int moodIndex READ moodIndex NOTIFY settingsChanged)
     Q_PROPERTY(QString moodDescription READ moodDescription NOTIFY settingsChanged)
@@ -141,6 +202,7 @@ class TasteScreen : public QObject
     Q_PROPERTY(QString countText READ countText NOTIFY picksChanged)
     Q_PROPERTY(bool hasTopPick READ hasTopPick NOTIFY picksChanged)
     Q_PROPERTY(QString topTitle READ topTitle NOTIFY picksChanged)
+    Q_PROPERTY(QString topPickName READ topPickName NOTIFY picksChanged)
     Q_PROPERTY(QString topReason READ topReason NOTIFY picksChanged)
     Q_PROPERTY(QString topImage READ topImage NOTIFY picksChanged)
     Q_PROPERTY(orvane::TastePickList *picks READ picks CONSTANT)
@@ -161,6 +223,7 @@ public:
     explicit TasteScreen(Services services, QObject *parent = nullptr);
 
     static QString title() { return QStringLiteral("Taste Engine"); }
+    static TasteTexts texts() { return {}; }
     static QStringList moodLabels();
     int moodIndex() const;
     QString moodDescription() const;
@@ -186,6 +249,8 @@ public:
     QString countText() const;
     bool hasTopPick() const { return !m_result.isEmpty(); }
     QString topTitle() const;
+    // "Top pick: Frieren", what assistive tools call the top-pick card.
+    QString topPickName() const;
     QString topReason() const;
     // The top pick's banner, or its cover without one.
     QString topImage() const;

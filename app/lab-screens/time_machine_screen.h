@@ -72,12 +72,67 @@ public:
     using KeyedListModel<MonthRow>::KeyedListModel;
 };
 
+// The room's fixed texts, as its view shows them.
+struct TimeMachineTexts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(timeMachineTexts)
+    Q_PROPERTY(QString totalWatched MEMBER totalWatched CONSTANT)
+    Q_PROPERTY(QString episodesDone MEMBER episodesDone CONSTANT)
+    Q_PROPERTY(QString seriesFinished MEMBER seriesFinished CONSTANT)
+    Q_PROPERTY(QString sessionsLogged MEMBER sessionsLogged CONSTANT)
+    Q_PROPERTY(QString currentStreak MEMBER currentStreak CONSTANT)
+    Q_PROPERTY(QString level MEMBER level CONSTANT)
+    Q_PROPERTY(QString lastTwelveWeeks MEMBER lastTwelveWeeks CONSTANT)
+    Q_PROPERTY(QString heatNote MEMBER heatNote CONSTANT)
+    Q_PROPERTY(QString monthByMonth MEMBER monthByMonth CONSTANT)
+    Q_PROPERTY(QString monthsNote MEMBER monthsNote CONSTANT)
+    Q_PROPERTY(QString nothingLogged MEMBER nothingLogged CONSTANT)
+    Q_PROPERTY(QString habits MEMBER habits CONSTANT)
+    Q_PROPERTY(QString habitsNote MEMBER habitsNote CONSTANT)
+    Q_PROPERTY(QString averageSession MEMBER averageSession CONSTANT)
+    Q_PROPERTY(QString averageSessionDetail MEMBER averageSessionDetail CONSTANT)
+    Q_PROPERTY(QString busiestDay MEMBER busiestDay CONSTANT)
+    Q_PROPERTY(QString weeklyGoal MEMBER weeklyGoal CONSTANT)
+    Q_PROPERTY(QString weeklyGoalStepper MEMBER weeklyGoalStepper CONSTANT)
+    Q_PROPERTY(QString thisWeek MEMBER thisWeek CONSTANT)
+    Q_PROPERTY(QString shareCard MEMBER shareCard CONSTANT)
+    Q_PROPERTY(QString brand MEMBER brand CONSTANT)
+    Q_PROPERTY(QString shareSummary MEMBER shareSummary CONSTANT)
+public:
+    QString totalWatched = QStringLiteral("total watched");
+    QString episodesDone = QStringLiteral("episodes done");
+    QString seriesFinished = QStringLiteral("series finished");
+    QString sessionsLogged = QStringLiteral("sessions logged");
+    QString currentStreak = QStringLiteral("current streak");
+    QString level = QStringLiteral("level");
+    QString lastTwelveWeeks = QStringLiteral("Last twelve weeks");
+    QString heatNote = QStringLiteral(
+        "Each square is one day. Darker means more minutes. Days with no watch time stay empty instead of "
+        "guessing.");
+    QString monthByMonth = QStringLiteral("Month by month");
+    QString monthsNote = QStringLiteral("A month with no entries is listed too \u2014 an empty month is information.");
+    QString nothingLogged = QStringLiteral("Nothing logged yet. Watch an episode and this fills in.");
+    QString habits = QStringLiteral("Habits");
+    QString habitsNote = QStringLiteral("Burn rate assumes 24 minutes an episode. The goal is yours, not ours.");
+    QString averageSession = QStringLiteral("Average session");
+    QString averageSessionDetail = QStringLiteral("How long one sitting usually lasts");
+    QString busiestDay = QStringLiteral("Busiest day");
+    QString weeklyGoal = QStringLiteral("Weekly goal");
+    QString weeklyGoalStepper = QStringLiteral("Weekly goal in hours");
+    QString thisWeek = QStringLiteral("This week");
+    QString shareCard = QStringLiteral("Share card");
+    QString brand = QStringLiteral("ORVANEANIME");
+    QString shareSummary = QStringLiteral("Share the summary");
+};
+
 class TimeMachineScreen : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LabScreens.")
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(orvane::TimeMachineTexts texts READ texts CONSTANT)
     Q_PROPERTY(QString totalText READ totalText NOTIFY figuresChanged)
     Q_PROPERTY(QString episodesText READ episodesText NOTIFY figuresChanged)
     Q_PROPERTY(QString seriesText READ seriesText NOTIFY figuresChanged)
@@ -113,6 +168,7 @@ public:
     explicit TimeMachineScreen(Services services, QObject *parent = nullptr);
 
     static QString title() { return QStringLiteral("Time Machine"); }
+    static TimeMachineTexts texts() { return {}; }
     QString totalText() const;
     QString episodesText() const { return QString::number(m_ledger.episodesCompleted); }
     QString seriesText() const { return QString::number(m_ledger.seriesCompleted); }

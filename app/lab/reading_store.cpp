@@ -5,6 +5,7 @@
 #include <QTextBoundaryFinder>
 
 #include <cmath>
+#include <cstddef>
 
 namespace orvane {
 
@@ -38,6 +39,39 @@ std::optional<double> storedNumber(const Settings &settings, const QString &key)
     return std::nullopt;
 }
 
+// The case whose raw value is exactly `text`.
+template<typename Case, std::size_t count>
+std::optional<Case> fromRawValue(const char *const (&values)[count], const QString &text)
+{
+    for (std::size_t index = 0; index < count; ++index) {
+        if (text == QLatin1String(values[index]))
+            return Case(index);
+    }
+    return std::nullopt;
+}
+
+// How each kind of setting is written under its key: the typeface and the canvas by their raw values.
+void write(Settings &settings, const QString &key, double value)
+{
+    settings.setReal(key, value);
+}
+void write(Settings &settings, const QString &key, bool value)
+{
+    settings.setFlag(key, value);
+}
+void write(Settings &settings, const QString &key, qint64 value)
+{
+    settings.setInteger(key, value);
+}
+void write(Settings &settings, const QString &key, Reading15FontDesign design)
+{
+    settings.setText(key, QString::fromLatin1(rawValue(design)));
+}
+void write(Settings &settings, const QString &key, Reading15Canvas canvas)
+{
+    settings.setText(key, QString::fromLatin1(rawValue(canvas)));
+}
+
 bool isSeparator(QStringView grapheme)
 {
     return grapheme == u" " || grapheme == u"\n" || grapheme == u"\t";
@@ -57,20 +91,12 @@ const char *rawValue(Reading15Canvas canvas)
 
 std::optional<Reading15FontDesign> fontDesignFromText(const QString &text)
 {
-    for (int index = 0; index < reading15Designs; ++index) {
-        if (text == QLatin1String(designValues[index]))
-            return Reading15FontDesign(index);
-    }
-    return std::nullopt;
+    return fromRawValue<Reading15FontDesign>(designValues, text);
 }
 
 std::optional<Reading15Canvas> canvasFromText(const QString &text)
 {
-    for (int index = 0; index < reading15Canvases; ++index) {
-        if (text == QLatin1String(canvasValues[index]))
-            return Reading15Canvas(index);
-    }
-    return std::nullopt;
+    return fromRawValue<Reading15Canvas>(canvasValues, text);
 }
 
 QString canvasLabel(Reading15Canvas canvas)
@@ -176,67 +202,49 @@ void Reading15Store::reload()
     emit changed();
 }
 
+template<typename Value>
+void Reading15Store::assign(Value &field, Value value, const QString &key)
+{
+    field = value;
+    write(m_settings, key, value);
+    emit changed();
+}
+
 void Reading15Store::setSize(double size)
 {
-    m_size = size;
-    m_settings.setReal(sizeKey, size);
-    emit changed();
+    assign(m_size, size, sizeKey);
 }
-
 void Reading15Store::setSpacing(double spacing)
 {
-    m_spacing = spacing;
-    m_settings.setReal(spacingKey, spacing);
-    emit changed();
+    assign(m_spacing, spacing, spacingKey);
 }
-
 void Reading15Store::setDesign(Reading15FontDesign design)
 {
-    m_design = design;
-    m_settings.setText(designKey, QString::fromLatin1(rawValue(design)));
-    emit changed();
+    assign(m_design, design, designKey);
 }
-
 void Reading15Store::setCanvas(Reading15Canvas canvas)
 {
-    m_canvas = canvas;
-    m_settings.setText(canvasKey, QString::fromLatin1(rawValue(canvas)));
-    emit changed();
+    assign(m_canvas, canvas, canvasKey);
 }
-
 void Reading15Store::setNarrow(bool on)
 {
-    m_narrow = on;
-    m_settings.setFlag(narrowKey, on);
-    emit changed();
+    assign(m_narrow, on, narrowKey);
 }
-
 void Reading15Store::setDim(bool on)
 {
-    m_dim = on;
-    m_settings.setFlag(dimKey, on);
-    emit changed();
+    assign(m_dim, on, dimKey);
 }
-
 void Reading15Store::setBold(bool on)
 {
-    m_bold = on;
-    m_settings.setFlag(boldKey, on);
-    emit changed();
+    assign(m_bold, on, boldKey);
 }
-
 void Reading15Store::setBlurSpoilers(bool on)
 {
-    m_blurSpoilers = on;
-    m_settings.setFlag(blurKey, on);
-    emit changed();
+    assign(m_blurSpoilers, on, blurKey);
 }
-
 void Reading15Store::setWpm(qint64 wpm)
 {
-    m_wpm = wpm;
-    m_settings.setInteger(wpmKey, wpm);
-    emit changed();
+    assign(m_wpm, wpm, wpmKey);
 }
 
 void Reading15Store::applyPreset(int index)

@@ -108,6 +108,10 @@ signals:
     void changed();
 
 private:
+    // Holds the value, writes it under its key (also when unchanged) and announces the change.
+    template<typename Value>
+    void assign(Value &field, Value value, const QString &key);
+
     Settings &m_settings;
     double m_size = defaultSize;
     double m_spacing = defaultSpacing;

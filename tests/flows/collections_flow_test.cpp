@@ -2,22 +2,21 @@
 // the top by its grip, titles are added to it from the catalogue search, reordered with Alt and the arrow
 // keys and by drag, and every collection is exported through the share dialog; all without a QML warning.
 
-#include "flow_support.h"
-#include "test_support.h"
+#include "lab_room_flow.h"
 
 #include "app/client/catalog_model.h"
 #include "app/collections/collections_store.h"
 #include "app/lab/lab_stores.h"
-#include "app/navigation/navigation_stack.h"
-#include "app/navigation/navigator.h"
 #include "app/navigation/share_model.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string_view>
 
 using namespace orvane;
@@ -25,9 +24,8 @@ using namespace orvane::test;
 
 namespace {
 
-class CollectionsFlow : public Flow
+class CollectionsFlow : public LabRoomFlow
 {
-protected:
 };
 
 } // namespace
@@ -37,18 +35,14 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByDragAndKe
     ASSERT_TRUE(waitUntil([&] { return root->catalog().titles().size() >= 2; }));
     const Anime first = root->catalog().titles().at(0), second = root->catalog().titles().at(1);
 
-    click(QStringLiteral("tab.4"));
-    NavigationStackModel *stack = root->navigator().currentStack();
+    NavigationStackModel *stack = openRoom(QStringLiteral("collections"));
     ASSERT_TRUE(stack);
-    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
-    click(QStringLiteral("profile.lab15"));
-    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }));
-    reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.collections"));
-    click(QStringLiteral("lab.room.collections"));
-    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Collections+"));
     Collections15Store &store = root->labStores().collections();
     ASSERT_EQ(store.lists().size(), 2);
+
+    // The lists lie on a card.
+    expectOnItsCard(QStringLiteral("collections.list.0"));
 
     // New list: the prompt's field has the focus; Enter creates the list.
     reveal(QStringLiteral("collections.form"), QStringLiteral("collections.new"));
@@ -65,14 +59,30 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByDragAndKe
     ASSERT_TRUE(waitForRest(QStringLiteral("collections.list.2")));
     EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.2")), QStringLiteral("Weekend"));
 
-    // Dragged by its grip to the top, the new list is stored first.
+    // Dragged by its grip to the top, the new list shows first while it is held, under the pointer, and the
+    // two lists it passed have moved down to make room; the store takes the order once, on the drop.
     reveal(QStringLiteral("collections.form"), QStringLiteral("collections.list.2"));
     ASSERT_TRUE(waitForRest(QStringLiteral("collections.list.2.grip")));
     EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.2.grip")), QStringLiteral("Reorder Weekend"));
-    dragVertically(centreOf(QStringLiteral("collections.list.2.grip")),
-                   centreOf(QStringLiteral("collections.list.0.grip")));
+    const QPoint top = centreOf(QStringLiteral("collections.list.0.grip"));
+    const QPoint secondPlace = centreOf(QStringLiteral("collections.list.1.grip"));
+    QSignalSpy stored(&store, &Collections15Store::changed);
+    holdAndDragVertically(centreOf(QStringLiteral("collections.list.2.grip")), top);
+    EXPECT_TRUE(waitUntil([&] {
+        return reportedName(window, QStringLiteral("collections.list.0")) == u"Weekend"
+            && reportedName(window, QStringLiteral("collections.list.1")) == u"Watch next"
+            && reportedName(window, QStringLiteral("collections.list.2")) == u"All time favourites";
+    }));
+    EXPECT_TRUE(waitUntil([&] { return centreOf(QStringLiteral("collections.list.1.grip")) == secondPlace; }));
+    EXPECT_LE(std::abs(centreOf(QStringLiteral("collections.list.0.grip")).y() - top.y()), 1);
+    EXPECT_EQ(stored.count(), 0);
+    EXPECT_NE(store.lists().first().id, weekend);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, top, 16);
     ASSERT_TRUE(waitUntil([&] { return store.lists().first().id == weekend; }));
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_EQ(store.lists().at(1).name, QStringLiteral("Watch next"));
     EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.0")), QStringLiteral("Weekend"));
+    EXPECT_EQ(reportedName(window, QStringLiteral("collections.list.1")), QStringLiteral("Watch next"));
 
     // Its screen, opened by a click (which the row's hidden swipe buttons must not take), then "Add titles"
     // from its menu: two catalogue titles, the first tapped twice.
@@ -90,6 +100,8 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByDragAndKe
     ASSERT_TRUE(waitUntil([&] { return store.list(weekend)->items.size() == 2; }));
     EXPECT_EQ(store.list(weekend)->items.at(0).animeID, first.id);
     click(QStringLiteral("collection.addDone"));
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("sheet.panel")); }));
+    expectOnItsCard(QStringLiteral("collection.item.") + QString::number(first.id));
 
     // Alt+Down on the focused first title moves it below the second.
     const QString firstRow = QStringLiteral("collection.item.") + QString::number(first.id);
@@ -99,11 +111,17 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByDragAndKe
     ASSERT_TRUE(waitUntil([&] { return store.list(weekend)->items.at(0).animeID == second.id; }));
     EXPECT_EQ(store.list(weekend)->items.at(1).animeID, first.id);
 
-    // Dragged by its grip and let go below the last row, the first title goes last.
+    // Dragged by its grip below the last row, the first title goes last: in mid-drag the other title has
+    // moved up into its place, and the list is stored once it is let go.
     const QString secondRow = QStringLiteral("collection.item.") + QString::number(second.id);
     ASSERT_TRUE(waitForRest(secondRow + QStringLiteral(".grip")));
     const QPoint grip = centreOf(secondRow + QStringLiteral(".grip"));
-    dragVertically(grip, grip + QPoint(0, 3 * int(control(secondRow)->height())));
+    const QPoint firstPlace = centreOf(secondRow);
+    const QPoint below = grip + QPoint(0, 3 * int(control(secondRow)->height()));
+    holdAndDragVertically(grip, below);
+    EXPECT_TRUE(waitUntil([&] { return centreOf(firstRow) == firstPlace; }));
+    EXPECT_EQ(store.list(weekend)->items.at(0).animeID, second.id);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, below, 16);
     ASSERT_TRUE(waitUntil([&] { return store.list(weekend)->items.at(0).animeID == first.id; }));
     EXPECT_EQ(store.list(weekend)->items.at(1).animeID, second.id);
 

@@ -500,12 +500,17 @@ bool Flow::tabTo(const QString &name)
 
 void Flow::dragVertically(QPoint from, QPoint to)
 {
+    holdAndDragVertically(from, to);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to, 16);
+}
+
+void Flow::holdAndDragVertically(QPoint from, QPoint to)
+{
     QTest::mousePress(window, Qt::LeftButton, {}, from);
     const int step = to.y() > from.y() ? 8 : -8;
     for (int y = from.y(); step > 0 ? y <= to.y() : y >= to.y(); y += step)
         QTest::mouseMove(window, QPoint(from.x(), y), 16);
     QTest::mouseMove(window, to, 16);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, to, 16);
 }
 
 } // namespace orvane::test

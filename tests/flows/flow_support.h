@@ -136,6 +136,9 @@ protected:
     // A mouse press at `from`, moves in small steps straight up or down, and a release at `to`: a row
     // dragged by its grip.
     void dragVertically(QPoint from, QPoint to);
+    // The same without the release, so that the caller can look at the list in mid-drag; it lets go with
+    // a mouse release at `to`.
+    void holdAndDragVertically(QPoint from, QPoint to);
     // Waits until the item of that name is shown and stands still: in the same place over `stillLooks`
     // frames in a row that the window draws. A page sliding in or a sheet rising moves from frame to frame;
     // a click waits for it. Null after a wait in vain.

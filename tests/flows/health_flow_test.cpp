@@ -2,12 +2,9 @@
 // from its button against the stand-in, the copied report, clearing the history, and the check on open,
 // which runs once on the next opening and not again while a run is recorded; all without a QML warning.
 
-#include "flow_support.h"
-#include "test_support.h"
+#include "lab_room_flow.h"
 
 #include "app/client/catalog_model.h"
-#include "app/navigation/navigation_stack.h"
-#include "app/navigation/navigator.h"
 #include "platform/settings.h"
 
 #include <QClipboard>
@@ -22,11 +19,9 @@ using namespace orvane::test;
 
 namespace {
 
-class HealthFlow : public Flow
+class HealthFlow : public LabRoomFlow
 {
 protected:
-    bool shown(const QString &name) { return findShownItem(window->contentItem(), name) != nullptr; }
-
     // The room's probes of the version path; the window's own update check asks it too.
     int probeRequests() const
     {
@@ -36,39 +31,13 @@ protected:
             probes += request.value(u"headers").toObject().value(u"user-agent").toString().startsWith(u"OrvaneLab/");
         return probes;
     }
-
-    // The profile tab, its lab row, then the room; the room is on top of the section's stack once it returns.
-    NavigationStackModel *openRoom()
-    {
-        click(QStringLiteral("tab.4"));
-        NavigationStackModel *stack = root->navigator().currentStack();
-        if (!stack)
-            return nullptr;
-        if (stack->depth() < 2) {
-            reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
-            click(QStringLiteral("profile.lab15"));
-            if (!waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }))
-                return nullptr;
-        }
-        reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.health"));
-        click(QStringLiteral("lab.room.health"));
-        if (!waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }))
-            return nullptr;
-        return stack;
-    }
-
-    bool leaveRoom(NavigationStackModel *stack)
-    {
-        QTest::keyClick(window, Qt::Key_Escape);
-        return waitUntil([&] { return stack->depth() == 2; });
-    }
 };
 
 } // namespace
 
 TEST_F(HealthFlow, TheRoomRunsCopiesClearsAndChecksOnOpen)
 {
-    NavigationStackModel *stack = openRoom();
+    NavigationStackModel *stack = openRoom(QStringLiteral("health"));
     ASSERT_TRUE(stack);
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Service Health"));
     ASSERT_TRUE(waitForRest(QStringLiteral("health.pill")));
@@ -123,12 +92,12 @@ TEST_F(HealthFlow, TheRoomRunsCopiesClearsAndChecksOnOpen)
     click(QStringLiteral("health.autoCheck"));
     EXPECT_TRUE(waitUntil([&] { return root->settings().flag(QStringLiteral("lab15.health.auto")) == true; }));
     ASSERT_TRUE(leaveRoom(stack));
-    ASSERT_TRUE(openRoom());
+    ASSERT_TRUE(openRoom(QStringLiteral("health")));
     ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("health.runs.value")) == u"1"; }));
     EXPECT_EQ(probeRequests(), 2);
     EXPECT_EQ(textOf(QStringLiteral("health.copy")), QStringLiteral("Copy report")); // view state starts afresh
     ASSERT_TRUE(leaveRoom(stack));
-    ASSERT_TRUE(openRoom());
+    ASSERT_TRUE(openRoom(QStringLiteral("health")));
     ASSERT_TRUE(waitForRest(QStringLiteral("health.pill")));
     ASSERT_TRUE(waitForAnswers());
     EXPECT_EQ(probeRequests(), 2);

@@ -6,27 +6,27 @@
 // keyboard, marks watched and removes by a swipe from either edge, and delivers what was watched; all
 // without a QML warning.
 
-#include "flow_support.h"
-#include "test_support.h"
+#include "lab_room_flow.h"
 
 #include "app/credits/credit_store.h"
 #include "app/lab/lab_stores.h"
 #include "app/lab/lab_tools.h"
 #include "app/lab/queue_store.h"
-#include "app/navigation/navigation_stack.h"
-#include "app/navigation/navigator.h"
 #include "platform/settings.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace orvane;
 using namespace orvane::test;
 
 namespace {
 
-class LabFlow : public Flow
+class LabFlow : public LabRoomFlow
 {
 protected:
     // A mouse swipe over nearly the whole row, from its leading edge rightwards or from its trailing edge
@@ -45,27 +45,15 @@ protected:
             QTest::mouseMove(window, QPoint(x, y), 16);
         QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(to, y), 16);
     }
-
-    // The profile tab, then its lab row; the hub is on top of the section's stack once it returns.
-    NavigationStackModel *openHub()
-    {
-        click(QStringLiteral("tab.4"));
-        NavigationStackModel *stack = root->navigator().currentStack();
-        if (!stack)
-            return nullptr;
-        reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
-        EXPECT_EQ(reportedName(window, QStringLiteral("profile.lab15.badge")), QStringLiteral("150"));
-        click(QStringLiteral("profile.lab15"));
-        if (!waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }))
-            return nullptr;
-        return stack;
-    }
 };
 
 } // namespace
 
 TEST_F(LabFlow, TheProfilesLabRowOpensTheHubOverTheLedger)
 {
+    click(QStringLiteral("tab.4"));
+    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
+    EXPECT_EQ(reportedName(window, QStringLiteral("profile.lab15.badge")), QStringLiteral("150"));
     NavigationStackModel *stack = openHub();
     ASSERT_TRUE(stack);
     ASSERT_TRUE(waitForRest(QStringLiteral("lab.stat.credits")));
@@ -125,11 +113,8 @@ TEST_F(LabFlow, TheProfileAndTheHomeFooterOpenTheInformationPages)
 
 TEST_F(LabFlow, TheTasteEngineRoomWritesItsStoreAndStartsAfreshOnOpening)
 {
-    NavigationStackModel *stack = openHub();
+    NavigationStackModel *stack = openRoom(QStringLiteral("taste"));
     ASSERT_TRUE(stack);
-    reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.taste"));
-    click(QStringLiteral("lab.room.taste"));
-    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Taste Engine"));
     ASSERT_TRUE(waitForRest(QStringLiteral("taste.mood.3")));
     EXPECT_EQ(control(QStringLiteral("taste.sort"))->property("displayText").toString(), QStringLiteral("Best match"));
@@ -184,11 +169,8 @@ TEST_F(LabFlow, TheTasteEngineRoomWritesItsStoreAndStartsAfreshOnOpening)
 
 TEST_F(LabFlow, TheSmartQueueRoomSeedsOrdersAndDeliversFromTheWatchLog)
 {
-    NavigationStackModel *stack = openHub();
+    NavigationStackModel *stack = openRoom(QStringLiteral("queue"));
     ASSERT_TRUE(stack);
-    reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.queue"));
-    click(QStringLiteral("lab.room.queue"));
-    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Smart Queue"));
 
     // Empty: the figures are 0, 0 and 0m, there is nothing up next and the footer says how to fill it.
@@ -211,6 +193,9 @@ TEST_F(LabFlow, TheSmartQueueRoomSeedsOrdersAndDeliversFromTheWatchLog)
     EXPECT_EQ(textOf(QStringLiteral("queue.next.episode")), QStringLiteral("Episode 5"));
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("queue.emptyNote")));
     EXPECT_TRUE(root->settings().data(QStringLiteral("lab15.queue.items")).has_value());
+    // The queue lies on a card, as the room's other groups do.
+    reveal(QStringLiteral("queue.form"), QStringLiteral("queue.entry.0"));
+    expectOnItsCard(QStringLiteral("queue.entry.0"));
 
     // The context menu pins the last row, which goes to the top with its mark.
     reveal(QStringLiteral("queue.form"), QStringLiteral("queue.entry.2"));
@@ -222,7 +207,8 @@ TEST_F(LabFlow, TheSmartQueueRoomSeedsOrdersAndDeliversFromTheWatchLog)
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.next.title")) == u"Forty-seven"; }));
     EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("menu.panel")); }));
 
-    // In the edit mode a row dragged by its grip lands where it is dropped: the first goes last.
+    // In the edit mode a row dragged by its grip lands where it is dropped: the first goes last. While it is
+    // held over the last place the other two have moved up, and nothing is stored until the drop.
     reveal(QStringLiteral("queue.form"), QStringLiteral("queue.reorder"));
     EXPECT_EQ(textOf(QStringLiteral("queue.reorder")), QStringLiteral("Reorder"));
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("queue.entry.0.grip")));
@@ -231,8 +217,23 @@ TEST_F(LabFlow, TheSmartQueueRoomSeedsOrdersAndDeliversFromTheWatchLog)
     reveal(QStringLiteral("queue.form"), QStringLiteral("queue.entry.2"));
     ASSERT_TRUE(waitForRest(QStringLiteral("queue.entry.0.grip")));
     EXPECT_EQ(reportedName(window, QStringLiteral("queue.entry.0.grip")), QStringLiteral("Reorder Forty-seven"));
-    dragVertically(centreOf(QStringLiteral("queue.entry.0.grip")), centreOf(QStringLiteral("queue.entry.2.grip")));
+    const QPoint last = centreOf(QStringLiteral("queue.entry.2.grip"));
+    const QPoint first = centreOf(QStringLiteral("queue.entry.0"));
+    QSignalSpy stored(&root->labStores().queue(), &Queue15Store::changed);
+    holdAndDragVertically(centreOf(QStringLiteral("queue.entry.0.grip")), last);
+    EXPECT_TRUE(waitUntil([&] {
+        return reportedName(window, QStringLiteral("queue.entry.0")).startsWith(u"Twenty-one")
+            && reportedName(window, QStringLiteral("queue.entry.1")).startsWith(u"Thirty-three")
+            && reportedName(window, QStringLiteral("queue.entry.2")).startsWith(u"Forty-seven");
+    }));
+    EXPECT_TRUE(waitUntil([&] { return centreOf(QStringLiteral("queue.entry.0")) == first; }));
+    EXPECT_LE(std::abs(centreOf(QStringLiteral("queue.entry.2.grip")).y() - last.y()), 1);
+    EXPECT_EQ(textOf(QStringLiteral("queue.next.title")), QStringLiteral("Forty-seven"));
+    EXPECT_EQ(stored.count(), 0);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, last, 16);
     EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.next.title")) == u"Twenty-one"; }));
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_TRUE(reportedName(window, QStringLiteral("queue.entry.2")).startsWith(u"Forty-seven"));
     click(QStringLiteral("queue.reorder"));
     ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("queue.reorder")) == u"Reorder"; }));
 

@@ -4,15 +4,12 @@
 // passage can be selected and copied and whose Copy puts the synopsis as stored on the clipboard. All
 // without a QML warning.
 
-#include "flow_support.h"
-#include "test_support.h"
+#include "lab_room_flow.h"
 
 #include "app/client/catalog_model.h"
 #include "app/detail/detail_rules.h"
 #include "app/lab/lab_stores.h"
 #include "app/lab/reading_store.h"
-#include "app/navigation/navigation_stack.h"
-#include "app/navigation/navigator.h"
 #include "platform/settings.h"
 
 #include <QClipboard>
@@ -26,7 +23,7 @@ using namespace orvane::test;
 
 namespace {
 
-class ReadingFlow : public Flow
+class ReadingFlow : public LabRoomFlow
 {
 protected:
     QVariant valueOf(const QString &name, const char *property)
@@ -36,24 +33,6 @@ protected:
     }
     QString textOf(const QString &name) { return valueOf(name, "text").toString(); }
 
-    // The profile tab, its lab row, then the room's row of the hub.
-    NavigationStackModel *openRoom()
-    {
-        click(QStringLiteral("tab.4"));
-        NavigationStackModel *stack = root->navigator().currentStack();
-        if (!stack)
-            return nullptr;
-        reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
-        click(QStringLiteral("profile.lab15"));
-        if (!waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }))
-            return nullptr;
-        reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.reading"));
-        click(QStringLiteral("lab.room.reading"));
-        if (!waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }))
-            return nullptr;
-        return stack;
-    }
-
     void show(const QString &name) { reveal(QStringLiteral("reading.form"), name); }
 };
 
@@ -61,7 +40,7 @@ protected:
 
 TEST_F(ReadingFlow, PresetsTheResetAndTheVeilMoveEveryControl)
 {
-    NavigationStackModel *stack = openRoom();
+    NavigationStackModel *stack = openRoom(QStringLiteral("reading"));
     ASSERT_TRUE(stack);
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Reading Comfort"));
     ASSERT_TRUE(waitForRest(QStringLiteral("reading.sampleBody")));
@@ -125,7 +104,7 @@ TEST_F(ReadingFlow, PresetsTheResetAndTheVeilMoveEveryControl)
 
 TEST_F(ReadingFlow, ARealSynopsisOpensInTheReaderAfterThePicker)
 {
-    NavigationStackModel *stack = openRoom();
+    NavigationStackModel *stack = openRoom(QStringLiteral("reading"));
     ASSERT_TRUE(stack);
     ASSERT_TRUE(waitUntil([&] { return !root->catalog().titles().isEmpty(); }));
     const Anime first = root->catalog().titles().first();

@@ -2,12 +2,9 @@
 // completed episodes of the ledger going over the daily cap with the warning, a stepper keeping to its end,
 // and the device switches writing their keys, all without a QML warning.
 
-#include "flow_support.h"
-#include "test_support.h"
+#include "lab_room_flow.h"
 
 #include "app/credits/credit_store.h"
-#include "app/navigation/navigation_stack.h"
-#include "app/navigation/navigator.h"
 #include "platform/settings.h"
 
 #include <QTest>
@@ -19,24 +16,16 @@ using namespace orvane::test;
 
 namespace {
 
-class SessionFlow : public Flow
+class SessionFlow : public LabRoomFlow
 {
-protected:
 };
 
 } // namespace
 
 TEST_F(SessionFlow, TheHubOpensThePlannerWhichCountsCompletedEpisodesAndWritesItsSwitches)
 {
-    click(QStringLiteral("tab.4"));
-    NavigationStackModel *stack = root->navigator().currentStack();
+    NavigationStackModel *stack = openRoom(QStringLiteral("playback"));
     ASSERT_TRUE(stack);
-    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
-    click(QStringLiteral("profile.lab15"));
-    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }));
-    reveal(QStringLiteral("lab.form"), QStringLiteral("lab.room.playback"));
-    click(QStringLiteral("lab.room.playback"));
-    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }));
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Session Planner"));
     ASSERT_TRUE(waitForRest(QStringLiteral("session.today")));
     EXPECT_EQ(textOf(QStringLiteral("session.today.value")), QStringLiteral("0/4"));

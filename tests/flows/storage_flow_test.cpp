@@ -1,19 +1,16 @@
 // The Storage & Data room through the real window, from the lab hub: a group of settings cleared only once
 // its question is answered, both caches cleared on disk without following a link out of the folder or
 // touching what is no cache, the backup through the share dialog, the copied report, the rules, and the
-// lab's reset that a room already open elsewhere follows at once, and the trim at launch; all without a QML
-// warning.
+// lab's reset that a room already open elsewhere follows at once, the trim at launch, and the caches' rows
+// in a pad's window with their symbol and figure level with their texts; all without a QML warning.
 
-#include "flow_support.h"
-#include "test_support.h"
+#include "lab_room_flow.h"
 
 #include "app/client/api_client.h"
 #include "app/lab/lab_stores.h"
 #include "app/lab/reading_store.h"
 #include "app/lab/storage_store.h"
 #include "app/links/spotlight_indexer.h"
-#include "app/navigation/navigation_stack.h"
-#include "app/navigation/navigator.h"
 #include "platform/directories.h"
 #include "platform/settings.h"
 
@@ -27,46 +24,37 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace orvane;
 using namespace orvane::test;
 
 namespace {
 
-class StorageFlow : public Flow
+class StorageFlow : public LabRoomFlow
 {
 protected:
-    bool shown(const QString &name) { return findShownItem(window->contentItem(), name) != nullptr; }
-
     bool settled()
     {
         return waitUntil([&] { return root->labStores().hasStorage() && !root->labStores().storage().measuring(); });
     }
 
-    // The profile tab, its lab row, then the room.
-    NavigationStackModel *openRoom(const char *room)
+    // Where the middle of the row's title and detail stands, and where its symbol's and its figure's.
+    struct RowMiddles
     {
-        click(QStringLiteral("tab.4"));
-        NavigationStackModel *stack = root->navigator().currentStack();
-        if (!stack)
-            return nullptr;
-        if (stack->depth() < 2) {
-            reveal(QStringLiteral("profile.list"), QStringLiteral("profile.lab15"));
-            click(QStringLiteral("profile.lab15"));
-            if (!waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }))
-                return nullptr;
-        }
-        const QString row = QStringLiteral("lab.room.") + QLatin1String(room);
-        reveal(QStringLiteral("lab.form"), row);
-        click(row);
-        if (!waitUntil([&] { return stack->depth() == 3 && stack->current()->isShown(); }))
-            return nullptr;
-        return stack;
-    }
-
-    bool leaveRoom(NavigationStackModel *stack)
+        qreal texts = 0, symbol = 0, figure = 0;
+    };
+    std::optional<RowMiddles> middlesOf(const QString &row)
     {
-        QTest::keyClick(window, Qt::Key_Escape);
-        return waitUntil([&] { return stack->depth() == 2; });
+        QQuickItem *detail = control(row + QStringLiteral(".detail"));
+        QQuickItem *symbol = control(row + QStringLiteral(".symbol"));
+        QQuickItem *figure = control(row + QStringLiteral(".figure"));
+        if (!detail || !symbol || !figure || !detail->parentItem() || detail->parentItem()->childItems().isEmpty())
+            return std::nullopt;
+        const auto middle = [](QQuickItem *item) { return item->mapToScene(QPointF(0, item->height() / 2)).y(); };
+        const qreal top = detail->parentItem()->childItems().first()->mapToScene(QPointF(0, 0)).y();
+        const qreal bottom = detail->mapToScene(QPointF(0, detail->implicitHeight())).y();
+        return RowMiddles{(top + bottom) / 2, middle(symbol), middle(figure)};
     }
 
     void answer(const QString &question, const QString &key)
@@ -74,6 +62,17 @@ protected:
         ASSERT_TRUE(waitForRest(QStringLiteral("alert.card"))) << question.toStdString();
         click(QStringLiteral("dialog.") + key);
         ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("alert.card")); }));
+    }
+};
+
+// The room alone in a pad's window, as on a desktop.
+class StorageAloneFlow : public StorageFlow
+{
+protected:
+    QByteArray idiom() const override { return QByteArrayLiteral("pad"); }
+    QStringList launchArguments() const override
+    {
+        return StorageFlow::launchArguments() << QStringLiteral("--screen=LabStorage");
     }
 };
 
@@ -96,7 +95,7 @@ TEST_F(StorageFlow, GroupsAndCachesClearOnlyOnTheirAnswerAndNeverLeaveTheFolder)
     }
     ASSERT_TRUE(QFile::link(outside, caches + QStringLiteral("/outside-link")));
 
-    NavigationStackModel *stack = openRoom("storage");
+    NavigationStackModel *stack = openRoom(QStringLiteral("storage"));
     ASSERT_TRUE(stack);
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Storage & Data"));
     ASSERT_TRUE(settled());
@@ -148,11 +147,11 @@ TEST_F(StorageFlow, TheBackupTheReportTheRulesAndTheResetThatAnOpenRoomFollows)
     ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
     await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
     // The Reading Comfort room is opened first, so its store is alive when the lab is reset.
-    NavigationStackModel *stack = openRoom("reading");
+    NavigationStackModel *stack = openRoom(QStringLiteral("reading"));
     ASSERT_TRUE(stack);
     root->labStores().reading().setCanvas(Reading15Canvas::sepia);
     ASSERT_TRUE(leaveRoom(stack));
-    ASSERT_TRUE(openRoom("storage"));
+    ASSERT_TRUE(openRoom(QStringLiteral("storage")));
     ASSERT_TRUE(settled());
 
     // The backup, made on the tap, through the share dialog.
@@ -227,4 +226,17 @@ TEST_F(StorageFlow, CleanOnLaunchTrimsTheCachesFolderToTheCapAtTheNextLaunch)
     restart();
     EXPECT_TRUE(waitUntil([&] { return !QFile::exists(big); }));
     EXPECT_TRUE(QFile::exists(recent));
+}
+
+TEST_F(StorageAloneFlow, TheCachesRowsKeepTheirSymbolAndFigureLevelWithTheirTexts)
+{
+    ASSERT_TRUE(settled());
+    for (const QString &row : {QStringLiteral("storage.folder"), QStringLiteral("storage.urlCache")}) {
+        reveal(QStringLiteral("storage.form"), row);
+        ASSERT_TRUE(waitForRest(row + QStringLiteral(".figure"))) << row.toStdString();
+        const std::optional<RowMiddles> middles = middlesOf(row);
+        ASSERT_TRUE(middles) << row.toStdString();
+        EXPECT_NEAR(middles->figure, middles->texts, 2.0) << row.toStdString();
+        EXPECT_NEAR(middles->symbol, middles->texts, 2.0) << row.toStdString();
+    }
 }

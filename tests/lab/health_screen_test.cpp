@@ -46,6 +46,8 @@ TEST(HealthScreenTest, BeforeAnyRunAndAfterAFailingOne)
     EXPECT_EQ(rowTexts(*screen.probes(), "status"), QStringList(5, QStringLiteral("\u2014")));
     EXPECT_EQ(rowTexts(*screen.probes(), "tone"), QStringList(5, QString::number(HealthScreen::Dim)));
     EXPECT_EQ(rowTexts(*screen.probes(), "detail").first(), QStringLiteral("/"));
+    // With no time yet the name a row gives assistive tools leaves the time out.
+    EXPECT_EQ(rowTexts(*screen.probes(), "accessibleName").first(), QStringLiteral("Website, \u2014, /"));
 
     screen.runAll();
     ASSERT_TRUE(waitUntil([&] { return screen.hasHistory(); }));
@@ -54,7 +56,9 @@ TEST(HealthScreenTest, BeforeAnyRunAndAfterAFailingOne)
     EXPECT_EQ(rowTexts(*screen.probes(), "detail"), QStringList(5, QStringLiteral("Bad URL")));
     // An address that cannot be formed leaves the check's time as it was: the dots stay dim.
     EXPECT_EQ(rowTexts(*screen.probes(), "tone"), QStringList(5, QString::number(HealthScreen::Dim)));
+    EXPECT_EQ(rowTexts(*screen.probes(), "accessibleName").first(), QStringLiteral("Website, \u2014, Bad URL"));
     EXPECT_EQ(screen.marks()->rowCount(), 1);
+    EXPECT_EQ(screen.historyName(), QStringLiteral("History of 1 checks"));
     EXPECT_EQ(screen.lastRunText(), healthTimestamp(clock.now()));
 }
 
@@ -133,6 +137,10 @@ TEST(HealthScreenTest, TheCheckOnOpenRunsOnceAndStopsWithTheRoom)
     EXPECT_EQ(rowTexts(*screen.probes(), "status"), (QStringList{"200", "200", "200", "401", "200"}));
     EXPECT_EQ(rowTexts(*screen.probes(), "tone").at(3), QString::number(HealthScreen::Fail));
     EXPECT_EQ(rowTexts(*screen.probes(), "tone").at(1), QString::number(HealthScreen::Pass));
+    const QString chatTime = rowTexts(*screen.probes(), "time").at(3);
+    EXPECT_TRUE(chatTime.endsWith(QStringLiteral(" ms")));
+    EXPECT_EQ(rowTexts(*screen.probes(), "accessibleName").at(3),
+              QStringLiteral("Chat API, 401, ") + chatTime + QStringLiteral(", /api/messages"));
 
     // A recorded run keeps the next opening from running again.
     HealthScreen({store, {}}).checkOnOpen();

@@ -1,6 +1,7 @@
 // The Smart Queue room's side: the delivered lines in plain character order and at most twenty, the row
-// menu's actions for the entry it opens on, the swipes from either edge, a drop's place and the keyboard's
-// moves, and that an action on an entry that has left the queue changes nothing.
+// menu's actions for the entry it opens on, what assistive tools call a row, the swipes from either edge, a
+// drop's place and the keyboard's moves, and that an action on an entry that has left the queue changes
+// nothing.
 
 #include "test_support.h"
 
@@ -33,6 +34,11 @@ protected:
         for (const QueueEntryRow &row : screen.entries()->items())
             result << row.title;
         return result;
+    }
+    QString rowText(int row, const QByteArray &role)
+    {
+        QueueEntryList &entries = *screen.entries();
+        return entries.index(row).data(entries.roleNames().key(role)).toString();
     }
     QStringList actionTexts()
     {
@@ -102,6 +108,10 @@ TEST_F(QueueRoom, TheRowMenuOffersTheEntrysOwnActionsAndActsOnItsId)
     menu.openAt(0, 0, last);
     EXPECT_EQ(actionTexts().at(2), u"Unpin");
     menu.close();
+    // Assistive tools hear the pin with the row, and the delete control names its entry.
+    EXPECT_EQ(rowText(0, "accessibleName"), u"Three, Episode 2, pinned");
+    EXPECT_EQ(rowText(1, "accessibleName"), u"Two, Episode 2");
+    EXPECT_EQ(rowText(0, "deleteName"), u"Delete Three");
 
     // A drop lands the row where it was let go, either way.
     screen.moveRow(0, 2);

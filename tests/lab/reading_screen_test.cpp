@@ -86,15 +86,18 @@ TEST(ReadingScreen, TheReaderShowsTheCleanedSynopsisAndCopiesItAsStored)
     EXPECT_EQ(screen.readerBody(), QStringLiteral("Two friends & a cat"));
     // Counted on the stored text: "<b>Two</b>", "friends", "&amp;", "a", "<img", "src=…>cat".
     EXPECT_EQ(screen.readerReadingTime(), QStringLiteral("6 words · under a minute"));
+    EXPECT_EQ(screen.copyText(), QStringLiteral("Copy"));
     screen.copySynopsis();
     EXPECT_EQ(copied, stored);
     EXPECT_TRUE(screen.copied());
+    EXPECT_EQ(screen.copyText(), QStringLiteral("Copied"));
 
     // The sheet dismissed by the viewer ends the reader; an empty synopsis copies an empty text.
     screen.readerSheet()->requestDismiss();
     EXPECT_FALSE(screen.readerShown());
     screen.choose(2);
     EXPECT_FALSE(screen.copied());
+    EXPECT_EQ(screen.copyText(), QStringLiteral("Copy")); // a new reader
     EXPECT_EQ(screen.readerBody(), QStringLiteral("No synopsis in the catalogue for this title yet."));
     EXPECT_EQ(screen.readerReadingTime(), QStringLiteral("0 words · under a minute"));
     screen.copySynopsis();

@@ -51,6 +51,15 @@ QList<qint64> slotIds(const ShortcutSlotList &cells)
     return ids;
 }
 
+QStringList rowTexts(const QAbstractListModel &cells, const char *role)
+{
+    QStringList texts;
+    const int key = cells.roleNames().key(role);
+    for (int row = 0; row < cells.rowCount(); ++row)
+        texts << cells.index(row).data(key).toString();
+    return texts;
+}
+
 } // namespace
 
 TEST(ShortcutsStoreTest, TogglingPinsUnpinsAndDropsOnlyTheOldest)
@@ -199,6 +208,9 @@ TEST_F(ShortcutsScreenTest, OnePinnedTitleFillsTheFirstSlotAndTheLinksCard)
     screen.setTitles({titled(8, QStringLiteral("Eight")), titled(21, QStringLiteral("Twenty-one"))});
     store.togglePin(21);
     EXPECT_EQ(slotIds(*screen.pinSlots()), (QList<qint64>{21, 0, 0}));
+    EXPECT_EQ(rowTexts(*screen.pinSlots(), "label"), (QStringList{"Twenty-one", "Empty", "Empty"}));
+    EXPECT_EQ(rowTexts(*screen.pinSlots(), "accessibleName"),
+              (QStringList{"Open Twenty-one", "Empty slot, pin a title", "Empty slot, pin a title"}));
     EXPECT_EQ(screen.shareRowTitle(), QStringLiteral("Share Twenty-one"));
 
     screen.activateSlot(0);
@@ -273,6 +285,7 @@ TEST_F(ShortcutsScreenTest, ThePickerSearchesAndPinsWithoutClosing)
     const int pinned = screen.candidates()->roleNames().key("pinned");
     EXPECT_FALSE(screen.candidates()->index(0).data(pinned).toBool());
     EXPECT_TRUE(screen.candidates()->index(1).data(pinned).toBool());
+    EXPECT_EQ(rowTexts(*screen.candidates(), "accessibleName").mid(0, 2), (QStringList{"Title 1", "Title 2, pinned"}));
 
     // Opening again clears the search; a dismissed sheet closes the picker.
     screen.setQuery(QStringLiteral("round"));

@@ -1,5 +1,6 @@
 // The widget program itself against the stand-in: it restores its widgets from its own settings, fetches
-// without cookies into its own caches, and reloads by kind when asked over the session bus.
+// without cookies into its own caches, reloads by kind when asked over the session bus, and reloads every
+// widget when the machine wakes from a suspend.
 
 #include "platform/widget_center.h"
 
@@ -8,6 +9,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -50,9 +52,9 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(settings).toJson());
     }
-    void start()
+    void start(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
     {
-        program.setProcessEnvironment(standin.programEnvironment(home));
+        program.setProcessEnvironment(standin.programEnvironment(home, std::move(environment)));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(ORVANE_WIDGETS_PROGRAM), {});
         ASSERT_TRUE(program.waitForStarted());
@@ -65,6 +67,13 @@ protected:
                 ++count;
         }
         return count;
+    }
+    void placeOneWidget()
+    {
+        place({QJsonObject{{QStringLiteral("kind"), QStringLiteral("OrvaneLatestEpisodes")},
+                           {QStringLiteral("family"), QStringLiteral("large")},
+                           {QStringLiteral("x"), 10},
+                           {QStringLiteral("y"), 20}}});
     }
     bool onBus() const
     {
@@ -121,6 +130,48 @@ TEST_F(WidgetProgram, ReloadsByKindOverTheSessionBus)
                                 .toArray();
     ASSERT_GE(kept.size(), 1);
     EXPECT_EQ(kept.first().toObject().value(u"kind").toString(), QStringLiteral("OrvaneLatestEpisodes"));
+}
+
+TEST_F(WidgetProgram, ReloadsEveryWidgetWhenTheMachineWakesFromASuspend)
+{
+    // The program hears the login manager on the system bus. Here a bus of the test's own stands for both
+    // of the program's buses, and the test plays the login manager on it; no other test reaches it.
+    QProcess bus;
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    ASSERT_TRUE(bus.waitForReadyRead(10000));
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    QDBusConnection login = QDBusConnection::connectToBus(address, QStringLiteral("login"));
+    ASSERT_TRUE(login.registerService(QStringLiteral("org.freedesktop.login1")));
+    const auto prepareForSleep = [&](bool starting) {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                                         QStringLiteral("org.freedesktop.login1.Manager"),
+                                                         QStringLiteral("PrepareForSleep"));
+        signal << starting;
+        EXPECT_TRUE(login.send(signal));
+    };
+
+    placeOneWidget();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
+    start(environment);
+    const auto servesOnItsBus = [&] { return login.interface()->isServiceRegistered(WidgetCenter::busName()).value(); };
+    ASSERT_TRUE(waitUntil([&] { return airingRequests() == 1 && servesOnItsBus(); }, std::chrono::seconds(30)));
+
+    // Going to sleep reloads nothing; waking up reloads the widget, whose own timer slept through the
+    // suspend.
+    prepareForSleep(true);
+    QTest::qWait(500);
+    EXPECT_EQ(airingRequests(), 1);
+    prepareForSleep(false);
+    EXPECT_TRUE(waitUntil([&] { return airingRequests() == 2; }, std::chrono::seconds(20)));
+
+    program.terminate();
+    program.waitForFinished(10000);
+    QDBusConnection::disconnectFromBus(QStringLiteral("login"));
+    bus.terminate();
+    bus.waitForFinished();
 }
 
 } // namespace

@@ -142,7 +142,7 @@ TEST_F(ProviderCovers, TheStandinsScheduleWithThumbnailsAtTheFamilysSizeAndTheir
         ASSERT_TRUE(item.cover) << item.id;
         const QImage thumbnail = QImage::fromData(entry.artwork.value(item.id), "JPEG");
         ASSERT_FALSE(thumbnail.isNull()) << item.id;
-        EXPECT_LE(std::max(thumbnail.width(), thumbnail.height()), airingArtworkPixelSize(Family::Large));
+        EXPECT_LE(std::max(thumbnail.width(), thumbnail.height()), artworkPixelSize(Family::Large));
         EXPECT_TRUE(entry.accent.contains(item.id)) << item.id;
     }
     // The whole fetched list went to the cache, not only what the family keeps.
@@ -181,9 +181,10 @@ TEST(AiringsRules, ReloadDelayFromTheKeptItems)
     EXPECT_EQ(airingItemLimit(Family::Medium), 2);
     EXPECT_EQ(airingItemLimit(Family::Large), 5);
     EXPECT_EQ(airingItemLimit(Family::Inline), 9);
-    EXPECT_EQ(airingArtworkPixelSize(Family::Small), 460);
-    EXPECT_EQ(airingArtworkPixelSize(Family::Medium), 360);
-    EXPECT_EQ(airingArtworkPixelSize(Family::Circular), 240);
+    const auto spec = airingsProviderSpec();
+    EXPECT_EQ(spec.artworkPixelSize(Family::Small), 460);
+    EXPECT_EQ(spec.artworkPixelSize(Family::Medium), 360);
+    EXPECT_EQ(spec.artworkPixelSize(Family::Circular), 240);
 }
 
 TEST_F(Provider, TimelineTextsByFamily)

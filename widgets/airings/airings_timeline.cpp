@@ -52,18 +52,6 @@ int airingItemLimit(Family family)
     }
 }
 
-int airingArtworkPixelSize(Family family)
-{
-    switch (family) {
-    case Family::Small:
-        return 460;
-    case Family::Medium:
-        return 360;
-    default:
-        return 240;
-    }
-}
-
 qint64 airingReloadDelay(const QList<AiringItem> &items, double now)
 {
     double nearest = std::numeric_limits<double>::infinity();
@@ -90,7 +78,7 @@ ProviderSpec<AiringItem> airingsProviderSpec()
         return items.first().airedAt > double(now.toMSecsSinceEpoch()) / 1000.0;
     };
     spec.itemLimit = airingItemLimit;
-    spec.artworkPixelSize = airingArtworkPixelSize;
+    spec.artworkPixelSize = artworkPixelSize;
     spec.accents = true;
     return spec;
 }

@@ -19,9 +19,9 @@ namespace orvane::widgets {
 
 namespace orvane::widgets {
 
-// Items kept per family, thumbnail sizes, and the moment the widget wants to be asked again.
+// Items kept per family (the thumbnails have the shared sizes), and the moment the widget wants to be asked
+// again.
 int airingItemLimit(Family family);
-int airingArtworkPixelSize(Family family);
 // min(max(s + 60, 1200), 7200) seconds, s the nearest airing ahead among `items`; 1260 without one.
 qint64 airingReloadDelay(const QList<AiringItem> &items, double now);
 ProviderSpec<AiringItem> airingsProviderSpec();

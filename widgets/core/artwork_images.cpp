@@ -1,8 +1,35 @@
 #include "artwork_images.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QUrlQuery>
+
+#include <algorithm>
 
 namespace orvane::widgets {
+
+namespace {
+
+const QString cornerKey = QStringLiteral("corner");
+
+// `image` with its corners cut round to `radius` pixels, transparent outside them.
+QImage cutCorners(const QImage &image, qreal radius)
+{
+    QImage cut(image.size(), QImage::Format_ARGB32_Premultiplied);
+    cut.fill(Qt::transparent);
+    QPainter painter(&cut);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(image));
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(image.size())), radius, radius);
+    painter.end();
+    return cut;
+}
+
+} // namespace
 
 ArtworkImages::ArtworkImages() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
@@ -26,16 +53,40 @@ int ArtworkImages::published() const
     return int(m_images.size());
 }
 
+QUrl ArtworkImages::withCorners(const QUrl &picture, qreal radius, qreal width)
+{
+    if (picture.scheme() != u"image" || picture.host() != QLatin1String(providerId) || radius <= 0 || width <= 0)
+        return picture;
+    QUrl cut = picture;
+    cut.setQuery(QUrlQuery{{cornerKey, QString::number(std::min(radius / width, 0.5), 'f', 4)}});
+    return cut;
+}
+
 QImage ArtworkImages::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
+    const qsizetype queryAt = id.indexOf(u'?');
+    const QString name = id.left(queryAt);
+    const double cornerShare
+        = queryAt < 0 ? 0 : std::clamp(QUrlQuery(id.mid(queryAt + 1)).queryItemValue(cornerKey).toDouble(), 0.0, 0.5);
     QByteArray bytes;
     {
         const QMutexLocker lock(&m_mutex);
-        bytes = m_images.value(id);
+        bytes = m_images.value(name);
     }
-    QImage image = QImage::fromData(bytes, "JPEG");
-    if (!image.isNull() && requestedSize.isValid() && !requestedSize.isEmpty())
-        image = image.scaled(requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "JPEG");
+    // The decoder scales as it reads: a thumbnail shown small is never held at its full size.
+    const QSize natural = reader.size();
+    if (natural.isValid() && requestedSize.isValid() && !requestedSize.isEmpty()) {
+        const QSize filling = natural.scaled(requestedSize, Qt::KeepAspectRatioByExpanding);
+        reader.setScaledSize(filling);
+        reader.setScaledClipRect(QRect(
+            QPoint((filling.width() - requestedSize.width()) / 2, (filling.height() - requestedSize.height()) / 2),
+            requestedSize));
+    }
+    QImage image = reader.read();
+    if (!image.isNull() && cornerShare > 0)
+        image = cutCorners(image, cornerShare * image.width());
     if (size)
         *size = image.size();
     return image;

@@ -59,6 +59,18 @@ QSize familySize(Family family)
     return {};
 }
 
+int artworkPixelSize(Family family)
+{
+    switch (family) {
+    case Family::Small:
+        return 460;
+    case Family::Medium:
+        return 360;
+    default:
+        return 240;
+    }
+}
+
 QStringList bundleKinds()
 {
     return {kinds::subtitleRadar, kinds::newReleases, kinds::latestEpisodes, kinds::trending};

@@ -25,6 +25,9 @@ std::optional<Family> familyFromName(QStringView name);
 bool isAccessory(Family family);
 // The size of a window of the family, in logical pixels.
 QSize familySize(Family family);
+// The longest side of a cover's thumbnail in the family, for the widgets whose covers fill their hero
+// card (latest airings, new releases); the subtitle radar and trending keep smaller sizes of their own.
+int artworkPixelSize(Family family);
 
 namespace kinds {
 inline const QString latestEpisodes = QStringLiteral("OrvaneLatestEpisodes");

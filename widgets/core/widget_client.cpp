@@ -317,17 +317,8 @@ WidgetClient::WidgetClient(Transfer &transfer, WidgetEndpoints endpoints)
 {
 }
 
-QCoro::Task<QByteArray> WidgetClient::getServiceFeed(QString pathAndQuery, QByteArray userAgent, qint64 cap,
-                                                     std::stop_token stop)
+QCoro::Task<QByteArray> WidgetClient::fetchBody(TransferRequest request, qint64 cap, std::stop_token stop)
 {
-    const QUrl url(m_endpoints.serviceBase + pathAndQuery, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != u"https")
-        throw WidgetFetchError();
-    TransferRequest request;
-    request.url = url;
-    request.headers = {{QByteArrayLiteral("User-Agent"), userAgent}};
-    request.idleTimeout = requestTimeout;
-    request.totalTimeout = resourceTimeout;
     request.maxBytes = cap;
     request.cookies = false;
     TransferReply reply;
@@ -343,6 +334,20 @@ QCoro::Task<QByteArray> WidgetClient::getServiceFeed(QString pathAndQuery, QByte
     co_return reply.body;
 }
 
+QCoro::Task<QByteArray> WidgetClient::getServiceFeed(QString pathAndQuery, QByteArray userAgent, qint64 cap,
+                                                     std::stop_token stop)
+{
+    const QUrl url(m_endpoints.serviceBase + pathAndQuery, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != u"https")
+        throw WidgetFetchError();
+    TransferRequest request;
+    request.url = url;
+    request.headers = {{QByteArrayLiteral("User-Agent"), userAgent}};
+    request.idleTimeout = requestTimeout;
+    request.totalTimeout = resourceTimeout;
+    co_return co_await fetchBody(std::move(request), cap, stop);
+}
+
 QCoro::Task<QByteArray> WidgetClient::postGraphQL(QString query, QJsonObject variables, qint64 cap,
                                                   std::stop_token stop)
 {
@@ -356,19 +361,7 @@ QCoro::Task<QByteArray> WidgetClient::postGraphQL(QString query, QJsonObject var
               .toJson(QJsonDocument::Compact);
     request.idleTimeout = resourceTimeout;
     request.totalTimeout = resourceTimeout;
-    request.maxBytes = cap;
-    request.cookies = false;
-    TransferReply reply;
-    try {
-        reply = co_await m_transfer.send(std::move(request), stop);
-    } catch (const TransferFailure &failure) {
-        if (failure.kind() == TransferFailure::Kind::TooLarge)
-            throw WidgetFetchError();
-        throw;
-    }
-    if (!reply.isSuccess())
-        throw WidgetFetchError();
-    co_return reply.body;
+    co_return co_await fetchBody(std::move(request), cap, stop);
 }
 
 QCoro::Task<QList<AiringItem>> WidgetClient::upcomingAirings(double now, std::stop_token stop)

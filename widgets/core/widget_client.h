@@ -24,7 +24,8 @@
 
 namespace orvane {
 class Transfer;
-}
+struct TransferRequest;
+} // namespace orvane
 
 namespace orvane::widgets {
 
@@ -110,6 +111,9 @@ public:
     static constexpr std::chrono::seconds artworkTimeout{5};
 
 private:
+    // Sends `request` without cookies, its body capped at `cap`: the body of a reply from 200 to 299; a
+    // reply past the cap or of another status is a WidgetFetchError, any other failure passes on.
+    QCoro::Task<QByteArray> fetchBody(TransferRequest request, qint64 cap, std::stop_token stop);
     template<typename Item>
     QCoro::Task<QList<Item>> withCovers(QList<Item> items, std::stop_token stop);
 

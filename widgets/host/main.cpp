@@ -74,9 +74,15 @@ int main(int argc, char *argv[])
     // Two allocation arenas: the loads run on the main thread, and an arena per helper thread would keep
     // what it freed.
     mallopt(M_ARENA_MAX, 2);
-    // One thread and one graphics context draw every widget window in turn: a context and a render thread
-    // for each small window would cost far more memory than their few frames need. The environment may
-    // still choose another loop.
+    // The widget windows are small and draw a frame only when an entry changes, so the scene graph paints
+    // them with the CPU into each window's backing store. Qt Quick on OpenGL gives every window a context
+    // of its own, whatever the render loop, and with it the driver's compiled shaders, the glyph caches and
+    // a texture for every cover: several times the memory of all the pixels these windows ever show. Their
+    // views use nothing the software scene graph lacks (no shader effects, no layers). The environment may
+    // still choose another backend; should it choose OpenGL, the basic loop at least keeps every window's
+    // drawing on the main thread.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
     // The list needs no display, so it is answered before one is opened.

@@ -1,5 +1,7 @@
 #include "widget_kit.h"
 
+#include "widgets/core/artwork_images.h"
+
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -162,6 +164,11 @@ QString WidgetKit::emptyLabel(const QString &headline, const QString &detail) co
 void WidgetKit::open(const QString &link) const
 {
     openLink(QUrl(link));
+}
+
+QUrl WidgetKit::coverSource(const QString &picture, qreal radius, qreal width) const
+{
+    return ArtworkImages::withCorners(QUrl(picture), radius, width);
 }
 
 } // namespace orvane::widgets

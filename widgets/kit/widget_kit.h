@@ -92,6 +92,9 @@ public:
     Q_INVOKABLE QString cardLabel(const orvane::widgets::OvCard &card) const { return widgets::cardLabel(card); }
     Q_INVOKABLE QString emptyLabel(const QString &headline, const QString &detail) const;
     Q_INVOKABLE void open(const QString &link) const;
+    // The source a cover is shown by: the widgets' own thumbnails come cut to `radius` where the cover is
+    // `width` wide.
+    Q_INVOKABLE QUrl coverSource(const QString &picture, qreal radius, qreal width) const;
 };
 
 } // namespace orvane::widgets

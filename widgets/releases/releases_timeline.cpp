@@ -39,18 +39,6 @@ int releaseItemLimit(Family family)
     }
 }
 
-int releaseArtworkPixelSize(Family family)
-{
-    switch (family) {
-    case Family::Small:
-        return 460;
-    case Family::Medium:
-        return 360;
-    default:
-        return 240;
-    }
-}
-
 QString cleanReleaseTitle(const QString &title)
 {
     QString clean = title;
@@ -83,7 +71,7 @@ ProviderSpec<ReleaseItem> releasesProviderSpec(std::function<void(const QList<Re
         return true;
     };
     spec.itemLimit = releaseItemLimit;
-    spec.artworkPixelSize = releaseArtworkPixelSize;
+    spec.artworkPixelSize = artworkPixelSize;
     spec.accents = true;
     return spec;
 }

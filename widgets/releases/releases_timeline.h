@@ -12,8 +12,8 @@
 
 namespace orvane::widgets {
 
+// Items kept per family; the thumbnails have the shared sizes.
 int releaseItemLimit(Family family);
-int releaseArtworkPixelSize(Family family);
 // The title without the new-series mark (" — ÚJ SOROZAT", " - ÚJ SOROZAT", "ÚJ SOROZAT"), trimmed.
 QString cleanReleaseTitle(const QString &title);
 // Whether the raw title carries the mark, exactly as written.

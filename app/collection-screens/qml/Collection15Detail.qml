@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Controls
 import Orvane.Navigation
+import Orvane.LabKit
 import Orvane.CollectionScreens
 
 // One list of the Collections+ room: its note, its titles (each opening the title's screen; moved by
@@ -47,25 +48,28 @@ NavigationPage {
         spacing: 24
         visible: !page.screen.missing
 
-        FormSection {
+        LabCard {
             Layout.fillWidth: true
             title: page.screen.aboutHeading()
 
             FormTextField {
                 objectName: "collection.note"
-                width: parent?.width ?? 0
+                Layout.fillWidth: true
                 background: null
+                // Its text lines up with the card's other lines.
+                leftPadding: 0
+                rightPadding: 0
                 placeholderText: page.screen.notePlaceholder()
                 text: page.screen.noteDraft
                 onTextEdited: page.screen.noteDraft = text
                 onAccepted: page.screen.saveNote()
             }
             RowLayout {
-                width: parent?.width ?? 0
+                Layout.fillWidth: true
+                Layout.bottomMargin: 4
 
                 TextButton {
                     objectName: "collection.saveNote"
-                    Layout.leftMargin: 6
                     text: page.screen.saveNoteLabel()
                     font.pixelSize: TextStyles.footnote
                     font.weight: Font.Bold
@@ -76,16 +80,15 @@ NavigationPage {
                 }
                 OText {
                     objectName: "collection.count"
-                    Layout.rightMargin: 14
                     text: page.screen.countText
                     color: Qt.alpha(Theme.text, 0.55)
                     font.pixelSize: TextStyles.footnote
                 }
             }
         }
-        FormSection {
+        LabCard {
             Layout.fillWidth: true
-            footer: page.screen.empty ? page.screen.emptyFooter() : ""
+            footnote: page.screen.empty ? page.screen.emptyFooter() : ""
 
             Repeater {
                 model: page.screen.items
@@ -100,7 +103,9 @@ NavigationPage {
                     required property int index
 
                     objectName: "collection.item." + itemRow.animeId
-                    width: parent?.width ?? 0
+                    Layout.fillWidth: true
+                    surface: Theme.panel
+                    inset: 6
                     menu: page.screen.itemMenu
                     subject: itemRow.animeId
                     text: itemRow.title
@@ -115,6 +120,7 @@ NavigationPage {
                     onActivated: page.screen.openItem(itemRow.animeId)
                     reorderable: true
                     reorderName: page.screen.reorderName(itemRow.title)
+                    onReorderMoved: steps => page.screen.dragItem(itemRow.animeId, steps)
                     onReordered: steps => page.screen.dropItem(itemRow.animeId, steps)
                 }
             }

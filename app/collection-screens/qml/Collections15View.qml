@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.Navigation
 import Orvane.LabKit
 import Orvane.CollectionScreens
@@ -54,7 +53,7 @@ NavigationPage {
                 tint: StandardColors.orange
             }
         }
-        FormSection {
+        LabCard {
             Layout.fillWidth: true
             title: page.screen.listsHeading()
 
@@ -71,7 +70,9 @@ NavigationPage {
                     required property int index
 
                     objectName: "collections.list." + listRow.index
-                    width: parent?.width ?? 0
+                    Layout.fillWidth: true
+                    surface: Theme.panel
+                    inset: 6
                     menu: page.screen.rowMenu
                     subject: listRow.listId
                     text: listRow.name
@@ -86,45 +87,39 @@ NavigationPage {
                     Accessible.description: listRow.pinned ? page.screen.pinnedDescription() : ""
                     reorderable: true
                     reorderName: page.screen.reorderName(listRow.name)
+                    onReorderMoved: steps => page.screen.dragList(listRow.listId, steps)
                     onReordered: steps => page.screen.dropList(listRow.listId, steps)
                     Keys.onPressed: event => event.accepted = page.screen.handleRowKey(listRow.listId, event.key, event.modifiers) || page.screen.rowMenu.handleKey(event.key, event.modifiers, listRow.mapToItem(null, listRow.width / 2, listRow.height / 2), listRow.listId)
                     onActivated: page.screen.openList(listRow.listId)
                 }
             }
         }
-        FormSection {
+        LabCard {
             Layout.fillWidth: true
             title: page.screen.manageHeading()
-            footer: page.screen.manageFooter()
+            footnote: page.screen.manageFooter()
 
-            // Each row is the one button it names, with its symbol.
-            FormRow {
-                width: parent?.width ?? 0
-
-                TextButton {
-                    objectName: "collections.new"
-                    Layout.fillWidth: true
-                    text: page.screen.newListLabel()
-                    symbol: "plus"
-                    onClicked: page.screen.createList()
-                }
+            TextButton {
+                objectName: "collections.new"
+                Layout.fillWidth: true
+                text: page.screen.newListLabel()
+                symbol: "plus"
+                onClicked: page.screen.createList()
             }
-            FormRow {
-                width: parent?.width ?? 0
-
-                TextButton {
-                    objectName: "collections.import"
-                    Layout.fillWidth: true
-                    text: page.screen.importLabel()
-                    symbol: "square.and.arrow.down"
-                    onClicked: page.screen.openImport()
-                }
+            LabDivider {}
+            TextButton {
+                objectName: "collections.import"
+                Layout.fillWidth: true
+                text: page.screen.importLabel()
+                symbol: "square.and.arrow.down"
+                onClicked: page.screen.openImport()
             }
             OText {
                 objectName: "collections.message"
                 visible: page.screen.message !== ""
-                width: parent?.width ?? 0
-                padding: 14
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                Layout.bottomMargin: 10
                 text: page.screen.message
                 wrapMode: Text.Wrap
                 color: Qt.alpha(Theme.text, 0.55)

@@ -104,18 +104,21 @@ Item {
             spacing: 6
 
             Pill {
-                text: "ORVANE SPOTLIGHT"
+                text: card.hero.spotlightLabel
                 tint: Theme.accent
+                onPicture: true
             }
             Pill {
                 visible: card.hero.scoreText !== ""
                 text: card.hero.scoreText
                 tint: StandardColors.yellow
+                onPicture: true
             }
             Pill {
                 visible: card.hero.yearText !== ""
                 text: card.hero.yearText
                 tint: Theme.surfaceMark
+                onPicture: true
             }
         }
         OText {

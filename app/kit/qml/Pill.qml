@@ -1,17 +1,20 @@
 import QtQuick
 import Orvane.Kit
 
-// A small coloured label: the text on a tint of its colour, in a capsule outlined by the same colour.
+// A small coloured label: the text on a tint of its colour, in a capsule outlined by the same colour. On a
+// picture the capsule is laid on the page's ground first, since its text is made readable against that ground,
+// not against whatever the picture shows under it.
 Rectangle {
     id: pill
 
     required property string text
     required property color tint
+    property bool onPicture: false
 
     implicitWidth: label.implicitWidth + 18
     implicitHeight: label.implicitHeight + 10
     radius: height / 2
-    color: Qt.alpha(pill.tint, 0.13)
+    color: pill.onPicture ? Qt.tint(Theme.background, Qt.alpha(pill.tint, 0.13)) : Qt.alpha(pill.tint, 0.13)
     border.color: Qt.alpha(pill.tint, 0.25)
     border.width: 1
     Accessible.role: Accessible.StaticText

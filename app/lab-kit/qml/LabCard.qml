@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Orvane.Kit
 
 // A titled group of lab lines: the title in small spaced capitals, the lines stacked on a rounded panel,
-// and a footnote under it. A missing title or footnote takes no space.
+// and a footnote under it. A missing title or footnote takes no space, nor does the panel of a card with no
+// lines (an empty list).
 ColumnLayout {
     id: card
 
@@ -27,6 +28,7 @@ ColumnLayout {
         Accessible.name: card.title
     }
     Rectangle {
+        visible: lines.implicitHeight > 0
         Layout.fillWidth: true
         implicitHeight: lines.implicitHeight + 8
         radius: 16

@@ -25,6 +25,7 @@ Item {
     Item {
         id: mark
 
+        objectName: row.objectName !== "" ? row.objectName + ".symbol" : ""
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         visible: row.symbol !== ""

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
+import Orvane.LabKit
 import Orvane.LabScreens
 
 // One probe of the Service Health room: its status dot, its name over its path or failure, and its status
@@ -14,12 +15,13 @@ ColumnLayout {
     required property string status
     required property string time
     required property int tone
+    required property string accessibleName
     required property color dotColor
 
     objectName: "health.probe." + row.probeId
     spacing: 0
     Accessible.role: Accessible.StaticText
-    Accessible.name: row.name + ", " + row.status + (row.time !== "" ? ", " + row.time : "") + ", " + row.detail
+    Accessible.name: row.accessibleName
 
     RowLayout {
         Layout.fillWidth: true

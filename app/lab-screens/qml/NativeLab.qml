@@ -75,19 +75,19 @@ NavigationPage {
                 LabStat {
                     objectName: "lab.stat.credits"
                     value: page.screen.balanceText
-                    label: "credits"
+                    label: page.screen.texts.credits
                     tint: StandardColors.yellow
                 }
                 LabStat {
                     objectName: "lab.stat.watched"
                     value: page.screen.watchedText
-                    label: "watched"
+                    label: page.screen.texts.watched
                     tint: Theme.accent
                 }
                 LabStat {
                     objectName: "lab.stat.streak"
                     value: page.screen.streakText
-                    label: "streak"
+                    label: page.screen.texts.streak
                     tint: Theme.secondary
                 }
             }

@@ -38,13 +38,13 @@ NavigationPage {
             LabStat {
                 objectName: "session.week"
                 value: page.screen.weekValue
-                label: "this week"
+                label: page.screen.texts.thisWeek
                 tint: page.screen.overWeeklyCap ? StandardColors.orange : Theme.accent
             }
             LabStat {
                 objectName: "session.underCap"
                 value: page.screen.underCapValue
-                label: "days under cap"
+                label: page.screen.texts.daysUnderCap
                 tint: Theme.accent
             }
         }
@@ -75,7 +75,7 @@ NavigationPage {
                     id: warningText
 
                     Layout.fillWidth: true
-                    text: "Today already went over the daily cap. Tomorrow starts from zero — the budget never carries debt."
+                    text: page.screen.texts.overCapWarning
                     color: Theme.palette.readable(StandardColors.orange)
                     font.pixelSize: TextStyles.footnote
                     font.weight: Font.DemiBold
@@ -85,18 +85,18 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Budget"
-            footnote: "A completed episode counts. Starting one and stopping does not, so the counter cannot be inflated by browsing."
+            title: page.screen.texts.budget
+            footnote: page.screen.texts.budgetNote
 
             LabRow {
                 objectName: "session.dailyCap"
-                title: "Daily cap"
+                title: page.screen.texts.dailyCap
                 detail: page.screen.dailyCapText
                 symbol: "calendar.badge.clock"
 
                 Stepper {
                     objectName: "session.dailyStepper"
-                    title: "Daily cap"
+                    title: page.screen.texts.dailyCap
                     from: 1
                     to: 20
                     value: page.screen.dailyCap
@@ -106,13 +106,13 @@ NavigationPage {
             LabDivider {}
             LabRow {
                 objectName: "session.weeklyCap"
-                title: "Weekly cap"
+                title: page.screen.texts.weeklyCap
                 detail: page.screen.weeklyCapText
                 symbol: "calendar"
 
                 Stepper {
                     objectName: "session.weeklyStepper"
-                    title: "Weekly cap"
+                    title: page.screen.texts.weeklyCap
                     from: 1
                     to: 100
                     stepSize: 5
@@ -122,8 +122,8 @@ NavigationPage {
             }
             LabDivider {}
             LabRow {
-                title: "Episode length"
-                detail: "Used for every estimate on this screen"
+                title: page.screen.texts.episodeLength
+                detail: page.screen.texts.episodeLengthDetail
                 symbol: "clock"
 
                 Stepper {
@@ -138,18 +138,18 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Bedtime"
-            footnote: "The window is measured from now to your bedtime; after it passes, the next day's bedtime is used."
+            title: page.screen.texts.bedtime
+            footnote: page.screen.texts.bedtimeNote
 
             LabRow {
                 objectName: "session.bedtime"
-                title: "Bedtime"
+                title: page.screen.texts.bedtime
                 detail: page.screen.bedtimeText
                 symbol: "moon.zzz.fill"
 
                 Stepper {
                     objectName: "session.hourStepper"
-                    title: "Bedtime"
+                    title: page.screen.texts.bedtime
                     from: 0
                     to: 23
                     value: page.screen.bedtimeHour
@@ -158,13 +158,13 @@ NavigationPage {
             }
             LabRow {
                 objectName: "session.minute"
-                title: "Minute"
+                title: page.screen.texts.minute
                 detail: page.screen.bedtimeMinute.toString()
                 symbol: "clock.badge"
 
                 Stepper {
                     objectName: "session.minuteStepper"
-                    title: "Minute"
+                    title: page.screen.texts.minute
                     from: 0
                     to: 55
                     stepSize: 5
@@ -179,7 +179,7 @@ NavigationPage {
                 Layout.topMargin: 10
                 Layout.bottomMargin: 10
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "Fits before bed: " + page.screen.episodesBeforeBed + ", " + page.screen.minutesLeftText
+                Accessible.name: page.screen.fitsName
 
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -187,7 +187,7 @@ NavigationPage {
 
                     OText {
                         Layout.fillWidth: true
-                        text: "Fits before bed"
+                        text: page.screen.texts.fitsBeforeBed
                         color: Theme.text
                         font.pixelSize: TextStyles.subheadline
                         font.weight: Font.DemiBold
@@ -212,8 +212,8 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "If you start now"
-            footnote: "A straight-line estimate at one episode after another, using the episode length above."
+            title: page.screen.texts.startNow
+            footnote: page.screen.texts.startNowNote
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -229,13 +229,14 @@ NavigationPage {
                         required property string time
                         required property string runText
                         required property string lengthText
+                        required property string accessibleName
 
                         objectName: "session.finish." + finishRow.count
                         title: finishRow.runText
                         detail: finishRow.lengthText
                         symbol: "play.fill"
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: finishRow.runText + ", " + finishRow.lengthText + ", ends at " + finishRow.time
+                        Accessible.name: finishRow.accessibleName
 
                         OText {
                             objectName: "session.finish." + finishRow.count + ".time"
@@ -250,30 +251,30 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Device"
-            footnote: "Keep awake is applied the moment you flip it and is released when the app closes; it never survives a relaunch unless the switch is on."
+            title: page.screen.texts.device
+            footnote: page.screen.texts.deviceNote
 
             LabRow {
-                title: "Keep the screen awake"
-                detail: "While the app is in front"
+                title: page.screen.texts.keepAwake
+                detail: page.screen.texts.keepAwakeDetail
                 symbol: "sun.max.fill"
 
                 FormSwitch {
                     objectName: "session.keepAwake"
-                    Accessible.name: "Keep the screen awake"
+                    Accessible.name: page.screen.texts.keepAwake
                     checked: page.screen.keepAwake
                     onToggled: page.screen.keepAwake = checked
                 }
             }
             LabDivider {}
             LabRow {
-                title: "Haptics"
-                detail: "A light tap on every Lab action"
+                title: page.screen.texts.haptics
+                detail: page.screen.texts.hapticsDetail
                 symbol: "hand.tap.fill"
 
                 FormSwitch {
                     objectName: "session.haptics"
-                    Accessible.name: "Haptics"
+                    Accessible.name: page.screen.texts.haptics
                     checked: page.screen.haptics
                     onToggled: page.screen.haptics = checked
                 }
@@ -283,7 +284,7 @@ NavigationPage {
                 objectName: "session.testHaptic"
                 Layout.topMargin: 6
                 Layout.bottomMargin: 6
-                text: "Test the haptic"
+                text: page.screen.texts.testHaptic
                 symbol: "waveform"
                 font.bold: true
                 // This device has no haptic motor, so the button stays disabled rather than do nothing.

@@ -7,8 +7,8 @@ import Orvane.LabScreens
 
 // One queued episode: its title, "Episode n" and the pin mark. A swipe from the leading edge marks it
 // watched, one from the trailing edge offers its pin and its removal; its context menu and Alt with the
-// arrow keys reach the rest. In the edit mode it shows a delete control and a grip: a row dropped lands
-// where it was let go.
+// arrow keys reach the rest. In the edit mode it shows a delete control and a grip: while a row is dragged
+// the others make room where it would land, and a row dropped lands where it was let go.
 Item {
     id: entry
 
@@ -17,6 +17,8 @@ Item {
     required property string title
     required property string episodeText
     required property bool pinned
+    required property string accessibleName
+    required property string deleteName
     required property QueueScreen screen
 
     implicitHeight: row.implicitHeight
@@ -32,17 +34,20 @@ Item {
         objectName: "queue.entry." + entry.index
         anchors.fill: parent
         anchors.leftMargin: entry.screen.editing ? 40 : 0
+        surface: Theme.panel
+        inset: 6
         text: entry.title
         detail: entry.episodeText
         subject: entry.entryId
         menu: entry.screen.rowActions
         leadingMenu: entry.screen.leadingActions
         trailingSymbol: entry.pinned ? "pin.fill" : ""
-        accessibleName: entry.title + ", " + entry.episodeText + (entry.pinned ? ", pinned" : "")
+        accessibleName: entry.accessibleName
         reorderable: entry.screen.editing
         reorderName: entry.screen.reorderName(entry.title)
         followsReorder: false
         Keys.onPressed: event => event.accepted = entry.screen.handleRowKey(entry.entryId, event.key, event.modifiers) || row.menu.handleKey(event.key, event.modifiers, row.mapToItem(null, row.width / 2, row.height / 2), entry.entryId)
+        onReorderMoved: steps => entry.screen.dragRow(entry.entryId, steps)
         onReordered: steps => entry.screen.dropRow(entry.entryId, steps)
     }
     TextButton {
@@ -54,7 +59,7 @@ Item {
         symbol: "minus.circle.fill"
         symbolSize: 20
         destructive: true
-        Accessible.name: "Delete " + entry.title
+        Accessible.name: entry.deleteName
         onClicked: entry.screen.removeRow(entry.index)
     }
 }

@@ -12,7 +12,7 @@ Sheet {
     required property ReadingScreen screen
 
     model: sheet.screen.readerSheet
-    accessibleName: "Reader"
+    accessibleName: sheet.screen.texts.reader
     fill: sheet.screen.pageColor
 
     Item {
@@ -31,23 +31,23 @@ Sheet {
                 id: done
 
                 objectName: "reader.done"
-                text: "Done"
+                text: sheet.screen.texts.done
                 onClicked: sheet.screen.dismissReader()
             }
             OText {
                 Layout.fillWidth: true
-                text: "Reader"
+                text: sheet.screen.texts.reader
                 color: sheet.screen.inkColor
                 font.pixelSize: TextStyles.headline
                 font.weight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.Heading
-                Accessible.name: "Reader"
+                Accessible.name: sheet.screen.texts.reader
             }
             TextButton {
                 objectName: "reader.copy"
                 Layout.minimumWidth: done.implicitWidth
-                text: sheet.screen.copied ? "Copied" : "Copy"
+                text: sheet.screen.copyText
                 symbol: sheet.screen.copied ? "checkmark" : "doc.on.doc"
                 onClicked: sheet.screen.copySynopsis()
             }

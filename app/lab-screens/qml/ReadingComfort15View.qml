@@ -37,7 +37,7 @@ NavigationPage {
             spacing: 8
 
             Pill {
-                text: "Preview"
+                text: page.screen.texts.preview
                 tint: Theme.accent
             }
             Item {
@@ -56,8 +56,8 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Type"
-            footnote: "The preview above is the real reader: the same values render the full synopsis."
+            title: page.screen.texts.type
+            footnote: page.screen.texts.typeNote
 
             OText {
                 objectName: "reading.sizeText"
@@ -70,7 +70,7 @@ NavigationPage {
             FormSlider {
                 objectName: "reading.size"
                 Layout.fillWidth: true
-                title: "Size"
+                title: page.screen.texts.size
                 from: 13
                 to: 26
                 stepSize: 1
@@ -89,7 +89,7 @@ NavigationPage {
                 objectName: "reading.spacing"
                 Layout.fillWidth: true
                 Layout.bottomMargin: 6
-                title: "Line spacing"
+                title: page.screen.texts.lineSpacing
                 from: 0
                 to: 16
                 stepSize: 1
@@ -100,8 +100,8 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Typeface"
-            footnote: "Serif reads best for long paragraphs; the system face is the safest for small screens."
+            title: page.screen.texts.typeface
+            footnote: page.screen.texts.typefaceNote
 
             RowLayout {
                 Layout.fillWidth: true
@@ -128,7 +128,7 @@ NavigationPage {
                         OText {
                             objectName: "reading.design." + designChip.index + ".sample"
                             anchors.centerIn: parent
-                            text: "Aa"
+                            text: page.screen.texts.glyphSample
                             color: Theme.text
                             font.family: page.screen.designFamilies[designChip.index]
                             font.pixelSize: 20
@@ -163,26 +163,26 @@ NavigationPage {
             }
             LabDivider {}
             LabRow {
-                title: "Narrow measure"
-                detail: "Keeps lines under 65 characters"
+                title: page.screen.texts.narrow
+                detail: page.screen.texts.narrowDetail
                 symbol: "text.alignleft"
 
                 FormSwitch {
                     objectName: "reading.narrow"
-                    Accessible.name: "Narrow measure"
+                    Accessible.name: page.screen.texts.narrow
                     checked: page.screen.narrow
                     onToggled: page.screen.narrow = checked
                 }
             }
             LabDivider {}
             LabRow {
-                title: "Bold text"
-                detail: "Heavier strokes, same size"
+                title: page.screen.texts.bold
+                detail: page.screen.texts.boldDetail
                 symbol: "bold"
 
                 FormSwitch {
                     objectName: "reading.bold"
-                    Accessible.name: "Bold text"
+                    Accessible.name: page.screen.texts.bold
                     checked: page.screen.bold
                     onToggled: page.screen.bold = checked
                 }
@@ -190,8 +190,8 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Canvas"
-            footnote: "Sepia is the only light theme on purpose \u2014 a pure white page is the worst thing to read at 2 a.m."
+            title: page.screen.texts.canvas
+            footnote: page.screen.texts.canvasNote
 
             RowLayout {
                 Layout.fillWidth: true
@@ -233,7 +233,7 @@ NavigationPage {
 
                                 OText {
                                     anchors.centerIn: parent
-                                    text: "Aa"
+                                    text: page.screen.texts.glyphSample
                                     color: page.screen.canvasInks[canvasChip.index]
                                     font.bold: true
                                 }
@@ -250,13 +250,13 @@ NavigationPage {
             }
             LabDivider {}
             LabRow {
-                title: "Dim the text"
-                detail: "Lower contrast, easier at night"
+                title: page.screen.texts.dim
+                detail: page.screen.texts.dimDetail
                 symbol: "circle.lefthalf.filled"
 
                 FormSwitch {
                     objectName: "reading.dim"
-                    Accessible.name: "Dim the text"
+                    Accessible.name: page.screen.texts.dim
                     checked: page.screen.dim
                     onToggled: page.screen.dim = checked
                 }
@@ -266,7 +266,7 @@ NavigationPage {
                 objectName: "reading.reset"
                 Layout.topMargin: 6
                 Layout.bottomMargin: 6
-                text: "Reset reading comfort"
+                text: page.screen.texts.reset
                 symbol: "arrow.counterclockwise"
                 font.bold: true
                 onClicked: page.screen.reset()
@@ -274,16 +274,16 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Reading"
+            title: page.screen.texts.reading
 
             LabRow {
-                title: "Spoiler blur"
-                detail: "Hides the preview until you tap it"
+                title: page.screen.texts.blur
+                detail: page.screen.texts.blurDetail
                 symbol: "eye.slash.fill"
 
                 FormSwitch {
                     objectName: "reading.blur"
-                    Accessible.name: "Spoiler blur"
+                    Accessible.name: page.screen.texts.blur
                     checked: page.screen.blurSpoilers
                     onToggled: page.screen.blurSpoilers = checked
                 }
@@ -291,13 +291,13 @@ NavigationPage {
             LabDivider {}
             LabRow {
                 objectName: "reading.speed"
-                title: "Reading speed"
+                title: page.screen.texts.speed
                 detail: page.screen.wpmText
                 symbol: "speedometer"
 
                 Stepper {
                     objectName: "reading.speedStepper"
-                    title: "Reading speed"
+                    title: page.screen.texts.speed
                     from: 120
                     to: 400
                     stepSize: 10
@@ -310,7 +310,7 @@ NavigationPage {
                 objectName: "reading.pick"
                 Layout.topMargin: 6
                 Layout.bottomMargin: 6
-                text: "Read a real synopsis"
+                text: page.screen.texts.pick
                 symbol: "book.fill"
                 font.bold: true
                 onClicked: page.screen.openPicker()

@@ -16,7 +16,7 @@ Sheet {
     required property ReadingScreen screen
 
     model: sheet.screen.pickerSheet
-    accessibleName: "Read"
+    accessibleName: sheet.screen.texts.picker
     fill: Theme.background
 
     Item {
@@ -35,18 +35,18 @@ Sheet {
                 id: close
 
                 objectName: "reading.picker.close"
-                text: "Close"
+                text: sheet.screen.texts.close
                 onClicked: sheet.screen.closePicker()
             }
             OText {
                 Layout.fillWidth: true
-                text: "Read"
+                text: sheet.screen.texts.picker
                 color: Theme.text
                 font.pixelSize: TextStyles.headline
                 font.weight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.Heading
-                Accessible.name: "Read"
+                Accessible.name: sheet.screen.texts.picker
             }
             Item {
                 Layout.preferredWidth: close.implicitWidth
@@ -62,7 +62,7 @@ Sheet {
             anchors.margins: 12
             implicitHeight: 44
             text: sheet.screen.query
-            prompt: "Search the catalogue"
+            prompt: sheet.screen.texts.search
             onEdited: text => sheet.screen.query = text
         }
         ListView {

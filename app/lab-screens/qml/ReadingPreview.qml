@@ -66,7 +66,7 @@ Rectangle {
         objectName: "reading.veil"
         visible: preview.veiled
         anchors.fill: parent
-        text: "Tap to reveal"
+        text: preview.screen.texts.reveal
         onClicked: preview.screen.reveal()
 
         background: Item {}
@@ -83,7 +83,7 @@ Rectangle {
                 }
                 OText {
                     Layout.alignment: Qt.AlignHCenter
-                    text: "Tap to reveal"
+                    text: preview.screen.texts.reveal
                     color: Qt.alpha(preview.screen.inkColor, 0.7)
                     font.pixelSize: TextStyles.subheadline
                     font.weight: Font.DemiBold

@@ -51,19 +51,19 @@ NavigationPage {
                 LabStat {
                     objectName: "health.average"
                     value: page.screen.averageText
-                    label: "average"
+                    label: page.screen.texts.average
                     tint: Theme.secondary
                 }
                 LabStat {
                     objectName: "health.success"
                     value: page.screen.successText
-                    label: "success rate"
+                    label: page.screen.texts.successRate
                     tint: Theme.accent
                 }
                 LabStat {
                     objectName: "health.runs"
                     value: page.screen.runsText
-                    label: "runs"
+                    label: page.screen.texts.runs
                     tint: Theme.accent
                 }
             }
@@ -89,8 +89,8 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Endpoints"
-            footnote: "Each probe is a real request with the same timeout the app uses. A 401 from the chat API is expected when signed out."
+            title: page.screen.texts.endpoints
+            footnote: page.screen.texts.endpointsNote
 
             Repeater {
                 model: page.screen.probes
@@ -103,20 +103,20 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Catalogue coverage"
-            footnote: "Measured on the catalogue this device has loaded, so it matches what you can actually search right now."
+            title: page.screen.texts.coverage
+            footnote: page.screen.texts.coverageNote
 
             HealthFigureRow {
                 objectName: "health.titles"
-                title: "Titles indexed"
-                detail: "loaded in memory"
+                title: page.screen.texts.titlesIndexed
+                detail: page.screen.texts.titlesIndexedDetail
                 symbol: "books.vertical.fill"
                 figure: page.screen.titlesText
             }
             LabDivider {}
             HealthFigureRow {
                 objectName: "health.hungarian"
-                title: "Hungarian subtitles"
+                title: page.screen.texts.hungarian
                 detail: page.screen.hungarianDetail
                 symbol: "character.bubble.fill"
                 figure: page.screen.hungarianPercent
@@ -124,7 +124,7 @@ NavigationPage {
             LabDivider {}
             HealthFigureRow {
                 objectName: "health.artwork"
-                title: "Artwork"
+                title: page.screen.texts.artwork
                 detail: page.screen.artworkDetail
                 symbol: "photo.fill"
                 figure: page.screen.artworkPercent
@@ -132,16 +132,16 @@ NavigationPage {
             LabDivider {}
             HealthFigureRow {
                 objectName: "health.synopsis"
-                title: "Synopsis"
+                title: page.screen.texts.synopsis
                 detail: page.screen.synopsisDetail
-                symbol: "doc.plaintext"
+                symbol: "text.alignleft"
                 figure: page.screen.synopsisPercent
             }
         }
         LabCard {
             Layout.fillWidth: true
-            title: "History"
-            footnote: "One mark per check, oldest on the left. Green means every endpoint answered."
+            title: page.screen.texts.history
+            footnote: page.screen.texts.historyNote
 
             Row {
                 objectName: "health.strip"
@@ -152,7 +152,7 @@ NavigationPage {
                 spacing: 3
                 clip: true
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "History of " + page.screen.runsText + " checks"
+                Accessible.name: page.screen.historyName
 
                 Repeater {
                     model: page.screen.marks
@@ -174,7 +174,7 @@ NavigationPage {
                 Layout.fillWidth: true
                 Layout.topMargin: 10
                 Layout.bottomMargin: 4
-                text: "No checks yet."
+                text: page.screen.texts.noChecks
                 color: Qt.alpha(Theme.text, 0.55)
                 font.pixelSize: TextStyles.caption
             }
@@ -182,13 +182,13 @@ NavigationPage {
                 Layout.topMargin: 6
             }
             LabRow {
-                title: "Check on open"
-                detail: "Runs the probes when this screen appears"
+                title: page.screen.texts.checkOnOpen
+                detail: page.screen.texts.checkOnOpenDetail
                 symbol: "bolt.fill"
 
                 FormSwitch {
                     objectName: "health.autoCheck"
-                    Accessible.name: "Check on open"
+                    Accessible.name: page.screen.texts.checkOnOpen
                     checked: page.screen.autoCheck
                     onToggled: page.screen.autoCheck = checked
                 }
@@ -198,7 +198,7 @@ NavigationPage {
                 objectName: "health.clear"
                 Layout.topMargin: 4
                 Layout.bottomMargin: 4
-                text: "Clear history"
+                text: page.screen.texts.clearHistory
                 symbol: "eraser"
                 onClicked: page.screen.clearHistory()
             }

@@ -16,7 +16,7 @@ Sheet {
     required property ShortcutsScreen screen
 
     model: sheet.screen.pickerSheet
-    accessibleName: "Pin a title"
+    accessibleName: sheet.screen.texts.pickerTitle
     fill: Theme.background
 
     Item {
@@ -35,18 +35,18 @@ Sheet {
                 id: done
 
                 objectName: "shortcuts.picker.done"
-                text: "Done"
+                text: sheet.screen.texts.done
                 onClicked: sheet.screen.closePicker()
             }
             OText {
                 Layout.fillWidth: true
-                text: "Pin a title"
+                text: sheet.screen.texts.pickerTitle
                 color: Theme.text
                 font.pixelSize: TextStyles.headline
                 font.weight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.Heading
-                Accessible.name: "Pin a title"
+                Accessible.name: sheet.screen.texts.pickerTitle
             }
             Item {
                 Layout.preferredWidth: done.implicitWidth
@@ -62,7 +62,7 @@ Sheet {
             anchors.margins: 12
             implicitHeight: 44
             text: sheet.screen.query
-            prompt: "Search the catalogue"
+            prompt: sheet.screen.texts.searchPrompt
             onEdited: text => sheet.screen.query = text
         }
         ListView {
@@ -87,6 +87,7 @@ Sheet {
                 required property string title
                 required property string cover
                 required property bool pinned
+                required property string accessibleName
 
                 objectName: "shortcuts.picker.row." + String(pick.animeId)
                 width: list.width
@@ -100,7 +101,7 @@ Sheet {
                 Accessible.role: Accessible.CheckBox
                 Accessible.checkable: true
                 Accessible.checked: pick.pinned
-                Accessible.name: pick.title + (pick.pinned ? ", pinned" : "")
+                Accessible.name: pick.accessibleName
                 onClicked: sheet.screen.togglePin(pick.animeId)
 
                 background: Rectangle {

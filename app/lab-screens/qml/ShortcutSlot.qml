@@ -15,6 +15,8 @@ ContextMenuArea {
     required property string title
     required property string cover
     required property bool filled
+    required property string label
+    required accessibleName
     required property ShortcutsScreen screen
 
     objectName: "shortcuts.slot." + slot.position
@@ -25,7 +27,6 @@ ContextMenuArea {
     Layout.fillWidth: true
     Layout.preferredWidth: 1
     implicitHeight: 74 + 6 + 26
-    accessibleName: slot.filled ? "Open " + slot.title : "Empty slot, pin a title"
     onActivated: slot.screen.activateSlot(slot.position)
 
     Rectangle {
@@ -55,7 +56,7 @@ ContextMenuArea {
         y: box.height + 6
         width: parent.width
         height: 26
-        text: slot.filled ? slot.title : "Empty"
+        text: slot.label
         color: slot.filled ? Theme.text : Qt.alpha(Theme.text, 0.55)
         font.pixelSize: 11
         font.weight: slot.filled ? Font.DemiBold : Font.Normal

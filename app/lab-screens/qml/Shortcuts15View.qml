@@ -27,8 +27,8 @@ NavigationPage {
 
         LabCard {
             Layout.fillWidth: true
-            title: "Continue"
-            footnote: "Picked from the most recent entry in the watch log. Opening it hands the link back to the app, which jumps straight to the title."
+            title: page.screen.texts.continueCard
+            footnote: page.screen.texts.continueNote
 
             OText {
                 objectName: "shortcuts.continue.empty"
@@ -36,7 +36,7 @@ NavigationPage {
                 Layout.fillWidth: true
                 Layout.topMargin: 14
                 Layout.bottomMargin: 14
-                text: "Nothing watched yet. Start an episode and it will show up here."
+                text: page.screen.texts.nothingWatched
                 color: Qt.alpha(Theme.text, 0.55)
                 font.pixelSize: 13
                 wrapMode: Text.Wrap
@@ -101,7 +101,7 @@ NavigationPage {
                     Layout.preferredWidth: 1
                     prominent: true
                     radius: 11
-                    text: "Open in app"
+                    text: page.screen.texts.openInApp
                     symbol: "arrow.up.forward.app.fill"
                     font.pixelSize: 13
                     onClicked: page.screen.openContinue()
@@ -121,8 +121,8 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Pinned"
-            footnote: "Three slots, stored on the device. Tap a card to open the title, hold the pin button to unpin it from the picker."
+            title: page.screen.texts.pinned
+            footnote: page.screen.texts.pinnedNote
 
             RowLayout {
                 Layout.fillWidth: true
@@ -151,13 +151,13 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Links"
-            footnote: "The web link opens the public page, so it also works for someone who has never installed the app."
+            title: page.screen.texts.links
+            footnote: page.screen.texts.linksNote
 
             LabRow {
                 visible: page.screen.hasFirstPin
                 title: page.screen.shareRowTitle
-                detail: "Web page + app deep link"
+                detail: page.screen.texts.shareDetail
                 symbol: "square.and.arrow.up"
 
                 TextButton {
@@ -173,16 +173,16 @@ NavigationPage {
             }
             LabRow {
                 visible: page.screen.hasFirstPin
-                title: "Watch page"
-                detail: "Opens in the browser"
+                title: page.screen.texts.watchPage
+                detail: page.screen.texts.watchPageDetail
                 symbol: "safari.fill"
 
                 TextButton {
                     objectName: "shortcuts.watchPage"
-                    text: "Open"
+                    text: page.screen.texts.open
                     font.pixelSize: 12
                     font.weight: Font.Bold
-                    Accessible.name: "Open the watch page"
+                    Accessible.name: page.screen.texts.openWatchPage
                     onClicked: page.screen.openWatchPage()
                 }
             }
@@ -192,30 +192,30 @@ NavigationPage {
                 Layout.fillWidth: true
                 Layout.topMargin: 12
                 Layout.bottomMargin: 12
-                text: "Pin a title to unlock sharing."
+                text: page.screen.texts.unlockSharing
                 color: Qt.alpha(Theme.text, 0.55)
                 font.pixelSize: 13
             }
             LabDivider {}
             LabRow {
-                title: "Go to the home rail"
-                detail: "Uses the app's own URL scheme"
+                title: page.screen.texts.homeRail
+                detail: page.screen.texts.homeRailDetail
                 symbol: "house.fill"
 
                 TextButton {
                     objectName: "shortcuts.home"
-                    text: "Open"
+                    text: page.screen.texts.open
                     font.pixelSize: 12
                     font.weight: Font.Bold
-                    Accessible.name: "Open the home rail"
+                    Accessible.name: page.screen.texts.openHomeRail
                     onClicked: page.screen.openHome()
                 }
             }
         }
         LabCard {
             Layout.fillWidth: true
-            title: "URL scheme"
-            footnote: "Anything that can open a URL — a shortcut, a note, a QR code — can drive the app with these."
+            title: page.screen.texts.urlScheme
+            footnote: page.screen.texts.urlSchemeNote
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -270,7 +270,7 @@ NavigationPage {
                 objectName: "shortcuts.test"
                 Layout.topMargin: 2
                 Layout.bottomMargin: 2
-                text: "Test the deep link"
+                text: page.screen.texts.testDeepLink
                 symbol: "testtube.2"
                 font.pixelSize: 13
                 onClicked: page.screen.testDeepLink()

@@ -32,19 +32,19 @@ NavigationPage {
             LabStat {
                 objectName: "queue.stat.count"
                 value: page.screen.countText
-                label: "in queue"
+                label: page.screen.texts.inQueue
                 tint: Theme.accent
             }
             LabStat {
                 objectName: "queue.stat.series"
                 value: page.screen.seriesText
-                label: "series"
+                label: page.screen.texts.series
                 tint: Theme.secondary
             }
             LabStat {
                 objectName: "queue.stat.estimated"
                 value: page.screen.estimatedText
-                label: "estimated"
+                label: page.screen.texts.estimated
                 tint: StandardColors.orange
             }
         }
@@ -52,7 +52,7 @@ NavigationPage {
             objectName: "queue.next"
             visible: page.screen.hasNext
             Layout.fillWidth: true
-            title: "Up next"
+            title: page.screen.texts.upNext
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -81,7 +81,7 @@ NavigationPage {
             TextButton {
                 objectName: "queue.markWatched"
                 Layout.fillWidth: true
-                text: "Mark as watched"
+                text: page.screen.texts.markWatched
                 symbol: "checkmark.circle"
                 onClicked: page.screen.markNextWatched()
             }
@@ -89,20 +89,20 @@ NavigationPage {
             TextButton {
                 objectName: "queue.keepTop"
                 Layout.fillWidth: true
-                text: "Keep at the top"
+                text: page.screen.texts.keepTop
                 symbol: "arrow.up.to.line"
                 onClicked: page.screen.keepNextAtTop()
             }
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Queue actions"
-            footnote: "Seeding adds the next episode of every series in your watch log. Episodes already in the queue are skipped."
+            title: page.screen.texts.actions
+            footnote: page.screen.texts.actionsNote
 
             TextButton {
                 objectName: "queue.seed"
                 Layout.fillWidth: true
-                text: "Seed from my history"
+                text: page.screen.texts.seed
                 symbol: "clock.arrow.circlepath"
                 onClicked: page.screen.seed()
             }
@@ -110,7 +110,7 @@ NavigationPage {
             TextButton {
                 objectName: "queue.shuffle"
                 Layout.fillWidth: true
-                text: "Shuffle everything unpinned"
+                text: page.screen.texts.shuffle
                 symbol: "shuffle"
                 onClicked: page.screen.shuffle()
             }
@@ -118,7 +118,7 @@ NavigationPage {
             TextButton {
                 objectName: "queue.clear"
                 Layout.fillWidth: true
-                text: "Empty the queue"
+                text: page.screen.texts.clear
                 symbol: "trash"
                 destructive: true
                 onClicked: page.screen.clear()
@@ -133,7 +133,7 @@ NavigationPage {
 
                 SectionHeading {
                     Layout.fillWidth: true
-                    title: "Queue"
+                    title: page.screen.texts.queue
                 }
                 TextButton {
                     objectName: "queue.reorder"
@@ -143,28 +143,16 @@ NavigationPage {
                     onClicked: page.screen.toggleEditing()
                 }
             }
-            Rectangle {
+            LabCard {
                 visible: !page.screen.empty
                 Layout.fillWidth: true
-                implicitHeight: entries.implicitHeight
-                radius: 16
-                color: Theme.background
-                clip: true
 
-                ColumnLayout {
-                    id: entries
+                Repeater {
+                    model: page.screen.entries
 
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    spacing: 0
-
-                    Repeater {
-                        model: page.screen.entries
-
-                        QueueEntryRow {
-                            Layout.fillWidth: true
-                            screen: page.screen
-                        }
+                    QueueEntryRow {
+                        Layout.fillWidth: true
+                        screen: page.screen
                     }
                 }
             }
@@ -173,7 +161,7 @@ NavigationPage {
                 visible: page.screen.empty
                 Layout.fillWidth: true
                 Layout.leftMargin: 4
-                text: "The queue is empty. Seed it from your history, then reorder it however you like."
+                text: page.screen.texts.emptyNote
                 color: Qt.alpha(Theme.text, 0.38)
                 font.pixelSize: 11
                 wrapMode: Text.Wrap
@@ -183,7 +171,7 @@ NavigationPage {
             objectName: "queue.delivered"
             visible: page.screen.hasDelivered
             Layout.fillWidth: true
-            title: "Delivered"
+            title: page.screen.texts.delivered
 
             Repeater {
                 model: page.screen.delivered // qmllint disable type
@@ -207,7 +195,7 @@ NavigationPage {
             TextButton {
                 objectName: "queue.clearDelivered"
                 Layout.fillWidth: true
-                text: "Clear delivered list"
+                text: page.screen.texts.clearDelivered
                 symbol: "eraser"
                 destructive: true
                 onClicked: page.screen.clearPlayed()

@@ -33,26 +33,26 @@ NavigationPage {
             LabStat {
                 objectName: "storage.onDevice"
                 value: page.screen.onDeviceText
-                label: "on device"
+                label: page.screen.texts.onDevice
                 tint: Theme.secondary
             }
             LabStat {
                 objectName: "storage.cache"
                 value: page.screen.cacheText
-                label: "cache"
+                label: page.screen.texts.cache
                 tint: Theme.accent
             }
             LabStat {
                 objectName: "storage.ticks"
                 value: page.screen.watchTicksText
-                label: "watch ticks"
+                label: page.screen.texts.watchTicks
                 tint: StandardColors.yellow
             }
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Preferences"
-            footnote: "Sizes are measured from the stored value, not estimated. A bucket can be cleared on its own; the app rebuilds defaults the next time it needs them."
+            title: page.screen.texts.preferences
+            footnote: page.screen.texts.preferencesNote
 
             OText {
                 objectName: "storage.empty"
@@ -60,7 +60,7 @@ NavigationPage {
                 Layout.fillWidth: true
                 Layout.topMargin: 10
                 Layout.bottomMargin: 10
-                text: "Nothing stored yet."
+                text: page.screen.texts.nothingStored
                 color: Qt.alpha(Theme.text, 0.55)
                 font.pixelSize: TextStyles.footnote
             }
@@ -91,21 +91,21 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Caches"
-            footnote: "Image and response caches only. Clearing them costs a reload, never a setting."
+            title: page.screen.texts.caches
+            footnote: page.screen.texts.cachesNote
 
             HealthFigureRow {
                 objectName: "storage.folder"
-                title: "Caches folder"
-                detail: "Downloaded images, temp files"
+                title: page.screen.texts.cachesFolder
+                detail: page.screen.texts.cachesFolderDetail
                 symbol: "folder.fill"
                 figure: page.screen.cachesFolderText
             }
             LabDivider {}
             HealthFigureRow {
                 objectName: "storage.urlCache"
-                title: "URL cache"
-                detail: "API responses and artwork"
+                title: page.screen.texts.urlCache
+                detail: page.screen.texts.urlCacheDetail
                 symbol: "network"
                 figure: page.screen.urlCacheText
             }
@@ -114,24 +114,24 @@ NavigationPage {
                 objectName: "storage.clearCaches"
                 Layout.topMargin: 4
                 Layout.bottomMargin: 4
-                text: "Clear both caches"
+                text: page.screen.texts.clearCaches
                 symbol: "trash"
                 onClicked: page.screen.askClearCaches()
             }
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Rules"
-            footnote: "The cap is a target, not a hard limit: the app trims caches on launch when it is exceeded."
+            title: page.screen.texts.rules
+            footnote: page.screen.texts.rulesNote
 
             LabRow {
-                title: "Clean on launch"
-                detail: "Trim caches above the cap"
+                title: page.screen.texts.cleanOnLaunch
+                detail: page.screen.texts.cleanOnLaunchDetail
                 symbol: "sparkles"
 
                 FormSwitch {
                     objectName: "storage.autoClean"
-                    Accessible.name: "Clean on launch"
+                    Accessible.name: page.screen.texts.cleanOnLaunch
                     checked: page.screen.autoClean
                     onToggled: page.screen.autoClean = checked
                 }
@@ -139,13 +139,13 @@ NavigationPage {
             LabDivider {}
             LabRow {
                 objectName: "storage.cap"
-                title: "Cache cap"
+                title: page.screen.texts.cacheCap
                 detail: page.screen.capText
                 symbol: "gauge.with.dots.needle.33percent"
 
                 Stepper {
                     objectName: "storage.capStepper"
-                    title: "Cache cap"
+                    title: page.screen.texts.cacheCap
                     from: page.screen.minCapMB
                     to: page.screen.maxCapMB
                     stepSize: page.screen.capStepMB
@@ -156,21 +156,21 @@ NavigationPage {
             LabDivider {}
             LabRow {
                 objectName: "storage.lastCleanup"
-                title: "Last cleanup"
+                title: page.screen.texts.lastCleanup
                 detail: page.screen.lastCleanupText
                 symbol: "clock"
             }
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Backup"
-            footnote: "The backup holds preferences and counters. It does not contain the account password or any token."
+            title: page.screen.texts.backup
+            footnote: page.screen.texts.backupNote
 
             TextButton {
                 objectName: "storage.export"
                 Layout.topMargin: 4
                 Layout.bottomMargin: 4
-                text: "Export preferences"
+                text: page.screen.texts.exportPreferences
                 symbol: "square.and.arrow.up"
                 onClicked: page.screen.exportPreferences()
             }
@@ -188,7 +188,7 @@ NavigationPage {
                 objectName: "storage.reset"
                 Layout.topMargin: 4
                 Layout.bottomMargin: 4
-                text: "Reset every Orvane Lab setting"
+                text: page.screen.texts.resetLab
                 symbol: "arrow.counterclockwise"
                 destructive: true
                 onClicked: page.screen.askReset()

@@ -47,18 +47,18 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Filters"
-            footnote: "Filters remove titles before scoring. Weights only change the order, so a strict filter can still return a long list."
+            title: page.screen.texts.filters
+            footnote: page.screen.texts.filtersNote
 
             LabRow {
                 objectName: "taste.cap"
-                title: "Episode cap"
+                title: page.screen.texts.episodeCap
                 detail: page.screen.episodeCapText
                 symbol: "number"
 
                 Stepper {
                     objectName: "taste.capStepper"
-                    title: "Episode cap"
+                    title: page.screen.texts.episodeCap
                     from: 0
                     to: 200
                     stepSize: 12
@@ -69,13 +69,13 @@ NavigationPage {
             LabDivider {}
             LabRow {
                 objectName: "taste.minScore"
-                title: "Minimum score"
+                title: page.screen.texts.minimumScore
                 detail: page.screen.minScoreText
                 symbol: "star.fill"
 
                 Stepper {
                     objectName: "taste.scoreStepper"
-                    title: "Minimum score"
+                    title: page.screen.texts.minimumScore
                     from: 0
                     to: 18
                     value: page.screen.minScoreSteps
@@ -86,37 +86,37 @@ NavigationPage {
             LabDivider {}
             LabRow {
                 objectName: "taste.onlyHuRow"
-                title: "Hungarian subtitles"
-                detail: "Only titles with HU subs"
+                title: page.screen.texts.hungarian
+                detail: page.screen.texts.hungarianDetail
                 symbol: "character.book.closed"
 
                 FormSwitch {
                     objectName: "taste.onlyHu"
-                    Accessible.name: "Hungarian subtitles"
+                    Accessible.name: page.screen.texts.hungarian
                     checked: page.screen.onlyHungarian
                     onToggled: page.screen.onlyHungarian = checked
                 }
             }
             LabRow {
-                title: "Finished only"
-                detail: "Nothing that is still airing"
+                title: page.screen.texts.finished
+                detail: page.screen.texts.finishedDetail
                 symbol: "checkmark.circle"
 
                 FormSwitch {
                     objectName: "taste.finished"
-                    Accessible.name: "Finished only"
+                    Accessible.name: page.screen.texts.finished
                     checked: page.screen.onlyFinished
                     onToggled: page.screen.onlyFinished = checked
                 }
             }
             LabRow {
-                title: "Skip what I watched"
-                detail: "Uses your watch log"
+                title: page.screen.texts.skipWatched
+                detail: page.screen.texts.skipWatchedDetail
                 symbol: "eye.slash"
 
                 FormSwitch {
                     objectName: "taste.exclude"
-                    Accessible.name: "Skip what I watched"
+                    Accessible.name: page.screen.texts.skipWatched
                     checked: page.screen.excludeWatched
                     onToggled: page.screen.excludeWatched = checked
                 }
@@ -124,13 +124,13 @@ NavigationPage {
             LabDivider {}
             LabRow {
                 objectName: "taste.diversity"
-                title: "Diversity"
+                title: page.screen.texts.diversity
                 detail: page.screen.diversityText
                 symbol: "dial.medium"
 
                 FormSlider {
                     objectName: "taste.diversitySlider"
-                    title: "Diversity"
+                    title: page.screen.texts.diversity
                     implicitWidth: 120
                     from: 0
                     to: 1
@@ -141,8 +141,8 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Genre weights"
-            footnote: "+3 always, -3 never. A weight of zero leaves the genre neutral, which is not the same as disliking it."
+            title: page.screen.texts.weights
+            footnote: page.screen.texts.weightsNote
 
             OText {
                 objectName: "taste.weightsLoading"
@@ -150,7 +150,7 @@ NavigationPage {
                 Layout.fillWidth: true
                 Layout.topMargin: 10
                 Layout.bottomMargin: 10
-                text: "The catalogue is still loading. Weights appear once it has titles."
+                text: page.screen.texts.weightsLoading
                 color: Qt.alpha(Theme.text, 0.55)
                 font.pixelSize: TextStyles.footnote
                 wrapMode: Text.Wrap
@@ -168,15 +168,15 @@ NavigationPage {
                 visible: page.screen.hasGenres
                 Layout.topMargin: 6
                 Layout.bottomMargin: 6
-                text: "Reset every weight"
+                text: page.screen.texts.resetAll
                 font.bold: true
                 onClicked: page.screen.resetWeights()
             }
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Presets"
-            footnote: "Three slots. Saving overwrites the slot without asking \u2014 the live filters above stay as they are."
+            title: page.screen.texts.presets
+            footnote: page.screen.texts.presetsNote
 
             Repeater {
                 model: page.screen.presets
@@ -187,22 +187,24 @@ NavigationPage {
                     required property int slot
                     required property string label
                     required property bool canLoad
+                    required property string loadName
+                    required property string saveName
 
                     title: slotRow.label
 
                     TextButton {
                         objectName: "taste.load." + slotRow.slot
-                        text: "Load"
+                        text: page.screen.texts.load
                         font.bold: true
                         enabled: slotRow.canLoad
-                        Accessible.name: "Load " + slotRow.label
+                        Accessible.name: slotRow.loadName
                         onClicked: page.screen.loadPreset(slotRow.slot)
                     }
                     TextButton {
                         objectName: "taste.save." + slotRow.slot
-                        text: "Save"
+                        text: page.screen.texts.save
                         font.bold: true
-                        Accessible.name: "Save " + slotRow.label
+                        Accessible.name: slotRow.saveName
                         onClicked: page.screen.savePreset(slotRow.slot)
                     }
                 }
@@ -217,11 +219,11 @@ NavigationPage {
 
                 SectionHeading {
                     Layout.fillWidth: true
-                    title: "Your picks"
+                    title: page.screen.texts.picks
                 }
                 MenuPicker {
                     objectName: "taste.sort"
-                    title: "Sort"
+                    title: page.screen.texts.sort
                     model: page.screen.sortLabels
                     currentIndex: page.screen.sortIndex
                     onActivated: index => page.screen.chooseSort(index)
@@ -242,7 +244,7 @@ NavigationPage {
                 radius: 16
                 color: Theme.panel
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "Top pick: " + page.screen.topTitle
+                Accessible.name: page.screen.topPickName
 
                 RowLayout {
                     id: topRow
@@ -262,7 +264,7 @@ NavigationPage {
                         spacing: 3
 
                         OText {
-                            text: "TOP PICK"
+                            text: page.screen.texts.topPick
                             color: Theme.accent
                             font.pixelSize: 10
                             font.weight: Font.Black
@@ -296,6 +298,7 @@ NavigationPage {
 
                 TastePickRow {
                     Layout.fillWidth: true
+                    hungarianPill: page.screen.texts.hungarianPill
                 }
             }
             TextButton {

@@ -13,6 +13,7 @@ RowLayout {
     required property string points
     required property string scoreText
     required property bool hungarian
+    required property string hungarianPill
 
     objectName: "taste.pick." + pick.index
     spacing: 12
@@ -63,7 +64,7 @@ RowLayout {
             }
             Pill {
                 visible: pick.hungarian
-                text: "HU"
+                text: pick.hungarianPill
                 tint: Theme.accent
             }
         }

@@ -9,6 +9,9 @@ RowLayout {
     required property string genre
     required property int weight
     required property int index
+    required property string weightName
+    required property string lowerName
+    required property string raiseName
 
     signal adjusted(string genre, int delta)
 
@@ -29,7 +32,7 @@ RowLayout {
         symbol: "minus.circle"
         symbolSize: 20
         text: ""
-        Accessible.name: "Lower " + row.genre
+        Accessible.name: row.lowerName
         onClicked: row.adjusted(row.genre, -1)
     }
     OText {
@@ -41,14 +44,14 @@ RowLayout {
         font.pixelSize: TextStyles.subheadline
         font.bold: true
         Accessible.role: Accessible.StaticText
-        Accessible.name: row.genre + " weight " + row.weight
+        Accessible.name: row.weightName
     }
     TextButton {
         objectName: "taste.weight." + row.index + ".plus"
         symbol: "plus.circle"
         symbolSize: 20
         text: ""
-        Accessible.name: "Raise " + row.genre
+        Accessible.name: row.raiseName
         onClicked: row.adjusted(row.genre, 1)
     }
 }

@@ -37,19 +37,19 @@ NavigationPage {
                 LabStat {
                     objectName: "time.total"
                     value: page.screen.totalText
-                    label: "total watched"
+                    label: page.screen.texts.totalWatched
                     tint: Theme.accent
                 }
                 LabStat {
                     objectName: "time.episodes"
                     value: page.screen.episodesText
-                    label: "episodes done"
+                    label: page.screen.texts.episodesDone
                     tint: Theme.secondary
                 }
                 LabStat {
                     objectName: "time.series"
                     value: page.screen.seriesText
-                    label: "series finished"
+                    label: page.screen.texts.seriesFinished
                     tint: StandardColors.orange
                 }
             }
@@ -60,27 +60,27 @@ NavigationPage {
                 LabStat {
                     objectName: "time.sessions"
                     value: page.screen.sessionsText
-                    label: "sessions logged"
+                    label: page.screen.texts.sessionsLogged
                     tint: Theme.accent
                 }
                 LabStat {
                     objectName: "time.streak"
                     value: page.screen.streakText
-                    label: "current streak"
+                    label: page.screen.texts.currentStreak
                     tint: Theme.accent
                 }
                 LabStat {
                     objectName: "time.level"
                     value: page.screen.levelText
-                    label: "level"
+                    label: page.screen.texts.level
                     tint: Theme.accent
                 }
             }
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Last twelve weeks"
-            footnote: "Each square is one day. Darker means more minutes. Days with no watch time stay empty instead of guessing."
+            title: page.screen.texts.lastTwelveWeeks
+            footnote: page.screen.texts.heatNote
 
             Flickable {
                 objectName: "time.heat"
@@ -126,8 +126,8 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Month by month"
-            footnote: "A month with no entries is listed too — an empty month is information."
+            title: page.screen.texts.monthByMonth
+            footnote: page.screen.texts.monthsNote
 
             OText {
                 objectName: "time.noMonths"
@@ -135,7 +135,7 @@ NavigationPage {
                 Layout.fillWidth: true
                 Layout.topMargin: 10
                 Layout.bottomMargin: 10
-                text: "Nothing logged yet. Watch an episode and this fills in."
+                text: page.screen.texts.nothingLogged
                 color: Qt.alpha(Theme.text, 0.45)
                 font.pixelSize: 12
                 wrapMode: Text.Wrap
@@ -177,12 +177,12 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Habits"
-            footnote: "Burn rate assumes 24 minutes an episode. The goal is yours, not ours."
+            title: page.screen.texts.habits
+            footnote: page.screen.texts.habitsNote
 
             LabRow {
-                title: "Average session"
-                detail: "How long one sitting usually lasts"
+                title: page.screen.texts.averageSession
+                detail: page.screen.texts.averageSessionDetail
                 symbol: "timer"
 
                 OText {
@@ -196,7 +196,7 @@ NavigationPage {
             LabDivider {}
             LabRow {
                 objectName: "time.busiest"
-                title: "Busiest day"
+                title: page.screen.texts.busiestDay
                 detail: page.screen.busiestText
                 symbol: "flame.fill"
 
@@ -211,13 +211,13 @@ NavigationPage {
             LabDivider {}
             LabRow {
                 objectName: "time.goal"
-                title: "Weekly goal"
+                title: page.screen.texts.weeklyGoal
                 detail: page.screen.targetText
                 symbol: "target"
 
                 Stepper {
                     objectName: "time.goalStepper"
-                    title: "Weekly goal in hours"
+                    title: page.screen.texts.weeklyGoalStepper
                     from: page.screen.minimumHours
                     to: page.screen.maximumHours
                     stepSize: 1
@@ -228,7 +228,7 @@ NavigationPage {
             LabDivider {}
             LabRow {
                 objectName: "time.week"
-                title: "This week"
+                title: page.screen.texts.thisWeek
                 detail: page.screen.weekStatus
                 symbol: "chart.bar.fill"
 
@@ -243,7 +243,7 @@ NavigationPage {
         }
         LabCard {
             Layout.fillWidth: true
-            title: "Share card"
+            title: page.screen.texts.shareCard
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -252,7 +252,7 @@ NavigationPage {
                 spacing: 8
 
                 OText {
-                    text: "ORVANEANIME"
+                    text: page.screen.texts.brand
                     color: Theme.accent
                     font.pixelSize: 10
                     font.weight: Font.Black
@@ -282,7 +282,7 @@ NavigationPage {
             Layout.fillWidth: true
             prominent: true
             radius: 12
-            text: "Share the summary"
+            text: page.screen.texts.shareSummary
             symbol: "square.and.arrow.up"
             font.pixelSize: 13
             onClicked: page.screen.shareSummary()

@@ -9,7 +9,8 @@ import Orvane.Navigation
 // `leadingMenu` (when it is given), and a full swipe performs that side's swipe action. A right click, a
 // long press, the Menu key or Shift+F10 offer the actions of `menu` as a menu. A tap, Enter or Space
 // `activated` the row. A row that is `reorderable` shows a grip at its end: dragged by it, the row follows
-// the pointer and, let go, says by how many rows it moved.
+// the pointer, says each time it passes another row by how many rows it has gone (so that the list can
+// make room for it) and, let go, says by how many rows it moved.
 ContextMenuArea {
     id: row
 
@@ -23,6 +24,10 @@ ContextMenuArea {
     property alias leading: lead.data
     // A symbol after the texts, in the accent; none while empty.
     property string trailingSymbol: ""
+    // What the row's face is drawn in: the page's background in a list of its own, the panel's on a card.
+    property color surface: Theme.background
+    // How far its contents stand in from its ends: less on a card, whose panel has a margin of its own.
+    property real inset: 20
     // The actions a swipe from the leading edge reveals, in this colour unless destructive; none while null.
     property MenuModel leadingMenu: null
     property color leadingTint: StandardColors.green
@@ -32,12 +37,18 @@ ContextMenuArea {
     // Whether the row itself follows the grip; an owner that wraps the row in more moves its own item by
     // `reorderTravel` instead.
     property bool followsReorder: true
+    // What the list places: the row, or the owner that follows the grip in its stead.
+    readonly property Item placed: row.followsReorder ? row : row.parent
     readonly property bool reordering: grip.pressed
-    readonly property real reorderTravel: grip.pressed ? grip.travel : 0
+    // The pointer's travel less what the list has moved the row by since the press, as it made room.
+    readonly property real reorderTravel: grip.pressed ? grip.travel - (row.placed.y - grip.placedY) : 0
     readonly property real revealedWidth: row.buttonWidth * row.menu.actions.length
     readonly property real leadingRevealedWidth: row.leadingMenu ? row.buttonWidth * row.leadingMenu.actions.length : 0
     readonly property real buttonWidth: 84
 
+    // While dragged by its grip, now `steps` rows down (negative: up) from where it was; 0 again when the
+    // drag is given up.
+    signal reorderMoved(int steps)
     // Let go after a drag by its grip, `steps` rows down (negative: up) from where it was.
     signal reordered(int steps)
 
@@ -153,7 +164,7 @@ ContextMenuArea {
         width: parent.width
         height: parent.height
         x: -swipe.offset
-        color: Theme.background
+        color: row.surface
         Behavior on x {
             enabled: !Motion.reduceMotion && !drag.active
             NumberAnimation {
@@ -167,7 +178,7 @@ ContextMenuArea {
 
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: 20
+            anchors.leftMargin: row.inset
             width: 40
             height: 58
             radius: 8
@@ -180,7 +191,7 @@ ContextMenuArea {
 
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: 20
+            anchors.leftMargin: row.inset
             width: 38
             height: 38
             visible: lead.children.length > 0 && !cover.visible
@@ -191,7 +202,7 @@ ContextMenuArea {
             objectName: row.objectName !== "" ? row.objectName + ".grip" : ""
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.rightMargin: 14
+            anchors.rightMargin: Math.min(14, row.inset)
             visible: row.reorderable
             name: "line.3.horizontal"
             size: 20
@@ -209,6 +220,15 @@ ContextMenuArea {
                 // does not shift it.
                 property real travel: 0
                 property real grabY: 0
+                property real placedY: 0
+                property int steps: 0
+
+                function follow(steps: int) {
+                    if (steps === grip.steps)
+                        return;
+                    grip.steps = steps;
+                    row.reorderMoved(steps);
+                }
 
                 anchors.fill: parent
                 anchors.margins: -12
@@ -217,16 +237,25 @@ ContextMenuArea {
                 cursorShape: Qt.SizeVerCursor
                 onPressed: mouse => {
                     grip.grabY = grip.mapToItem(null, mouse.x, mouse.y).y;
+                    grip.placedY = row.placed.y;
                     grip.travel = 0;
+                    grip.steps = 0;
                 }
-                onPositionChanged: mouse => grip.travel = grip.mapToItem(null, mouse.x, mouse.y).y - grip.grabY
+                onPositionChanged: mouse => {
+                    grip.travel = grip.mapToItem(null, mouse.x, mouse.y).y - grip.grabY;
+                    grip.follow(Math.round(grip.travel / row.height));
+                }
                 onReleased: {
-                    const steps = Math.round(grip.travel / row.height);
+                    const steps = grip.steps;
                     grip.travel = 0;
+                    grip.steps = 0;
                     if (steps !== 0)
                         row.reordered(steps);
                 }
-                onCanceled: grip.travel = 0
+                onCanceled: {
+                    grip.travel = 0;
+                    grip.follow(0);
+                }
             }
         }
         Symbol {
@@ -234,7 +263,7 @@ ContextMenuArea {
 
             anchors.right: gripMark.visible ? gripMark.left : parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.rightMargin: gripMark.visible ? 14 : 20
+            anchors.rightMargin: gripMark.visible ? 14 : row.inset
             visible: row.trailingSymbol !== ""
             // Hidden, the mark still looks its name up: it takes one that has a glyph.
             name: row.trailingSymbol !== "" ? row.trailingSymbol : "play.fill"
@@ -243,10 +272,11 @@ ContextMenuArea {
         }
         ColumnLayout {
             anchors.left: cover.visible ? cover.right : lead.visible ? lead.right : parent.left
-            anchors.right: trail.visible ? trail.left : parent.right
+            // Short of the mark or the grip, so that a long title ends before them.
+            anchors.right: trail.visible ? trail.left : gripMark.visible ? gripMark.left : parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: cover.visible || lead.visible ? 12 : 20
-            anchors.rightMargin: trail.visible ? 10 : 20
+            anchors.leftMargin: cover.visible || lead.visible ? 12 : row.inset
+            anchors.rightMargin: trail.visible || gripMark.visible ? 10 : row.inset
             spacing: 2
 
             OText {
@@ -285,7 +315,7 @@ ContextMenuArea {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.leftMargin: 20
+            anchors.leftMargin: row.inset
             height: 1
             color: Qt.alpha(Theme.surfaceMark, 0.08)
         }

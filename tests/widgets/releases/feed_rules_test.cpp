@@ -68,9 +68,10 @@ TEST(FeedLimits, ByFamily)
     EXPECT_EQ(releaseItemLimit(Family::Large), 4);
     EXPECT_EQ(releaseItemLimit(Family::ExtraLarge), 7);
     EXPECT_EQ(releaseItemLimit(Family::Circular), 7);
-    EXPECT_EQ(releaseArtworkPixelSize(Family::Small), 460);
-    EXPECT_EQ(releaseArtworkPixelSize(Family::Medium), 360);
-    EXPECT_EQ(releaseArtworkPixelSize(Family::Inline), 240);
+    const auto releases = releasesProviderSpec();
+    EXPECT_EQ(releases.artworkPixelSize(Family::Small), 460);
+    EXPECT_EQ(releases.artworkPixelSize(Family::Medium), 360);
+    EXPECT_EQ(releases.artworkPixelSize(Family::Inline), 240);
     EXPECT_EQ(radarItemLimit(Family::Small), 1);
     EXPECT_EQ(radarItemLimit(Family::Medium), 3);
     EXPECT_EQ(radarItemLimit(Family::Large), 5);

@@ -47,14 +47,11 @@ Item {
         detail: root.timeline.emptyDetail
         link: root.timeline.homeLink
     }
-    OvRounded {
+    OvHeroBanner {
         anchors.fill: parent
         visible: root.family === "small" && !root.timeline.empty
         radius: 22
-        OvHeroBanner {
-            anchors.fill: parent
-            card: root.timeline.first
-        }
+        card: root.timeline.first
     }
 
     // Medium, large and extra large: the wordmark, the next episode's card and rows for the ones after.
@@ -83,17 +80,14 @@ Item {
             columnSpacing: 10
             rowSpacing: 7
 
-            OvRounded {
+            OvHeroBanner {
                 Layout.preferredWidth: root.family === "medium" ? 150 : -1
                 Layout.fillWidth: root.family !== "medium"
                 Layout.fillHeight: root.family === "medium"
                 Layout.preferredHeight: root.family === "medium" ? -1 : 112
                 visible: root.timeline.firstHasLink
                 radius: root.family === "medium" ? 15 : 16
-                OvHeroBanner {
-                    anchors.fill: parent
-                    card: root.timeline.first
-                }
+                card: root.timeline.first
             }
             ColumnLayout {
                 Layout.fillWidth: true

@@ -13,6 +13,7 @@ Rectangle {
 
     OvDiagonal {
         anchors.fill: parent
+        radius: background.radius
         start: Qt.alpha(background.accent, 0.22)
         middle: "transparent"
         end: OvKit.night

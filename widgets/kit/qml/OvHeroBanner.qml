@@ -1,29 +1,32 @@
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Orvane.Widgets.Kit
 
 // The big card of a widget's first item: its cover under dark and tinted washes, the episode number large
 // and faint in the corner, and the chips, caption, title and, when asked, "WATCH" at the bottom. Read by
-// assistive tools as one element; a link when the card has one.
+// assistive tools as one element; a link when the card has one. With a radius, every layer of the card is
+// rounded to it and the large number is cut at the card's edge.
 OvTapTarget {
     id: hero
 
     required property ovCard card
     property bool showsAction: hero.card.showsAction
+    property real radius: 0
 
     link: hero.card.link
     label: OvKit.cardLabel(hero.card)
+    clip: hero.radius > 0
 
     OvArtwork {
         anchors.fill: parent
         picture: hero.card.picture
         rgb: hero.card.rgb
-        cornerRadius: 0
+        cornerRadius: hero.radius
         symbol: "play.rectangle"
     }
     Rectangle {
         anchors.fill: parent
+        radius: hero.radius
         Accessible.ignored: true
         gradient: Gradient {
             GradientStop {
@@ -48,6 +51,7 @@ OvTapTarget {
         readonly property color tint: OvKit.tint(hero.card.rgb, OvKit.violet)
 
         anchors.fill: parent
+        radius: hero.radius
         fromX: 1
         fromY: 1
         toX: 0.5
@@ -122,14 +126,9 @@ OvTapTarget {
             font.weight: Font.ExtraBold
             wrapMode: Text.Wrap
             maximumLineCount: 2
-            layer.enabled: true
-            layer.effect: DropShadow {
-                color: Qt.rgba(0, 0, 0, 0.6)
-                radius: 3
-                samples: 7
-                horizontalOffset: 0
-                verticalOffset: 1
-            }
+            // A shadow one pixel down keeps the title readable on a light cover, without a layer of its own.
+            style: Text.Raised
+            styleColor: Qt.rgba(0, 0, 0, 0.6)
             Accessible.ignored: true
         }
         Rectangle {

@@ -93,19 +93,15 @@ Rectangle {
                     visible: !root.timeline.empty
                     spacing: 10
 
-                    OvRounded {
+                    OvHeroBanner {
+                        objectName: "feedWidget.hero"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.preferredWidth: 1
                         visible: root.timeline.firstHasLink
                         radius: 15
-
-                        OvHeroBanner {
-                            objectName: "feedWidget.hero"
-                            anchors.fill: parent
-                            card: root.timeline.first
-                            showsAction: false
-                        }
+                        card: root.timeline.first
+                        showsAction: false
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
@@ -189,20 +185,16 @@ Rectangle {
                     }
                     // The card takes its full height where the family has room and gives some up where
                     // it has not (the extra large family is wide but low).
-                    OvRounded {
+                    OvHeroBanner {
+                        objectName: "feedWidget.hero"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.minimumHeight: 64
                         Layout.maximumHeight: root.timeline.largeHeroHeight
                         visible: !root.timeline.empty && root.timeline.firstHasLink
                         radius: 16
-
-                        OvHeroBanner {
-                            objectName: "feedWidget.hero"
-                            anchors.fill: parent
-                            card: root.timeline.first
-                            showsAction: true
-                        }
+                        card: root.timeline.first
+                        showsAction: true
                     }
                     ColumnLayout {
                         Layout.fillWidth: true

@@ -15,20 +15,26 @@ Item {
         headline: small.faces.emptyHeadline
         detail: small.faces.emptyDetail
     }
-    // The cover fills the widget to its rounded edge, as the widget's own background would.
-    OvRounded {
+    // The cover fills the widget to its rounded edge, as the widget's own background would; each layer
+    // over it is rounded the same way.
+    Item {
+        id: card
+
+        readonly property real radius: 22
+
         anchors.fill: parent
         visible: small.faces.hasItems
-        radius: 22
 
         OvArtwork {
             anchors.fill: parent
             picture: small.faces.first.artwork
             rgb: small.faces.first.tint
+            cornerRadius: card.radius
             symbol: small.faces.placeholderSymbol
         }
         Rectangle {
             anchors.fill: parent
+            radius: card.radius
             Accessible.ignored: true
             gradient: Gradient {
                 GradientStop {
@@ -51,6 +57,7 @@ Item {
         }
         OvDiagonal {
             anchors.fill: parent
+            radius: card.radius
             start: Qt.alpha(OvKit.mint, 0.35)
             middle: Qt.alpha(OvKit.mint, 0.175)
             end: "transparent"
