@@ -5,14 +5,12 @@
 // process of its own against one stand-in started here.
 
 #include "budget.h"
+#include "fetch_process.h"
+#include "standin_service.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QUuid>
 
 #include <benchmark/benchmark.h>
 
@@ -26,59 +24,16 @@ constexpr int delayMs = 50;
 constexpr int timeoutMs = 180000;
 constexpr double memoryGrowthBudgetMiB = 8;
 
-struct Standin
+orvane::bench::StandinService &standin()
 {
-    QProcess process;
-    QString dir;
-    QString media;
-    QString caFile;
-    bool ok = false;
-
-    Standin()
-    {
-        dir = QDir::currentPath() + QStringLiteral("/download-standin-")
-            + QUuid::createUuid().toString(QUuid::Id128).left(8);
-        QDir().mkpath(dir);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(ORVANE_STANDIN_PROGRAM),
-                      {QStringLiteral("--dir"), dir, QStringLiteral("--media-delay-ms"), QString::number(delayMs)});
-        QElapsedTimer waited;
-        waited.start();
-        while (!QFile::exists(dir + QStringLiteral("/env")) && waited.elapsed() < 30000)
-            process.waitForReadyRead(100);
-        QFile env(dir + QStringLiteral("/env"));
-        if (!env.open(QIODevice::ReadOnly))
-            return;
-        static const QRegularExpression line(QStringLiteral("^export (\\w+)='([^']*)'$"),
-                                             QRegularExpression::MultilineOption);
-        auto it = line.globalMatch(QString::fromUtf8(env.readAll()));
-        while (it.hasNext()) {
-            const auto match = it.next();
-            if (match.captured(1) == u"ORVANE_STANDIN_MEDIA")
-                media = match.captured(2);
-            else if (match.captured(1) == u"ORVANE_CA_FILE")
-                caFile = match.captured(2);
-        }
-        ok = !media.isEmpty() && !caFile.isEmpty();
-    }
-    ~Standin()
-    {
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-        QDir(dir).removeRecursively();
-    }
-};
-
-Standin &standin()
-{
-    static Standin instance;
+    static orvane::bench::StandinService instance(QStringLiteral(ORVANE_STANDIN_PROGRAM), QStringLiteral("download"),
+                                                  {QStringLiteral("--media-delay-ms"), QString::number(delayMs)});
     return instance;
 }
 
 QString packageUrl(int64_t size)
 {
-    return standin().media
+    return standin().value("ORVANE_STANDIN_MEDIA")
         + (size == 0 ? QStringLiteral("/package/short/master.m3u8") : QStringLiteral("/package/long/master.m3u8"));
 }
 
@@ -95,30 +50,9 @@ qint64 bytesBelow(const QString &folder)
 
 std::map<int64_t, double> peakMiB;
 
-// Runs one save as a process; false with the reason in `error` when it did not finish.
-bool runOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-             double *seconds, QByteArray *output, QByteArray *error)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(timeoutMs);
-    *seconds = double(elapsed.nsecsElapsed()) / 1e9;
-    *output = process.readAllStandardOutput();
-    *error = process.readAllStandardError().right(400);
-    if (!finished) {
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 void BM_SaveHlsEpisode_baseline(benchmark::State &state)
 {
-    if (!standin().ok) {
+    if (!standin().ready()) {
         state.SkipWithError("the stand-in did not start");
         return;
     }
@@ -126,18 +60,18 @@ void BM_SaveHlsEpisode_baseline(benchmark::State &state)
     qint64 bytes = 0;
     for (auto _ : state) {
         QFile::remove(out);
-        double seconds = 0;
-        QByteArray output, error;
-        if (!runOnce(QStringLiteral("ffmpeg"),
-                     {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                      QStringLiteral("-tls_verify"), QStringLiteral("1"), QStringLiteral("-ca_file"), standin().caFile,
-                      QStringLiteral("-i"), packageUrl(state.range(0)), QStringLiteral("-c"), QStringLiteral("copy"),
-                      QStringLiteral("-y"), out},
-                     QProcessEnvironment::systemEnvironment(), &seconds, &output, &error)) {
-            state.SkipWithError(("ffmpeg failed: " + error).constData());
+        orvane::bench::ProcessRun run;
+        if (!orvane::bench::runProcess(QStringLiteral("ffmpeg"),
+                                       {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                                        QStringLiteral("error"), QStringLiteral("-tls_verify"), QStringLiteral("1"),
+                                        QStringLiteral("-ca_file"), standin().value("ORVANE_CA_FILE"),
+                                        QStringLiteral("-i"), packageUrl(state.range(0)), QStringLiteral("-c"),
+                                        QStringLiteral("copy"), QStringLiteral("-y"), out},
+                                       QProcessEnvironment::systemEnvironment(), timeoutMs, &run)) {
+            state.SkipWithError(("ffmpeg failed: " + run.error).constData());
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(run.seconds);
         bytes = QFile(out).size();
     }
     state.counters["bytes"] = double(bytes);
@@ -147,28 +81,24 @@ BENCHMARK(BM_SaveHlsEpisode_baseline)->Arg(0)->Arg(1)->UseManualTime()->Iteratio
 
 void BM_SaveHlsEpisode(benchmark::State &state)
 {
-    if (!standin().ok) {
+    if (!standin().ready()) {
         state.SkipWithError("the stand-in did not start");
         return;
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ORVANE_CA_FILE"), standin().caFile);
     const QString folder = QDir::currentPath() + QStringLiteral("/package");
-    static const QRegularExpression report(QStringLiteral("rss-kib=(\\d+)"));
     double peak = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        double seconds = 0;
-        QByteArray output, error;
-        if (!runOnce(QStringLiteral(ORVANE_DOWNLOAD_ONCE_PROGRAM), {packageUrl(state.range(0)), folder}, environment,
-                     &seconds, &output, &error)) {
-            state.SkipWithError(("the saver failed: " + error).constData());
+        orvane::bench::ProcessRun run;
+        if (!orvane::bench::runProcess(QStringLiteral(ORVANE_DOWNLOAD_ONCE_PROGRAM),
+                                       {packageUrl(state.range(0)), folder}, standin().environment, timeoutMs, &run)) {
+            state.SkipWithError(("the saver failed: " + run.error).constData());
             return;
         }
-        state.SetIterationTime(seconds);
-        peak = std::max(peak, report.match(QString::fromUtf8(output)).captured(1).toDouble() / 1024.0);
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, orvane::bench::reportedPeakMiB(run.output));
         bytes = bytesBelow(folder);
     }
     QDir(folder).removeRecursively();

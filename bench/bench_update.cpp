@@ -5,16 +5,14 @@
 // memory. Each fetch is a process of its own against one stand-in started here.
 
 #include "budget.h"
+#include "fetch_process.h"
+#include "standin_service.h"
 
 #include "../tests/standin/update_package_bytes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QUuid>
 
 #include <benchmark/benchmark.h>
 
@@ -37,58 +35,16 @@ qint64 packageSize(int64_t arg)
     return arg == 0 ? 20 * megabyte : 200 * megabyte;
 }
 
-struct Standin
+orvane::bench::StandinService &standin()
 {
-    QProcess process;
-    QString dir;
-    QString media;
-    QString caFile;
-    bool ok = false;
-
-    Standin()
-    {
-        dir = QDir::currentPath() + QStringLiteral("/update-standin-")
-            + QUuid::createUuid().toString(QUuid::Id128).left(8);
-        QDir().mkpath(dir);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(ORVANE_STANDIN_PROGRAM), {QStringLiteral("--dir"), dir});
-        QElapsedTimer waited;
-        waited.start();
-        while (!QFile::exists(dir + QStringLiteral("/env")) && waited.elapsed() < 30000)
-            process.waitForReadyRead(100);
-        QFile env(dir + QStringLiteral("/env"));
-        if (!env.open(QIODevice::ReadOnly))
-            return;
-        static const QRegularExpression line(QStringLiteral("^export (\\w+)='([^']*)'$"),
-                                             QRegularExpression::MultilineOption);
-        auto it = line.globalMatch(QString::fromUtf8(env.readAll()));
-        while (it.hasNext()) {
-            const auto match = it.next();
-            if (match.captured(1) == u"ORVANE_STANDIN_MEDIA")
-                media = match.captured(2);
-            else if (match.captured(1) == u"ORVANE_CA_FILE")
-                caFile = match.captured(2);
-        }
-        ok = !media.isEmpty() && !caFile.isEmpty();
-    }
-    ~Standin()
-    {
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-        QDir(dir).removeRecursively();
-    }
-};
-
-Standin &standin()
-{
-    static Standin instance;
+    static orvane::bench::StandinService instance(QStringLiteral(ORVANE_STANDIN_PROGRAM), QStringLiteral("update"));
     return instance;
 }
 
 QString packageUrl(qint64 size)
 {
-    return standin().media + QStringLiteral("/updates/OrvaneAnime.ipa?size=%1&delayMs=%2").arg(size).arg(delayMs);
+    return standin().value("ORVANE_STANDIN_MEDIA")
+        + QStringLiteral("/updates/OrvaneAnime.ipa?size=%1&delayMs=%2").arg(size).arg(delayMs);
 }
 
 // The digest the package must have, made here as the stand-in makes its bytes.
@@ -109,30 +65,9 @@ QString packageDigest(qint64 size)
 
 std::map<int64_t, double> peakMiB;
 
-// Runs one fetch as a process; false with the reason in `error` when it did not finish well.
-bool runOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-             double *seconds, QByteArray *output, QByteArray *error)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(timeoutMs);
-    *seconds = double(elapsed.nsecsElapsed()) / 1e9;
-    *output = process.readAllStandardOutput();
-    *error = process.readAllStandardError().right(400);
-    if (!finished) {
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 void BM_FetchUpdatePackage_baseline(benchmark::State &state)
 {
-    if (!standin().ok) {
+    if (!standin().ready()) {
         state.SkipWithError("the stand-in did not start");
         return;
     }
@@ -140,16 +75,17 @@ void BM_FetchUpdatePackage_baseline(benchmark::State &state)
     const QString out = QDir::currentPath() + QStringLiteral("/curl-package.ipa");
     for (auto _ : state) {
         QFile::remove(out);
-        double seconds = 0;
-        QByteArray output, error;
-        if (!runOnce(QStringLiteral("curl"),
-                     {QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--fail"),
-                      QStringLiteral("--cacert"), standin().caFile, QStringLiteral("--output"), out, packageUrl(size)},
-                     QProcessEnvironment::systemEnvironment(), &seconds, &output, &error)) {
-            state.SkipWithError(("curl failed: " + error).constData());
+        orvane::bench::ProcessRun run;
+        if (!orvane::bench::runProcess(QStringLiteral("curl"),
+                                       {QStringLiteral("--silent"), QStringLiteral("--show-error"),
+                                        QStringLiteral("--fail"), QStringLiteral("--cacert"),
+                                        standin().value("ORVANE_CA_FILE"), QStringLiteral("--output"), out,
+                                        packageUrl(size)},
+                                       QProcessEnvironment::systemEnvironment(), timeoutMs, &run)) {
+            state.SkipWithError(("curl failed: " + run.error).constData());
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(run.seconds);
     }
     state.counters["bytes"] = double(QFile(out).size());
     QFile::remove(out);
@@ -163,30 +99,26 @@ BENCHMARK(BM_FetchUpdatePackage_baseline)
 
 void BM_FetchUpdatePackage(benchmark::State &state)
 {
-    if (!standin().ok) {
+    if (!standin().ready()) {
         state.SkipWithError("the stand-in did not start");
         return;
     }
     const qint64 size = packageSize(state.range(0));
     const QString digest = packageDigest(size);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ORVANE_CA_FILE"), standin().caFile);
     const QString folder = QDir::currentPath() + QStringLiteral("/updates");
-    static const QRegularExpression report(QStringLiteral("rss-kib=(\\d+)"));
     double peak = 0;
     for (auto _ : state) {
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        double seconds = 0;
-        QByteArray output, error;
-        if (!runOnce(QStringLiteral(ORVANE_UPDATE_ONCE_PROGRAM),
-                     {packageUrl(size), QString::number(size), digest, folder}, environment, &seconds, &output,
-                     &error)) {
-            state.SkipWithError(("the update download failed: " + error).constData());
+        orvane::bench::ProcessRun run;
+        if (!orvane::bench::runProcess(QStringLiteral(ORVANE_UPDATE_ONCE_PROGRAM),
+                                       {packageUrl(size), QString::number(size), digest, folder}, standin().environment,
+                                       timeoutMs, &run)) {
+            state.SkipWithError(("the update download failed: " + run.error).constData());
             return;
         }
-        state.SetIterationTime(seconds);
-        peak = std::max(peak, report.match(QString::fromUtf8(output)).captured(1).toDouble() / 1024.0);
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, orvane::bench::reportedPeakMiB(run.output));
     }
     QDir(folder).removeRecursively();
     peakMiB[state.range(0)] = peak;

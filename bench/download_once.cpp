@@ -6,28 +6,15 @@
 #include "platform/failure.h"
 #include "platform/transfer.h"
 
+#include "fetch_process.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <cstdio>
 
 using namespace orvane;
-
-namespace {
-
-// The process's peak resident memory in KiB, from the kernel's own account.
-qint64 peakResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    static const QRegularExpression peak(QStringLiteral("VmHWM:\\s+(\\d+) kB"));
-    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -50,6 +37,6 @@ int main(int argc, char **argv)
     };
     QTimer::singleShot(0, &app, [&] { run(); });
     QCoreApplication::exec();
-    std::printf("rss-kib=%lld\n", static_cast<long long>(peakResidentKiB()));
+    orvane::bench::reportPeakResidentMemory();
     return result;
 }

@@ -20,11 +20,12 @@ struct StandinService
     QProcess process;
     QProcessEnvironment environment;
 
-    explicit StandinService(const QString &program, const QString &name)
+    // `arguments` go to the stand-in after its folder (a delay of its media host, say).
+    explicit StandinService(const QString &program, const QString &name, const QStringList &arguments = {})
     {
         dir = QDir::currentPath() + u'/' + name + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(8);
         QDir().mkpath(dir);
-        process.start(program, {QStringLiteral("--dir"), dir + QStringLiteral("/standin")});
+        process.start(program, QStringList{QStringLiteral("--dir"), dir + QStringLiteral("/standin")} + arguments);
         QFile env(dir + QStringLiteral("/standin/env"));
         for (int i = 0; i < 1000 && !env.exists(); ++i)
             QThread::msleep(10);

@@ -97,6 +97,11 @@ void abortIfRunning(QNetworkReply *reply)
 }
 
 constexpr qint64 sinkReadBuffer = 4 * 1024 * 1024;
+// A sink is handed the body in pieces of this much, or what has arrived once the first of it has waited
+// sinkGather: every piece read sends the network's thread an event that frees room, and costs the sink a
+// write, so a fast transfer is taken in few large pieces and a slow one still without delay.
+constexpr qint64 sinkPiece = 1024 * 1024;
+constexpr std::chrono::milliseconds sinkGather{50};
 
 } // namespace
 
@@ -121,7 +126,12 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
     for (const auto &[name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
 
-    QNetworkReply *raw = m_manager->sendCustomRequest(networkRequest, request.method, request.body);
+    // A GET without a body starts at once, so that the read buffer's size set below reaches the network's
+    // thread with it. One sent with a body, even an empty one, starts a turn of the event loop later, and
+    // the size set before then never reaches that thread: the body would pile up in memory unbounded.
+    QNetworkReply *raw = request.method == "GET" && request.body.isEmpty()
+        ? m_manager->get(networkRequest)
+        : m_manager->sendCustomRequest(networkRequest, request.method, request.body);
     // The manager deletes its replies when it goes: a frame that unwinds only after that (stopped together
     // with the objects around it, and resumed on a later turn of the event loop) leaves the reply alone.
     const auto releaseReply = qScopeGuard([reply = QPointer<QNetworkReply>(raw)] {
@@ -173,22 +183,50 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
             stopWith(Abort::TooLarge);
     });
     QObject::connect(raw, &QNetworkReply::uploadProgress, &context, [&] { idle.start(); });
-    QObject::connect(raw, &QNetworkReply::readyRead, &context, [&] {
-        idle.start();
-        const QByteArray piece = raw->readAll();
-        received += piece.size();
-        if (received > request.maxBytes) {
+    QByteArray piece(request.sink ? sinkPiece : 0, Qt::Uninitialized);
+    // Takes what has arrived, unless that passes the cap.
+    const auto take = [&] {
+        if (abort != Abort::None)
+            return;
+        const qint64 waiting = raw->bytesAvailable();
+        if (received + waiting > request.maxBytes) {
             stopWith(Abort::TooLarge);
             return;
         }
         if (request.sink) {
-            if (request.sink->write(piece) != piece.size())
-                stopWith(Abort::SinkFailed);
+            // Through one buffer of a piece's size, so that no allocation follows what has piled up.
+            while (raw->bytesAvailable() > 0) {
+                const qint64 length = raw->read(piece.data(), piece.size());
+                if (length <= 0)
+                    break;
+                received += length;
+                if (request.sink->write(piece.constData(), length) != length) {
+                    stopWith(Abort::SinkFailed);
+                    return;
+                }
+            }
         } else {
-            body.append(piece);
+            const QByteArray arrived = raw->readAll();
+            received += arrived.size();
+            body.append(arrived);
         }
         if (request.onProgress)
             request.onProgress(received, announcedLength);
+    };
+    QTimer gather;
+    gather.setSingleShot(true);
+    gather.setInterval(sinkGather);
+    QObject::connect(&gather, &QTimer::timeout, &context, take);
+    QObject::connect(raw, &QNetworkReply::readyRead, &context, [&] {
+        idle.start();
+        const qint64 waiting = raw->bytesAvailable();
+        if (request.sink && waiting < sinkPiece && received + waiting <= request.maxBytes) {
+            if (!gather.isActive())
+                gather.start();
+            return;
+        }
+        gather.stop();
+        take();
     });
     QObject::connect(raw, &QNetworkReply::finished, &context, [&] { wakeup.fire(); });
 
@@ -200,19 +238,12 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
     }
     idle.stop();
     total.stop();
+    gather.stop();
     throwIfStopped(stop);
 
-    // Whatever was buffered after the last readyRead.
-    if (abort == Abort::None && raw->bytesAvailable() > 0) {
-        const QByteArray rest = raw->readAll();
-        received += rest.size();
-        if (received > request.maxBytes)
-            abort = Abort::TooLarge;
-        else if (request.sink)
-            request.sink->write(rest);
-        else
-            body.append(rest);
-    }
+    // Whatever was buffered after the last piece taken.
+    if (abort == Abort::None && raw->bytesAvailable() > 0)
+        take();
 
     switch (abort) {
     case Abort::Idle:

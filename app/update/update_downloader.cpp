@@ -4,6 +4,7 @@
 
 #include "platform/language.h"
 #include "platform/transfer.h"
+#include "platform/writeback.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -107,6 +108,7 @@ protected:
             return -1;
         }
         m_written += length;
+        m_writeback.grew(m_file, m_written);
         return length;
     }
 
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_hash{nullptr, &EVP_MD_CTX_free};
     bool m_hashing = false;
     qint64 m_written = 0;
+    Writeback m_writeback;
     bool m_failed = false;
 };
 

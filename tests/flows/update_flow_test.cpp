@@ -13,6 +13,7 @@
 #include "platform/directories.h"
 #include "platform/settings.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -159,6 +160,43 @@ TEST_F(UpdateFlow, ADamagedPackageSaysSoAndTheButtonTriesAgain)
     ASSERT_TRUE(
         waitUntil([&] { return textOf(QStringLiteral("update.status")).startsWith(u"The checksum does not match"); },
                   std::chrono::seconds(60)));
+}
+
+TEST_F(UpdateFlow, WhileDownloadingTheSheetTellsTheProgressAndOffersNoSecondDownload)
+{
+    ASSERT_TRUE(waitUntil([&] { return root->settings().real(UpdateCenter::lastCheckKey).has_value(); }));
+    // Thirty-two pieces a tenth of a second apart: the download runs while the sheet is looked at.
+    offerAndRelaunch(QStringLiteral("slow&pieceDelayMs=100"));
+    skipPause(UpdateCenter::sheetDelay);
+    click(QStringLiteral("update.download"));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("update.downloading")); }));
+
+    // In place of "Download update", a dimmed shape that assistive tools hear as unavailable, and the
+    // progress as a progress bar.
+    EXPECT_FALSE(shown(QStringLiteral("update.download")));
+    const auto reported = [&](const QString &name) {
+        for (const ReportedObject &object : reportedObjects(window)) {
+            if (object.object && object.object->objectName() == name)
+                return std::optional(object);
+        }
+        return std::optional<ReportedObject>();
+    };
+    const std::optional<ReportedObject> downloading = reported(QStringLiteral("update.downloading"));
+    ASSERT_TRUE(downloading);
+    EXPECT_EQ(downloading->name, QStringLiteral("Downloading…"));
+    EXPECT_TRUE(downloading->state.disabled);
+    // Told once the sheet has laid the bar out, as a screen reader hears of a change and looks again.
+    ASSERT_TRUE(waitUntil([&] { return reported(QStringLiteral("update.progress")).has_value(); }));
+    const std::optional<ReportedObject> progress = reported(QStringLiteral("update.progress"));
+    EXPECT_EQ(progress->role, QAccessible::ProgressBar);
+
+    // An assistive tool's press on the shape starts nothing: one request for the package in all.
+    QAccessibleInterface *shape = QAccessible::queryAccessibleInterface(control(QStringLiteral("update.downloading")));
+    ASSERT_TRUE(shape && shape->actionInterface());
+    shape->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("update.status")) == u"Downloaded and verified"; },
+                          std::chrono::seconds(60)));
+    EXPECT_EQ(standin->requests(QStringLiteral("media"), QStringLiteral("/updates/OrvaneAnime.ipa")).size(), 1);
 }
 
 } // namespace

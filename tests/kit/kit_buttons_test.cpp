@@ -171,6 +171,15 @@ TEST_F(KitButtons, EveryButtonAnswersSpaceReturnEnterAndTheAccessiblePress)
         const qsizetype before = clicks.count();
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_TRUE(waitUntil([&] { return clicks.count() == before + 1; }));
+
+        // A disabled button takes no press, from the keys or from an assistive tool.
+        button->setEnabled(false);
+        const qsizetype whileDisabled = clicks.count();
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(window.get(), key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clicks.count(), whileDisabled);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,52 @@ TEST_F(UpdateDownload, ASlowPackageReportsThrottledProgressUpToOne)
     }
     // Fifty pieces arrived; at most one report per 0.12 s reached the main thread, plus the first and the last.
     EXPECT_LE(reports.size() - 1, qsizetype(seconds / ProgressGate::interval) + 2) << seconds;
+}
+
+// Takes the body as a slow disk would: its first write stalls. It notes the largest burst it is handed
+// within one turn of the event loop, which is all that piled up in memory meanwhile.
+class StallingSink final : public QIODevice
+{
+public:
+    StallingSink() { open(QIODevice::WriteOnly); }
+    qint64 written = 0;
+    qint64 largestBurst = 0;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 length) override
+    {
+        if (written == 0)
+            QThread::msleep(500);
+        if (!m_inBurst) {
+            m_inBurst = true;
+            m_burst = 0;
+            QMetaObject::invokeMethod(this, [this] { m_inBurst = false; }, Qt::QueuedConnection);
+        }
+        written += length;
+        m_burst += length;
+        largestBurst = std::max(largestBurst, m_burst);
+        return length;
+    }
+
+private:
+    bool m_inBurst = false;
+    qint64 m_burst = 0;
+};
+
+TEST_F(UpdateDownload, ASlowSinkHoldsTheNetworkBackInsteadOfTheBodyPilingUp)
+{
+    // Far more than the network's thread may hold for a sink, served at the local host's full speed.
+    constexpr qint64 large = 96 * 1024 * 1024;
+    StallingSink sink;
+    TransferRequest request;
+    request.url = QUrl(standin.updatePackageUrl(large));
+    request.maxBytes = large;
+    request.sink = &sink;
+    const TransferReply reply = await(transfer.send(request, {}));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(sink.written, large);
+    EXPECT_LT(sink.largestBurst, 16 * 1024 * 1024);
 }
 
 TEST_F(UpdateDownload, AChunkedPackageWithoutASizeCountsBytesAtProgressZero)

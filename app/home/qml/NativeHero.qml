@@ -106,19 +106,19 @@ Item {
             Pill {
                 text: card.hero.spotlightLabel
                 tint: Theme.accent
-                onPicture: true
+                overPicture: true
             }
             Pill {
                 visible: card.hero.scoreText !== ""
                 text: card.hero.scoreText
                 tint: StandardColors.yellow
-                onPicture: true
+                overPicture: true
             }
             Pill {
                 visible: card.hero.yearText !== ""
                 text: card.hero.yearText
                 tint: Theme.surfaceMark
-                onPicture: true
+                overPicture: true
             }
         }
         OText {

@@ -19,10 +19,10 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: control.text
     // The template answers Space by itself; the keys that confirm a form and an assistive tool's press
-    // click the button too.
-    Keys.onReturnPressed: control.clicked()
-    Keys.onEnterPressed: control.clicked()
-    Accessible.onPressAction: control.clicked()
+    // click the button too, unless it is disabled (a tool may still ask a disabled button to press).
+    Keys.onReturnPressed: if (control.enabled) control.clicked()
+    Keys.onEnterPressed: if (control.enabled) control.clicked()
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor

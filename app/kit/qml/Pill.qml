@@ -9,12 +9,12 @@ Rectangle {
 
     required property string text
     required property color tint
-    property bool onPicture: false
+    property bool overPicture: false
 
     implicitWidth: label.implicitWidth + 18
     implicitHeight: label.implicitHeight + 10
     radius: height / 2
-    color: pill.onPicture ? Qt.tint(Theme.background, Qt.alpha(pill.tint, 0.13)) : Qt.alpha(pill.tint, 0.13)
+    color: pill.overPicture ? Qt.tint(Theme.background, Qt.alpha(pill.tint, 0.13)) : Qt.alpha(pill.tint, 0.13)
     border.color: Qt.alpha(pill.tint, 0.25)
     border.width: 1
     Accessible.role: Accessible.StaticText
