@@ -5,18 +5,13 @@
 // far off screen give their pictures back. Drawn in a real window on the display scripts/bench provides.
 
 #include "budget.h"
+#include "scroll_support.h"
 
-#include "app/client/anime_list_model.h"
-#include "app/kit/kit_types.h"
 #include "app/kit/symbols.h"
 #include "app/manga-screens/manga_reader_screen.h"
 #include "app/manga/manga_relay.h"
 #include "app/manga/mangadex_client.h"
 #include "app/navigation/navigation_stack.h"
-#include "app/theme/motion_settings.h"
-#include "app/theme/palette_store.h"
-#include "platform/clock.h"
-#include "platform/settings.h"
 #include "platform/transfer.h"
 
 #include <QCoreApplication>
@@ -24,10 +19,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QUuid>
 
@@ -41,18 +32,12 @@ Q_IMPORT_QML_PLUGIN(Orvane_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_MangaScreensPlugin)
 
 using namespace orvane;
+using namespace orvane::bench;
 
 namespace {
 
-const orvane::bench::Budgets budgets{{"BM_MangaReaderScrollFrame", "time", 1.2},
-                                     {"BM_MangaChapterPictures", "held_mib", 1.2}};
+const Budgets budgets{{"BM_MangaReaderScrollFrame", "time", 1.2}, {"BM_MangaChapterPictures", "held_mib", 1.2}};
 
-// Frames are drawn one at a time on the calling thread, so that a frame's cost is what the loop measures.
-[[maybe_unused]] const bool g_basicLoop = qputenv("QSG_RENDER_LOOP", "basic");
-
-constexpr int windowWidth = 390;
-constexpr int windowHeight = 844;
-constexpr double scrollStep = 23;
 // Back and forth over the first stretch: some twenty tall pages, which load, and drop as they pass.
 constexpr double scrollRange = 20000;
 constexpr int waitMs = 60000;
@@ -107,11 +92,7 @@ Standin &standin()
 
 struct Services
 {
-    Settings settings{QString()};
-    OrvanePaletteStore palette{settings, nullptr};
-    MotionSettings motion{settings, nullptr};
-    BootAnimation boot{false, SystemClock::instance()};
-    KitInstall kit{palette, motion, boot};
+    KitStack kit;
     Transfer transfer;
     MangaDexClient mangadex{transfer, QUrl(standin().env.value(QStringLiteral("ORVANE_MANGADEX_URL")))};
 };
@@ -159,7 +140,7 @@ public:
     explicit Scene(int chapter)
     {
         m_engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&m_engine);
+        QString errors;
         if (chapter >= 0) {
             const auto title = standin().ok ? benchTitle() : std::nullopt;
             if (!title) {
@@ -167,41 +148,19 @@ public:
                 return;
             }
             m_reader = std::make_unique<MangaReaderScreen>(
-                MangaReaderScreen::Services{services().mangadex, services().settings, services().transfer},
+                MangaReaderScreen::Services{services().mangadex, services().kit.settings, services().transfer},
                 title->first, title->second, title->second[chapter]);
-            component.setData("import QtQuick\nimport Orvane.MangaScreens\nNativeMangaReader {}",
-                              QUrl::fromLocalFile(QStringLiteral("reader.qml")));
-            if (component.isReady())
-                m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-                    {{QStringLiteral("lifecycle"), QVariant::fromValue(static_cast<PageLifecycle *>(m_reader.get()))},
-                     {QStringLiteral("navigation"), QVariant::fromValue(&m_navigation)}})));
+            m_scene = createPage(m_engine, "import QtQuick\nimport Orvane.MangaScreens\nNativeMangaReader {}",
+                                 QStringLiteral("reader.qml"), *m_reader, m_navigation, errors);
         } else {
-            QList<Anime> titles;
-            for (int id = 1; id <= 100; ++id) {
-                Anime anime;
-                anime.id = id;
-                anime.title = QStringLiteral("Sample title number %1 with a longer name").arg(id);
-                anime.format = QStringLiteral("TV");
-                titles.append(anime);
-            }
-            m_titles.setItems(titles);
-            component.setData("import QtQuick\nimport Orvane.Kit\nAnimeGrid {}",
-                              QUrl::fromLocalFile(QStringLiteral("grid.qml")));
-            if (component.isReady())
-                m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-                    {{QStringLiteral("model"), QVariant::fromValue(&m_titles)}})));
+            m_titles.setItems(sampleTitles(100, false));
+            m_scene = createTitleGrid(m_engine, m_titles, errors);
         }
-        if (!m_root) {
-            m_error = "the scene did not load: " + component.errorString().toStdString();
+        if (!m_scene.item || !m_scene.view) {
+            m_error = "the scene did not load: " + errors.toStdString();
             return;
         }
-        m_view = m_reader ? m_root->property("flickable").value<QQuickItem *>()
-                          : m_root->property("view").value<QQuickItem *>();
-        m_window.resize(windowWidth, windowHeight);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(QSizeF(windowWidth, windowHeight));
-        QObject::connect(&m_window, &QQuickWindow::frameSwapped, [this] { m_swapped = true; });
-        m_window.show();
+        m_window.show(*m_scene.item, *m_scene.view);
         if (m_reader) {
             m_reader->setShown(true);
             if (!waitFor([this] { return !m_reader->loading() && m_reader->strip().pageCount() > 0; })) {
@@ -209,38 +168,25 @@ public:
                 return;
             }
         }
-        for (int i = 0; i < 5; ++i)
-            frame();
+        for (int i = 0; i < warmUpFrames; ++i)
+            m_window.frame();
     }
 
     const std::string &error() const { return m_error; }
     MangaReaderScreen *reader() const { return m_reader.get(); }
-    QQuickItem *view() const { return m_view; }
+    QQuickItem *view() const { return m_scene.view; }
 
-    void frame()
-    {
-        m_position += m_direction * scrollStep;
-        if (m_position >= scrollRange || m_position <= 0)
-            m_direction = -m_direction;
-        m_view->setProperty("contentY", m_position);
-        m_swapped = false;
-        m_window.update();
-        while (!m_swapped)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
+    void frame() { m_window.frame(); }
+    ScrollWindow &window() { return m_window; }
 
 private:
     QQmlEngine m_engine;
     NavigationStackModel m_navigation;
     AnimeListModel m_titles;
     std::unique_ptr<MangaReaderScreen> m_reader;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
-    QQuickItem *m_view = nullptr;
+    ScrollWindow m_window{scrollRange};
+    ScrolledItem m_scene;
     std::string m_error;
-    double m_position = 0;
-    double m_direction = 1;
-    bool m_swapped = false;
 };
 
 void scroll(benchmark::State &state, int chapter)
@@ -251,9 +197,7 @@ void scroll(benchmark::State &state, int chapter)
         state.SkipWithError(scene.error().c_str());
         return;
     }
-    for (auto _ : state)
-        scene.frame();
-    state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    measureFrames(state, scene.window());
 }
 
 void BM_MangaReaderScrollFrame(benchmark::State &state)

@@ -4,9 +4,9 @@
 
 #include "budget.h"
 #include "no_keychain.h"
+#include "scroll_support.h"
 
 #include "app/client/anime_library.h"
-#include "app/client/anime_list_model.h"
 #include "app/client/api_client.h"
 #include "app/client/connectivity.h"
 #include "app/credits/credit_store.h"
@@ -14,21 +14,11 @@
 #include "app/decorations/decoration_favourites.h"
 #include "app/decorations/view/decoration_art_item.h"
 #include "app/decorations/view/decoration_clock.h"
-#include "app/kit/kit_types.h"
 #include "app/kit/symbols.h"
 #include "app/navigation/navigation_stack.h"
-#include "app/theme/motion_settings.h"
-#include "app/theme/palette_store.h"
 #include "platform/clock.h"
 #include "platform/reachability.h"
-#include "platform/settings.h"
 #include "platform/transfer.h"
-
-#include <QCoreApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -40,53 +30,31 @@ Q_IMPORT_QML_PLUGIN(Orvane_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DecorationScreensPlugin)
 
 using namespace orvane;
+using namespace orvane::bench;
 
 namespace {
 
-const orvane::bench::Budgets budgets{{"BM_ShopScrollFrame", "time", 1.5}};
+const Budgets budgets{{"BM_ShopScrollFrame", "time", 1.5}};
 
-// Frames are drawn one at a time on the calling thread, so that a frame's cost is what the loop measures.
-[[maybe_unused]] const bool g_basicLoop = qputenv("QSG_RENDER_LOOP", "basic");
-
-constexpr int windowWidth = 390;
-constexpr int windowHeight = 844;
-constexpr double scrollStep = 23;
 constexpr double scrollRange = 6000;
-
-QList<Anime> titles(int count)
-{
-    QList<Anime> list;
-    for (int id = 1; id <= count; ++id) {
-        Anime anime;
-        anime.id = id;
-        anime.title = QStringLiteral("Sample title number %1 with a longer name").arg(id);
-        anime.format = QStringLiteral("TV");
-        list.append(anime);
-    }
-    return list;
-}
 
 // The services every scene shares.
 struct Services
 {
-    Settings settings{QString()};
-    OrvanePaletteStore palette{settings, nullptr};
-    MotionSettings motion{settings, nullptr};
+    KitStack kit;
     ManualClock clock;
-    DecorationClock decorationClock{&motion, clock};
+    DecorationClock decorationClock{&kit.motion, clock};
     DecorationClockInstall decorationClockInstall{decorationClock};
-    AnimeLibrary library{settings, clock};
-    CreditStore store{settings, clock, library};
-    DecorationFavourites favourites{settings};
+    AnimeLibrary library{kit.settings, clock};
+    CreditStore store{kit.settings, clock, library};
+    DecorationFavourites favourites{kit.settings};
     Transfer transfer;
     NoKeychain keychain;
     Reachability reachability;
     Connectivity connectivity{reachability};
     APIClient api{QUrl(QStringLiteral("https://127.0.0.1:9/")), QUrl(QStringLiteral("https://127.0.0.1:9/graphql")),
                   APIClient::Services{transfer, keychain, connectivity, clock, library}};
-    BootAnimation boot{false, clock};
-    KitInstall kit{palette, motion, boot};
-    DecorationInstall decorations{store, favourites, api, clock, palette};
+    DecorationInstall decorations{store, favourites, api, clock, kit.palette};
 };
 
 // One window with either the credit shop page or the title grid, scrolled a step a frame.
@@ -96,68 +64,36 @@ public:
     explicit ScrollScene(bool shop)
     {
         m_engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&m_engine);
+        QString errors;
         if (shop) {
-            component.setData("import QtQuick\nimport Orvane.DecorationScreens\nNativeDecorationShop {}",
-                              QUrl::fromLocalFile(QStringLiteral("shop.qml")));
-            if (component.isReady())
-                m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-                    {{QStringLiteral("lifecycle"), QVariant::fromValue(&m_lifecycle)},
-                     {QStringLiteral("navigation"), QVariant::fromValue(&m_navigation)}})));
-            if (m_root)
-                m_view = m_root->property("flickable").value<QQuickItem *>();
+            m_scene = createPage(m_engine, "import QtQuick\nimport Orvane.DecorationScreens\nNativeDecorationShop {}",
+                                 QStringLiteral("shop.qml"), m_lifecycle, m_navigation, errors);
         } else {
-            m_titles.setItems(titles(100));
-            component.setData("import QtQuick\nimport Orvane.Kit\nAnimeGrid {}",
-                              QUrl::fromLocalFile(QStringLiteral("grid.qml")));
-            if (component.isReady())
-                m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-                    {{QStringLiteral("model"), QVariant::fromValue(&m_titles)}})));
-            if (m_root)
-                m_view = m_root->property("view").value<QQuickItem *>();
+            m_titles.setItems(sampleTitles(100, false));
+            m_scene = createTitleGrid(m_engine, m_titles, errors);
         }
-        if (!m_root || !m_view) {
-            m_error = "the scene did not load: " + component.errorString().toStdString();
+        if (!m_scene.item || !m_scene.view) {
+            m_error = "the scene did not load: " + errors.toStdString();
             return;
         }
-        m_window.resize(windowWidth, windowHeight);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(QSizeF(windowWidth, windowHeight));
-        QObject::connect(&m_window, &QQuickWindow::frameSwapped, [this] { m_swapped = true; });
-        m_window.show();
-        for (int i = 0; i < 5; ++i)
-            frame();
-        auto *content = m_view->property("contentItem").value<QQuickItem *>();
-        if (!content || content->childItems().size() < 4)
+        m_window.show(*m_scene.item, *m_scene.view);
+        for (int i = 0; i < warmUpFrames; ++i)
+            m_window.frame();
+        if (!m_window.showsDelegates())
             m_error = "the list shows no rows";
     }
 
     const std::string &error() const { return m_error; }
-
-    void frame()
-    {
-        m_position += m_direction * scrollStep;
-        if (m_position >= scrollRange || m_position <= 0)
-            m_direction = -m_direction;
-        m_view->setProperty("contentY", m_position);
-        m_swapped = false;
-        m_window.update();
-        while (!m_swapped)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
+    ScrollWindow &window() { return m_window; }
 
 private:
     QQmlEngine m_engine;
     PageLifecycle m_lifecycle;
     NavigationStackModel m_navigation;
     AnimeListModel m_titles;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
-    QQuickItem *m_view = nullptr;
+    ScrollWindow m_window{scrollRange};
+    ScrolledItem m_scene;
     std::string m_error;
-    double m_position = 0;
-    double m_direction = 1;
-    bool m_swapped = false;
 };
 
 void scroll(benchmark::State &state, bool shop)
@@ -170,9 +106,7 @@ void scroll(benchmark::State &state, bool shop)
         return;
     }
     const qint64 stillBefore = DecorationArtItem::stillPicturesDrawn();
-    for (auto _ : state)
-        scene.frame();
-    state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    measureFrames(state, scene.window());
     if (shop)
         state.counters["still_pictures_drawn"] = double(DecorationArtItem::stillPicturesDrawn() - stillBefore);
 }

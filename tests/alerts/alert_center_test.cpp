@@ -209,6 +209,7 @@ TEST_F(AlertCenterFixture, FeedsKeepTheirLastGoodListThroughBadReplies)
 {
     build();
     const OrvaneRelease first = newestRelease();
+    EXPECT_TRUE(first.cover); // looked up on AniList after the feed
     const qsizetype count = services->releases.items().size();
     const struct
     {
@@ -234,8 +235,16 @@ TEST_F(AlertCenterFixture, FeedsKeepTheirLastGoodListThroughBadReplies)
     EXPECT_EQ(services->releases.items().value(0), first);
     EXPECT_TRUE(services->releases.fromCache());
 
+    // A quiet stretch of the subtitle feed is no failure: the list from this run stays, and is not marked old.
+    await(services->subtitles.refresh(true, 14, {}));
+    const QList<SubtitleDrop> drops = services->subtitles.drops();
+    ASSERT_FALSE(drops.isEmpty());
+    EXPECT_TRUE(drops.front().cover);
+    ASSERT_FALSE(services->subtitles.fromCache());
     standin->setFault(
         {.path = QStringLiteral("/api/app/subfeed"), .status = 200, .body = R"({"items":[]})", .times = 1});
     await(services->subtitles.refresh(true, 14, {}));
     EXPECT_EQ(services->subtitles.error(), QStringLiteral("No subtitle drops in the last 14 days."));
+    EXPECT_EQ(services->subtitles.drops(), drops);
+    EXPECT_FALSE(services->subtitles.fromCache());
 }

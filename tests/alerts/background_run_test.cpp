@@ -135,14 +135,8 @@ protected:
     int runWindowless(const std::function<void()> &whileRunning = {})
     {
         QProcess process;
-        QProcessEnvironment env = desktop.environment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+        QProcessEnvironment env = standin->programEnvironment(home, desktop.environment());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
-        env.insert(QStringLiteral("ORVANE_SERVICE_URL"), standin->serviceUrl().toString());
-        env.insert(QStringLiteral("ORVANE_ANILIST_URL"), standin->anilistUrl().toString());
-        env.insert(QStringLiteral("ORVANE_CA_FILE"), standin->caFile());
         env.remove(QStringLiteral("DISPLAY"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

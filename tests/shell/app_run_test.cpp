@@ -20,13 +20,7 @@ TEST(AppRun, EveryFileAndFolderItMakesInTheProfileIsItsUsersAlone)
 {
     StandinProcess standin;
     const QString profile = testHome() + QStringLiteral("/profile");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), profile + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), profile + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), profile + QStringLiteral("/cache"));
-    env.insert(QStringLiteral("ORVANE_SERVICE_URL"), standin.serviceUrl().toString());
-    env.insert(QStringLiteral("ORVANE_ANILIST_URL"), standin.anilistUrl().toString());
-    env.insert(QStringLiteral("ORVANE_CA_FILE"), standin.caFile());
+    QProcessEnvironment env = standin.programEnvironment(profile);
     // An identifier of its own, so that no other app on the bus takes this one for a second launch.
     env.insert(QStringLiteral("ORVANE_ID_PREFIX"),
                QStringLiteral("app.orvane.run") + QUuid::createUuid().toString(QUuid::Id128).left(12));

@@ -77,6 +77,17 @@ void StandinProcess::exportEnvironment() const
         qputenv(it.key().toUtf8().constData(), it.value().toUtf8());
 }
 
+QProcessEnvironment StandinProcess::programEnvironment(const QString &profile, QProcessEnvironment base) const
+{
+    base.insert(QStringLiteral("XDG_CONFIG_HOME"), profile + QStringLiteral("/config"));
+    base.insert(QStringLiteral("XDG_DATA_HOME"), profile + QStringLiteral("/data"));
+    base.insert(QStringLiteral("XDG_CACHE_HOME"), profile + QStringLiteral("/cache"));
+    base.insert(QStringLiteral("ORVANE_SERVICE_URL"), serviceUrl().toString());
+    base.insert(QStringLiteral("ORVANE_ANILIST_URL"), anilistUrl().toString());
+    base.insert(QStringLiteral("ORVANE_CA_FILE"), caFile());
+    return base;
+}
+
 QByteArray StandinProcess::control(const QByteArray &method, const QString &path, const QByteArray &body)
 {
     Transfer transfer;

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QUrl>
 
@@ -50,6 +51,10 @@ public:
 
     // Exports the addresses and the CA file into this process's environment, as scripts/run does.
     void exportEnvironment() const;
+    // `base` for a program started against the stand-in (the service, AniList and the CA file), with
+    // its configuration, data and caches in folders below `profile`.
+    QProcessEnvironment programEnvironment(const QString &profile,
+                                           QProcessEnvironment base = QProcessEnvironment::systemEnvironment()) const;
 
     // The verification code the stand-in last mailed to `email`, while its account waits; empty otherwise.
     QString mailedCode(const QString &email) const;

@@ -75,13 +75,7 @@ protected:
     }
     void start(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
     {
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-        environment.insert(QStringLiteral("ORVANE_SERVICE_URL"), standin.serviceUrl().toString());
-        environment.insert(QStringLiteral("ORVANE_ANILIST_URL"), standin.anilistUrl().toString());
-        environment.insert(QStringLiteral("ORVANE_CA_FILE"), standin.caFile());
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(standin.programEnvironment(home, std::move(environment)));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(ORVANE_WIDGETS_PROGRAM), {});
         ASSERT_TRUE(program.waitForStarted());

@@ -4,9 +4,8 @@
 
 #include "test_support.h"
 
+#include "tests/widgets/widget_view_test.h"
 #include "widgets/activity/activity_follower.h"
-#include "widgets/core/links.h"
-#include "widgets/kit/widget_kit.h"
 
 #include "app/downloads/download_live_status.h"
 #include "platform/clock.h"
@@ -29,27 +28,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings.append(message);
-}
-
-QQuickItem *findShown(QQuickItem *item, const QString &name)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findShown(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 DownloadItem item(const QString &id, DownloadItem::State state, double progress)
 {
     DownloadItem result;
@@ -62,16 +40,12 @@ DownloadItem item(const QString &id, DownloadItem::State state, double progress)
     return result;
 }
 
-class ActivityWindow : public testing::Test
+class ActivityWindow : public test::WidgetViewTest
 {
 protected:
     void SetUp() override
     {
-        loadWidgetFonts();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        g_warnings.clear();
-        previous = qInstallMessageHandler(collect);
-        setLinkOpener([this](const QUrl &link) { opened.append(link.toString()); });
+        WidgetViewTest::SetUp();
         ASSERT_TRUE(app.exportOn(bus, path));
         follower = std::make_unique<ActivityFollower>(
             clock, QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("widgets")),
@@ -91,9 +65,7 @@ protected:
         test::unwind(); // its stopped timers resume to unwind
         bus.unregisterObject(path);
         QDBusConnection::disconnectFromBus(QStringLiteral("widgets"));
-        setLinkOpener({});
-        qInstallMessageHandler(previous);
-        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(u'\n').toStdString();
+        WidgetViewTest::TearDown();
     }
 
     QString textOf(const QString &name) const
@@ -118,10 +90,6 @@ protected:
     const QString path = DownloadActivityAttributes::busPath(QStringLiteral("app.orvane.test"));
     DownloadLiveStatus app{clock};
     std::unique_ptr<ActivityFollower> follower;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    QtMessageHandler previous = nullptr;
-    QStringList opened;
 };
 
 TEST_F(ActivityWindow, ShowsTheBatchOpensDownloadsFromEveryFormAndGoesAMinuteAfterTheEnd)

@@ -4,8 +4,8 @@
 
 #include "test_support.h"
 
+#include "tests/widgets/widget_view_test.h"
 #include "widgets/kit/card.h"
-#include "widgets/kit/widget_kit.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -31,37 +31,13 @@ namespace {
 // These tests draw in real windows, on a display of their own.
 [[maybe_unused]] const bool g_usesDisplay = qputenv("ORVANE_TEST_DISPLAY", "1");
 
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings.append(message);
-}
-
-class WidgetViews : public testing::Test
+class WidgetViews : public orvane::test::WidgetViewTest
 {
 protected:
-    void SetUp() override
-    {
-        loadWidgetFonts();
-        m_engine.addImportPath(QStringLiteral("qrc:/"));
-        g_warnings.clear();
-        m_previous = qInstallMessageHandler(collect);
-        setLinkOpener([this](const QUrl &link) { m_opened.append(link.toString()); });
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        setLinkOpener({});
-        qInstallMessageHandler(m_previous);
-        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
-    }
-
     // Shows `type` of the kit alone at `size`, made with `properties`.
     QQuickItem *show(const QString &type, const QVariantMap &properties, QSize size)
     {
-        QQmlComponent component(&m_engine);
+        QQmlComponent component(&engine);
         component.setData(QStringLiteral("import QtQuick\nimport Orvane.Widgets.Kit\n%1 {}\n").arg(type).toUtf8(),
                           QUrl(QStringLiteral("qrc:/view.qml")));
         if (component.isError()) {
@@ -73,25 +49,13 @@ protected:
             ADD_FAILURE() << component.errorString().toStdString();
             return nullptr;
         }
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(size);
-        m_window->setColor(Qt::black);
-        item->setParentItem(m_window->contentItem());
-        item->setSize(size);
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        return item;
+        return showInWindow(item, size);
     }
     QImage frame()
     {
         orvane::test::waitUntil([] { return false; }, std::chrono::milliseconds(100));
-        return m_window->grabWindow();
+        return window->grabWindow();
     }
-
-    QQmlEngine m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    QStringList m_opened;
-    QtMessageHandler m_previous = nullptr;
 };
 
 QString coverFile(QColor colour)
@@ -142,10 +106,10 @@ TEST_F(WidgetViews, AHeroWithALinkIsOneNamedLinkThatOpensIt)
     // Its texts are read only as the card's label, never one by one.
     EXPECT_EQ(face->childCount(), 0);
 
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(85, 60));
-    EXPECT_EQ(m_opened, QStringList{card.link});
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(85, 60));
+    EXPECT_EQ(opened, QStringList{card.link});
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(m_opened.size(), 2);
+    EXPECT_EQ(opened.size(), 2);
 }
 
 TEST_F(WidgetViews, ARowWithoutALinkIsPlainTextAndATapOpensNothing)
@@ -162,8 +126,8 @@ TEST_F(WidgetViews, ARowWithoutALinkIsPlainTextAndATapOpensNothing)
     ASSERT_TRUE(face);
     EXPECT_EQ(face->role(), QAccessible::StaticText);
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Dandadan, episode 1, 1m ago"));
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(100, 20));
-    EXPECT_TRUE(m_opened.isEmpty());
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(100, 20));
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(WidgetViews, TheEmptyStateOpensItsLinkAndReadsAsOne)
@@ -178,8 +142,8 @@ TEST_F(WidgetViews, TheEmptyStateOpensItsLinkAndReadsAsOne)
     ASSERT_TRUE(face);
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Subtitle radar, No subtitle published yet."));
     EXPECT_EQ(face->childCount(), 0);
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(85, 85));
-    EXPECT_EQ(m_opened, QStringList{QStringLiteral("zodozurovov-irizod-adav://home")});
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(85, 85));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("zodozurovov-irizod-adav://home")});
 }
 
 } // namespace

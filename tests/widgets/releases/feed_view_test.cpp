@@ -3,7 +3,7 @@
 
 #include "test_support.h"
 
-#include "widgets/kit/widget_kit.h"
+#include "tests/widgets/widget_view_test.h"
 #include "widgets/radar/radar_timeline.h"
 #include "widgets/releases/releases_timeline.h"
 
@@ -33,14 +33,6 @@ namespace {
 // These tests draw in real windows, on a display of their own.
 [[maybe_unused]] const bool g_usesDisplay = qputenv("ORVANE_TEST_DISPLAY", "1");
 
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings.append(message);
-}
-
 QByteArray solidJpeg(QColor colour)
 {
     QImage image(60, 84, QImage::Format_RGB32);
@@ -52,29 +44,19 @@ QByteArray solidJpeg(QColor colour)
     return bytes;
 }
 
-class FeedView : public testing::Test
+class FeedView : public orvane::test::WidgetViewTest
 {
 protected:
-    void SetUp() override
-    {
-        g_warnings.clear();
-        m_previous = qInstallMessageHandler(collect);
-        setLinkOpener([this](const QUrl &link) { opened.append(link.toString()); });
-    }
     void TearDown() override
     {
-        view.reset();
         window.reset();
         timeline.reset();
-        setLinkOpener({});
-        qInstallMessageHandler(m_previous);
-        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+        WidgetViewTest::TearDown();
     }
 
     // Draws `made` (a shown timeline) in its family's window, as the host does.
     QQuickItem *draw(FeedTimeline *made, const WidgetKind &kind)
     {
-        view.reset();
         window.reset();
         timeline.reset(made);
         QQmlComponent component(&engine, kind.view);
@@ -84,37 +66,14 @@ protected:
             ADD_FAILURE() << component.errorString().toStdString();
             return nullptr;
         }
-        view.reset(item);
-        window = std::make_unique<QQuickWindow>();
-        window->resize(familySize(made->family()));
-        item->setParentItem(window->contentItem());
-        item->setSize(window->size());
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        showInWindow(item, familySize(made->family()));
         orvane::test::waitUntil([] { return false; }, std::chrono::milliseconds(150));
         return item;
     }
-    // The drawn item of that name, searched through the visual tree (views and loaders make theirs there).
-    QQuickItem *named(const QString &name) const { return find(window->contentItem(), name); }
-    static QQuickItem *find(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    void tap(QQuickItem *item)
-    {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
-    }
+    QQuickItem *named(const QString &name) const { return findShown(window->contentItem(), name); }
 
     orvane::ManualClock clock{QDateTime(QDate(2026, 12, 30), QTime(12, 0), Qt::UTC)};
     ProviderServices services{clock, WidgetCache(QString()), WidgetEndpoints{}, {}};
-    QQmlEngine engine;
     // The engine owns the thumbnails' provider, as in the program.
     ArtworkImages &images = *[this] {
         auto *provider = new ArtworkImages;
@@ -123,10 +82,6 @@ protected:
     }();
     WidgetContext context{services, images};
     std::unique_ptr<FeedTimeline> timeline;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QQuickItem> view;
-    QStringList opened;
-    QtMessageHandler m_previous = nullptr;
 };
 
 ReleasesLoad fourReleases(double now)
@@ -163,7 +118,6 @@ TEST_F(FeedView, EveryFamilyOfBothWidgetsDrawsWithoutAWarning)
         orvane::test::waitUntil([] { return false; }, std::chrono::milliseconds(50));
     }
     // Every picture published for a view is let go once its timeline is gone.
-    view.reset();
     window.reset();
     timeline.reset();
     EXPECT_EQ(images.published(), 0);

@@ -5,8 +5,7 @@
 #include "standin_process.h"
 #include "test_support.h"
 
-#include "widgets/core/links.h"
-#include "widgets/kit/widget_kit.h"
+#include "tests/widgets/widget_view_test.h"
 #include "widgets/trending/trending_feed.h"
 #include "widgets/trending/trending_timeline.h"
 
@@ -32,35 +31,14 @@ namespace {
 
 using test::await;
 
-QStringList g_warnings;
-
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings.append(message);
-}
-
-QQuickItem *findShown(QQuickItem *item, const QString &name)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findShown(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-class TrendingWidget : public testing::Test
+class TrendingWidget : public test::WidgetViewTest
 {
 protected:
     void SetUp() override
     {
+        WidgetViewTest::SetUp();
         standin.exportEnvironment();
         Transfer::trustConfiguredAuthority();
-        loadWidgetFonts();
         const QString caches = test::testHome() + QStringLiteral("/widget-caches");
         QDir(caches).removeRecursively();
         QDir().mkpath(caches);
@@ -68,18 +46,7 @@ protected:
             ProviderServices{clock, WidgetCache(caches), WidgetEndpoints::configured(), {}});
         images = new ArtworkImages; // the engine owns it
         context = std::make_unique<WidgetContext>(WidgetContext{*services, *images});
-        engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(ArtworkImages::providerId), images);
-        g_warnings.clear();
-        previous = qInstallMessageHandler(collect);
-        setLinkOpener([this](const QUrl &link) { opened.append(link.toString()); });
-    }
-    void TearDown() override
-    {
-        window.reset();
-        setLinkOpener({});
-        qInstallMessageHandler(previous);
-        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(u'\n').toStdString();
     }
 
     std::unique_ptr<TrendingTimeline> reloaded(Family family)
@@ -106,14 +73,7 @@ protected:
             ADD_FAILURE() << component.errorString().toStdString();
             return nullptr;
         }
-        window = std::make_unique<QQuickWindow>();
-        window->resize(familySize(timeline.family()));
-        window->setColor(Qt::black);
-        item->setParentItem(window->contentItem());
-        item->setParent(window->contentItem()); // goes with the window
-        item->setSize(familySize(timeline.family()));
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        showInWindow(item, familySize(timeline.family()));
         // Thumbnails come from the image provider on the loader's thread; wait for a frame with them in.
         test::waitUntil([] { return false; }, std::chrono::milliseconds(300));
         if (const QString shots = qEnvironmentVariable("ORVANE_WIDGET_SHOTS"); !shots.isEmpty())
@@ -123,22 +83,11 @@ protected:
         return item;
     }
 
-    void click(QQuickItem *item)
-    {
-        ASSERT_TRUE(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
-    }
-
     test::StandinProcess standin;
     ManualClock clock{QDateTime::currentDateTimeUtc()};
     std::unique_ptr<ProviderServices> services;
     ArtworkImages *images = nullptr;
     std::unique_ptr<WidgetContext> context;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    QtMessageHandler previous = nullptr;
-    QStringList opened;
 };
 
 TEST_F(TrendingWidget, FetchesTheRankingWithoutCookiesAndTheCoversItsFamilyShows)
@@ -211,7 +160,7 @@ TEST_F(TrendingWidget, EachFamilyDrawsItsRanksAndATapOpensTheTitleUnderIt)
     const auto medium = reloaded(Family::Medium);
     QQuickItem *view = show(*medium);
     opened.clear();
-    click(findShown(view, QStringLiteral("trending.column.2")));
+    tap(findShown(view, QStringLiteral("trending.column.2")));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first(), animeLink(medium->items()[1].animeID)->toString());
     // Off the columns, the whole widget opens the first title.
