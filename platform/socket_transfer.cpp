@@ -19,7 +19,9 @@ using Kind = TransferFailure::Kind;
 
 // The body is taken from the socket in pieces of up to this much: one read and one sink write each.
 constexpr qint64 readPiece = 1024 * 1024;
-constexpr qint64 socketBuffer = 2 * readPiece;
+// What the socket takes from the network ahead of the sink. Small enough that it goes back to the network
+// soon and keeps the peer sending while the sink works; larger buffers measured slower, and cost memory.
+constexpr qint64 socketBuffer = 512 * 1024;
 constexpr quint16 httpsPort = 443;
 // A chunk size line longer than this is no size line.
 constexpr qint64 chunkLineCap = 1024;
@@ -129,8 +131,7 @@ public:
     {
         if (request.sink)
             m_piece.resize(readPiece);
-        // Bounds what the socket takes from the network ahead of the sink, and so the memory of a package
-        // of any size; the rest waits in the system's own buffer.
+        // Bounds the memory of a package of any size; the rest waits in the system's own buffer.
         m_socket.setReadBufferSize(socketBuffer);
         m_idle.setSingleShot(true);
         m_idle.setInterval(request.idleTimeout);
@@ -143,7 +144,7 @@ public:
         QObject::connect(&m_socket, &QSslSocket::encrypted, &m_socket, [this] { m_idle.start(); });
         QObject::connect(&m_socket, &QSslSocket::bytesWritten, &m_socket, [this] { m_idle.start(); });
         // The socket tells of every TLS record it decrypts (16 KiB) while it works through what the network
-        // has delivered; taken once that is done, the body goes to the sink in pieces of up to readPiece.
+        // has delivered; taken once that is done, the body goes to the sink in pieces of all that gathered.
         QObject::connect(&m_socket, &QSslSocket::readyRead, &m_socket, [this] {
             m_idle.start();
             if (std::exchange(m_pumpQueued, true))
