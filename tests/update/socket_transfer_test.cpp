@@ -36,11 +36,13 @@ QByteArray keyPem(EVP_PKEY *key)
     return pem;
 }
 
-// Answers every request with `answer(path)` and closes the connection; keeps what it was asked.
+// Answers every request with `answer(path)` and closes the connection; keeps what it was asked. An
+// untrusted peer shows a certificate of an authority nobody trusts.
 class RawPeer
 {
 public:
-    RawPeer()
+    enum class Certificate { Trusted, Untrusted };
+    explicit RawPeer(Certificate certificate = Certificate::Trusted)
     {
         const standin::Certificates certificates = standin::makeCertificates();
         QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
@@ -48,8 +50,10 @@ public:
         QSslConfiguration::setDefaultConfiguration(trusted);
 
         QSslConfiguration own = QSslConfiguration::defaultConfiguration();
-        own.setLocalCertificate(QSslCertificate(standin::toPem(certificates.leaf.certificate.get())));
-        own.setPrivateKey(QSslKey(keyPem(certificates.leaf.key.get()), QSsl::Ec));
+        const standin::KeyPair &leaf
+            = certificate == Certificate::Trusted ? certificates.leaf : certificates.untrustedLeaf;
+        own.setLocalCertificate(QSslCertificate(standin::toPem(leaf.certificate.get())));
+        own.setPrivateKey(QSslKey(keyPem(leaf.key.get()), QSsl::Ec));
         m_server.setSslConfiguration(own);
         QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection())
@@ -198,6 +202,21 @@ TEST_F(SocketTransfer, RefusesRepliesThatBreakTheGrammarOrEndEarly)
         sink.close();
         EXPECT_EQ(failureOf(c.reply, c.maxBytes), c.kind) << c.name;
     }
+}
+
+TEST(SocketTransferPeer, AnUntrustedCertificateIsRefusedBeforeAnythingIsAsked)
+{
+    RawPeer untrusted(RawPeer::Certificate::Untrusted);
+    untrusted.answer = [](const QByteArray &) -> QByteArray { return "HTTP/1.1 200 OK\r\n\r\nhello"; };
+    TransferRequest request;
+    request.url = QUrl(untrusted.url(QStringLiteral("/package")));
+    try {
+        await(sendOverSocket(request, {}));
+        ADD_FAILURE() << "no failure";
+    } catch (const TransferFailure &failure) {
+        EXPECT_EQ(failure.kind(), Kind::InsecureConnection);
+    }
+    EXPECT_TRUE(untrusted.asked.isEmpty());
 }
 
 TEST_F(SocketTransfer, FollowsRelativeRedirectsUpToTheLimit)
