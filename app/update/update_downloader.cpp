@@ -3,6 +3,7 @@
 #include "app/client/receiving_thread.h"
 
 #include "platform/language.h"
+#include "platform/socket_transfer.h"
 #include "platform/transfer.h"
 #include "platform/writeback.h"
 
@@ -122,7 +123,7 @@ private:
 };
 
 // The whole download, on the download's thread. Its sink is gone when it returns or throws.
-QCoro::Task<DownloadedPackage> fetchThere(Transfer &transfer, AppRelease release, QString target,
+QCoro::Task<DownloadedPackage> fetchThere(AppRelease release, QString target,
                                           std::function<void(double, qint64)> report, std::stop_token stop)
 {
     PackageSink sink(target);
@@ -135,7 +136,6 @@ QCoro::Task<DownloadedPackage> fetchThere(Transfer &transfer, AppRelease release
     request.idleTimeout = idleLimit;
     request.totalTimeout = totalLimit;
     request.maxBytes = release.shownSize().value_or(UpdateDownloader::largestPackage);
-    request.cookies = false;
     request.sink = &sink;
     request.acceptRedirect = acceptablePackageAddress;
     ProgressGate gate;
@@ -148,7 +148,7 @@ QCoro::Task<DownloadedPackage> fetchThere(Transfer &transfer, AppRelease release
 
     TransferReply reply;
     try {
-        reply = co_await transfer.send(std::move(request), stop);
+        reply = co_await sendOverSocket(std::move(request), stop);
     } catch (const TransferFailure &failure) {
         if (sink.failed())
             throw PackageFault{PackageFault::Kind::CannotSave, sink.fileError()};
@@ -238,8 +238,8 @@ QCoro::Task<DownloadedPackage> UpdateDownloader::run(std::stop_token stop)
     auto outcome = std::make_shared<std::optional<DownloadedPackage>>();
     try {
         co_await m_thread->run(
-            [outcome, release = m_release, target = m_target, report](Transfer &transfer, std::stop_token there)
-                -> QCoro::Task<> { *outcome = co_await fetchThere(transfer, release, target, report, there); },
+            [outcome, release = m_release, target = m_target, report](Transfer &, std::stop_token there)
+                -> QCoro::Task<> { *outcome = co_await fetchThere(release, target, report, there); },
             stop);
     } catch (const PackageFault &fault) {
         throw failureOf(fault);
