@@ -1,8 +1,8 @@
 // Fetching an update package from a host that holds its answer back 50 ms, with the update download
 // (streamed to disk, hashed on its own thread, verified) against `curl` of the same address in the same run,
-// for a 20 MB and a 200 MB package. The large one's wall time is budgeted at 1 times the baseline; the download's peak
-// memory for the large package may exceed the small one's by at most 8 MiB, since the body never sits in
-// memory. Each fetch is a process of its own against one stand-in started here.
+// for a 20 MB and a 200 MB package. The large one's download is budgeted at 1 times the baseline's; the
+// download's peak memory for the large package may exceed the small one's by at most 8 MiB, since the body
+// never sits in memory. Each fetch is a process of its own against one stand-in started here.
 
 #include "budget.h"
 #include "fetch_process.h"
@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +21,13 @@
 
 namespace {
 
-// The large package's time against curl's; the small one, whose time is mostly the start of a process and
-// its first connection, is the reference of the memory's growth.
-const orvane::bench::Budgets budgets{{"BM_FetchUpdatePackage/1", "time", 1}, {"BM_FetchUpdatePackage/0", "time", 2}};
+// The large package's download against curl's, each from the request's start to the file in place (curl's
+// own "time_total"; the download's own clock around it in the fetching process), so that neither counts the
+// start of its process: the app downloads in a process that has long started. The processes' whole times
+// are reported beside it. The small package, whose time is mostly the first connection, is the reference of
+// the memory's growth.
+const orvane::bench::Budgets budgets{{"BM_FetchUpdatePackage/1", "download_ms", 1},
+                                     {"BM_FetchUpdatePackage/0", "download_ms", 2}};
 [[maybe_unused]] const bool interleaved = orvane::bench::interleaveRepetitions();
 
 constexpr int delayMs = 50;
@@ -76,16 +81,23 @@ void BM_FetchUpdatePackage_baseline(benchmark::State &state)
     for (auto _ : state) {
         QFile::remove(out);
         orvane::bench::ProcessRun run;
-        if (!orvane::bench::runProcess(QStringLiteral("curl"),
-                                       {QStringLiteral("--silent"), QStringLiteral("--show-error"),
-                                        QStringLiteral("--fail"), QStringLiteral("--cacert"),
-                                        standin().value("ORVANE_CA_FILE"), QStringLiteral("--output"), out,
-                                        packageUrl(size)},
-                                       QProcessEnvironment::systemEnvironment(), timeoutMs, &run)) {
+        if (!orvane::bench::runProcess(
+                QStringLiteral("curl"),
+                {QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--fail"),
+                 QStringLiteral("--cacert"), standin().value("ORVANE_CA_FILE"), QStringLiteral("--output"), out,
+                 QStringLiteral("--write-out"), QStringLiteral("time-total=%{time_total}\n"), packageUrl(size)},
+                QProcessEnvironment::systemEnvironment(), timeoutMs, &run)) {
             state.SkipWithError(("curl failed: " + run.error).constData());
             return;
         }
         state.SetIterationTime(run.seconds);
+        static const QRegularExpression total(QStringLiteral("time-total=([0-9.]+)"));
+        const auto match = total.match(QString::fromUtf8(run.output));
+        if (!match.hasMatch()) {
+            state.SkipWithError("curl reported no time");
+            return;
+        }
+        state.counters["download_ms"] = match.captured(1).toDouble() * 1000;
     }
     state.counters["bytes"] = double(QFile(out).size());
     QFile::remove(out);
@@ -118,6 +130,13 @@ void BM_FetchUpdatePackage(benchmark::State &state)
             return;
         }
         state.SetIterationTime(run.seconds);
+        static const QRegularExpression took(QStringLiteral("download-ms=([0-9.]+)"));
+        const auto match = took.match(QString::fromUtf8(run.output));
+        if (!match.hasMatch()) {
+            state.SkipWithError("the update download reported no time");
+            return;
+        }
+        state.counters["download_ms"] = match.captured(1).toDouble();
         peak = std::max(peak, orvane::bench::reportedPeakMiB(run.output));
     }
     QDir(folder).removeRecursively();

@@ -1,5 +1,6 @@
 // Fetches one update package with the update download (its own thread, streamed to disk and hashed on the
-// way), then reports its peak memory, for the update benchmark. Usage: bench-update-once URL SIZE SHA256 FOLDER
+// way), then reports how long the download took and its peak memory, for the update benchmark. Usage: bench-update-once
+// URL SIZE SHA256 FOLDER
 
 #include "app/update/update_downloader.h"
 #include "platform/failure.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
@@ -34,7 +36,12 @@ int main(int argc, char **argv)
     int result = 1;
     auto run = [&]() -> QCoro::Task<> {
         try {
+            // From the request's start to the package verified and in place, as the app's download runs in
+            // a process that has long started.
+            QElapsedTimer elapsed;
+            elapsed.start();
             const DownloadedPackage package = co_await downloader.run({});
+            std::printf("download-ms=%.3f\n", double(elapsed.nsecsElapsed()) / 1e6);
             result = package.verified ? 0 : 1;
         } catch (const Failure &failure) {
             std::fprintf(stderr, "%s\n", qPrintable(failure.text()));
