@@ -177,6 +177,9 @@ NavigationPage {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
+                // Rows are made as they come into view, never ahead of it: a search that shrinks the list while a row
+                // is being made ahead leaves the view cancelling a row that is gone.
+                cacheBuffer: 0
                 model: page.screen.results
 
                 delegate: ButtonBase {

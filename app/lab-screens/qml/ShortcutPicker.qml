@@ -78,6 +78,9 @@ Sheet {
             boundsBehavior: Flickable.StopAtBounds
             activeFocusOnTab: true
             keyNavigationEnabled: true
+            // Rows are made as they come into view, never ahead of it: a search that shrinks the list while a row
+            // is being made ahead leaves the view cancelling a row that is gone.
+            cacheBuffer: 0
             model: sheet.screen.candidates
 
             delegate: ButtonBase {
