@@ -1,16 +1,13 @@
 #include "update_downloader.h"
 
 #include "app/client/receiving_thread.h"
+#include "app/update/package_sink.h"
 
 #include "platform/language.h"
 #include "platform/socket_transfer.h"
 #include "platform/transfer.h"
-#include "platform/writeback.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
-
-#include <openssl/evp.h>
 
 #include <chrono>
 
@@ -64,64 +61,6 @@ UpdateFailure failureOf(const PackageFault &fault)
         bilingualText(QStringLiteral("The download address is invalid."), QStringLiteral("Hibás letöltési cím.")));
 }
 
-// Where the body goes as it arrives: a file beside the package's name, hashed on the way. Until commit()
-// the package's own name is untouched; dropped uncommitted, the file is removed. The digest is the crypto
-// library's: the toolkit's own SHA-256 runs at a tenth of the speed a package arrives at.
-class PackageSink final : public QIODevice
-{
-public:
-    explicit PackageSink(const QString &target) : m_file(target)
-    {
-        m_hash.reset(EVP_MD_CTX_new());
-        m_hashing = m_hash && EVP_DigestInit_ex(m_hash.get(), EVP_sha256(), nullptr) == 1;
-    }
-
-    bool start() { return m_hashing && m_file.open(QIODevice::WriteOnly) && open(QIODevice::WriteOnly); }
-    qint64 written() const { return m_written; }
-    QString fileError() const { return m_file.errorString(); }
-    bool failed() const { return m_failed; }
-    // The SHA-256 of what was written, as 64 lower-case hexadecimal digits; empty when hashing failed.
-    QString digest()
-    {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        if (!m_hashing || EVP_DigestFinal_ex(m_hash.get(), digest, &length) != 1)
-            return {};
-        m_hashing = false;
-        return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex());
-    }
-    bool commit()
-    {
-        close();
-        return m_file.commit();
-    }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 length) override
-    {
-        if (m_file.write(data, length) != length) {
-            m_failed = true;
-            return -1;
-        }
-        if (EVP_DigestUpdate(m_hash.get(), data, size_t(length)) != 1) {
-            m_failed = true;
-            return -1;
-        }
-        m_written += length;
-        m_writeback.grew(m_file, m_written);
-        return length;
-    }
-
-private:
-    QSaveFile m_file;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_hash{nullptr, &EVP_MD_CTX_free};
-    bool m_hashing = false;
-    qint64 m_written = 0;
-    Writeback m_writeback;
-    bool m_failed = false;
-};
-
 // The whole download, on the download's thread. Its sink is gone when it returns or throws.
 QCoro::Task<DownloadedPackage> fetchThere(AppRelease release, QString target,
                                           std::function<void(double, qint64)> report, std::stop_token stop)
@@ -150,12 +89,14 @@ QCoro::Task<DownloadedPackage> fetchThere(AppRelease release, QString target,
     try {
         reply = co_await sendOverSocket(std::move(request), stop);
     } catch (const TransferFailure &failure) {
-        if (sink.failed())
+        if (!sink.finish())
             throw PackageFault{PackageFault::Kind::CannotSave, sink.fileError()};
         if (failure.kind() == TransferFailure::Kind::InsecureRedirect)
             throw PackageFault{PackageFault::Kind::InvalidAddress, {}};
         throw PackageFault{PackageFault::Kind::Transfer, {}, failure.kind()};
     }
+    if (!sink.finish())
+        throw PackageFault{PackageFault::Kind::CannotSave, sink.fileError()};
     if (!reply.isSuccess())
         throw PackageFault{PackageFault::Kind::Status, {}, TransferFailure::Kind::Other, reply.status};
     bool announcedOk = false;

@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace orvane;
 using namespace orvane::test;
 
@@ -386,6 +390,28 @@ TEST_F(UpdateDownload, DownloadInFailedTriesTheSameReleaseAgain)
     const UpdateCenter::Phase &ready = downloadToEnd(center);
     EXPECT_EQ(ready.kind, Kind::Ready);
     EXPECT_TRUE(ready.verified);
+}
+
+TEST_F(UpdateDownload, AWriteThatFailsEndsWithTheFileErrorAndLeavesNoFile)
+{
+    // The disk refuses the file past a size: once in the middle of the body, once at its very last bytes,
+    // which are written only as the download ends.
+    for (const qint64 limit : {qint64(1536 * 1024), packageSize - 10}) {
+        UpdateCenter &center = offer(packageUrl(QStringLiteral("normal")), packageSize, digestOf(package));
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit capped = previous;
+        capped.rlim_cur = rlim_t(limit);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &capped), 0);
+        const UpdateCenter::Phase &phase = downloadToEnd(center);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousSignal);
+
+        EXPECT_EQ(phase.kind, Kind::Failed) << limit;
+        EXPECT_TRUE(phase.message.startsWith(u"The file could not be saved: ")) << phase.message.toStdString();
+        EXPECT_TRUE(folderFiles().isEmpty()) << folderFiles().join(u' ').toStdString();
+    }
 }
 
 TEST_F(UpdateDownload, ClosingTheAppMidDownloadLeavesNoPartialFile)
