@@ -141,11 +141,10 @@ TEST_F(BootFlow, ATapEndsTheSplashAndTheRootAnswersAfterIt)
     QTest::mouseClick(window, Qt::LeftButton, {}, search);
     EXPECT_EQ(done.count(), 1);
     EXPECT_EQ(QmlServices::phoneRoot->tab(), 0); // the tap went to the splash, not to the tab below it
-    // Once the splash has faded, the tabs take clicks again, and the timeline's own end adds nothing.
-    EXPECT_TRUE(waitUntil([&] {
-        QTest::mouseClick(window, Qt::LeftButton, {}, search);
-        return QmlServices::phoneRoot->tab() == 1;
-    }));
+    // Once the splash has ended, the tabs take clicks again while its picture fades, and the timeline's own
+    // end adds nothing.
+    QTest::mouseClick(window, Qt::LeftButton, {}, search);
+    EXPECT_EQ(QmlServices::phoneRoot->tab(), 1);
     skipPause(BootAnimation::fullHold);
     EXPECT_EQ(done.count(), 1);
 }

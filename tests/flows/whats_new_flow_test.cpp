@@ -6,6 +6,8 @@
 #include "flow_support.h"
 #include "test_support.h"
 
+#include "app/kit/boot_animation.h"
+#include "app/kit/kit_types.h"
 #include "app/messages/messages_screens.h"
 #include "app/navigation/window_cover.h"
 #include "app/whats-new/whats_new.h"
@@ -76,6 +78,12 @@ protected:
     }
     bool startsService() const override { return false; }
     QStringList launchArguments() const override { return {QStringLiteral("orvane")}; }
+
+    // A launch without switches shows the splash first, which takes every press while it shows.
+    bool waitForSplashEnd()
+    {
+        return waitUntil([] { return !KitServices::boot->showing(); });
+    }
 };
 
 // The wide-phone rail and the split sidebar, each launched with a switch and so not greeted.
@@ -138,6 +146,7 @@ protected:
 
 TEST_F(GreetingFlow, GreetsWithTheNotesOnceAndTheHubsRowBringsItBack)
 {
+    ASSERT_TRUE(waitForSplashEnd());
     ASSERT_TRUE(waitForRest(QStringLiteral("whatsNew.continue")));
     EXPECT_TRUE(presenter().cover()->isPresented());
     EXPECT_EQ(reportedName(window, QStringLiteral("whatsNew.continue")), QStringLiteral("Continue"));
@@ -154,6 +163,7 @@ TEST_F(GreetingFlow, GreetsWithTheNotesOnceAndTheHubsRowBringsItBack)
 
     // The next launch of this version is not greeted.
     restart();
+    ASSERT_TRUE(waitForSplashEnd());
     ASSERT_TRUE(waitForRest(QStringLiteral("tab.4")));
     ASSERT_TRUE(waitForAnswers());
     EXPECT_FALSE(presenter().cover()->isPresented());

@@ -126,9 +126,11 @@ Item {
             }
         }
     }
-    // Takes every press, so that nothing below is reached while the splash covers it.
+    // Takes every press, so that nothing below is reached while the splash covers it; once it has ended,
+    // presses reach the app through the fading picture.
     MouseArea {
         anchors.fill: parent
+        enabled: Boot.showing
         onClicked: Boot.finish()
     }
 }
