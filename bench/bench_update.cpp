@@ -1,8 +1,9 @@
 // Fetching an update package from a host that holds its answer back 50 ms, with the update download
-// (streamed to disk, written and hashed beside the network, verified) against `curl` of the same address in the same run,
-// for a 20 MB and a 200 MB package. The large one's download is budgeted at 1 times the baseline's; the
-// download's peak memory for the large package may exceed the small one's by at most 8 MiB, since the body
-// never sits in memory. Each fetch is a process of its own against one stand-in started here.
+// (streamed to disk, written and hashed beside the network, verified) against `curl` of the same address
+// in the same run, for a 20 MB and a 200 MB package. The large one's download is budgeted at 1 times the
+// baseline's; the download's peak memory for the large package may exceed the small one's by at most
+// 8 MiB, since the body never sits in memory. Each fetch is a process of its own against one stand-in
+// started here.
 
 #include "budget.h"
 #include "fetch_process.h"

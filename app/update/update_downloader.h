@@ -2,8 +2,9 @@
 // Fetches an offered build's package into the updates folder. The transfer runs on a thread of the
 // download's own, which reads the package straight from its socket (sendOverSocket, not the episode
 // download engine) into a PackageSink that writes and hashes it on a thread of its own; the main thread
-// hears only the throttled progress and the outcome. The package is written beside its final name and takes that name only once it is whole and, when the manifest gives a digest,
-// verified, so an earlier package of the same build stays until then and a failed download leaves nothing behind.
+// hears only the throttled progress and the outcome. The package is written beside its final name and
+// takes that name only once it is whole and, when the manifest gives a digest, verified, so an earlier
+// package of the same build stays until then and a failed download leaves nothing behind.
 
 #include "app/update/update_manifest.h"
 
