@@ -20,6 +20,8 @@
 
 #include <map>
 
+#include <unistd.h>
+
 namespace {
 
 // The large package's download against curl's, each from the request's start to the file in place (curl's
@@ -69,6 +71,14 @@ QString packageDigest(qint64 size)
     return digests[size] = QString::fromLatin1(hash.result().toHex());
 }
 
+// Each fetch starts with nothing left for the disk to write: the update download syncs its package before
+// it takes its name, and would otherwise also wait for what the fetch before it, or anything else on the
+// machine, left unwritten.
+void settleDisk()
+{
+    ::sync();
+}
+
 std::map<int64_t, double> peakMiB;
 
 void BM_FetchUpdatePackage_baseline(benchmark::State &state)
@@ -81,6 +91,7 @@ void BM_FetchUpdatePackage_baseline(benchmark::State &state)
     const QString out = QDir::currentPath() + QStringLiteral("/curl-package.ipa");
     for (auto _ : state) {
         QFile::remove(out);
+        settleDisk();
         orvane::bench::ProcessRun run;
         if (!orvane::bench::runProcess(
                 QStringLiteral("curl"),
@@ -123,6 +134,7 @@ void BM_FetchUpdatePackage(benchmark::State &state)
     for (auto _ : state) {
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
+        settleDisk();
         orvane::bench::ProcessRun run;
         if (!orvane::bench::runProcess(QStringLiteral(ORVANE_UPDATE_ONCE_PROGRAM),
                                        {packageUrl(size), QString::number(size), digest, folder}, standin().environment,
