@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.Account
 
 // One input row of the sign-in sheet: an icon tile in the accent, the upper-cased title and, under it,

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 
 // One row of an alert list: the cover, the title, a line, an optional third line and pill. A pressable
 // row answers a tap, Space and Enter.

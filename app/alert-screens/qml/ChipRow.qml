@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Orvane.Kit
-import Orvane.Controls
 
 // A row of filter chips; the current one is filled. Each chip is reached by Tab and chosen by a tap,
 // Space or Enter.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 
 // One app icon of the picker: its picture, outlined in the accent and checked when it is the one shown.
 ButtonBase {

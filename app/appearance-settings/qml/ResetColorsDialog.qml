@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
 import QtQuick.Templates as T
 import Orvane.Kit
-import Orvane.Controls
 import Orvane.AppearanceSettings
 
 // The question before the five custom colours go back to their defaults. Open while the settings wait

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Orvane.Kit
-import Orvane.Controls
 
 // One theme of the grid: its three preset colours as a diagonal swatch over its name; the selected theme
 // carries a check mark and an accent outline.

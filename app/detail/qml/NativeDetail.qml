@@ -1,9 +1,7 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
 import Orvane.Navigation
-import Orvane.Controls
 import Orvane.Detail
 import Orvane.DetailExtras
 import Orvane.DownloadOptions

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Home
 import Orvane.AlertShelves

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Basic
 import Orvane.Kit
-import Orvane.Controls
 
 // A row that opens a menu of choices: a symbol (or a plain title), a flexible space and the current value.
 // Touch, click, Space or Enter opens the menu; Up and Down move in it, Enter picks, Escape closes. Menu

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 
 // A row of the options sheet: a symbol, a title with an optional detail line and a trailing view. With
 // `actionable` the whole row is a button (touch, click, Space or Enter); without, it only shows.

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
-import Orvane.Controls
 
 // A row of equal chips, one per choice; the current one is filled. Chips are named "<objectName>.<index>".
 RowLayout {

@@ -1,7 +1,5 @@
 import QtQuick
 import Orvane.Kit
-import Orvane.Navigation
-import Orvane.Playback
 import Orvane.Player
 
 // The bottom of the player: the next-episode card, the scrubber with its times and chapter, the transport

@@ -1,5 +1,4 @@
 import QtQuick
-import Orvane.Kit
 
 // The player's glass surface: a dark, slightly lifted pane with a faint white edge, behind cards and panels.
 Rectangle {

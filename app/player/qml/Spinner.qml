@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import Orvane.Kit
 
 // A white arc that turns while something loads; it stops turning when it is not running.
 Item {
