@@ -81,7 +81,8 @@ QString noisePicture()
     QBuffer buffer(&bitmap);
     buffer.open(QIODevice::WriteOnly);
     noise.save(&buffer, "BMP");
-    return chat::encodePicture(bitmap).value_or(QString());
+    const std::variant<QString, orvane::PictureRefusal> encoded = chat::encodePicture(bitmap);
+    return std::holds_alternative<QString>(encoded) ? std::get<QString>(encoded) : QString();
 }
 
 // The reply of a conversation with 50 pictures between 30 texts, as the service sends it.

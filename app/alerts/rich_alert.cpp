@@ -1,7 +1,9 @@
 #include "rich_alert.h"
 
 #include "platform/failure.h"
+#include "platform/pictures.h"
 #include "platform/transfer.h"
+#include "platform/worker_thread.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +52,8 @@ QCoro::Task<std::optional<QString>> RichAlertBuilder::cachedCover(qint64 animeID
         co_return std::nullopt;
     QDir().mkpath(m_artDirectory);
     const QString file = m_artDirectory + QStringLiteral("/%1.jpg").arg(animeID);
-    if (const QFileInfo info(file); info.exists() && info.size() > smallestCover)
+    // Only a cover that decoded is kept, so any file there is one.
+    if (const QFileInfo info(file); info.exists() && info.size() > 0)
         co_return file;
     if (!cover || cover->scheme() != u"https")
         co_return std::nullopt;
@@ -69,12 +72,24 @@ QCoro::Task<std::optional<QString>> RichAlertBuilder::cachedCover(qint64 animeID
     if (!reply.isSuccess() || reply.body.size() <= smallestCover || reply.body.size() > largestCover
         || !isImageData(reply.body))
         co_return std::nullopt;
+    // The desktop draws the file as it is: it gets the cover decoded within bounds, at the size a
+    // notification shows, never the bytes a server sent.
+    const QByteArray jpeg
+        = co_await onWorkerThread([body = std::move(reply.body)] { return notificationCover(body); }, stop);
+    if (jpeg.isEmpty())
+        co_return std::nullopt;
     QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(reply.body);
-        out.commit();
-    }
+    if (!out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size() || !out.commit())
+        co_return std::nullopt;
     co_return file;
+}
+
+QByteArray RichAlertBuilder::notificationCover(const QByteArray &bytes)
+{
+    const std::variant<QImage, PictureRefusal> decoded = decodeBoundedPicture(
+        bytes, QSize(notificationCoverSide, notificationCoverSide), Qt::KeepAspectRatio, coverPixelMost);
+    const QImage *image = std::get_if<QImage>(&decoded);
+    return image ? encodeJpeg(image->convertToFormat(QImage::Format_RGB32), notificationCoverQuality) : QByteArray();
 }
 
 std::optional<QString> RichAlertBuilder::attachmentCopy(const QString &cached)

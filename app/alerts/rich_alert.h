@@ -25,6 +25,11 @@ public:
     static constexpr qint64 smallestCover = 2048; // a file of this size or less is no usable picture
     static constexpr qint64 largestCover = 4000000;
     static constexpr int coverTimeoutMs = 8000;
+    // A cover is kept at most this large on its longer side, from one whose header gives at most so
+    // many pixels.
+    static constexpr int notificationCoverSide = 512;
+    static constexpr qint64 coverPixelMost = 16LL * 1024 * 1024;
+    static constexpr double notificationCoverQuality = 0.86;
     // Copies older than this are removed when the next one is made.
     static constexpr qint64 attachmentLifetimeSeconds = 7 * 86400;
 
@@ -34,6 +39,8 @@ public:
     QCoro::Task<std::optional<QString>> cachedCover(qint64 animeID, std::optional<QUrl> cover, std::stop_token stop);
 
     static bool isImageData(const QByteArray &bytes);
+    // The JPEG a notification shows of a cover's bytes; empty for one that is no picture or too large.
+    static QByteArray notificationCover(const QByteArray &bytes);
 
 private:
     std::optional<QString> attachmentCopy(const QString &cached);

@@ -11,7 +11,7 @@ BannerLook bannerLook(const QString &raw)
     if (const std::optional<BannerPreset> preset = BannerPreset::fromBanner(raw))
         return {preset->animated() ? BannerLook::Kind::Animated : BannerLook::Kind::Preset, preset, {}, {}};
     // An inline photo is drawn as itself; only a text that fails the strict decoding falls back.
-    if (std::optional<QImage> picture = inlinePicture(raw))
+    if (std::optional<QImage> picture = inlinePicture(raw, bannerPicturePixels, Qt::KeepAspectRatio))
         return {BannerLook::Kind::Picture, std::nullopt, std::move(*picture), {}};
     if (const std::optional<QUrl> address = remotePicture(raw))
         return {BannerLook::Kind::Remote, std::nullopt, {}, *address};

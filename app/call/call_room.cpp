@@ -198,10 +198,12 @@ QCoro::Task<> CallRoom::sendPicked(QString path, std::stop_token stop)
             const QByteArray bytes = file.read(photoFileMost + 1);
             if (bytes.isEmpty() || bytes.size() > photoFileMost)
                 return {std::nullopt, QStringLiteral("This photo is too large to send.")};
-            std::optional<QString> dataUrl = encode(bytes);
-            if (!dataUrl)
-                return {std::nullopt, QStringLiteral("This file is no photo that can be sent.")};
-            return {std::move(dataUrl), {}};
+            std::variant<QString, PictureRefusal> encoded = encode(bytes);
+            if (auto *dataUrl = std::get_if<QString>(&encoded))
+                return {std::move(*dataUrl), {}};
+            if (std::get<PictureRefusal>(encoded) == PictureRefusal::TooLarge)
+                return {std::nullopt, QStringLiteral("This photo is too large to send.")};
+            return {std::nullopt, QStringLiteral("This file is no photo that can be sent.")};
         },
         stop);
     if (read.dataUrl) {

@@ -6,6 +6,7 @@
 // lets it go when the sheet closes; a note whose recording was already ended is still sent then. A photo
 // picked in the room goes as a picture message, made the way every chat picture is.
 
+#include "platform/pictures.h"
 #include "platform/task_scope.h"
 #include "platform/voice_note_player.h"
 #include "platform/voice_recorder.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 namespace orvane {
 
@@ -55,7 +57,7 @@ public:
         VoiceRecorder::SourceFactory voiceSource = desktopAudioSource;
         // A picked file as the data URL of a picture message, or none when it is no picture or too large.
         // Run on a worker thread.
-        std::function<std::optional<QString>(const QByteArray &)> encodePhoto;
+        std::function<std::variant<QString, PictureRefusal>(const QByteArray &)> encodePhoto;
     };
 
     // A picked file larger than this is not read.
@@ -125,7 +127,7 @@ private:
     APIClient &m_api;
     Clock &m_clock;
     QString m_username;
-    std::function<std::optional<QString>(const QByteArray &)> m_encodePhoto;
+    std::function<std::variant<QString, PictureRefusal>(const QByteArray &)> m_encodePhoto;
     QDateTime m_opened;
     VoiceRecorder m_recorder;
     VoiceNotePlayer m_player;

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 namespace orvane::chat {
 
@@ -34,17 +35,18 @@ inline constexpr double stillLowestQuality = 0.35; // reaching it steps the side
 inline constexpr double stillRetryQuality = 0.6;
 inline constexpr double stillSideStep = 0.75;
 inline constexpr double stillSmallestSide = 400;
-// The most memory decoding a picked photo may take.
-inline constexpr int pickedAllocationMb = 256;
+// The most pixels a picked photo may have to be decoded.
+inline constexpr qint64 pickedPixelMost = 64LL * 1024 * 1024;
 
 // How a row shows a picture, in points.
 inline constexpr qreal pictureWidth = 210;
 inline constexpr qreal placeholderHeight = 120;
 inline constexpr qreal tallestStill = 1.4; // times the width: a taller still is cropped
 inline constexpr qreal pictureCorner = 14;
-// Bounds of one received picture: the decoder's own allocation, the frames of a GIF, and the pixels of all
-// of a GIF's frames together at the size shown (a larger one is decoded smaller and drawn stretched).
-inline constexpr int receivedAllocationMb = 64;
+// Bounds of one received picture: the pixels its header may give (for a GIF, of its screen), the frames
+// of a GIF, and the pixels of all of a GIF's frames together at the size shown (a larger one is decoded
+// smaller and drawn stretched).
+inline constexpr qint64 receivedPixelMost = 16LL * 1024 * 1024;
 inline constexpr int gifFrameMost = 200;
 inline constexpr qint64 gifPixelMost = 24LL * 1024 * 1024;
 // Frame times of a GIF: a shorter delay counts as the shortest, a frame that names none as the default.
@@ -53,16 +55,16 @@ inline constexpr int gifDefaultDelayMs = 100;
 
 using JpegEncoder = std::function<QByteArray(const QImage &, double)>;
 
-// A GIF goes as it is: at least 7 bytes, beginning "GIF87a" or "GIF89a".
-bool isGifFile(const QByteArray &file);
-// The data URL `file` is sent as: a GIF byte for byte, anything else as a JPEG made smaller until it fits.
-// Nothing for a file that is no picture, or that is too large even then (a GIF is never made a still).
-std::optional<QString> encodePicture(const QByteArray &file, const JpegEncoder &encoder = encodeJpeg);
+// The data URL `file` is sent as: a GIF (`isGifFile`) byte for byte, anything else as a JPEG made smaller
+// until it fits. Refused for a file that is no picture, or that is too large even then (a GIF is never
+// made a still).
+std::variant<QString, PictureRefusal> encodePicture(const QByteArray &file, const JpegEncoder &encoder = encodeJpeg);
 
 bool isAnimatedPicture(QStringView dataUrl);
 
 // Where a row draws a message's picture: its frame, `pictureWidth` wide, and whether a picture shows
-// there (or the placeholder, 120 points tall). A GIF keeps its aspect; a still is cut at 1.4 times its width.
+// there (or the placeholder, 120 points tall). A GIF keeps its aspect and a still is cut, both at most 1.4
+// times their width tall.
 struct PictureLayout
 {
     QSizeF frame{pictureWidth, placeholderHeight};

@@ -402,8 +402,9 @@ QCoro::Task<> ChatScreen::attach(QString localFile, std::stop_token stop)
 {
     setAttaching(true);
     // Read and made small enough on a worker: a large photo takes longer than many frames to encode.
-    const std::optional<std::optional<QString>> encoded = co_await onWorkerThread(
-        [localFile]() -> std::optional<std::optional<QString>> {
+    using Encoded = std::variant<QString, PictureRefusal>;
+    const std::optional<Encoded> encoded = co_await onWorkerThread(
+        [localFile]() -> std::optional<Encoded> {
             QFile file(localFile);
             if (!file.open(QIODevice::ReadOnly))
                 return std::nullopt;
@@ -411,17 +412,20 @@ QCoro::Task<> ChatScreen::attach(QString localFile, std::stop_token stop)
             if (bytes.isEmpty())
                 return std::nullopt;
             if (bytes.size() > pickedFileLimit)
-                return std::optional<QString>(); // no picture that large fits
+                return PictureRefusal::TooLarge; // no picture that large fits
             return chat::encodePicture(bytes);
         },
         stop);
-    if (!encoded || !*encoded) {
-        setError(encoded ? tooLargeText() : unreadableText());
+    const QString *picture = encoded ? std::get_if<QString>(&*encoded) : nullptr;
+    if (!picture) {
+        setError(!encoded                                                             ? unreadableText()
+                     : std::get<PictureRefusal>(*encoded) == PictureRefusal::TooLarge ? tooLargeText()
+                                                                                      : notAPictureText());
         setAttaching(false);
         co_return;
     }
     try {
-        co_await post(QString(), **encoded, stop);
+        co_await post(QString(), *picture, stop);
     } catch (...) {
         setAttaching(false);
         throw;

@@ -172,6 +172,7 @@ public:
     static QString preparingText() { return QStringLiteral("Preparing the image…"); }
     static QString gifText() { return QStringLiteral("GIF"); }
     static QString unreadableText() { return QStringLiteral("That file could not be read."); }
+    static QString notAPictureText() { return QStringLiteral("This file is not a picture."); }
     static QString tooLargeText()
     {
         return QStringLiteral("That image is too large — pick a smaller photo or a GIF under 250 KB.");

@@ -175,14 +175,19 @@ void RemoteImageProvider::start(Response *response, QUrl address, QSize size, qr
         // Decoding a large picture takes longer than a frame: do it on a worker thread.
         QThreadPool::globalInstance()->start(
             [this, alive = m_alive, response, address, bytes = reply.body, size, corners, key] {
-                QImage image = decode(bytes, size);
-                if (corners > 0 && !image.isNull())
-                    image = cutCorners(image, size, corners);
-                onMainThread([this, alive, response, address, image = std::move(image), key]() mutable {
+                std::variant<QImage, PictureRefusal> decoded = decode(bytes, size);
+                QImage image;
+                if (auto *picture = std::get_if<QImage>(&decoded))
+                    image = corners > 0 ? cutCorners(*picture, size, corners) : std::move(*picture);
+                const bool tooLarge = std::holds_alternative<PictureRefusal>(decoded)
+                    && std::get<PictureRefusal>(decoded) == PictureRefusal::TooLarge;
+                onMainThread([this, alive, response, address, image = std::move(image), tooLarge, key]() mutable {
                     if (!*alive)
                         return;
                     if (image.isNull()) {
-                        fail(response, address, QStringLiteral("the data is not a picture"));
+                        fail(response, address,
+                             tooLarge ? QStringLiteral("it is larger than a picture may be")
+                                      : QStringLiteral("the data is not a picture"));
                         return;
                     }
                     m_cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
@@ -204,20 +209,9 @@ void RemoteImageProvider::fail(Response *response, const QUrl &address, const QS
     response->finish({});
 }
 
-QImage RemoteImageProvider::decode(const QByteArray &bytes, const QSize &size)
+std::variant<QImage, PictureRefusal> RemoteImageProvider::decode(const QByteArray &bytes, const QSize &size)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(maxDecodedMegabytes);
-    reader.setAutoTransform(true);
-    if (!isRasterFormat(reader.format()))
-        return {};
-    const QSize original = reader.size();
-    if (size.isValid() && !size.isEmpty() && original.isValid() && !original.isEmpty())
-        reader.setScaledSize(original.scaled(size, Qt::KeepAspectRatioByExpanding).boundedTo(original));
-    return reader.read();
+    return decodeBoundedPicture(bytes, size, Qt::KeepAspectRatioByExpanding, maxDecodedPixels);
 }
 
 QImage RemoteImageProvider::cutCorners(const QImage &image, const QSize &size, qreal share)

@@ -7,6 +7,7 @@
 // cannot be had (refused, failed, timed out, no picture) comes as an empty one, and its address is reported
 // once, rather than each image showing it warning on its own.
 
+#include "platform/pictures.h"
 #include "platform/task_scope.h"
 
 #include <QCache>
@@ -29,7 +30,8 @@ class RemoteImageProvider : public QQuickAsyncImageProvider
 public:
     static constexpr auto providerId = "remote";
     static constexpr qint64 maxBodyBytes = 12 * 1024 * 1024;
-    static constexpr int maxDecodedMegabytes = 96;
+    // The most pixels a picture may have as its header says, before it is scaled to the size shown.
+    static constexpr qint64 maxDecodedPixels = 24LL * 1024 * 1024;
     static constexpr qsizetype cacheBytes = qsizetype(64) * 1024 * 1024;
 
     // `transfer` lives on the main thread and outlives the provider. A provider made `held` keeps its
@@ -51,9 +53,9 @@ public:
     // of a frame `width` wide (none at 0). Empty for no address, or while the size asked at is not set yet,
     // so that nothing is asked for at no size.
     static QString coverSource(const QString &address, const QSize &requested, qreal radius, qreal width);
-    // Decodes `bytes` as a raster picture scaled to cover `size` (when valid); a null image when the data
-    // is no picture, or would need more memory than the limit to decode.
-    static QImage decode(const QByteArray &bytes, const QSize &size);
+    // Decodes `bytes` as a raster picture scaled to cover `size` (when valid), never enlarged; refused when
+    // the data is no picture, or its size passes `maxDecodedPixels`.
+    static std::variant<QImage, PictureRefusal> decode(const QByteArray &bytes, const QSize &size);
     // `image` cut to the shape of `size` about its centre (when valid), with its corners rounded to
     // `share` times its width (at most half its shorter side) and a smooth edge.
     static QImage cutCorners(const QImage &image, const QSize &size, qreal share);

@@ -174,4 +174,13 @@ void MangaReaderScreen::save()
     saveReadingProgress(m_services.settings, m_manga.id, m_current.id, m_visiblePage);
 }
 
+QString MangaReaderScreen::pageFailedText(int refusal) const
+{
+    if (refusal == int(PictureRefusal::TooLarge) + 1)
+        return QStringLiteral("This page is too large to show.");
+    if (refusal == int(PictureRefusal::NotAPicture) + 1)
+        return QStringLiteral("This file is not a picture.");
+    return QStringLiteral("Page failed to load");
+}
+
 } // namespace orvane

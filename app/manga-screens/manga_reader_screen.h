@@ -32,7 +32,6 @@ class MangaReaderScreen : public PageLifecycle
     Q_PROPERTY(bool showLoading READ showLoading NOTIFY stateChanged)
     Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
     Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
-    Q_PROPERTY(QString pageFailedText READ pageFailedText CONSTANT)
     Q_PROPERTY(QString closeLabel READ closeLabel CONSTANT)
     Q_PROPERTY(QString previousLabel READ previousLabel CONSTANT)
     Q_PROPERTY(QString nextLabel READ nextLabel CONSTANT)
@@ -63,7 +62,8 @@ public:
     bool loading() const { return m_running > 0; }
     bool showLoading() const { return loading() && m_strip.pageCount() == 0; }
     QString loadingText() const { return QStringLiteral("Loading chapter…"); }
-    QString pageFailedText() const { return QStringLiteral("Page failed to load"); }
+    // What a failed page says, by its row's refusal (0 when its picture never arrived).
+    Q_INVOKABLE QString pageFailedText(int refusal) const;
     QString closeLabel() const { return QStringLiteral("Close reader"); }
     QString previousLabel() const { return QStringLiteral("Previous"); }
     QString nextLabel() const { return QStringLiteral("Next"); }

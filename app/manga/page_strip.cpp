@@ -5,22 +5,24 @@
 #include "platform/pictures.h"
 #include "platform/transfer.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QThreadPool>
 
 namespace orvane {
 
 namespace {
 
-enum PageRole { IndexRole = Qt::UserRole + 1, StateRole, AspectRole, PictureRole };
+enum PageRole { IndexRole = Qt::UserRole + 1, StateRole, AspectRole, PictureRole, RefusalRole };
 
 } // namespace
 
 QHash<int, QByteArray> ListTraits<MangaPageItem>::roleNames()
 {
-    return {{IndexRole, "pageIndex"}, {StateRole, "pageState"}, {AspectRole, "aspect"}, {PictureRole, "picture"}};
+    return {{IndexRole, "pageIndex"},
+            {StateRole, "pageState"},
+            {AspectRole, "aspect"},
+            {PictureRole, "picture"},
+            {RefusalRole, "refusal"}};
 }
 
 QVariant ListTraits<MangaPageItem>::data(const MangaPageItem &item, int role)
@@ -34,6 +36,8 @@ QVariant ListTraits<MangaPageItem>::data(const MangaPageItem &item, int role)
         return item.aspect;
     case PictureRole:
         return item.picture;
+    case RefusalRole: // 0 for none, else one more than the refusal
+        return item.refusal ? int(*item.refusal) + 1 : 0;
     }
     return {};
 }
@@ -55,7 +59,7 @@ void MangaPageStrip::setPages(const QString &chapterId, const QList<QUrl> &pages
     m_chapterId = chapterId;
     m_pages.clear();
     for (int i = 0; i < pages.size(); ++i)
-        m_pages.append({chapterId + u'/' + QString::number(i), i, pages[i], MangaPageItem::State::Waiting, 0, {}});
+        m_pages.append({chapterId + u'/' + QString::number(i), i, pages[i], MangaPageItem::State::Waiting, 0, {}, {}});
     m_first = -1;
     m_last = -1;
     publish();
@@ -125,25 +129,16 @@ qint64 MangaPageStrip::heldBytes() const
     return bytes;
 }
 
-QImage MangaPageStrip::decode(const QByteArray &bytes, int width)
+std::variant<QImage, PictureRefusal> MangaPageStrip::decode(const QByteArray &bytes, int width)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(maxDecodedMegabytes);
-    reader.setAutoTransform(true);
-    if (!isRasterFormat(reader.format()))
-        return {};
-    const QSize original = reader.size();
-    if (original.isValid() && !original.isEmpty() && original.width() > width)
-        reader.setScaledSize(QSize(width, std::max(1, int(qint64(original.height()) * width / original.width()))));
-    return reader.read();
+    return decodeBoundedPicture(bytes, QSize(std::max(1, width), std::numeric_limits<int>::max()), Qt::KeepAspectRatio,
+                                maxPagePixels);
 }
 
 void MangaPageStrip::load(int index)
 {
     m_pages[index].state = MangaPageItem::State::Loading;
+    m_pages[index].refusal.reset();
     publish();
     const quint64 generation = m_generation;
     const QUrl url = m_pages[index].url;
@@ -159,34 +154,31 @@ void MangaPageStrip::load(int index)
                 const TransferReply reply = co_await m_transfer.send(request, stop);
                 if (reply.isSuccess()) {
                     // Decoding a tall page takes longer than a frame: a worker does it.
-                    struct Decoded
-                    {
-                        QImage image;
-                        bool done = false;
-                    };
-                    auto result = std::make_shared<Decoded>();
                     auto alive = m_alive;
-                    QThreadPool::globalInstance()->start(
-                        [result, alive, bytes = reply.body, width, this, index, generation] {
-                            QImage image = decode(bytes, width);
-                            QMetaObject::invokeMethod(
-                                QCoreApplication::instance(),
-                                [alive, image = std::move(image), this, index, generation]() mutable {
-                                    if (!*alive || generation != m_generation || index >= m_pages.size())
-                                        return;
-                                    MangaPageItem &page = m_pages[index];
-                                    if (page.state != MangaPageItem::State::Loading)
-                                        return; // dropped meanwhile
-                                    page.state
-                                        = image.isNull() ? MangaPageItem::State::Failed : MangaPageItem::State::Loaded;
-                                    if (!image.isNull())
-                                        page.aspect = double(image.height()) / image.width();
-                                    page.picture = std::move(image);
-                                    publish();
-                                    emit pageSettled(index);
-                                },
-                                Qt::QueuedConnection);
-                        });
+                    QThreadPool::globalInstance()->start([alive, bytes = reply.body, width, this, index, generation] {
+                        std::variant<QImage, PictureRefusal> decoded = decode(bytes, width);
+                        QMetaObject::invokeMethod(
+                            QCoreApplication::instance(),
+                            [alive, decoded = std::move(decoded), this, index, generation]() mutable {
+                                if (!*alive || generation != m_generation || index >= m_pages.size())
+                                    return;
+                                MangaPageItem &page = m_pages[index];
+                                if (page.state != MangaPageItem::State::Loading)
+                                    return; // dropped meanwhile
+                                if (auto *image = std::get_if<QImage>(&decoded)) {
+                                    page.state = MangaPageItem::State::Loaded;
+                                    page.aspect = double(image->height()) / image->width();
+                                    page.picture = std::move(*image);
+                                    page.refusal.reset();
+                                } else {
+                                    page.state = MangaPageItem::State::Failed;
+                                    page.refusal = std::get<PictureRefusal>(decoded);
+                                }
+                                publish();
+                                emit pageSettled(index);
+                            },
+                            Qt::QueuedConnection);
+                    });
                     co_return;
                 }
             } catch (const Failure &) {

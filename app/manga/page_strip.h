@@ -6,6 +6,7 @@
 // keeps its height when its picture is dropped and the strip does not move under the viewer.
 
 #include "platform/keyed_list_model.h"
+#include "platform/pictures.h"
 #include "platform/task_scope.h"
 
 #include <QImage>
@@ -30,11 +31,13 @@ struct MangaPageItem
     State state = State::Waiting;
     double aspect = 0; // height over width once known; 0 before
     QImage picture;    // while held
+    // Why a failed page's picture is not shown, when it arrived and was refused.
+    std::optional<PictureRefusal> refusal;
 
     friend bool operator==(const MangaPageItem &a, const MangaPageItem &b)
     {
         return a.key == b.key && a.url == b.url && a.state == b.state && a.aspect == b.aspect
-            && a.picture.cacheKey() == b.picture.cacheKey();
+            && a.picture.cacheKey() == b.picture.cacheKey() && a.refusal == b.refusal;
     }
 };
 
@@ -57,7 +60,9 @@ public:
     static constexpr int ahead = 2;
     static constexpr int kept = 4;
     static constexpr qint64 maxPageBytes = 24 * 1024 * 1024;
-    static constexpr int maxDecodedMegabytes = 160;
+    // The most pixels a page may have as its picture says, before it is scaled to the column: a tall
+    // strip of 800 by 20,000 still fits.
+    static constexpr qint64 maxPagePixels = 24LL * 1024 * 1024;
 
     explicit MangaPageStrip(Transfer &transfer, QObject *parent = nullptr);
     ~MangaPageStrip() override;
@@ -78,9 +83,9 @@ public:
     int heldPictures() const;
     qint64 heldBytes() const;
 
-    // Decodes `bytes` as a raster picture `width` pixels wide, never wider than it is; null when it is no
-    // picture or would take more memory than the limit.
-    static QImage decode(const QByteArray &bytes, int width);
+    // Decodes `bytes` as a raster picture `width` pixels wide, never wider than it is; refused when it is
+    // no picture or its size passes `maxPagePixels`.
+    static std::variant<QImage, PictureRefusal> decode(const QByteArray &bytes, int width);
 
 signals:
     void pageSettled(int index);

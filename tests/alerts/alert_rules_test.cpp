@@ -1,6 +1,8 @@
 // The rules of the episode alerts, the release display and the reminders, by tables.
 
 #include "app/alerts/alert_rules.h"
+#include "app/alerts/rich_alert.h"
+#include "picture_files.h"
 #include "platform/language.h"
 #include "platform/settings.h"
 
@@ -209,4 +211,20 @@ TEST(Reminders, CountdownTexts)
         EXPECT_EQ(text.first, QString::fromUtf8(c.english)) << c.ahead;
         EXPECT_EQ(text.second, QString::fromUtf8(c.hungarian)) << c.ahead;
     }
+}
+
+TEST(NotificationCover, ACoverIsReadFirstBoundedAndKeptAtTheSizeANotificationShows)
+{
+    for (const orvane::test::PromisingPicture &picture : orvane::test::promisingPictures()) {
+        SCOPED_TRACE(picture.name);
+        const QByteArray jpeg = RichAlertBuilder::notificationCover(picture.bytes);
+        if (qint64(picture.shown.width()) * picture.shown.height() > RichAlertBuilder::coverPixelMost) {
+            EXPECT_TRUE(jpeg.isEmpty());
+            continue;
+        }
+        const QImage shown = QImage::fromData(jpeg, "JPEG");
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_LE(std::max(shown.width(), shown.height()), RichAlertBuilder::notificationCoverSide);
+    }
+    EXPECT_TRUE(RichAlertBuilder::notificationCover("<html>a page, not a cover</html>").isEmpty());
 }

@@ -17,6 +17,17 @@ using namespace orvane::test;
 
 namespace {
 
+// The data URL the encoder sends, or why it sends none.
+std::optional<QString> sent(const std::variant<QString, PictureRefusal> &encoded)
+{
+    return std::holds_alternative<QString>(encoded) ? std::optional(std::get<QString>(encoded)) : std::nullopt;
+}
+std::optional<PictureRefusal> refused(const std::variant<QString, PictureRefusal> &encoded)
+{
+    return std::holds_alternative<PictureRefusal>(encoded) ? std::optional(std::get<PictureRefusal>(encoded))
+                                                           : std::nullopt;
+}
+
 struct Attempt
 {
     QSize size;
@@ -28,18 +39,18 @@ struct Attempt
 TEST(ChatPictureEncoder, AGifGoesByteForByteWhileItsUrlFitsAndIsNeverMadeAStill)
 {
     const QByteArray animation = gifFile(3);
-    EXPECT_EQ(encodePicture(animation), dataUrlOf("data:image/gif;base64,", animation));
+    EXPECT_EQ(sent(encodePicture(animation)), dataUrlOf("data:image/gif;base64,", animation));
 
     // 284,982 bytes make a URL of 379,998 characters; 284,985 one of 380,002.
     QByteArray fits = QByteArray("GIF89a") + QByteArray(284982 - 6, 'x');
-    ASSERT_EQ(encodePicture(fits).value_or(QString()).size(), 379998);
+    ASSERT_EQ(sent(encodePicture(fits)).value_or(QString()).size(), 379998);
     QByteArray over = QByteArray("GIF89a") + QByteArray(284985 - 6, 'x');
-    EXPECT_EQ(encodePicture(over), std::nullopt);
+    EXPECT_EQ(refused(encodePicture(over)), PictureRefusal::TooLarge);
 
-    // Six bytes are no GIF: the still path, where they are no picture either.
-    EXPECT_EQ(encodePicture("GIF89a"), std::nullopt);
-    EXPECT_EQ(encodePicture("not a picture at all"), std::nullopt);
-    EXPECT_EQ(encodePicture(imageFile(solidImage(16, 16), "png").left(30)), std::nullopt);
+    // Six bytes are no GIF: the still path, where they are no picture either; nor are prose and a cut PNG.
+    EXPECT_EQ(refused(encodePicture("GIF89a")), PictureRefusal::NotAPicture);
+    EXPECT_EQ(refused(encodePicture("not a picture at all")), PictureRefusal::NotAPicture);
+    EXPECT_EQ(refused(encodePicture(imageFile(solidImage(16, 16), "png").left(30))), PictureRefusal::NotAPicture);
 }
 
 TEST(ChatPictureEncoder, AStillStepsDownItsQualityThenItsSizeAndGivesUpBelow400)
@@ -49,7 +60,7 @@ TEST(ChatPictureEncoder, AStillStepsDownItsQualityThenItsSizeAndGivesUpBelow400)
         attempts.push_back({image.size(), quality});
         return QByteArray(300000, 'j');
     };
-    EXPECT_EQ(encodePicture(imageFile(solidImage(4000, 3000), "png"), tooLarge), std::nullopt);
+    EXPECT_EQ(refused(encodePicture(imageFile(solidImage(4000, 3000), "png"), tooLarge)), PictureRefusal::TooLarge);
     const std::vector<std::pair<QSize, double>> expected{
         {{1200, 900}, 0.75}, {{1200, 900}, 0.6}, {{1200, 900}, 0.45}, {{900, 675}, 0.6},  {{900, 675}, 0.45},
         {{675, 506}, 0.6},   {{675, 506}, 0.45}, {{506, 380}, 0.6},   {{506, 380}, 0.45},
@@ -69,7 +80,7 @@ TEST(ChatPictureEncoder, AStillStepsDownItsQualityThenItsSizeAndGivesUpBelow400)
         attempts.push_back({image.size(), quality});
         return ++calls == 1 ? QByteArray() : QByteArray("jpeg");
     };
-    EXPECT_EQ(encodePicture(imageFile(solidImage(300, 200), "png"), secondFits),
+    EXPECT_EQ(sent(encodePicture(imageFile(solidImage(300, 200), "png"), secondFits)),
               dataUrlOf("data:image/jpeg;base64,", "jpeg"));
     ASSERT_EQ(attempts.size(), 2u);
     EXPECT_EQ(attempts[0].size, QSize(300, 200));
@@ -88,7 +99,7 @@ TEST(ChatPictureEncoder, ARealPhotoBecomesAJpegUnderTheLimit)
             line[x] = 0xff000000u | (seed >> 8);
         }
     }
-    const std::optional<QString> url = encodePicture(imageFile(noise, "png"));
+    const std::optional<QString> url = sent(encodePicture(imageFile(noise, "png")));
     ASSERT_TRUE(url);
     EXPECT_TRUE(url->startsWith(u"data:image/jpeg;base64,"));
     EXPECT_LE(url->size(), pictureUrlLimit);
@@ -127,10 +138,10 @@ TEST(ChatPictureReading, EachKindOfDataUrlIsLaidOutAndDecodedByItsRule)
          true,
          {210, 157.5},
          1},
-        {"the GIF prefix keeps the aspect, however tall",
+        {"the GIF prefix keeps the aspect up to 1.4 times its width",
          QStringLiteral("data:image/gif;base64,") + pngText,
          true,
-         {210, 2100},
+         {210, 294},
          1},
         {"a GIF animates", dataUrlOf("data:image/gif;base64,", gifFile(4)), true, {210, 210}, 4},
         {"a GIF's frames are bounded",
@@ -220,4 +231,25 @@ TEST(ChatPictureReading, CopyTakesTheLastPieceStrictly)
     EXPECT_TRUE(copiedPicture(dataUrlOf("data:image/png;base64,", png) + u' ').isNull());
     EXPECT_TRUE(copiedPicture(QStringLiteral(",,,")).isNull());
     EXPECT_TRUE(copiedPicture(dataUrlOf("data:image/svg+xml;base64,", "<svg/>")).isNull());
+}
+
+TEST(ChatPictureReading, AHeaderThatPromisesMoreThanItsFramesIsReadFirstAndBounded)
+{
+    for (const PromisingPicture &picture : promisingPictures()) {
+        SCOPED_TRACE(picture.name);
+        const QString url
+            = dataUrlOf(isGifFile(picture.bytes) ? "data:image/gif;base64," : "data:image/bmp;base64,", picture.bytes);
+        const PictureLayout layout = pictureLayout(url);
+        const bool over = qint64(picture.shown.width()) * picture.shown.height() > receivedPixelMost;
+        EXPECT_EQ(layout.shown, !over);
+        // However tall the header says, the frame is at most 1.4 times its width.
+        EXPECT_LE(layout.frame.height(), pictureWidth * tallestStill);
+        const QSize pixels = (layout.frame * 2).toSize();
+        const DecodedPicture decoded = decodePicture(url, pixels);
+        EXPECT_EQ(decoded.frames.isEmpty(), over);
+        for (const QImage &frame : decoded.frames) {
+            EXPECT_LE(frame.width(), pixels.width());
+            EXPECT_LE(frame.height(), pixels.height());
+        }
+    }
 }

@@ -451,6 +451,13 @@ TEST_F(ChatScreenTest, APickedPictureIsSentPendingAndAFailedOneIsRetriedWithItsP
     large.close();
     await(screen->attach(large.fileName(), {}));
     EXPECT_EQ(screen->error(), ChatScreen::tooLargeText());
+    // A file that is no picture says so, not that it is too large.
+    QFile prose(folder.filePath(QStringLiteral("notes.png")));
+    ASSERT_TRUE(prose.open(QIODevice::WriteOnly));
+    prose.write("Shopping: rice, nori, tea.");
+    prose.close();
+    await(screen->attach(prose.fileName(), {}));
+    EXPECT_EQ(screen->error(), ChatScreen::notAPictureText());
     EXPECT_EQ(screen->messageCount(), 3);
     EXPECT_EQ(logged("/api/messages", "POST"), posts);
     EXPECT_FALSE(screen->attaching());

@@ -1,6 +1,7 @@
 // The shared decoration clock, counted in frames and subscribers, never in real time; the painter's
 // conversions to Qt's gradients and dashes; and the avatar's layers and pictures.
 
+#include "picture_files.h"
 #include "test_support.h"
 
 #include "app/decoration-screens/stats_model.h"
@@ -123,8 +124,29 @@ TEST(AvatarRules, LayersPutAurasUnderFrames)
     EXPECT_TRUE(avatarLayers(QString()).isEmpty());
 }
 
+TEST(AvatarRules, AnInlinePictureIsReadFirstBoundedAndDecodedAtTheSizeShown)
+{
+    for (const orvane::test::PromisingPicture &picture : orvane::test::promisingPictures()) {
+        SCOPED_TRACE(picture.name);
+        const QString raw = QStringLiteral("data:image/gif;base64,") + QString::fromLatin1(picture.bytes.toBase64());
+        const std::optional<QImage> avatar = inlinePicture(raw, avatarPicturePixels, Qt::KeepAspectRatioByExpanding);
+        const std::optional<QImage> banner = inlinePicture(raw, bannerPicturePixels, Qt::KeepAspectRatio);
+        if (qint64(picture.shown.width()) * picture.shown.height() > inlinePicturePixels) {
+            EXPECT_FALSE(avatar);
+            EXPECT_FALSE(banner);
+            continue;
+        }
+        ASSERT_TRUE(avatar && banner);
+        EXPECT_LE(std::min(avatar->width(), avatar->height()), avatarPicturePixels.width());
+        EXPECT_LE(std::max(banner->width(), banner->height()), bannerPicturePixels.width());
+    }
+}
+
 TEST(AvatarRules, InlinePicturesAreDecodedStrictly)
 {
+    const auto inlinePicture = [](const QString &raw) {
+        return orvane::inlinePicture(raw, avatarPicturePixels, Qt::KeepAspectRatioByExpanding);
+    };
     EXPECT_TRUE(inlinePicture(dataUrl(png(4))));
     // Up to 600,000 bytes of data; one more and the picture is not decoded (the data after the image's end
     // is padding the decoder ignores).

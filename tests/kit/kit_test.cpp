@@ -1,5 +1,6 @@
 // The symbol table and the remote picture provider.
 
+#include "picture_files.h"
 #include "standin_process.h"
 #include "test_support.h"
 
@@ -165,17 +166,35 @@ TEST(Symbols, AControlWithoutASymbolDrawsNothingAndWarnsOfNothing)
 
 TEST(RemotePictures, DecodeAtTheSizeShownAndOnlyRasterFormats)
 {
+    const auto decoded = [](const QByteArray &bytes, QSize size) {
+        const auto result = RemoteImageProvider::decode(bytes, size);
+        return std::holds_alternative<QImage>(result) ? std::get<QImage>(result) : QImage();
+    };
     QImage wide(800, 400, QImage::Format_RGB32);
     wide.fill(Qt::darkCyan);
-    const QImage scaled = RemoteImageProvider::decode(encoded(wide, "PNG"), QSize(100, 100));
-    EXPECT_EQ(scaled.size(), QSize(200, 100)); // covers the box; the frame clips the rest
-    EXPECT_EQ(RemoteImageProvider::decode(encoded(wide, "JPEG"), QSize()).size(), wide.size());
-    EXPECT_TRUE(RemoteImageProvider::decode("<svg xmlns='http://www.w3.org/2000/svg'/>", QSize(10, 10)).isNull());
-    EXPECT_TRUE(RemoteImageProvider::decode("not a picture", QSize(10, 10)).isNull());
-    // A picture whose pixels would not fit the decoding limit is refused, not allocated.
+    EXPECT_EQ(decoded(encoded(wide, "PNG"), QSize(100, 100)).size(), QSize(200, 100)); // covers the box
+    EXPECT_EQ(decoded(encoded(wide, "JPEG"), QSize()).size(), wide.size());
+    EXPECT_TRUE(decoded("<svg xmlns='http://www.w3.org/2000/svg'/>", QSize(10, 10)).isNull());
+    EXPECT_TRUE(decoded("not a picture", QSize(10, 10)).isNull());
+    // A picture whose header gives more pixels than the bound is refused, not allocated.
     QImage huge(20000, 20000, QImage::Format_Mono);
     huge.fill(0);
-    EXPECT_TRUE(RemoteImageProvider::decode(encoded(huge, "PNG"), QSize()).isNull());
+    EXPECT_EQ(std::get<PictureRefusal>(RemoteImageProvider::decode(encoded(huge, "PNG"), QSize())),
+              PictureRefusal::TooLarge);
+    for (const orvane::test::PromisingPicture &picture : orvane::test::promisingPictures()) {
+        SCOPED_TRACE(picture.name);
+        const auto result = RemoteImageProvider::decode(picture.bytes, QSize(300, 450));
+        if (qint64(picture.shown.width()) * picture.shown.height() > RemoteImageProvider::maxDecodedPixels) {
+            EXPECT_EQ(std::get<PictureRefusal>(result), PictureRefusal::TooLarge);
+            continue;
+        }
+        // Covering the cover's box, no larger than the header's size, and at most four boxes either way:
+        // never the GIF's screen whole.
+        const QImage &image = std::get<QImage>(result);
+        EXPECT_EQ(
+            image.size(),
+            shrunkTo(picture.shown, QSize(300, 450), Qt::KeepAspectRatioByExpanding).boundedTo(QSize(1200, 1800)));
+    }
 }
 
 TEST(RemotePictures, FetchesOnlySecureAddressesFromTheNetwork)

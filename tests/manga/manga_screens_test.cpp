@@ -2,6 +2,7 @@
 // chapter list's resume point, and the reader's chapter switches, failures and the pictures it holds.
 
 #include "tests/client/client_fixture.h"
+#include "tests/support/picture_files.h"
 
 #include "app/manga-screens/manga_detail_screen.h"
 #include "app/manga-screens/manga_list_screen.h"
@@ -251,6 +252,25 @@ TEST_F(MangaScreensTest, ReaderHoldsOnlyThePicturesNearTheViewport)
     EXPECT_EQ(last.picture.height(), 1170);
     EXPECT_DOUBLE_EQ(strip.items()[0].aspect, 3.0); // dropped long ago, its shape remembered
     EXPECT_TRUE(strip.items()[0].picture.isNull());
+}
+
+TEST(MangaPageDecoding, AHeaderThatPromisesMoreThanItsFramesIsReadFirstAndNeverWiderThanAsked)
+{
+    for (const orvane::test::PromisingPicture &picture : orvane::test::promisingPictures()) {
+        SCOPED_TRACE(picture.name);
+        const std::variant<QImage, PictureRefusal> decoded = MangaPageStrip::decode(picture.bytes, 800);
+        if (qint64(picture.shown.width()) * picture.shown.height() > MangaPageStrip::maxPagePixels) {
+            EXPECT_EQ(std::get<PictureRefusal>(decoded), PictureRefusal::TooLarge);
+            continue;
+        }
+        const QImage &page = std::get<QImage>(decoded);
+        EXPECT_EQ(page.width(), std::min(800, picture.shown.width()));
+        // The page keeps the shape its header gives, whatever its frame's.
+        EXPECT_NEAR(double(page.height()) / page.width(), double(picture.shown.height()) / picture.shown.width(),
+                    1.0 / page.width() * picture.shown.height() / picture.shown.width() + 0.01);
+    }
+    EXPECT_EQ(std::get<PictureRefusal>(MangaPageStrip::decode("<html>Not found</html>", 800)),
+              PictureRefusal::NotAPicture);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #pragma once
 // Small picture files for tests, made here byte by byte or by Qt's own writers: a GIF of one-pixel frames
-// whose delays, colours and screen size a test chooses, and any QImage in a format Qt writes.
+// whose delays, colours and screen size a test chooses, headers that promise more than they hold, and
+// any QImage in a format Qt writes.
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <QString>
 
 namespace orvane::test {
@@ -39,6 +42,70 @@ inline QByteArray gifFile(int frames, int delayCs = 10, int width = 1, int heigh
     }
     bytes.append(char(0x3b));
     return bytes;
+}
+
+// A GIF89a whose logical screen says `screen` and whose one image, at the screen's corner, says `frame`:
+// a header may promise a far larger picture than its frame, or the other way round. Its pixels decode as
+// one colour.
+inline QByteArray gifWithScreen(QSize screen, QSize frame)
+{
+    QByteArray bytes("GIF89a");
+    appendLittle(bytes, screen.width());
+    appendLittle(bytes, screen.height());
+    bytes.append(QByteArray::fromHex("800000"
+                                     "ff0000"
+                                     "00ff00"));
+    bytes.append(QByteArray::fromHex("2c00000000"));
+    appendLittle(bytes, frame.width());
+    appendLittle(bytes, frame.height());
+    bytes.append(char(0));
+    bytes.append(QByteArray::fromHex("0202440100"));
+    bytes.append(char(0x3b));
+    return bytes;
+}
+
+// The 54 bytes of a BMP header that says `width` × `height` at 24 bits, with none of its pixels.
+inline QByteArray bmpHeader(int width, int height)
+{
+    QByteArray bytes("BM");
+    const auto appendWord = [&bytes](quint32 value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((value >> shift) & 0xff));
+    };
+    appendWord(54 + quint32(width) * quint32(height) * 3);
+    appendWord(0);
+    appendWord(54);
+    appendWord(40);
+    appendWord(quint32(width));
+    appendWord(quint32(height));
+    bytes.append(QByteArray::fromHex("01001800"));
+    for (int i = 0; i < 6; ++i)
+        appendWord(0);
+    return bytes;
+}
+
+// Pictures whose headers promise sizes that a decoder must read before it decodes anything: `shown` is
+// the size they decode to, which for a GIF is its screen whatever its frame's size.
+struct PromisingPicture
+{
+    const char *name;
+    QByteArray bytes;
+    QSize shown;
+};
+inline QList<PromisingPicture> promisingPictures()
+{
+    return {
+        {"a 6000x6000 GIF screen around a 40x30 frame", gifWithScreen({6000, 6000}, {40, 30}), {6000, 6000}},
+        {"a 4000x4000 GIF screen around a 40x30 frame", gifWithScreen({4000, 4000}, {40, 30}), {4000, 4000}},
+        {"a 10296x30 GIF screen around a 40x30 frame", gifWithScreen({10296, 30}, {40, 30}), {10296, 30}},
+        {"a 40x50718 GIF screen around a 40x30 frame", gifWithScreen({40, 50718}, {40, 30}), {40, 50718}},
+        {"a 40x30 GIF screen under a 40x50718 frame, which its screen cuts",
+         gifWithScreen({40, 30}, {40, 50718}),
+         {40, 30}},
+        {"a GIF without a screen, as large as its frame", gifWithScreen({0, 0}, {300, 200}), {300, 200}},
+        {"a well-formed 3000x20 GIF", gifWithScreen({3000, 20}, {3000, 20}), {3000, 20}},
+        {"a 16000x16000 BMP header", bmpHeader(16000, 16000), {16000, 16000}},
+    };
 }
 
 inline QImage solidImage(int width, int height, QColor colour = QColor(40, 120, 200))

@@ -2,6 +2,7 @@
 
 #include "widgets/core/widget_client.h"
 
+#include "tests/support/picture_files.h"
 #include "tests/support/test_support.h"
 
 #include <QBuffer>
@@ -261,6 +262,19 @@ TEST(Artwork, OnlySafeAddressesAndScaledJpegs)
     const QImage thumbnail = QImage::fromData(*jpeg, "JPEG");
     EXPECT_EQ(thumbnail.size(), QSize(240, 120));
     EXPECT_EQ(thumbnailJpeg("not a picture", 240), std::nullopt);
+
+    // Headers that promise more than their frames: read first, refused past the bound, scaled otherwise.
+    for (const orvane::test::PromisingPicture &picture : orvane::test::promisingPictures()) {
+        SCOPED_TRACE(picture.name);
+        const std::optional<QByteArray> made = thumbnailJpeg(picture.bytes, 240);
+        if (qint64(picture.shown.width()) * picture.shown.height() > coverSourcePixels) {
+            EXPECT_EQ(made, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(made);
+        const QImage shown = QImage::fromData(*made, "JPEG");
+        EXPECT_LE(std::max(shown.width(), shown.height()), 240);
+    }
 }
 
 } // namespace

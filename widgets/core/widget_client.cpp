@@ -2,12 +2,12 @@
 
 #include "platform/app_info.h"
 #include "platform/json.h"
+#include "platform/pictures.h"
 #include "platform/text.h"
 #include "platform/transfer.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -282,32 +282,19 @@ std::optional<QByteArray> thumbnailJpeg(const QByteArray &picture, int maxPixelS
 {
     if (maxPixelSize < 1)
         return std::nullopt;
-    QBuffer source;
-    source.setData(picture);
-    source.open(QIODevice::ReadOnly);
-    QImageReader reader(&source);
-    reader.setAutoTransform(true);
-    // Decoded straight at the size shown, so that a large cover never lands in memory whole.
-    QSize size = reader.size();
-    if (size.isValid() && (size.width() > maxPixelSize || size.height() > maxPixelSize)) {
-        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-            size.transpose();
-        size.scale(maxPixelSize, maxPixelSize, Qt::KeepAspectRatio);
-        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-            size.transpose();
-        reader.setScaledSize(size.expandedTo({1, 1}));
-    }
-    QImage image = reader.read();
-    if (image.isNull())
+    // Decoded straight at the size shown, so that a large cover never lands in memory whole; a header
+    // that gives a size past the bound is refused before anything is decoded.
+    std::variant<QImage, PictureRefusal> decoded
+        = decodeBoundedPicture(picture, QSize(maxPixelSize, maxPixelSize), Qt::KeepAspectRatio, coverSourcePixels);
+    QImage *image = std::get_if<QImage>(&decoded);
+    if (!image)
         return std::nullopt;
-    if (image.width() > maxPixelSize || image.height() > maxPixelSize)
-        image = image.scaled(maxPixelSize, maxPixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QByteArray jpeg;
     QBuffer target(&jpeg);
     target.open(QIODevice::WriteOnly);
     QImageWriter writer(&target, "jpeg");
     writer.setQuality(86);
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
+    if (!writer.write(image->convertToFormat(QImage::Format_RGB32)))
         return std::nullopt;
     return jpeg;
 }

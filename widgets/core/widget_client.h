@@ -79,8 +79,10 @@ QHash<qint64, QString> readCovers(const QByteArray &body);
 QList<qint64> coverLookupIds(const QList<qint64> &ids);
 // Whether a cover address may be downloaded: https, with a host, without a user name or password.
 bool isDownloadableCover(const QString &cover);
+// The most pixels a cover may have as its header says (for a GIF, its screen too), before it is scaled.
+inline constexpr qint64 coverSourcePixels = 16LL * 1024 * 1024;
 // A JPEG whose longer side is at most `maxPixelSize`, decoded straight at that size; nothing when the bytes
-// are no picture.
+// are no picture or their size passes `coverSourcePixels`.
 std::optional<QByteArray> thumbnailJpeg(const QByteArray &picture, int maxPixelSize);
 
 class WidgetClient

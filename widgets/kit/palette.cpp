@@ -2,18 +2,12 @@
 
 #include "platform/pictures.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 #include <algorithm>
 #include <cmath>
 
 namespace orvane::widgets {
 
 namespace {
-
-// A thumbnail never needs more than this to decode, whatever its header claims.
-constexpr int allocationLimitMegabytes = 64;
 
 QColor fromComponents(double red, double green, double blue)
 {
@@ -70,23 +64,11 @@ QImage decodeThumbnail(const QByteArray &bytes, int longestSide)
 {
     if (bytes.isEmpty() || longestSide <= 0)
         return {};
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!isRasterFormat(reader.format()))
-        return {};
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(allocationLimitMegabytes);
-    QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return {};
-    // The orientation may turn the picture; the longer side is the same either way.
-    if (std::max(size.width(), size.height()) > longestSide) {
-        size.scale(longestSide, longestSide, Qt::KeepAspectRatio);
-        reader.setScaledSize(size.expandedTo(QSize(1, 1)));
-    }
-    return reader.read();
+    std::variant<QImage, PictureRefusal> decoded
+        = decodeBoundedPicture(bytes, QSize(longestSide, longestSide), Qt::KeepAspectRatio, thumbnailSourcePixels);
+    if (auto *image = std::get_if<QImage>(&decoded))
+        return std::move(*image);
+    return {};
 }
 
 std::optional<PackedColor> averageColorOf(const QImage &thumbnail)

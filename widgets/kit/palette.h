@@ -26,6 +26,8 @@ using PackedColor = int;
 inline constexpr PackedColor placeholderRgb = 0x442288;
 // Above this luminance (of 0 ... 255) a chip's text is dark ink, at or below it white.
 inline constexpr int chipInkLuminance = 168;
+// The most pixels a picture may have as its header says (for a GIF, its screen too), before it is scaled.
+inline constexpr qint64 thumbnailSourcePixels = 16LL * 1024 * 1024;
 // The longest side of the thumbnail whose pixels give a cover's accent.
 inline constexpr int accentThumbnailSide = 18;
 
@@ -37,7 +39,7 @@ QColor darkInk();
 
 // Decodes `bytes` (a raster picture only) scaled at decoding so that its longer side is at most `longestSide`
 // pixels (a smaller picture keeps its size), turned as its orientation says. A null image when the bytes are
-// no raster picture or would decode past the allocation limit.
+// no raster picture, or when their header (for a GIF, its screen too) gives a size past the bound.
 QImage decodeThumbnail(const QByteArray &bytes, int longestSide);
 
 // The accent of a cover: the mean of an 18-pixel thumbnail, greyish covers mixed towards violet and dark

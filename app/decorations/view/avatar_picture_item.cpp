@@ -19,7 +19,7 @@ void AvatarPictureItem::setRaw(const QString &raw)
     if (raw == m_raw)
         return;
     m_raw = raw;
-    m_image = inlinePicture(raw).value_or(QImage());
+    m_image = inlinePicture(raw, avatarPicturePixels, Qt::KeepAspectRatioByExpanding).value_or(QImage());
     emit rawChanged();
     update();
 }

@@ -8,9 +8,6 @@
 #include "platform/data_url.h"
 #include "platform/pictures.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 namespace orvane {
 
 QList<AvatarLayer> avatarLayers(const QString &equipped)
@@ -25,7 +22,7 @@ QList<AvatarLayer> avatarLayers(const QString &equipped)
     return layers;
 }
 
-std::optional<QImage> inlinePicture(const QString &raw)
+std::optional<QImage> inlinePicture(const QString &raw, QSize box, Qt::AspectRatioMode mode)
 {
     static const QString prefix = QStringLiteral("data:image/");
     if (!raw.startsWith(prefix))
@@ -33,16 +30,10 @@ std::optional<QImage> inlinePicture(const QString &raw)
     std::optional<QByteArray> data = readDataUrl(raw);
     if (!data || data->size() > inlinePictureLimit)
         return std::nullopt;
-    QBuffer buffer(&*data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!isRasterFormat(reader.format()))
-        return std::nullopt;
-    reader.setAllocationLimit(inlineAllocationLimitMb);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    return image;
+    std::variant<QImage, PictureRefusal> decoded = decodeBoundedPicture(*data, box, mode, inlinePicturePixels);
+    if (auto *image = std::get_if<QImage>(&decoded))
+        return std::move(*image);
+    return std::nullopt;
 }
 
 std::optional<QUrl> remotePicture(const QString &raw)

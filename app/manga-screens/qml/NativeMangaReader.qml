@@ -80,13 +80,14 @@ NavigationPage {
             id: pageImage
 
             required property int pageIndex
+            required property int refusal
             property real previousHeight: 0
 
             objectName: "reader.page." + pageImage.pageIndex
             x: Math.round((list.width - page.columnWidth) / 2) // qmllint disable unqualified
             width: page.columnWidth // qmllint disable unqualified
             height: pageImage.implicitHeight
-            failedText: page.screen.pageFailedText // qmllint disable unqualified
+            failedText: page.screen.pageFailedText(pageImage.refusal) // qmllint disable unqualified
             // A page that starts above the viewport and grows would push what the viewer reads down:
             // the view moves with it instead, once the view has finished the change it is making.
             onHeightChanged: {

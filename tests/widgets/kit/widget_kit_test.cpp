@@ -1,6 +1,7 @@
 // The kit's colour rules: the accent a cover gives, the ink of an episode chip, the packed colours, and the
 // glyph of every symbol the widgets draw.
 
+#include "picture_files.h"
 #include "test_support.h"
 
 #include "widgets/kit/palette.h"
@@ -163,3 +164,17 @@ TEST(ChipTexts, ReadInUpperCaseEnglishWithPlainNumbers)
 }
 
 } // namespace
+
+TEST(DecodeThumbnail, AHeaderThatPromisesMoreThanItsFramesIsReadFirstAndBounded)
+{
+    for (const orvane::test::PromisingPicture &picture : orvane::test::promisingPictures()) {
+        SCOPED_TRACE(picture.name);
+        const QImage thumbnail = decodeThumbnail(picture.bytes, 420);
+        if (qint64(picture.shown.width()) * picture.shown.height() > thumbnailSourcePixels) {
+            EXPECT_TRUE(thumbnail.isNull());
+            continue;
+        }
+        ASSERT_FALSE(thumbnail.isNull());
+        EXPECT_LE(std::max(thumbnail.width(), thumbnail.height()), 420);
+    }
+}
