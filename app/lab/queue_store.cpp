@@ -141,6 +141,7 @@ void Queue15Store::commit()
 {
     emit changed();
     save();
+    m_settings.flush(); // a viewer's action: on disk before the queue shows it
 }
 
 std::optional<Queue15Item> Queue15Store::next() const
