@@ -123,6 +123,7 @@ void AlertCenter::setNotifications(bool on, qint64 animeID)
 void AlertCenter::saveFollows()
 {
     m_services.settings.setData(followsKey, encodeFollows(m_follows));
+    m_services.settings.flush(); // a follow, an unfollow or a bell is on disk before the screen shows it
 }
 
 QCoro::Task<QList<EpisodeAlertHit>> AlertCenter::check(bool notify, std::stop_token stop)

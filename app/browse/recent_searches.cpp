@@ -55,6 +55,7 @@ void RecentSearches::clear()
     const bool had = !m_terms.isEmpty();
     m_terms.clear();
     m_settings.remove(key);
+    m_settings.flush();
     if (had)
         emit termsChanged();
 }

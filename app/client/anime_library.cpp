@@ -54,22 +54,25 @@ void AnimeLibrary::toggleFavorite(qint64 animeId)
 {
     if (!m_favorites.remove(animeId))
         m_favorites.insert(animeId);
-    emit favoritesChanged();
     saveFavorites();
+    m_settings.flush(); // the viewer's press: on disk before the heart shows it
+    emit favoritesChanged();
 }
 
 void AnimeLibrary::removeHistory(const QSet<qint64> &animeIds)
 {
     m_history.removeIf([&](const WatchRecord &record) { return animeIds.contains(record.anime.id); });
-    emit historyChanged();
     saveHistory();
+    m_settings.flush();
+    emit historyChanged();
 }
 
 void AnimeLibrary::clearHistory()
 {
     m_history.clear();
-    emit historyChanged();
     m_settings.remove(historyKey);
+    m_settings.flush();
+    emit historyChanged();
 }
 
 void AnimeLibrary::recordWatch(const std::optional<Anime> &anime, int episode, const QString &language, double seconds,

@@ -255,6 +255,9 @@ void Collections15Store::save()
     m_settings.setMap(notesKey, mapToJson(m_notes));
     m_settings.setMap(rewatchesKey, mapToJson(m_rewatches));
     m_settings.setList(hiddenKey, hiddenToJson(m_hidden));
+    // Every change here is a viewer's action that the screen confirms: it is on disk before it shows, in
+    // one write however many keys it touched.
+    m_settings.flush();
 }
 
 void Collections15Store::createList(const QString &name)

@@ -120,6 +120,9 @@ void CreditStore::save()
     m_settings.setList(completedSeriesKey, textList(m_completedSeries));
     m_settings.setData(watchLogKey, encodeRecords(m_watchLog));
     m_settings.setData(transactionsKey, encodeRecords(m_transactions));
+    // What is saved here is credits earned or spent and what is worn: on disk, in one write, before the
+    // balance or the avatar shows it.
+    m_settings.flush();
 }
 
 void CreditStore::clearPendingLevelUp()

@@ -26,11 +26,12 @@ void DecorationFavourites::toggle(const QString &id)
 {
     if (!m_ids.remove(id))
         m_ids.insert(id);
-    emit changed();
     QJsonArray stored;
     for (const QString &member : std::as_const(m_ids))
         stored.append(member);
     m_settings.setList(key, stored);
+    m_settings.flush(); // on disk before the star shows it
+    emit changed();
 }
 
 } // namespace orvane

@@ -190,6 +190,7 @@ void StudioPresetStore8::remove(const QString &id)
 void StudioPresetStore8::persist()
 {
     m_settings.setData(key, encodePresets(presets()));
+    m_settings.flush(); // a saved or removed preset is on disk before the list shows it
 }
 
 } // namespace orvane

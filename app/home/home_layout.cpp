@@ -138,7 +138,6 @@ void HomeLayout8::toggleHidden(HomeSection8 section, bool visible)
 void HomeLayout8::reset()
 {
     m_order = QList<HomeSection8>(std::begin(defaultOrder), std::end(defaultOrder));
-    save();
     m_hidden.clear();
     save();
     emit changed();
@@ -153,6 +152,7 @@ void HomeLayout8::save()
             hidden.append(section);
     }
     m_settings.setList(hiddenKey, rawValues(hidden));
+    m_settings.flush(); // each change is a press in the editor: on disk before the editor shows it
 }
 
 QHash<int, QByteArray> ListTraits<HomeLayoutRow>::roleNames()

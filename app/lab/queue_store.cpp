@@ -141,6 +141,7 @@ void Queue15Store::commit()
 {
     emit changed();
     save();
+    m_settings.flush(); // a viewer's action: on disk before the queue shows it
 }
 
 std::optional<Queue15Item> Queue15Store::next() const
@@ -199,8 +200,12 @@ int Queue15Store::seed(const QList<WatchTick> &log)
             continue;
         m_items.append({QUuid::createUuid(), animeID, row.title, next, std::nullopt, m_clock.now(), false});
         ++added;
-        commit(); // each addition is saved; the settings coalesce the writes into one file replacement
+        // Each addition is told and saved; the file is written once, for the whole seed.
+        emit changed();
+        save();
     }
+    if (added > 0)
+        m_settings.flush();
     return added;
 }
 

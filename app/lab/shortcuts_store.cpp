@@ -68,6 +68,7 @@ void Shortcuts15Store::setPins(QList<qint64> pins)
     for (const qint64 id : std::as_const(m_pins))
         stored.append(id);
     m_settings.setList(pinsKey, stored);
+    m_settings.flush(); // a pin is a viewer's action: on disk before it shows
     emit pinsChanged();
 }
 

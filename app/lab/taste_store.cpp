@@ -238,6 +238,7 @@ void Taste15Store::savePreset(int slot)
                           {presetDiversity, m_diversity},
                           {presetMood, QString::fromLatin1(moodInfo(m_mood).rawValue)},
                       });
+    m_settings.flush();
     emit changed(); // the slot's Load button follows
 }
 

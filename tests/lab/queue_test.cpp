@@ -324,8 +324,7 @@ TEST(QueueStoreLoad, ASeedOfManySeriesReachesTheDiskInOneWrite)
     for (qint64 series = 1; series <= 200; ++series)
         log << tick(series, series);
     EXPECT_EQ(store.seed(log), 200);
-    EXPECT_EQ(settings.diskWrites(), 0); // pending, coalesced
-    ASSERT_TRUE(test::waitUntil([&] { return settings.diskWrites() > 0; }));
+    // A viewer's action: written before it returns, in one write for all 200 series.
     EXPECT_EQ(settings.diskWrites(), 1);
     Settings reread(folder.filePath(u"settings.json"_qs));
     EXPECT_EQ(Queue15Store(reread, clock).items().size(), 200);
