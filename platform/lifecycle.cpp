@@ -10,21 +10,42 @@
 #include <cstdio>
 #include <memory>
 
+#include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <malloc.h>
+#include <semaphore.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace orvane {
 
 namespace {
 int g_signalPipe[2] = {-1, -1};
+// Woken by the signal, the watchdog gives the event loop its grace and then ends the process itself.
+sem_t g_signalled;
+volatile std::sig_atomic_t g_signal = 0;
 
-void onSignal(int)
+void onSignal(int signal)
 {
     const char byte = 1;
-    // Only async-signal-safe work here: wake the event loop through the socket.
+    // Only async-signal-safe work here: wake the event loop through the socket, and the watchdog.
+    g_signal = signal;
     [[maybe_unused]] const auto written = ::write(g_signalPipe[0], &byte, 1);
+    sem_post(&g_signalled);
+}
+
+void watchTermination()
+{
+    while (sem_wait(&g_signalled) != 0 && errno == EINTR) {}
+    timespec grace{terminationGraceMs / 1000, long(terminationGraceMs % 1000) * 1000000};
+    while (nanosleep(&grace, &grace) != 0 && errno == EINTR) {}
+    // Still here: the main thread is busy, or its way out is too slow. The signal's own default ends it.
+    const int signal = g_signal == 0 ? SIGTERM : int(g_signal);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    _exit(128 + signal);
 }
 } // namespace
 
@@ -44,6 +65,8 @@ void quitOnTerminationSignals()
         [[maybe_unused]] const auto got = ::read(g_signalPipe[1], &byte, 1);
         QCoreApplication::quit();
     });
+    sem_init(&g_signalled, 0, 0);
+    std::thread(watchTermination).detach();
     struct sigaction action{};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);

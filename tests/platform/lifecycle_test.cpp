@@ -1,5 +1,5 @@
 // SIGTERM and SIGINT end the event loop instead of the process, so that what the settings hold in memory
-// still reaches the disk.
+// still reaches the disk; a process too busy to end its loop ends all the same.
 
 #include "child_role.h"
 #include "test_support.h"
@@ -13,6 +13,8 @@
 
 #include <csignal>
 #include <cstdio>
+
+#include <unistd.h>
 
 using namespace orvane;
 
@@ -29,6 +31,17 @@ int holdAChangeUntilSignalled()
     return QCoreApplication::exec();
 }
 const bool childRegistered = test::registerChildRole("hold-until-signalled", holdAChangeUntilSignalled);
+
+// The child: a main thread that never returns to its event loop, as one laying out a huge text would.
+int stayBusy()
+{
+    quitOnTerminationSignals();
+    std::puts("busy");
+    std::fflush(stdout);
+    for (;;)
+        ::usleep(10000);
+}
+const bool busyRegistered = test::registerChildRole("stay-busy", stayBusy);
 
 } // namespace
 
@@ -57,3 +70,15 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, testing::Values(SIGTERM, SI
                          [](const testing::TestParamInfo<int> &info) {
                              return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
                          });
+
+TEST(TerminationSignal, EndsAProcessWhoseMainThreadIsTooBusyToQuit)
+{
+    ASSERT_TRUE(busyRegistered);
+    QProcess child;
+    test::startChild(child, "stay-busy");
+    ASSERT_TRUE(test::waitForLine(child, "busy"));
+    ASSERT_EQ(::kill(pid_t(child.processId()), SIGTERM), 0);
+    // Without the watchdog it never ends; with it, after its grace.
+    ASSERT_TRUE(child.waitForFinished(10000)) << "SIGTERM left the busy process running";
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+}
