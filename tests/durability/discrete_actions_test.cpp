@@ -115,8 +115,8 @@ TEST(DiscreteActions, EachIsOnDiskInOneWriteBeforeItReturns)
          QStringLiteral("5")},
         {"a favourite decoration", [&decoration](Stores &s) { s.favourites.toggle(decoration.id); },
          DecorationFavourites::key, decoration.id},
-        {"a home section moved", [](Stores &s) { s.home.move(HomeSection8::Trending, true); },
-         HomeLayout8::orderKey, QStringLiteral("trending")},
+        {"a home section moved", [](Stores &s) { s.home.move(HomeSection8::Trending, true); }, HomeLayout8::orderKey,
+         QStringLiteral("trending")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
