@@ -98,6 +98,7 @@ public:
         m_process.setProcessEnvironment(environment);
         m_elapsed.start();
         m_process.start(program, arguments);
+        m_process.waitForStarted();
     }
     ~Run()
     {
