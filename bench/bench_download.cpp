@@ -11,7 +11,7 @@
 // of its own against one stand-in started here, and the repetitions of both sides run mixed in a random order.
 
 #include "budget.h"
-#include "fetch_process.h"
+#include "fetch_benchmark.h"
 #include "standin_service.h"
 
 #include "app/downloads/hls_playlist.h"
@@ -35,7 +35,6 @@ const orvane::bench::Budgets budgets{{"BM_SaveHlsEpisode", "download_ms", 1}};
 
 constexpr int delayMs = 50;
 constexpr int timeoutMs = 180000;
-constexpr int repetitions = 7;
 constexpr double memoryGrowthBudgetMiB = 8;
 // The engine's segments in flight, which the baseline matches with as many curl processes.
 const int parallelFetches = orvane::MediaFetch::Limits{}.parallel;
@@ -158,9 +157,6 @@ std::optional<double> transferMs(const QByteArray &output, size_t count)
     return seen >= count ? std::optional(ms) : std::nullopt;
 }
 
-// The highest peak memory of the short episode's saves so far.
-std::optional<double> shortPeakMiB;
-
 void BM_SaveHlsEpisode_baseline(benchmark::State &state)
 {
     if (!standin().ready()) {
@@ -216,58 +212,27 @@ void BM_SaveHlsEpisode_baseline(benchmark::State &state)
     state.counters["bytes"] = double(bytes);
     QDir(folder).removeRecursively();
 }
-BENCHMARK(BM_SaveHlsEpisode_baseline)
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(repetitions)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveHlsEpisode_baseline)->Apply(orvane::bench::fetchCases);
 
-struct EngineSave
-{
-    double seconds = 0;
-    double downloadMs = 0;
-    double peakMiB = 0;
-    qint64 bytes = 0;
-    QByteArray error; // empty when the episode was saved
-};
-
-EngineSave saveWithEngine(int64_t size)
+// The engine's save of one episode, and the size of what it saved.
+orvane::bench::AppFetch saveWithEngine(int64_t size, qint64 *bytes = nullptr)
 {
     const QString folder = QDir::currentPath() + QStringLiteral("/engine-support");
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    EngineSave save;
-    orvane::bench::ProcessRun run;
-    static const QRegularExpression took(QStringLiteral("download-ms=([0-9.]+)"));
-    if (!orvane::bench::runProcess(QStringLiteral(ORVANE_DOWNLOAD_ONCE_PROGRAM), {packageUrl(size).toString(), folder},
-                                   standin().environment, timeoutMs, &run)) {
-        save.error = "the download engine failed: " + run.error;
-    } else if (const auto match = took.match(QString::fromUtf8(run.output)); !match.hasMatch()) {
-        save.error = "the download engine reported no time";
-    } else {
-        save.seconds = run.seconds;
-        save.downloadMs = match.captured(1).toDouble();
-        save.peakMiB = orvane::bench::reportedPeakMiB(run.output);
-        save.bytes = bytesBelow(folder + QStringLiteral("/OfflineMedia"));
-    }
+    orvane::bench::AppFetch save
+        = orvane::bench::runAppFetch(QStringLiteral(ORVANE_DOWNLOAD_ONCE_PROGRAM),
+                                     {packageUrl(size).toString(), folder}, standin().environment, timeoutMs);
+    if (bytes)
+        *bytes = bytesBelow(folder + QStringLiteral("/OfflineMedia"));
     QDir(folder).removeRecursively();
     return save;
 }
 
-// The short episode's peak memory, the reference of the long one's: from its repetitions so far, or, when
-// the mixed order brought the long one first, from a save of its own.
-std::optional<double> shortEpisodePeakMiB()
-{
-    if (!shortPeakMiB) {
-        const EngineSave reference = saveWithEngine(0);
-        if (!reference.error.isEmpty())
-            return std::nullopt;
-        shortPeakMiB = reference.peakMiB;
-    }
-    return shortPeakMiB;
-}
+orvane::bench::MemoryReference shortEpisode([]() -> std::optional<double> {
+    const orvane::bench::AppFetch save = saveWithEngine(0);
+    return save.error.isEmpty() ? std::optional(save.peakMiB) : std::nullopt;
+});
 
 void BM_SaveHlsEpisode(benchmark::State &state)
 {
@@ -275,34 +240,24 @@ void BM_SaveHlsEpisode(benchmark::State &state)
         state.SkipWithError("the stand-in did not start");
         return;
     }
-    EngineSave save;
+    orvane::bench::AppFetch save;
+    qint64 bytes = 0;
     for (auto _ : state) {
-        save = saveWithEngine(state.range(0));
+        save = saveWithEngine(state.range(0), &bytes);
         if (!save.error.isEmpty()) {
-            state.SkipWithError(save.error.constData());
+            state.SkipWithError(("the download engine: " + save.error).constData());
             return;
         }
         state.SetIterationTime(save.seconds);
     }
     state.counters["download_ms"] = save.downloadMs;
     state.counters["peak_rss_mib"] = save.peakMiB;
-    state.counters["bytes"] = double(save.bytes);
-    if (state.range(0) == 0) {
-        shortPeakMiB = std::max(shortPeakMiB.value_or(0), save.peakMiB);
-        return;
-    }
-    const std::optional<double> reference = shortEpisodePeakMiB();
-    if (!reference)
-        state.SkipWithError("the short episode, the reference of the memory, could not be saved");
-    else if (save.peakMiB - *reference > memoryGrowthBudgetMiB)
-        state.SkipWithError("memory grew with the episode's size");
+    state.counters["bytes"] = double(bytes);
+    if (state.range(0) == 0)
+        shortEpisode.add(save.peakMiB);
+    else if (const char *fault = shortEpisode.growthFault(save.peakMiB, memoryGrowthBudgetMiB))
+        state.SkipWithError(fault);
 }
-BENCHMARK(BM_SaveHlsEpisode)
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(repetitions)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveHlsEpisode)->Apply(orvane::bench::fetchCases);
 
 } // namespace

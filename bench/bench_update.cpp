@@ -6,7 +6,7 @@
 // fetch is a process of its own against one stand-in started here.
 
 #include "budget.h"
-#include "fetch_process.h"
+#include "fetch_benchmark.h"
 #include "standin_service.h"
 
 #include "../tests/standin/update_package_bytes.h"
@@ -36,7 +36,6 @@ const orvane::bench::Budgets budgets{{"BM_FetchUpdatePackage/1", "download_ms", 
 
 constexpr int delayMs = 50;
 constexpr int timeoutMs = 300000;
-constexpr int repetitions = 7;
 constexpr double memoryGrowthBudgetMiB = 8;
 constexpr qint64 megabyte = 1000 * 1000;
 
@@ -121,61 +120,25 @@ void BM_FetchUpdatePackage_baseline(benchmark::State &state)
     state.counters["bytes"] = double(QFile(out).size());
     QFile::remove(out);
 }
-BENCHMARK(BM_FetchUpdatePackage_baseline)
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(repetitions)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FetchUpdatePackage_baseline)->Apply(orvane::bench::fetchCases);
 
-struct DownloaderFetch
-{
-    double seconds = 0;
-    double downloadMs = 0;
-    double peakMiB = 0;
-    QByteArray error; // empty when the package was fetched and verified
-};
-
-DownloaderFetch fetchWithDownloader(qint64 size)
+orvane::bench::AppFetch fetchWithDownloader(qint64 size)
 {
     const QString folder = QDir::currentPath() + QStringLiteral("/updates");
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     settleDisk();
-    DownloaderFetch fetch;
-    orvane::bench::ProcessRun run;
-    static const QRegularExpression took(QStringLiteral("download-ms=([0-9.]+)"));
-    if (!orvane::bench::runProcess(QStringLiteral(ORVANE_UPDATE_ONCE_PROGRAM),
-                                   {packageUrl(size), QString::number(size), packageDigest(size), folder},
-                                   standin().environment, timeoutMs, &run)) {
-        fetch.error = "the update download failed: " + run.error;
-    } else if (const auto match = took.match(QString::fromUtf8(run.output)); !match.hasMatch()) {
-        fetch.error = "the update download reported no time";
-    } else {
-        fetch.seconds = run.seconds;
-        fetch.downloadMs = match.captured(1).toDouble();
-        fetch.peakMiB = orvane::bench::reportedPeakMiB(run.output);
-    }
+    orvane::bench::AppFetch fetch = orvane::bench::runAppFetch(
+        QStringLiteral(ORVANE_UPDATE_ONCE_PROGRAM),
+        {packageUrl(size), QString::number(size), packageDigest(size), folder}, standin().environment, timeoutMs);
     QDir(folder).removeRecursively();
     return fetch;
 }
 
-// The highest peak memory of the small package's fetches so far.
-std::optional<double> smallPeakMiB;
-
-// The reference of the large package's memory: the small one's fetches so far, or, when the mixed order
-// brought the large one first, a fetch of its own.
-std::optional<double> smallPackagePeakMiB()
-{
-    if (!smallPeakMiB) {
-        const DownloaderFetch reference = fetchWithDownloader(packageSize(0));
-        if (!reference.error.isEmpty())
-            return std::nullopt;
-        smallPeakMiB = reference.peakMiB;
-    }
-    return smallPeakMiB;
-}
+orvane::bench::MemoryReference smallPackage([]() -> std::optional<double> {
+    const orvane::bench::AppFetch fetch = fetchWithDownloader(packageSize(0));
+    return fetch.error.isEmpty() ? std::optional(fetch.peakMiB) : std::nullopt;
+});
 
 void BM_FetchUpdatePackage(benchmark::State &state)
 {
@@ -184,11 +147,11 @@ void BM_FetchUpdatePackage(benchmark::State &state)
         return;
     }
     const qint64 size = packageSize(state.range(0));
-    DownloaderFetch fetch;
+    orvane::bench::AppFetch fetch;
     for (auto _ : state) {
         fetch = fetchWithDownloader(size);
         if (!fetch.error.isEmpty()) {
-            state.SkipWithError(fetch.error.constData());
+            state.SkipWithError(("the update download: " + fetch.error).constData());
             return;
         }
         state.SetIterationTime(fetch.seconds);
@@ -196,22 +159,11 @@ void BM_FetchUpdatePackage(benchmark::State &state)
     state.counters["download_ms"] = fetch.downloadMs;
     state.counters["peak_rss_mib"] = fetch.peakMiB;
     state.counters["bytes"] = double(size);
-    if (state.range(0) == 0) {
-        smallPeakMiB = std::max(smallPeakMiB.value_or(0), fetch.peakMiB);
-        return;
-    }
-    const std::optional<double> reference = smallPackagePeakMiB();
-    if (!reference)
-        state.SkipWithError("the small package, the reference of the memory, could not be fetched");
-    else if (fetch.peakMiB - *reference > memoryGrowthBudgetMiB)
-        state.SkipWithError("memory grew with the package's size");
+    if (state.range(0) == 0)
+        smallPackage.add(fetch.peakMiB);
+    else if (const char *fault = smallPackage.growthFault(fetch.peakMiB, memoryGrowthBudgetMiB))
+        state.SkipWithError(fault);
 }
-BENCHMARK(BM_FetchUpdatePackage)
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(repetitions)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FetchUpdatePackage)->Apply(orvane::bench::fetchCases);
 
 } // namespace
