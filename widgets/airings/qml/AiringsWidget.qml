@@ -22,14 +22,20 @@ Item {
         accent: OvKit.indigo
         radius: 22
     }
-    // A desktop has no lock screen behind the accessory families: they sit on a dark plate of their own.
-    Rectangle {
+    // A desktop has no lock screen behind the accessory families: they sit on a dark plate of their own,
+    // made only for them (hidden, its large corners would still be drawn into a pixmap). Its component
+    // reaches the view's id unqualified, as the layouts' below do.
+    // qmllint disable unqualified
+    Loader {
         anchors.fill: parent
-        visible: !root.homeScreen
-        radius: root.family === "circular" ? width / 2 : height / 4
-        color: Qt.alpha(OvKit.night, 0.88)
-        Accessible.ignored: true
+        active: !root.homeScreen
+        sourceComponent: Rectangle {
+            radius: root.family === "circular" ? width / 2 : height / 4
+            color: Qt.alpha(OvKit.night, 0.88)
+            Accessible.ignored: true
+        }
     }
+    // qmllint enable unqualified
 
     // The link of the whole widget where its family has one (large: Home; rectangular: the first title).
     OvTapTarget {

@@ -21,14 +21,20 @@ OvTapTarget {
         accent: OvKit.mint
         radius: 22
     }
-    // A desktop has no lock screen behind the accessory families: they sit on a dark plate of their own.
-    Rectangle {
+    // A desktop has no lock screen behind the accessory families: they sit on a dark plate of their own,
+    // made only for them (hidden, its large corners would still be drawn into a pixmap). Its component
+    // reaches the view's id unqualified, as the layouts' below do.
+    // qmllint disable unqualified
+    Loader {
         anchors.fill: parent
-        visible: view.faces.accessory
-        radius: view.faces.layout === "circular" ? width / 2 : height / 4
-        color: Qt.alpha(OvKit.night, 0.88)
-        Accessible.ignored: true
+        active: view.faces.accessory
+        sourceComponent: Rectangle {
+            radius: view.faces.layout === "circular" ? width / 2 : height / 4
+            color: Qt.alpha(OvKit.night, 0.88)
+            Accessible.ignored: true
+        }
     }
+    // qmllint enable unqualified
     // Only the family's own layout is made: the others would hold their items, and their place in the
     // assistive tree, for nothing. This version of Qt cannot make a loader's components bound ones when the
     // view is made inside the host's context, so the layouts below reach the view's id unqualified.
