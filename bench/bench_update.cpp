@@ -1,12 +1,12 @@
 // Fetching an update package from a host that holds its answer back 50 ms, with the update download
-// (streamed to disk, written and hashed beside the network, verified) against `curl` of the same address
-// in the same run, for a 20 MB and a 200 MB package. The large one's download is budgeted at 1 times the
-// baseline's; the download's peak memory for the large package may exceed the small one's by at most
-// 8 MiB, since the body never sits in memory. Each fetch is a process of its own against one stand-in
-// started here.
+// (streamed to disk, written and hashed beside the network, verified, synced before it takes its name)
+// against `curl` of the same address followed by `sync FILE`, in the same run, for a 20 MB and a 200 MB
+// package. The large one's download is budgeted at 1 times the baseline's; the download's peak memory for
+// the large package may exceed the small one's by at most 8 MiB, since the body never sits in memory. Each
+// fetch is a process of its own against one stand-in started here.
 
 #include "budget.h"
-#include "fetch_process.h"
+#include "fetch_benchmark.h"
 #include "standin_service.h"
 
 #include "../tests/standin/update_package_bytes.h"
@@ -19,16 +19,17 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 
 #include <unistd.h>
 
 namespace {
 
-// The large package's download against curl's, each from the request's start to the file in place (curl's
-// own "time_total"; the download's own clock around it in the fetching process), so that neither counts the
-// start of its process: the app downloads in a process that has long started. The processes' whole times
-// are reported beside it. The small package, whose time is mostly the first connection, is the reference of
-// the memory's growth.
+// The large package's download against curl's, each from the request's start to the file in place and on
+// the disk (curl's own "time_total" and then the sync of its file; the download's own clock around it in the
+// fetching process), so that neither counts the start of its process: the app downloads in a process that
+// has long started. The processes' whole times are reported beside it. The small package, whose time is
+// mostly the first connection, is the reference of the memory's growth.
 const orvane::bench::Budgets budgets{{"BM_FetchUpdatePackage/1", "download_ms", 1},
                                      {"BM_FetchUpdatePackage/0", "download_ms", 2}};
 [[maybe_unused]] const bool interleaved = orvane::bench::interleaveRepetitions();
@@ -79,8 +80,6 @@ void settleDisk()
     ::sync();
 }
 
-std::map<int64_t, double> peakMiB;
-
 void BM_FetchUpdatePackage_baseline(benchmark::State &state)
 {
     if (!standin().ready()) {
@@ -102,24 +101,44 @@ void BM_FetchUpdatePackage_baseline(benchmark::State &state)
             state.SkipWithError(("curl failed: " + run.error).constData());
             return;
         }
-        state.SetIterationTime(run.seconds);
         static const QRegularExpression total(QStringLiteral("time-total=([0-9.]+)"));
         const auto match = total.match(QString::fromUtf8(run.output));
         if (!match.hasMatch()) {
             state.SkipWithError("curl reported no time");
             return;
         }
-        state.counters["download_ms"] = match.captured(1).toDouble() * 1000;
+        // The download syncs its package before it names it; curl's file is synced as `sync FILE` does.
+        orvane::bench::ProcessRun synced;
+        if (!orvane::bench::runProcess(QStringLiteral("sync"), {out}, QProcessEnvironment::systemEnvironment(),
+                                       timeoutMs, &synced)) {
+            state.SkipWithError(("sync failed: " + synced.error).constData());
+            return;
+        }
+        state.SetIterationTime(run.seconds + synced.seconds);
+        state.counters["download_ms"] = match.captured(1).toDouble() * 1000 + synced.seconds * 1000;
     }
     state.counters["bytes"] = double(QFile(out).size());
     QFile::remove(out);
 }
-BENCHMARK(BM_FetchUpdatePackage_baseline)
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FetchUpdatePackage_baseline)->Apply(orvane::bench::fetchCases);
+
+orvane::bench::AppFetch fetchWithDownloader(qint64 size)
+{
+    const QString folder = QDir::currentPath() + QStringLiteral("/updates");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    settleDisk();
+    orvane::bench::AppFetch fetch = orvane::bench::runAppFetch(
+        QStringLiteral(ORVANE_UPDATE_ONCE_PROGRAM),
+        {packageUrl(size), QString::number(size), packageDigest(size), folder}, standin().environment, timeoutMs);
+    QDir(folder).removeRecursively();
+    return fetch;
+}
+
+orvane::bench::MemoryReference smallPackage([]() -> std::optional<double> {
+    const orvane::bench::AppFetch fetch = fetchWithDownloader(packageSize(0));
+    return fetch.error.isEmpty() ? std::optional(fetch.peakMiB) : std::nullopt;
+});
 
 void BM_FetchUpdatePackage(benchmark::State &state)
 {
@@ -128,37 +147,23 @@ void BM_FetchUpdatePackage(benchmark::State &state)
         return;
     }
     const qint64 size = packageSize(state.range(0));
-    const QString digest = packageDigest(size);
-    const QString folder = QDir::currentPath() + QStringLiteral("/updates");
-    double peak = 0;
+    orvane::bench::AppFetch fetch;
     for (auto _ : state) {
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        settleDisk();
-        orvane::bench::ProcessRun run;
-        if (!orvane::bench::runProcess(QStringLiteral(ORVANE_UPDATE_ONCE_PROGRAM),
-                                       {packageUrl(size), QString::number(size), digest, folder}, standin().environment,
-                                       timeoutMs, &run)) {
-            state.SkipWithError(("the update download failed: " + run.error).constData());
+        fetch = fetchWithDownloader(size);
+        if (!fetch.error.isEmpty()) {
+            state.SkipWithError(("the update download: " + fetch.error).constData());
             return;
         }
-        state.SetIterationTime(run.seconds);
-        static const QRegularExpression took(QStringLiteral("download-ms=([0-9.]+)"));
-        const auto match = took.match(QString::fromUtf8(run.output));
-        if (!match.hasMatch()) {
-            state.SkipWithError("the update download reported no time");
-            return;
-        }
-        state.counters["download_ms"] = match.captured(1).toDouble();
-        peak = std::max(peak, orvane::bench::reportedPeakMiB(run.output));
+        state.SetIterationTime(fetch.seconds);
     }
-    QDir(folder).removeRecursively();
-    peakMiB[state.range(0)] = peak;
-    state.counters["peak_rss_mib"] = peak;
+    state.counters["download_ms"] = fetch.downloadMs;
+    state.counters["peak_rss_mib"] = fetch.peakMiB;
     state.counters["bytes"] = double(size);
-    if (state.range(0) == 1 && peakMiB.count(0) && peak - peakMiB[0] > memoryGrowthBudgetMiB)
-        state.SkipWithError("memory grew with the package's size");
+    if (state.range(0) == 0)
+        smallPackage.add(fetch.peakMiB);
+    else if (const char *fault = smallPackage.growthFault(fetch.peakMiB, memoryGrowthBudgetMiB))
+        state.SkipWithError(fault);
 }
-BENCHMARK(BM_FetchUpdatePackage)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FetchUpdatePackage)->Apply(orvane::bench::fetchCases);
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A fetch run as a process of its own, for the benchmarks that set one of the app's fetches against a
 // command-line tool of the same address: the process is timed from its start to its end, and the app's
-// side reports its own peak memory as its last line, so that the figure is that process's alone.
+// side reports the fetch's own time and its peak memory, so that the figures are that process's alone.
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -293,10 +293,15 @@ QCoro::Task<> Downloads::runItem(QString id, std::stop_token stop)
     }
     const int episode = found->episode;
     const QString language = found->language;
-    update(id, [](DownloadItem &item) {
-        item.state = State::Resolving;
-        item.note.clear();
-    });
+    // Shown, not stored: a restart queues an item in work again whatever step it was at, and the index is
+    // written with the transfer's start a moment later.
+    update(
+        id,
+        [](DownloadItem &item) {
+            item.state = State::Resolving;
+            item.note.clear();
+        },
+        false);
     try {
         StreamInfo info = co_await m_resolver(anime, episode, language, stop);
         co_await saveMedia(id, std::move(info), stop);

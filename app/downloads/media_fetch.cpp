@@ -9,8 +9,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -42,11 +42,19 @@ MediaFetch::MediaFetch(Transfer &transfer, Clock &clock, Limits limits)
 
 bool writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString partial = path + QStringLiteral(".part");
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return file.write(bytes) == bytes.size() && file.commit();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    // rename() replaces a file already there in one step, as a renamed segment does.
+    if (!written || std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
 }
 
 QCoro::Task<QByteArray> MediaFetch::text(QUrl url, qint64 cap, std::stop_token stop)

@@ -48,7 +48,10 @@ private:
     Limits m_limits;
 };
 
-// Writes `bytes` to `path` at once, readable by the user alone; false when it could not.
+// Writes `bytes` to `path` as every file of a saved episode is written: whole under a ".part" name, then
+// renamed into place, so that a file that a killed process leaves is complete or absent; readable by the user
+// alone. Like the segments it is not synced on its own, which would hold up the queue for every small
+// file. False when it could not.
 bool writeWhole(const QString &path, const QByteArray &bytes);
 
 } // namespace orvane

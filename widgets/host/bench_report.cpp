@@ -2,46 +2,52 @@
 
 #include "widget_host.h"
 
-#include "platform/lifecycle.h" // residentMemoryKiB
-
 #include <QCoreApplication>
 #include <QQuickView>
 #include <QTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
+#include <unistd.h>
 
 namespace orvane::widgets {
 
 namespace {
 
-// The processor time of the whole process, every thread's, user and system, in milliseconds.
-double processorMilliseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
 // Long enough for the windows' last frames with the entries, and the thumbnails' decoding, to be done.
 constexpr std::chrono::milliseconds settleTime{1500};
+
+void say(const char *line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
 
 } // namespace
 
 BenchReport::BenchReport(WidgetHost &host, std::chrono::milliseconds idleFor, QObject *parent)
-    : QObject(parent), m_host(host), m_idleFor(idleFor)
+    : QObject(parent), m_host(host), m_idleFor(idleFor), m_input(STDIN_FILENO, QSocketNotifier::Read)
 {
+    // The benchmark's lines count only once the idle frames are reported.
+    m_input.setEnabled(false);
+    connect(&m_input, &QSocketNotifier::activated, this, &BenchReport::readCommands);
     m_pending = int(m_host.placed().size());
+    m_undrawn = int(m_host.placed().size());
     for (const auto &widget : m_host.placed()) {
         connect(widget.get(), &PlacedWidget::reloaded, this, &BenchReport::widgetReloaded);
+        connect(
+            widget->window(), &QQuickWindow::frameSwapped, this,
+            [this] {
+                if (--m_undrawn == 0)
+                    say("first-frame");
+            },
+            Qt::SingleShotConnection);
         connect(widget->window(), &QQuickWindow::frameSwapped, this, [this] {
             if (m_stage == Stage::Idle)
                 ++m_frames;
         });
     }
     if (m_pending == 0) {
-        std::printf("no widgets placed\n");
+        say("no widgets placed");
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(2); });
     }
 }
@@ -54,9 +60,8 @@ void BenchReport::widgetReloaded()
         m_stage = Stage::Settling;
         QTimer::singleShot(settleTime, this, &BenchReport::startIdle);
     } else if (m_stage == Stage::Reloading) {
-        std::printf("reload cpu-ms=%.1f\n", processorMilliseconds() - m_cpuAtReload);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
+        m_stage = Stage::Listening;
+        say("reloaded");
     }
 }
 
@@ -68,16 +73,34 @@ void BenchReport::startIdle()
 
 void BenchReport::endIdle()
 {
-    std::printf("idle frames=%d rss-kib=%lld\n", m_frames, residentMemoryKiB());
+    m_stage = Stage::Listening;
+    std::printf("idle frames=%d\n", m_frames);
     std::fflush(stdout);
-    startReload();
+    m_input.setEnabled(true);
+}
+
+void BenchReport::readCommands()
+{
+    char bytes[256];
+    const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (count <= 0) {
+        m_input.setEnabled(false);
+        QCoreApplication::exit(0);
+        return;
+    }
+    m_buffered.append(bytes, count);
+    for (qsizetype end = m_buffered.indexOf('\n'); end >= 0; end = m_buffered.indexOf('\n')) {
+        const QByteArray line = m_buffered.left(end).trimmed();
+        m_buffered.remove(0, end + 1);
+        if (line == "reload" && m_stage == Stage::Listening)
+            startReload();
+    }
 }
 
 void BenchReport::startReload()
 {
     m_stage = Stage::Reloading;
     m_pending = int(m_host.placed().size());
-    m_cpuAtReload = processorMilliseconds();
     m_host.reloadAll();
 }
 

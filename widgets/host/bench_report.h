@@ -1,10 +1,13 @@
 #pragma once
-// What the widget benchmark measures of the running program, under its --bench-report switch: once every
-// placed widget has shown its first entry, the frames its windows draw while idle and the memory it holds
-// then ("idle frames=N rss-kib=N"), and the processor time of one reload of every widget ("reload
-// cpu-ms=N"); then it ends.
+// What the widget benchmark asks of the running program, under its --bench-report switch. It prints
+// "first-frame" once every placed widget's window has drawn. Once every widget has shown its first entry and
+// the windows have settled, it counts the frames they draw while idle and prints "idle frames=N". Then it
+// follows the benchmark's lines on its standard input: "reload" reloads every widget and prints "reloaded"
+// once each has its new entry in, and the end of the input ends the program. The benchmark reads the memory
+// and the processor time itself, from /proc, between those lines.
 
 #include <QObject>
+#include <QSocketNotifier>
 
 #include <chrono>
 
@@ -19,19 +22,22 @@ public:
     BenchReport(WidgetHost &host, std::chrono::milliseconds idleFor, QObject *parent = nullptr);
 
 private:
-    enum class Stage { FirstLoads, Settling, Idle, Reloading };
+    enum class Stage { FirstLoads, Settling, Idle, Listening, Reloading };
 
     void widgetReloaded();
     void startIdle();
     void endIdle();
+    void readCommands();
     void startReload();
 
     WidgetHost &m_host;
     std::chrono::milliseconds m_idleFor;
     Stage m_stage = Stage::FirstLoads;
     int m_pending = 0;
+    int m_undrawn = 0;
     int m_frames = 0;
-    double m_cpuAtReload = 0;
+    QSocketNotifier m_input;
+    QByteArray m_buffered;
 };
 
 } // namespace orvane::widgets

@@ -112,7 +112,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption benchReport(
         QStringLiteral("bench-report"),
         QStringLiteral(
-            "For the benchmark: report the idle frames, the memory and one reload's processor time, then end."));
+            "For the benchmark: report the idle frames, then reload every widget on each \"reload\" line of the "
+            "standard input, and end with it."));
     options.addOptions({render, gallery, list, benchReport});
     options.process(app);
 

@@ -59,8 +59,13 @@ void PlacedWidget::reload()
     m_tasks.start([this](std::stop_token stop) -> QCoro::Task<> {
         const QDateTime next = co_await m_timeline->reload(stop);
         m_reloading = false;
-        // The reply bodies and the decoded covers are gone: their pages go back to the system.
+        // The reply bodies and the decoded covers are gone: their pages go back to the system, and so do
+        // those the window's frame with the new entry leaves behind (the old scene, the covers as decoded
+        // before their corners were cut).
         releaseFreedMemory();
+        if (m_window)
+            connect(m_window.get(), &QQuickWindow::frameSwapped, this, &releaseFreedMemory,
+                    static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
         schedule(next);
         emit reloaded();
     });

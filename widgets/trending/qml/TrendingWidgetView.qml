@@ -21,37 +21,66 @@ OvTapTarget {
         accent: OvKit.mint
         radius: 22
     }
-    // A desktop has no lock screen behind the accessory families: they sit on a dark plate of their own.
-    Rectangle {
+    // A desktop has no lock screen behind the accessory families: they sit on a dark plate of their own,
+    // made only for them (hidden, its large corners would still be drawn into a pixmap). Its component
+    // reaches the view's id unqualified, as the layouts' below do.
+    // qmllint disable unqualified
+    Loader {
         anchors.fill: parent
-        visible: view.faces.accessory
-        radius: view.faces.layout === "circular" ? width / 2 : height / 4
-        color: Qt.alpha(OvKit.night, 0.88)
-        Accessible.ignored: true
+        active: view.faces.accessory
+        sourceComponent: Rectangle {
+            radius: view.faces.layout === "circular" ? width / 2 : height / 4
+            color: Qt.alpha(OvKit.night, 0.88)
+            Accessible.ignored: true
+        }
     }
-    // Only the family's own layout is shown; the others stay hidden, out of the assistive tree too.
-    TrendingSmall {
+    // qmllint enable unqualified
+    // Only the family's own layout is made: the others would hold their items, and their place in the
+    // assistive tree, for nothing. This version of Qt cannot make a loader's components bound ones when the
+    // view is made inside the host's context, so the layouts below reach the view's id unqualified.
+    // qmllint disable unqualified
+    Loader {
         anchors.fill: parent
-        visible: view.faces.layout === "small"
-        faces: view.faces
+        sourceComponent: view.faces.layout === "small" ? small : view.faces.layout === "medium" ? medium
+            : view.faces.layout === "large" ? large : view.faces.layout === "circular" ? circular
+            : view.faces.layout === "rectangular" ? rectangular : null
     }
-    TrendingMedium {
-        visible: view.faces.layout === "medium"
-        faces: view.faces
+    Component {
+        id: small
+
+        TrendingSmall {
+            faces: view.faces
+        }
     }
-    TrendingLarge {
-        visible: view.faces.layout === "large"
-        faces: view.faces
+    Component {
+        id: medium
+
+        TrendingMedium {
+            faces: view.faces
+        }
     }
-    TrendingCircular {
-        anchors.fill: parent
-        visible: view.faces.layout === "circular"
-        faces: view.faces
+    Component {
+        id: large
+
+        TrendingLarge {
+            faces: view.faces
+        }
     }
-    TrendingRectangular {
-        visible: view.faces.layout === "rectangular"
-        faces: view.faces
+    Component {
+        id: circular
+
+        TrendingCircular {
+            faces: view.faces
+        }
     }
+    Component {
+        id: rectangular
+
+        TrendingRectangular {
+            faces: view.faces
+        }
+    }
+    // qmllint enable unqualified
     OvText {
         anchors.fill: parent
         anchors.margins: 6
