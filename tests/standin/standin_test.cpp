@@ -611,6 +611,46 @@ TEST_F(StandinTest, RequestLogKeepsHeadersAndBodiesWithSecretsMasked)
     EXPECT_FALSE(catalogue.contains(u"body")); // a GET sends none
 }
 
+TEST_F(StandinTest, RequestLogKeepsTheBytesOfABodyWithOnlySecretsReplaced)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray contentType;
+        QByteArray sent;
+        QByteArray logged;
+    } cases[] = {
+        {"order and spacing kept", "application/json",
+         R"({"zeta":1,  "alpha" : {"password":"s3cret-1","b":[1, 2]},"Password" :12})",
+         R"({"zeta":1,  "alpha" : {"password":"***","b":[1, 2]},"Password" :"***"})"},
+        {"escaped key, quote in a value", "application/json",
+         R"({"pass\u0077ord":"s3cret-2\"x","note":"say \"password\": no","newPassword":{"a":["s3cret-3"]}})",
+         R"({"pass\u0077ord":"***","note":"say \"password\": no","newPassword":"***"})"},
+        {"array at the top", "application/json", "[ {\"Password\":\"s3cret-4\"} ,\n 3 ]",
+         "[ {\"Password\":\"***\"} ,\n 3 ]"},
+        {"text beyond ASCII", "application/json; charset=utf-8", R"({"név":"Ő","password":"s3cret-ű"})",
+         R"({"név":"Ő","password":"***"})"},
+        {"form", "application/x-www-form-urlencoded", "b=2&my%50assword=s3cret-5&a=1+1", "b=2&my%50assword=***&a=1+1"},
+        {"plain text", "text/plain", R"(a "password": stays as text)", R"(a "password": stays as text)"},
+    };
+    int sent = 0;
+    for (const auto &c : cases) {
+        TransferRequest request;
+        request.url = standin.serviceUrl();
+        request.url.setPath(QStringLiteral("/api/logged/%1").arg(++sent));
+        request.method = "POST";
+        request.headers = {{"Content-Type", c.contentType}};
+        request.body = c.sent;
+        await(transfer.send(request, {}));
+        const QList<QJsonObject> logged = standin.requests(QStringLiteral("service"), request.url.path());
+        ASSERT_EQ(logged.size(), 1) << c.name;
+        EXPECT_EQ(logged[0][u"bodyText"].toString(), QString::fromUtf8(c.logged)) << c.name;
+    }
+    QFile file(standin.dir() + QStringLiteral("/requests.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("s3cret"));
+}
+
 TEST_F(StandinTest, ACompressedCatalogueComesAsFastAsAPlainOne)
 {
     // About 6 MB of catalogue, as a large service sends.
