@@ -16,6 +16,11 @@ namespace standin {
 namespace {
 
 constexpr size_t threadsPerHost = 48;
+// The largest body the app's paths take; a larger one is refused, as the service does.
+constexpr size_t appBodyLimit = 4 * 1024 * 1024;
+// The control paths take more, so that a test can seed the service with the largest cases it checks.
+constexpr size_t controlBodyLimit = 32 * 1024 * 1024;
+const QLatin1String controlPrefix("/__standin/");
 constexpr int pollSliceMs = 20;
 // gzip's own header and trailer around a raw deflate stream, for deflateInit2's window bits.
 constexpr int gzipWindowBits = 15 + 16;
@@ -125,7 +130,7 @@ Host::Host(QString name, X509 *certificate, EVP_PKEY *key, FaultTable &faults, R
     : m_name(std::move(name)), m_faults(faults), m_log(log), m_stopping(stopping), m_server(certificate, key)
 {
     m_server.new_task_queue = [] { return new httplib::ThreadPool(threadsPerHost); };
-    m_server.set_payload_max_length(4 * 1024 * 1024);
+    m_server.set_payload_max_length(controlBodyLimit);
     const auto handler
         = [this](const httplib::Request &request, httplib::Response &response) { handle(request, response); };
     m_server.Get(".*", handler);
@@ -204,9 +209,19 @@ void Host::handle(const httplib::Request &request, httplib::Response &response)
                         0,
                         {}};
 
+    const bool control = path.startsWith(controlPrefix);
+    if (!control && request.body.size() > appBodyLimit) {
+        entry.status = 413;
+        m_log.append(entry);
+        const Reply refused = errorReply(413, QStringLiteral("The body is larger than the service takes."));
+        response.status = refused.status;
+        response.set_content(refused.body.constData(), size_t(refused.body.size()), refused.contentType);
+        return;
+    }
+
     // The control paths stay reachable whatever faults are set, so that a test can always clear them.
     std::optional<Fault> fault;
-    if (!path.startsWith(QLatin1String("/__standin/")))
+    if (!control)
         fault = m_faults.take(m_name, path);
 
     if (fault && fault->hang) {

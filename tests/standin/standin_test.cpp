@@ -651,6 +651,31 @@ TEST_F(StandinTest, RequestLogKeepsTheBytesOfABodyWithOnlySecretsReplaced)
     EXPECT_FALSE(file.readAll().contains("s3cret"));
 }
 
+TEST_F(StandinTest, TheControlPathTakesLargeBodiesAndTheAppsPathsDoNot)
+{
+    // A fault that answers with 10 MiB, as a test of the app's caps sets it; its control call carries the
+    // body in Base64, over 13 MiB.
+    Fault large;
+    large.path = QStringLiteral("/api/home-live");
+    large.body = QByteArray(10 * 1024 * 1024, 'x');
+    large.contentType = QStringLiteral("application/octet-stream");
+    standin.setFault(large);
+    TransferRequest request;
+    request.url = standin.serviceUrl();
+    request.url.setPath(large.path);
+    request.maxBytes = 16 * 1024 * 1024;
+    const TransferReply answered = await(transfer.send(request, {}));
+    EXPECT_EQ(answered.status, 200);
+    EXPECT_EQ(answered.body.size(), large.body->size());
+
+    // The app's own paths still refuse what the service refuses.
+    request.url.setPath(QStringLiteral("/api/comments"));
+    request.method = "POST";
+    request.headers = {{"Content-Type", "application/octet-stream"}};
+    request.body = QByteArray(4 * 1024 * 1024 + 1, 'y');
+    EXPECT_EQ(await(transfer.send(request, {})).status, 413);
+}
+
 TEST_F(StandinTest, ACompressedCatalogueComesAsFastAsAPlainOne)
 {
     // About 6 MB of catalogue, as a large service sends.
