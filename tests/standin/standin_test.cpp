@@ -21,7 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
+#include <stop_token>
+#include <vector>
 
 namespace orvane::test {
 namespace {
@@ -674,6 +678,66 @@ TEST_F(StandinTest, TheControlPathTakesLargeBodiesAndTheAppsPathsDoNot)
     request.headers = {{"Content-Type", "application/octet-stream"}};
     request.body = QByteArray(4 * 1024 * 1024 + 1, 'y');
     EXPECT_EQ(await(transfer.send(request, {})).status, 413);
+}
+
+// The threads of a process, as the system counts them against the task limit.
+int threadsOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("Threads:"))
+            return line.mid(8).trimmed().toInt();
+    }
+    return -1;
+}
+
+TEST_F(StandinTest, HoldsFewThreadsAtRestAndServesWhileManyConnectionsHang)
+{
+    // Many stand-ins run side by side under one task limit: at rest each holds its serving threads and
+    // a thread per open connection, not a pool made ahead for every host.
+    constexpr int restingThreads = 16;
+    EXPECT_EQ(service(QStringLiteral("/api/auth/me")).status, 200);
+    const int resting = threadsOf(standin.processId());
+    EXPECT_GT(resting, 0);
+    EXPECT_LE(resting, restingThreads);
+
+    // As many connections held open on one host as a test that hangs and slows requests keeps (four clients
+    // of six connections each): the host still answers another meanwhile.
+    constexpr int clients = 4;
+    constexpr int held = clients * 6;
+    Fault hang;
+    hang.host = QStringLiteral("media");
+    hang.path = QStringLiteral("/held");
+    hang.hang = true;
+    standin.setFault(hang);
+    std::vector<std::unique_ptr<Transfer>> holders;
+    std::vector<QCoro::Task<>> holding;
+    std::stop_source release;
+    for (int i = 0; i < held; ++i) {
+        if (i % 6 == 0)
+            holders.push_back(std::make_unique<Transfer>());
+        TransferRequest request;
+        request.url = standin.mediaUrl();
+        request.url.setPath(hang.path);
+        holding.push_back([](Transfer *by, TransferRequest sent, std::stop_token stop) -> QCoro::Task<> {
+            try {
+                co_await by->send(std::move(sent), stop);
+            } catch (...) { // stopped at the end, which is all this request is for
+            }
+        }(holders.back().get(), std::move(request), release.get_token()));
+    }
+    EXPECT_TRUE(waitUntil([&] { return standin.requests(QStringLiteral("media"), hang.path).size() == held; },
+                          std::chrono::seconds(30)));
+    QUrl media = standin.mediaUrl();
+    media.setPath(QStringLiteral("/captions/1/1/en.vtt"));
+    EXPECT_NE(attempt(media).reply.status, 0);
+    EXPECT_LE(threadsOf(standin.processId()), resting + held + 2);
+
+    release.request_stop();
+    EXPECT_TRUE(
+        waitUntil([&] { return std::ranges::all_of(holding, [](const auto &task) { return task.isReady(); }); }));
 }
 
 TEST_F(StandinTest, ACompressedCatalogueComesAsFastAsAPlainOne)
