@@ -10,9 +10,9 @@ object that is reported as showing is checked:
 - no two showing controls have the same role, name and place (a stale copy left behind by a list);
 - the controls that a screen draws disabled (listed below per screen) are reported as not sensitive.
 
-A screen is judged only once two walks in a row read the same tree; one that never settles, an app that
-ends before or while it is walked, an app that could not make a thread and a bus that does not answer are
-each reported as such, with what the app wrote on its standard error.
+A screen is judged only once two walks in a row read the same controls, dialogs and headings; one that
+never settles, an app that ends before or while it is walked, an app that could not make a thread and a bus
+that does not answer are each reported as such, with what the app wrote on its standard error.
 
 It starts itself again inside a D-Bus session of its own (dbus-run-session), with runtime and data folders
 of its own, so the accessibility bus and the keyring it starts on demand are its own. Prints one line per
@@ -227,7 +227,10 @@ def faults_of(objects, switches):
 
 
 def signature(objects):
-    return [(role, name, box) for _, role, name, _, _, box, _ in objects]
+    """What the checks judge of a tree: its controls, dialogs, alerts and headings, by role, name and place.
+    Text that moves by itself (a playing episode's time and captions) leaves it alone."""
+    return [(role, name, box) for _, role, name, _, _, box, _ in objects
+            if role in NAMED or role == pyatspi.ROLE_HEADING]
 
 
 def start_screen(app_program, env, idiom, switches, profile):
@@ -356,6 +359,11 @@ def main():
     finally:
         standin.terminate()
         standin.wait()
+        # A stand-in short of threads makes screens fail that are not at fault: what it said goes with them.
+        written = stderr_of(standin) if failed else []
+        if written:
+            print("the stand-in's standard error, last %d lines:" % len(written))
+            print("\n".join("    | " + line for line in written))
         for server, _ in displays.values():
             server.terminate()
             server.wait()

@@ -19,8 +19,14 @@ NO_THREAD = ("import os, signal, sys, time; time.sleep(%s); sys.stderr.write(\"G
 SWITCHES = ["--screen=Settings"]
 
 
+def buttons(count):
+    return [(None, pyatspi.ROLE_PUSH_BUTTON, "button %d" % i, "", None, (0, 10 * i, 50, 10), None)
+            for i in range(count)]
+
+
 def labels(count):
     return [(None, pyatspi.ROLE_LABEL, "label %d" % i, "", None, (0, 10 * i, 50, 10), None) for i in range(count)]
+
 
 
 class WalkJudgement(unittest.TestCase):
@@ -58,13 +64,21 @@ class WalkJudgement(unittest.TestCase):
 
     def test_only_a_settled_tree_is_judged(self):
         # A tree that grows at every walk (a screen still loading) has no heading yet: no verdict on that.
-        faults = self.finish(self.app(STAYS), lambda pid: object(), [labels(n) for n in range(4, 1000)])
+        faults = self.finish(self.app(STAYS), lambda pid: object(), [buttons(n) for n in range(4, 1000)])
         self.assertEqual(len(faults), 1, faults)
         self.assertTrue(faults[0].startswith("the tree did not settle in 2 s"), faults)
 
     def test_a_settled_tree_is_judged(self):
         self.assertEqual(self.finish(self.app(STAYS), lambda pid: object(), [labels(3), labels(5)]),
                          ["no heading names the screen"])
+
+    def test_text_that_moves_by_itself_does_not_keep_a_tree_from_settling(self):
+        # A playing episode: its time and captions change at every walk, its controls stay.
+        button = (None, pyatspi.ROLE_PUSH_BUTTON, "Play", "", None, (0, 0, 40, 40), None)
+        heading = (None, pyatspi.ROLE_HEADING, "Player", "", None, (0, 50, 90, 20), None)
+        trees = [[button, heading] + labels(2) + [(None, pyatspi.ROLE_LABEL, "00:%02d" % n, "", None,
+                                                   (0, 90, 30, 10), None)] for n in range(100)]
+        self.assertEqual(self.finish(self.app(STAYS), lambda pid: object(), trees), [])
 
     def test_a_bus_that_does_not_answer_is_told_as_such(self):
         def unreachable(pid):
