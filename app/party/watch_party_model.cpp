@@ -148,11 +148,12 @@ QCoro::Task<> WatchPartyModel::enterRoom(std::optional<QString> code, std::stop_
 
 QCoro::Task<> WatchPartyModel::poll(std::stop_token stop)
 {
-    // Each period counts from the end of the round before it; the loop ends only by a stop.
+    // Each period counts from the end of the round before it and lasts its whole length; the loop ends
+    // only by a stop.
     while (true) {
         throwIfStopped(stop);
         co_await refresh(stop);
-        co_await m_clock.sleep(pollPeriod, stop);
+        co_await m_clock.sleepAtLeast(pollPeriod, stop);
     }
 }
 
