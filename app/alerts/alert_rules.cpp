@@ -199,6 +199,17 @@ bool isNewSeries(const QString &title)
         || title.toUpper().contains(QStringLiteral("NEW SERIES"));
 }
 
+namespace {
+
+// Past a day, a time counts in the viewer's calendar days, as the day headings above it do: a release of
+// Monday night is two days ago on Wednesday morning, not "yesterday".
+qint64 calendarDaysBetween(const QDateTime &then, const QDateTime &now)
+{
+    return then.toLocalTime().date().daysTo(now.toLocalTime().date());
+}
+
+} // namespace
+
 QString releaseRelativeTime(const QDateTime &airedAt, const QDateTime &now)
 {
     const qint64 s = secondsBetween(airedAt, now);
@@ -208,9 +219,10 @@ QString releaseRelativeTime(const QDateTime &airedAt, const QDateTime &now)
         return QStringLiteral("%1 min ago").arg(s / 60);
     if (s < 86400)
         return QStringLiteral("%1 h ago").arg(s / 3600);
-    if (s < 2 * 86400)
+    const qint64 days = calendarDaysBetween(airedAt, now);
+    if (days <= 1)
         return QStringLiteral("yesterday");
-    return QStringLiteral("%1 days ago").arg(s / 86400);
+    return QStringLiteral("%1 days ago").arg(days);
 }
 
 QString dropRelativeTime(const QDateTime &at, const QDateTime &now)
@@ -222,9 +234,10 @@ QString dropRelativeTime(const QDateTime &at, const QDateTime &now)
         return QStringLiteral("%1m ago").arg(s / 60);
     if (s < 86400)
         return QStringLiteral("%1h ago").arg(s / 3600);
-    if (s < 2 * 86400)
+    const qint64 days = calendarDaysBetween(at, now);
+    if (days <= 1)
         return QStringLiteral("yesterday");
-    return QStringLiteral("%1d ago").arg(s / 86400);
+    return QStringLiteral("%1d ago").arg(days);
 }
 
 QList<AiringSlot> placementCandidates(const QList<AiringSlot> &stored, const QList<FollowedSeries> &follows,

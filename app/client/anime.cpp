@@ -310,9 +310,13 @@ size_t qHash(const Anime &anime, size_t seed)
 
 QString cleanSynopsis(const QString &synopsis)
 {
+    // A break tag is a line break, unless the text breaks the line there already; every other tag goes.
     // "[^>]" matches line breaks too, so a tag split over lines goes as a whole.
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>(?!\\r?\\n)"),
+                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]+>"));
     QString text = synopsis;
+    text.replace(lineBreak, QStringLiteral("\n"));
     text.remove(tag);
     text.replace(QLatin1String("&amp;"), QLatin1String("&"));
     text.replace(QLatin1String("&#039;"), QLatin1String("'"));

@@ -742,7 +742,10 @@ void CompositionRoot::bringForward()
     showWindow();
     for (QObject *object : m_engine ? m_engine->rootObjects() : QList<QObject *>{}) {
         if (auto *window = qobject_cast<QWindow *>(object)) {
-            window->show();
+            // Not show(): it shows the window normal, taking a maximised or full-screen one out of that
+            // state. A minimised window comes back in the state it had; a hidden one shows as it was.
+            window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+            window->setVisible(true);
             window->raise();
             window->requestActivate();
         }

@@ -143,14 +143,22 @@ TEST(ReleaseDisplay, MarkersAndRelativeTimes)
         qint64 ago;
         const char *release;
         const char *drop;
-    } times[]
-        = {{59, "just now", "just now"},       {60, "1 min ago", "1m ago"},      {3599, "59 min ago", "59m ago"},
-           {3600, "1 h ago", "1h ago"},        {86399, "23 h ago", "23h ago"},   {86400, "yesterday", "yesterday"},
-           {172799, "yesterday", "yesterday"}, {172800, "2 days ago", "2d ago"}, {-300, "just now", "just now"}};
+    } times[] = {{59, "just now", "just now"},     {60, "1 min ago", "1m ago"},    {3599, "59 min ago", "59m ago"},
+                 {3600, "1 h ago", "1h ago"},      {86399, "23 h ago", "23h ago"}, {86400, "yesterday", "yesterday"},
+                 {172800, "2 days ago", "2d ago"}, {-300, "just now", "just now"}};
     for (const auto &t : times) {
         EXPECT_EQ(releaseRelativeTime(now.addSecs(-t.ago), now), QString::fromUtf8(t.release)) << t.ago;
         EXPECT_EQ(dropRelativeTime(now.addSecs(-t.ago), now), QString::fromUtf8(t.drop)) << t.ago;
     }
+    // Past a day the count is in calendar days, as the headings are: Monday 23:00 is two days before
+    // Wednesday 10:00, 35 hours later.
+    const QDateTime wednesday(QDate(2026, 12, 30), QTime(10, 0));
+    const QDateTime monday(QDate(2026, 12, 28), QTime(23, 0));
+    EXPECT_EQ(releaseRelativeTime(monday, wednesday), QStringLiteral("2 days ago"));
+    EXPECT_EQ(dropRelativeTime(monday, wednesday), QStringLiteral("2d ago"));
+    const QDateTime yesterdayBegan(wednesday.date().addDays(-1), QTime(0, 0));
+    EXPECT_EQ(releaseRelativeTime(yesterdayBegan, wednesday), QStringLiteral("yesterday"));
+    EXPECT_EQ(dropRelativeTime(yesterdayBegan.addSecs(-1), wednesday), QStringLiteral("2d ago"));
     EXPECT_EQ(feedMoment(1.7e12), feedMoment(1.7e9));
     // Exactly 10^12 is read as seconds (and held to the last real date), one more as milliseconds.
     EXPECT_GT(feedMoment(1e12), feedMoment(1e12 + 1));

@@ -12,7 +12,7 @@
 
 using namespace orvane;
 
-TEST(CleanSynopsis, RemovesTagsThenThreeEntitiesInOrderAndNothingElse)
+TEST(CleanSynopsis, BreaksLinesAtBreakTagsRemovesTheOtherTagsThenThreeEntitiesInOrder)
 {
     struct Case
     {
@@ -20,8 +20,11 @@ TEST(CleanSynopsis, RemovesTagsThenThreeEntitiesInOrderAndNothingElse)
         QString out;
     };
     const Case cases[] = {
-        {"One<br>\nTwo", "One\nTwo"},      // the real line break stays
-        {"One<br>Two", "OneTwo"},          // nothing takes the tag's place
+        {"One<br>\nTwo", "One\nTwo"}, // the real line break stays, and no second one comes
+        {"in the city.<br>What starts", "in the city.\nWhat starts"}, // a break tag alone breaks the line
+        {"One<BR/>Two<br />Three", "One\nTwo\nThree"},
+        {"One<br><br>Two", "One\n\nTwo"},  // a paragraph
+        {"One<b>Two</b>", "OneTwo"},       // nothing takes another tag's place
         {"<p></p>", ""},                   // only a tag pair: nothing left
         {"   ", "   "},                    // no trimming
         {"if a < b and c > d", "if a  d"}, // a lone "<" swallows up to the next ">"

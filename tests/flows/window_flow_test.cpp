@@ -1,10 +1,18 @@
 // The app's window under a window manager, on a screen of the pad's own size: it opens with its title bar
-// and its bottom on the screen, and the next launch restores its size, place and maximised state.
+// and its bottom on the screen, the next launch restores its size, place and maximised state, being brought
+// forward changes neither, and Ctrl+Q quits.
 
 #include "flow_support.h"
+#include "platform/app_info.h"
+#include "platform/single_instance.h"
 #include "test_support.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QQmlEngine>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,4 +67,29 @@ TEST_F(WindowFlow, OpensInsideTheScreenAndComesBackAsItWasLeft)
     window->showNormal();
     EXPECT_TRUE(waitUntil([&] { return window->size() == moved.size(); }))
         << window->width() << "x" << window->height();
+}
+
+TEST_F(WindowFlow, BroughtForwardTheWindowKeepsItsStateAndCtrlQQuits)
+{
+    window->showMaximized();
+    ASSERT_TRUE(waitUntil([&] { return window->windowStates().testFlag(Qt::WindowMaximized); }));
+
+    // A second launch or a notification brings the window forward through the app's bus name: it comes to
+    // the front as it was left.
+    QDBusConnection desktop = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("desktop"));
+    QDBusMessage activate
+        = QDBusMessage::createMethodCall(appIdentifier(), SingleInstance::objectPath(appIdentifier()),
+                                         QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+    activate << QVariantMap{};
+    QDBusPendingCall pending = desktop.asyncCall(activate);
+    ASSERT_TRUE(waitUntil([&] { return pending.isFinished(); }));
+    EXPECT_FALSE(pending.isError()) << pending.error().message().toStdString();
+    QDBusConnection::disconnectFromBus(QStringLiteral("desktop"));
+    ASSERT_TRUE(waitUntil([&] { return window->isActive(); }));
+    ASSERT_TRUE(waitForAnswers());
+    EXPECT_TRUE(window->windowStates().testFlag(Qt::WindowMaximized)) << "bringing it forward un-maximised it";
+
+    const QSignalSpy quit(engine.get(), &QQmlEngine::quit);
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(waitUntil([&] { return quit.count() == 1; })) << "Ctrl+Q did not quit";
 }

@@ -15,6 +15,13 @@ Window {
     color: Theme.background
     title: "Orvane"
 
+    // Ctrl+Q quits from anywhere in the app, as on every desktop.
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
+    }
+
     // The chooser decides on the window's width; it is told every change.
     onWidthChanged: RootLayout.windowWidth = window.width
     Component.onCompleted: {
