@@ -81,14 +81,11 @@ void checkMangaPage(const QByteArray &bytes)
         require(page.width() <= width, "a page is never wider than the column");
     require(page.sizeInBytes() <= qint64(MangaPageStrip::maxDecodedMegabytes) * 1024 * 1024,
             "a page stays within its memory limit");
-    QBuffer buffer;
-    buffer.setData(bytes);
+    // Either side may end up across, as the picture's orientation turns it.
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    QSize original = reader.size();
-    if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
-        original.transpose();
+    const QSize original = QImageReader(&buffer).size();
     if (original.isValid() && !original.isEmpty() && checksSizeOf(bytes))
         require(page.width() <= std::max(original.width(), original.height()), "a page is never wider than itself");
 }
