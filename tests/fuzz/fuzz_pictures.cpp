@@ -1,18 +1,18 @@
-// The decoders of pictures from elsewhere over any bytes: a chat picture (laid out 210 points wide, a still
-// at most 1.4 times as tall, its frames at the size asked and within the frame and pixel bounds), a manga
-// page (never wider than the column or than itself, within its memory limit), a widget's thumbnail (its
-// longer side within the bound) with its accent colour, and the JPEG thumbnail of a cover.
+// The decoders of pictures from elsewhere over any bytes: a chat picture (laid out 210 points wide, at most
+// 1.4 times as tall, its frames at the size asked and within the frame and pixel bounds), a manga page
+// (never wider than the column or than itself, within its pixel bound), a widget's thumbnail (its longer
+// side within the bound) with its accent colour, and the JPEG thumbnail of a cover. "Itself" is the size
+// the header gives, which for a GIF is its logical screen, however small its frames.
 
 #include "fuzz_support.h"
 
 #include "app/chat/chat_pictures.h"
 #include "app/manga/page_strip.h"
 #include "platform/data_url.h"
+#include "platform/pictures.h"
 #include "widgets/core/widget_client.h"
 #include "widgets/kit/palette.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -23,16 +23,6 @@ using orvane::fuzz::require;
 
 namespace {
 
-// A GIF whose logical screen is far larger than its frames (6000 by 6000, or 65528 by 6) decodes past the
-// size the manga page decoder and the thumbnail decoder promise. Until those decoders bound it, their size
-// checks leave GIFs out; the fix turns this on, and the seeds screen-*.gif are two such pictures.
-constexpr bool gifScreensBounded = false;
-
-bool checksSizeOf(const QByteArray &bytes)
-{
-    return gifScreensBounded || !chat::isGifFile(bytes);
-}
-
 // Sides the input asks for, from its last byte, so that the fuzzer steers them too.
 int sideFrom(const QByteArray &bytes, int least, int most)
 {
@@ -42,13 +32,13 @@ int sideFrom(const QByteArray &bytes, int least, int most)
 void checkChatPicture(const QByteArray &bytes)
 {
     const QString url
-        = dataUrl(chat::isGifFile(bytes) ? chat::gifUrlPrefix : QLatin1StringView("data:image/png;base64,"), bytes);
+        = dataUrl(isGifFile(bytes) ? chat::gifUrlPrefix : QLatin1StringView("data:image/png;base64,"), bytes);
     const chat::PictureLayout layout = chat::pictureLayout(url);
     require(layout.frame.width() == chat::pictureWidth, "a picture is laid out 210 points wide");
     require(std::isfinite(layout.frame.height()) && layout.frame.height() > 0, "a picture has a height");
-    if (layout.shown && !layout.animated)
+    if (layout.shown)
         require(layout.frame.height() <= chat::pictureWidth * chat::tallestStill + 1e-9,
-                "a still is at most 1.4 times as tall as wide");
+                "a picture is at most 1.4 times as tall as wide");
 
     const QSize pixels(sideFrom(bytes, 1, 420), int(std::lround(layout.frame.height())) % 600 + 1);
     const chat::DecodedPicture decoded = chat::decodePicture(url, pixels);
@@ -74,27 +64,26 @@ void checkChatPicture(const QByteArray &bytes)
 void checkMangaPage(const QByteArray &bytes)
 {
     const int width = sideFrom(bytes, 1, 1600);
-    const QImage page = MangaPageStrip::decode(bytes, width);
-    if (page.isNull())
+    const std::variant<QImage, PictureRefusal> decoded = MangaPageStrip::decode(bytes, width);
+    const BoundedPicture header(bytes, MangaPageStrip::maxPagePixels);
+    if (header.refusal() == PictureRefusal::TooLarge)
+        require(std::holds_alternative<PictureRefusal>(decoded), "a page past the bound is refused");
+    const QImage *page = std::get_if<QImage>(&decoded);
+    if (!page)
         return;
-    if (checksSizeOf(bytes))
-        require(page.width() <= width, "a page is never wider than the column");
-    require(page.sizeInBytes() <= qint64(MangaPageStrip::maxDecodedMegabytes) * 1024 * 1024,
-            "a page stays within its memory limit");
-    // Either side may end up across, as the picture's orientation turns it.
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    const QSize original = QImageReader(&buffer).size();
-    if (original.isValid() && !original.isEmpty() && checksSizeOf(bytes))
-        require(page.width() <= std::max(original.width(), original.height()), "a page is never wider than itself");
+    require(!page->isNull(), "a decoded page is a picture");
+    require(page->width() <= width, "a page is never wider than the column");
+    require(qint64(page->width()) * page->height() <= MangaPageStrip::maxPagePixels, "a page stays within its bound");
+    const QSize original = header.size();
+    if (original.isValid() && !original.isEmpty())
+        require(page->width() <= original.width(), "a page is never wider than itself");
 }
 
 void checkWidgetPictures(const QByteArray &bytes)
 {
     const int side = sideFrom(bytes, 1, 700);
     const QImage thumbnail = widgets::decodeThumbnail(bytes, side);
-    if (!thumbnail.isNull() && checksSizeOf(bytes))
+    if (!thumbnail.isNull())
         require(std::max(thumbnail.width(), thumbnail.height()) <= side,
                 "a thumbnail's longer side is within its bound");
     if (const std::optional<widgets::PackedColor> accent = widgets::averageColor(bytes))
