@@ -297,6 +297,11 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
 {
     // The app's modules live in its resources. The window's file and the modules it imports compile on the
     // engine's own thread while the services below are built; the window is made from them in start().
+    // The GL driver, the longest single step of the launch, loads on a thread of its own from here on, while
+    // the services are built and the window's content is made, so that the window's render loop finds it
+    // ready.
+    if (m_windowWanted)
+        m_graphicsDriver = std::make_unique<GraphicsDriverPreload>();
     m_engine = &engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     if (m_windowWanted)
@@ -509,6 +514,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_windowCover.get(), followCovers);
     connect(m_whatsNew->cover(), &PresentationModel::presentedChanged, m_windowCover.get(), followCovers);
     m_boot = std::make_unique<BootAnimation>(m_options.bootAnimation, clock);
+    // The splash covers the root until well after the first frame, which then need not wait for the root.
+    if (m_boot->showing() && m_windowFile == appContentFile)
+        m_layoutChooser->holdRootUntilDrawn();
     // A new theme brings its icon along when the viewer asked for that.
     connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
 
@@ -557,11 +565,6 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
             QCoreApplication::quit();
     });
     connect(m_searchProvider.get(), &SearchProvider::queried, &m_idleQuit, qOverload<>(&QTimer::start));
-    // The GL driver loads on a thread of its own while the window's content is made, so that the window's
-    // render loop finds it ready. Its load holds the dynamic loader's lock throughout: started before the
-    // services, it kept their plugins, and those of the engine's thread, from loading.
-    if (m_windowWanted)
-        m_graphicsDriver = std::make_unique<GraphicsDriverPreload>();
 }
 
 CompositionRoot::~CompositionRoot()
@@ -873,6 +876,8 @@ void CompositionRoot::windowDrawn()
         });
     // The window's update check, at most every six hours; the banner and sheet follow its phase.
     m_updates->checkIfDue();
+    // A root held for the first frame is made now, under the splash, and shown before it starts its refresh.
+    m_layoutChooser->windowDrawn();
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();
     answerDownloadsLink();
