@@ -808,11 +808,23 @@ void CompositionRoot::showWindow()
         m_playerBench->start(*window);
     // The window draws from the stored catalogue first; the roots' refresh, with the network and its TLS
     // set-up, waits until that first frame is on screen.
-    if (window)
-        connect(window, &QQuickWindow::frameSwapped, this, &CompositionRoot::windowDrawn,
-                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    else
+    const auto drawn = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
+    if (!window) {
         windowDrawn();
+    } else if (m_layoutChooser->rootWanted()) {
+        connect(window, &QQuickWindow::frameSwapped, this, &CompositionRoot::windowDrawn, drawn);
+    } else {
+        // Under the splash the root is made while the first frame, which shows the splash alone, is drawn:
+        // once the scene has taken that frame in, the root changes only the next. The work that follows
+        // the first frame waits for the frame that shows the root, so that none of it slows the root's making.
+        connect(
+            window, &QQuickWindow::afterSynchronizing, this,
+            [this, window] {
+                m_layoutChooser->releaseRoot();
+                connect(window, &QQuickWindow::frameSwapped, this, &CompositionRoot::windowDrawn, drawn);
+            },
+            drawn);
+    }
 }
 
 void CompositionRoot::reportLaunch(QQuickWindow &window)
@@ -876,8 +888,9 @@ void CompositionRoot::windowDrawn()
         });
     // The window's update check, at most every six hours; the banner and sheet follow its phase.
     m_updates->checkIfDue();
-    // A root held for the first frame is made now, under the splash, and shown before it starts its refresh.
-    m_layoutChooser->windowDrawn();
+    // A root held for the first frame is made by now, under the splash, and shown before it starts its
+    // refresh.
+    m_layoutChooser->releaseRoot();
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();
     answerDownloadsLink();

@@ -61,7 +61,7 @@ void LayoutChooser::holdRootUntilDrawn()
     emit rootWantedChanged();
 }
 
-void LayoutChooser::windowDrawn()
+void LayoutChooser::releaseRoot()
 {
     if (!m_rootHeld)
         return;

@@ -27,7 +27,7 @@ class LayoutChooser : public QObject
     // The file of the root that suits the mode (the gallery's in its place), beside the window's file.
     Q_PROPERTY(QString rootFile READ rootFile NOTIFY modeChanged)
     // Whether the root is to be made now. Under the splash, which covers it, the first frame shows the
-    // splash alone, and the root is made once that frame is on screen.
+    // splash alone, and the root is made while that frame is drawn.
     Q_PROPERTY(bool rootWanted READ rootWanted NOTIFY rootWantedChanged)
 public:
     LayoutChooser(LayoutPreferences &preferences, const LaunchOptions &launch, DeviceIdiom idiom,
@@ -47,8 +47,8 @@ public:
     bool rootWanted() const { return !m_rootHeld; }
     // The root waits for the window's first frame: the launch shows the splash over it.
     void holdRootUntilDrawn();
-    // The window has drawn its first frame: a root held for it is wanted now.
-    void windowDrawn();
+    // The window has taken its first frame in: a root held for it is wanted now.
+    void releaseRoot();
 
 signals:
     void modeChanged();
