@@ -107,27 +107,18 @@ void BM_LaunchToFirstFrame_baseline(benchmark::State &state)
 {
     launch(state, false);
 }
-// Seven repetitions of each, so that the figures' spread rests on seven pairs at least.
-constexpr int launchRepetitions = 7;
+// Both sides alike, seven repetitions of each, so that the figures' spread rests on seven pairs at least.
+void launchRuns(benchmark::internal::Benchmark *runs)
+{
+    runs->Arg(2000)->Arg(50000)->UseManualTime()->Iterations(3)->Repetitions(7)->Unit(benchmark::kMillisecond);
+}
 
-BENCHMARK(BM_LaunchToFirstFrame_baseline)
-    ->Arg(2000)
-    ->Arg(50000)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Repetitions(launchRepetitions)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToFirstFrame_baseline)->Apply(launchRuns);
 
 void BM_LaunchToFirstFrame(benchmark::State &state)
 {
     launch(state, true);
 }
-BENCHMARK(BM_LaunchToFirstFrame)
-    ->Arg(2000)
-    ->Arg(50000)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Repetitions(launchRepetitions)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToFirstFrame)->Apply(launchRuns);
 
 } // namespace

@@ -16,13 +16,14 @@ extern "C" {
 #include <pulse/simple.h>
 }
 
+#include "loaded_library.h"
+
 #include <QLoggingCategory>
 
 #include <dlfcn.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <mutex>
 
 namespace {
 
@@ -117,10 +118,7 @@ Library load()
 // thread makes it: a recording's own.
 const Library *library()
 {
-    static std::once_flag once;
-    static Library loaded;
-    std::call_once(once, [] { loaded = load(); });
-    return loaded.complete ? &loaded : nullptr;
+    return orvane::loadedOnce<Library, load>();
 }
 
 constexpr char unavailable[] = "the sound and codec libraries are not available";
