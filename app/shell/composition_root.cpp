@@ -295,13 +295,13 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     : m_clock(clock), m_instance(std::move(instance)), m_options(std::move(options)),
       m_windowWanted(!m_options.searchProvider), m_windowFile(windowFile(m_options))
 {
-    // The app's modules live in its resources. The window's file and the modules it imports compile on the
-    // engine's own thread while the services below are built; the window is made from them in start().
     // The GL driver, the longest single step of the launch, loads on a thread of its own from here on, while
     // the services are built and the window's content is made, so that the window's render loop finds it
     // ready.
     if (m_windowWanted)
         m_graphicsDriver = std::make_unique<GraphicsDriverPreload>();
+    // The app's modules live in its resources. The window's file and the modules it imports compile on the
+    // engine's own thread while the services below are built; the window is made from them in start().
     m_engine = &engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     if (m_windowWanted)
