@@ -87,14 +87,48 @@ std::optional<CatalogSnapshot> decodeWhole(const QByteArray &bytes, const Readin
     return snapshot;
 }
 
-// The snapshot in `device`, with its first `earlyTitles` titles handed to `early` first; with `startOnly`,
+// The lines of a file, from a device or from bytes in memory: each with its line end, the last one
+// without, and then nothing.
+class Lines
+{
+public:
+    explicit Lines(QIODevice &device) : m_device(&device) {}
+    explicit Lines(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    QByteArray next()
+    {
+        if (m_device)
+            return m_device->readLine();
+        const qsizetype end = m_bytes.indexOf('\n', m_at);
+        const qsizetype size = (end < 0 ? m_bytes.size() : end + 1) - m_at;
+        const QByteArray line = m_bytes.sliced(m_at, size);
+        m_at += size;
+        return line;
+    }
+    bool atEnd() const { return m_device ? m_device->atEnd() : m_at == m_bytes.size(); }
+    QByteArray rest()
+    {
+        if (m_device)
+            return m_device->readAll();
+        const QByteArray rest = m_bytes.sliced(m_at);
+        m_at = m_bytes.size();
+        return rest;
+    }
+
+private:
+    QIODevice *m_device = nullptr;
+    QByteArray m_bytes;
+    qsizetype m_at = 0;
+};
+
+// The snapshot in `lines`, with its first `earlyTitles` titles handed to `early` first; with `startOnly`,
 // those alone.
-std::optional<CatalogSnapshot> read(QIODevice &device, const Reading &reading)
+std::optional<CatalogSnapshot> read(Lines &&lines, const Reading &reading)
 {
     try {
-        QByteArray head = device.readLine();
+        QByteArray head = lines.next();
         if (!head.endsWith(titlesOpening))
-            return decodeWhole(head + device.readAll(), reading);
+            return decodeWhole(head + lines.rest(), reading);
         head.chop(1);
         const auto object = json::parseObject(head + titlesEnd);
         if (!object || !json::strict::array(*object, u"titles").isEmpty())
@@ -103,8 +137,8 @@ std::optional<CatalogSnapshot> read(QIODevice &device, const Reading &reading)
         // Whether another title may follow: each but the last ends in a comma.
         bool more = true;
         for (;;) {
-            QByteArray line = device.readLine();
-            if (line == titlesEnd && device.atEnd())
+            QByteArray line = lines.next();
+            if (line == titlesEnd && lines.atEnd())
                 break;
             if (!more || !line.endsWith('\n'))
                 throw json::JsonError("the titles end before their list does");
@@ -133,46 +167,38 @@ std::optional<CatalogSnapshot> read(QIODevice &device, const Reading &reading)
     }
 }
 
-std::optional<CatalogSnapshot> readBytes(const QByteArray &bytes, const Reading &reading)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return read(buffer, reading);
-}
-
 } // namespace
 
 std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes)
 {
-    return readBytes(bytes, {});
+    return read(Lines(bytes), {});
 }
 
 std::optional<CatalogSnapshot> decodeCatalogSnapshot(const QByteArray &bytes, qsizetype earlyTitles,
                                                      const std::function<void(const CatalogSnapshot &)> &early)
 {
-    return readBytes(bytes, {earlyTitles, &early, false});
+    return read(Lines(bytes), {earlyTitles, &early, false});
 }
 
 std::optional<CatalogSnapshot> decodeCatalogSnapshotStart(const QByteArray &bytes, qsizetype titles)
 {
-    return readBytes(bytes, {titles, nullptr, true});
+    return read(Lines(bytes), {titles, nullptr, true});
 }
 
 std::optional<CatalogSnapshot> readCatalogSnapshot(QIODevice &device)
 {
-    return read(device, {});
+    return read(Lines(device), {});
 }
 
 std::optional<CatalogSnapshot> readCatalogSnapshot(QIODevice &device, qsizetype earlyTitles,
                                                    const std::function<void(const CatalogSnapshot &)> &early)
 {
-    return read(device, {earlyTitles, &early, false});
+    return read(Lines(device), {earlyTitles, &early, false});
 }
 
 std::optional<CatalogSnapshot> readCatalogSnapshotStart(QIODevice &device, qsizetype titles)
 {
-    return read(device, {titles, nullptr, true});
+    return read(Lines(device), {titles, nullptr, true});
 }
 
 bool writeCatalogSnapshot(const CatalogSnapshot &snapshot, QIODevice &device)
