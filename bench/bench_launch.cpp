@@ -1,10 +1,13 @@
 // Launching the app as the viewer does, with no switch and so under its splash, with a stored catalogue of
-// 2,000 and of 10,000 titles, against the smallest Quick app that shows one empty window: wall time from the
-// start of the process to its first frame (budget 2 times), the memory it holds then (budget 1.6 times), and
-// the time until home's rows of titles are made and drawn under the splash (content_drawn_ms, budget 2 times
-// the empty window's first frame, which draws all it holds); and on their own the first two launches on a
-// fresh profile. The splash's own animation runs on after that and counts apart.
-// Each launch is a new process on the display that scripts/bench provides.
+// 2,000 and of 50,000 titles, against the smallest Quick app that shows one empty window of the same size:
+// wall time from the start of the process to its first frame, the memory it holds then (rss_mib) and the
+// most it has held by then (peak_mib), each within 1.5 times the empty window's; the time until home's rows
+// of titles are made and drawn under the splash (content_drawn_ms, budget 2 times the empty window's first
+// frame, which draws all it holds); and on their own the first two launches on a fresh profile. The
+// splash's own animation runs on after that and counts apart. Memory is the process's own account of it
+// (/proc/self/status), as the empty window reports its own.
+// Each launch is a new process on the display that scripts/bench provides; the repetitions of the app and
+// of the empty window run in a random order, mixed with each other's.
 
 #include "budget.h"
 #include "first_frame.h"
@@ -25,8 +28,9 @@ using namespace orvane;
 namespace {
 
 const bench::Budgets budgets{
-    {"BM_LaunchToFirstFrame", "time", 2},
-    {"BM_LaunchToFirstFrame", "rss_mib", 1.6},
+    {"BM_LaunchToFirstFrame", "time", 1.5},
+    {"BM_LaunchToFirstFrame", "rss_mib", 1.5},
+    {"BM_LaunchToFirstFrame", "peak_mib", 1.5},
     {"BM_LaunchToFirstFrame", "content_drawn_ms", 2},
 };
 // Each launch starts from a profile of its own: the empty window's and the app's launches take turns.
@@ -77,6 +81,7 @@ void launch(benchmark::State &state, bool app)
         return;
     }
     double residentMiB = 0;
+    double peakMiB = 0;
     double contentSeconds = 0;
     for (auto _ : state) {
         const bench::FirstFrame launched = bench::launchToFirstFrame(program, {}, environment, until);
@@ -86,10 +91,12 @@ void launch(benchmark::State &state, bool app)
         }
         state.SetIterationTime(launched.seconds);
         residentMiB = launched.residentMiB;
+        peakMiB = launched.peakMiB;
         // The empty window holds nothing but what its first frame draws.
         contentSeconds += app ? launched.homeSeconds : launched.seconds;
     }
     state.counters["rss_mib"] = residentMiB;
+    state.counters["peak_mib"] = peakMiB;
     state.counters["content_drawn_ms"] = contentSeconds * 1000.0 / double(std::max<int64_t>(state.iterations(), 1));
     state.counters["first_launch_ms"] = first.seconds * 1000.0;
     state.counters["second_launch_ms"] = second.seconds * 1000.0;
@@ -100,17 +107,18 @@ void BM_LaunchToFirstFrame_baseline(benchmark::State &state)
 {
     launch(state, false);
 }
-BENCHMARK(BM_LaunchToFirstFrame_baseline)
-    ->Arg(2000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Iterations(4)
-    ->Unit(benchmark::kMillisecond);
+// Both sides alike, seven repetitions of each, so that the figures' spread rests on seven pairs at least.
+void launchRuns(benchmark::internal::Benchmark *runs)
+{
+    runs->Arg(2000)->Arg(50000)->UseManualTime()->Iterations(3)->Repetitions(7)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_LaunchToFirstFrame_baseline)->Apply(launchRuns);
 
 void BM_LaunchToFirstFrame(benchmark::State &state)
 {
     launch(state, true);
 }
-BENCHMARK(BM_LaunchToFirstFrame)->Arg(2000)->Arg(10000)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToFirstFrame)->Apply(launchRuns);
 
 } // namespace

@@ -28,7 +28,7 @@ QProcessEnvironment profileEnvironment(const QString &profile)
 FirstFrame launchToFirstFrame(const QString &program, const QStringList &arguments,
                               const QProcessEnvironment &environment, Await until)
 {
-    static const QRegularExpression report(QStringLiteral("first-frame rss-kib=(\\d+)"));
+    static const QRegularExpression report(QStringLiteral("first-frame rss-kib=(\\d+) peak-kib=(\\d+)"));
     static const QRegularExpression homeReport(QStringLiteral("home-drawn rss-kib=(\\d+)"));
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -55,8 +55,10 @@ FirstFrame launchToFirstFrame(const QString &program, const QStringList &argumen
         process.kill();
         process.waitForFinished();
     }
-    if (match.hasMatch())
+    if (match.hasMatch()) {
         frame.residentMiB = match.captured(1).toDouble() / 1024.0;
+        frame.peakMiB = match.captured(2).toDouble() / 1024.0;
+    }
     if (!awaited())
         frame.error = (match.hasMatch() ? QStringLiteral("home drawn not reported: ")
                                         : QStringLiteral("no first frame reported: "))

@@ -80,7 +80,10 @@ void releaseFreedMemory()
     malloc_trim(0);
 }
 
-long long residentMemoryKiB()
+namespace {
+
+// A figure of /proc/self/status in KiB, such as "VmRSS"; 0 when the system does not say.
+long long statusKiB(QByteArrayView name)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -88,10 +91,28 @@ long long residentMemoryKiB()
     // Files under /proc report no size, so they are read whole rather than up to an end.
     const QList<QByteArray> lines = status.readAll().split('\n');
     for (const QByteArray &line : lines) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(name) && line.mid(name.size()).startsWith(':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+void printMemory(const char *mark)
+{
+    std::printf("%s rss-kib=%lld peak-kib=%lld\n", mark, residentMemoryKiB(), peakResidentMemoryKiB());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+long long residentMemoryKiB()
+{
+    return statusKiB("VmRSS");
+}
+
+long long peakResidentMemoryKiB()
+{
+    return statusKiB("VmHWM");
 }
 
 void reportNextFrame(QQuickWindow &window, const char *mark, bool quit)
@@ -113,8 +134,7 @@ void reportNextFrame(QQuickWindow &window, const char *mark, bool quit)
         [progress, mark, quit] {
             if (!progress->synchronised || progress->reported.exchange(true))
                 return;
-            std::printf("%s rss-kib=%lld\n", mark, residentMemoryKiB());
-            std::fflush(stdout);
+            printMemory(mark);
             if (quit)
                 QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
         },
@@ -127,8 +147,7 @@ void reportFirstFrameAndQuit(QQuickWindow &window)
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, QCoreApplication::instance(),
         [] {
-            std::printf("first-frame rss-kib=%lld\n", residentMemoryKiB());
-            std::fflush(stdout);
+            printMemory("first-frame");
             QCoreApplication::quit();
         },
         Qt::SingleShotConnection);

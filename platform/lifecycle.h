@@ -23,9 +23,11 @@ void releaseFreedMemory();
 
 // The memory the process holds in RAM now, in KiB; 0 when the system does not say.
 long long residentMemoryKiB();
+// The most it has held in RAM since it started, in KiB; 0 when the system does not say.
+long long peakResidentMemoryKiB();
 
-// When `window` has shown its first frame: prints "first-frame rss-kib=N" on standard output and ends the
-// event loop. The launch benchmark starts programs with this and reads the line.
+// When `window` has shown its first frame: prints "first-frame rss-kib=N peak-kib=N" on standard output
+// and ends the event loop. The launch benchmark starts programs with this and reads the line.
 void reportFirstFrameAndQuit(QQuickWindow &window);
 
 // The launch benchmark's variable for a launch as the viewer makes it, with no switch and so with the
@@ -33,7 +35,7 @@ void reportFirstFrameAndQuit(QQuickWindow &window);
 // titles ("home-drawn"), then ends.
 inline constexpr char reportLaunchVariable[] = "ORVANE_REPORT_LAUNCH";
 
-// Prints "<mark> rss-kib=N" on standard output when `window` has shown the first frame synchronised after
+// Prints "<mark> rss-kib=N peak-kib=N" on standard output when `window` has shown the first frame synchronised after
 // this call, that is the first with what the scene held at the call; then ends the event loop if `quit`.
 void reportNextFrame(QQuickWindow &window, const char *mark, bool quit);
 

@@ -6,11 +6,11 @@
 #include <mpv/client.h>
 #include <mpv/render.h>
 
+#include "loaded_library.h"
+
 #include <QLoggingCategory>
 
 #include <dlfcn.h>
-
-#include <mutex>
 
 namespace {
 
@@ -91,10 +91,7 @@ Library load()
 // other function is reached.
 const Library *library()
 {
-    static std::once_flag once;
-    static Library loaded;
-    std::call_once(once, [] { loaded = load(); });
-    return loaded.complete ? &loaded : nullptr;
+    return orvane::loadedOnce<Library, load>();
 }
 
 const Library &created()

@@ -45,7 +45,7 @@ std::optional<CatalogSnapshot> decodeSnapshotFile(const QString &snapshotPath)
     QFile file(snapshotPath);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return decodeCatalogSnapshot(file.readAll());
+    return readCatalogSnapshot(file);
 }
 
 // The whole snapshot, the last of the results; waits for it.
@@ -67,42 +67,40 @@ CatalogModel::PendingSnapshot CatalogModel::readSnapshot(const QString &snapshot
         pending.suspend();
     // The shared pool waits for its threads before the process ends.
     QThreadPool::globalInstance()->start([promise, snapshotPath, held] {
-        const auto read = [](const QString &path) -> std::optional<QByteArray> {
-            QFile file(path);
-            return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
-        };
+        // Each file is read a title at a time, never held whole.
+        QFile file(snapshotPath);
         std::optional<CatalogSnapshot> whole;
         if (!held) {
-            if (const auto bytes = read(snapshotPath))
-                whole = decodeCatalogSnapshot(*bytes, earlyTitles, [&promise](const CatalogSnapshot &early) {
+            if (file.open(QIODevice::ReadOnly))
+                whole = readCatalogSnapshot(file, earlyTitles, [&promise](const CatalogSnapshot &early) {
                     promise->addResult(std::optional<CatalogSnapshot>(early));
                 });
         } else {
             // The beginning is decoded on its own, from its own file where there is one, and nothing of the
             // file is kept while the rest waits: the rest is read again and decoded whole once let go.
             // The file of the beginning counts only beside the whole file that it was written with.
-            const auto startBytes
-                = QFileInfo::exists(snapshotPath) ? read(snapshotStartPath(snapshotPath)) : std::nullopt;
-            std::optional<CatalogSnapshot> start = startBytes ? decodeCatalogSnapshot(*startBytes) : std::nullopt;
-            const bool startFile = start.has_value();
+            QFile startFile(snapshotStartPath(snapshotPath));
+            std::optional<CatalogSnapshot> start
+                = file.exists() && startFile.open(QIODevice::ReadOnly) ? readCatalogSnapshot(startFile) : std::nullopt;
+            const bool fromStartFile = start.has_value();
             if (!start) {
-                const auto bytes = read(snapshotPath);
-                whole = bytes ? decodeCatalogSnapshotStart(*bytes, earlyTitles) : std::nullopt;
+                if (file.open(QIODevice::ReadOnly))
+                    whole = readCatalogSnapshotStart(file, earlyTitles);
+                file.close();
             } else {
                 whole = std::move(start);
             }
             // A beginning of fewer titles read from the whole file is already all of it.
-            if (whole && (startFile || whole->titles.size() == earlyTitles)) {
+            if (whole && (fromStartFile || whole->titles.size() == earlyTitles)) {
                 promise->addResult(whole);
-                // The parsed file, freed, is most of what this thread's arena holds.
+                // What the beginning's parsing freed is most of what this thread's arena holds.
                 releaseFreedMemory();
                 promise->suspendIfRequested();
                 if (promise->isCanceled()) {
                     promise->finish();
                     return;
                 }
-                const auto again = read(snapshotPath);
-                whole = again ? decodeCatalogSnapshot(*again) : std::nullopt;
+                whole = file.open(QIODevice::ReadOnly) ? readCatalogSnapshot(file) : std::nullopt;
             }
         }
         promise->addResult(std::move(whole));
@@ -200,13 +198,14 @@ void CatalogModel::restoreSnapshot(std::optional<CatalogSnapshot> snapshot)
 bool CatalogModel::writeSnapshotFiles(const QString &snapshotPath, const CatalogSnapshot &snapshot)
 {
     QDir().mkpath(QFileInfo(snapshotPath).absolutePath());
-    CatalogSnapshot start = snapshot;
-    start.titles = snapshot.titles.mid(0, earlyTitles);
+    const CatalogSnapshot start{snapshot.trending, snapshot.seasonal, snapshot.titles.mid(0, earlyTitles),
+                                snapshot.date,     snapshot.source,   snapshot.backup};
     bool written = true;
-    for (const auto &[path, bytes] : {std::pair(snapshotPath, encodeCatalogSnapshot(snapshot)),
-                                      std::pair(snapshotStartPath(snapshotPath), encodeCatalogSnapshot(start))}) {
+    // Each is written a title at a time into its file.
+    for (const auto &[path, contents] :
+         {std::pair(snapshotPath, &snapshot), std::pair(snapshotStartPath(snapshotPath), &start)}) {
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || !writeCatalogSnapshot(*contents, file) || !file.commit()) {
             qCWarning(lcCatalog) << "could not write the catalogue snapshot:" << file.errorString();
             written = false;
         }

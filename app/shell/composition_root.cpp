@@ -295,6 +295,11 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     : m_clock(clock), m_instance(std::move(instance)), m_options(std::move(options)),
       m_windowWanted(!m_options.searchProvider), m_windowFile(windowFile(m_options))
 {
+    // The GL driver, the longest single step of the launch, loads on a thread of its own from here on, while
+    // the services are built and the window's content is made, so that the window's render loop finds it
+    // ready.
+    if (m_windowWanted)
+        m_graphicsDriver = std::make_unique<GraphicsDriverPreload>();
     // The app's modules live in its resources. The window's file and the modules it imports compile on the
     // engine's own thread while the services below are built; the window is made from them in start().
     m_engine = &engine;
@@ -509,6 +514,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_windowCover.get(), followCovers);
     connect(m_whatsNew->cover(), &PresentationModel::presentedChanged, m_windowCover.get(), followCovers);
     m_boot = std::make_unique<BootAnimation>(m_options.bootAnimation, clock);
+    // The splash covers the root until well after the first frame, which then need not wait for the root.
+    if (m_boot->showing() && m_windowFile == appContentFile)
+        m_layoutChooser->holdRootUntilDrawn();
     // A new theme brings its icon along when the viewer asked for that.
     connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
 
@@ -557,11 +565,6 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
             QCoreApplication::quit();
     });
     connect(m_searchProvider.get(), &SearchProvider::queried, &m_idleQuit, qOverload<>(&QTimer::start));
-    // The GL driver loads on a thread of its own while the window's content is made, so that the window's
-    // render loop finds it ready. Its load holds the dynamic loader's lock throughout: started before the
-    // services, it kept their plugins, and those of the engine's thread, from loading.
-    if (m_windowWanted)
-        m_graphicsDriver = std::make_unique<GraphicsDriverPreload>();
 }
 
 CompositionRoot::~CompositionRoot()
@@ -808,11 +811,23 @@ void CompositionRoot::showWindow()
         m_playerBench->start(*window);
     // The window draws from the stored catalogue first; the roots' refresh, with the network and its TLS
     // set-up, waits until that first frame is on screen.
-    if (window)
-        connect(window, &QQuickWindow::frameSwapped, this, &CompositionRoot::windowDrawn,
-                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    else
+    const auto drawn = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
+    if (!window) {
         windowDrawn();
+    } else if (m_layoutChooser->rootWanted()) {
+        connect(window, &QQuickWindow::frameSwapped, this, &CompositionRoot::windowDrawn, drawn);
+    } else {
+        // Under the splash the root is made while the first frame, which shows the splash alone, is drawn:
+        // once the scene has taken that frame in, the root changes only the next. The work that follows
+        // the first frame waits for the frame that shows the root, so that none of it slows the root's making.
+        connect(
+            window, &QQuickWindow::afterSynchronizing, this,
+            [this, window] {
+                m_layoutChooser->releaseRoot();
+                connect(window, &QQuickWindow::frameSwapped, this, &CompositionRoot::windowDrawn, drawn);
+            },
+            drawn);
+    }
 }
 
 void CompositionRoot::reportLaunch(QQuickWindow &window)
@@ -876,6 +891,9 @@ void CompositionRoot::windowDrawn()
         });
     // The window's update check, at most every six hours; the banner and sheet follow its phase.
     m_updates->checkIfDue();
+    // A root held for the first frame is made by now, under the splash, and shown before it starts its
+    // refresh.
+    m_layoutChooser->releaseRoot();
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();
     answerDownloadsLink();

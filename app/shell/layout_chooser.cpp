@@ -53,6 +53,22 @@ QString LayoutChooser::rootFile() const
     return QStringLiteral("NativeRoot.qml");
 }
 
+void LayoutChooser::holdRootUntilDrawn()
+{
+    if (m_rootHeld)
+        return;
+    m_rootHeld = true;
+    emit rootWantedChanged();
+}
+
+void LayoutChooser::releaseRoot()
+{
+    if (!m_rootHeld)
+        return;
+    m_rootHeld = false;
+    emit rootWantedChanged();
+}
+
 void LayoutChooser::decide()
 {
     const OrvaneLayoutMode mode

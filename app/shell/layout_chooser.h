@@ -26,6 +26,9 @@ class LayoutChooser : public QObject
     Q_PROPERTY(bool gallery READ gallery CONSTANT)
     // The file of the root that suits the mode (the gallery's in its place), beside the window's file.
     Q_PROPERTY(QString rootFile READ rootFile NOTIFY modeChanged)
+    // Whether the root is to be made now. Under the splash, which covers it, the first frame shows the
+    // splash alone, and the root is made while that frame is drawn.
+    Q_PROPERTY(bool rootWanted READ rootWanted NOTIFY rootWantedChanged)
 public:
     LayoutChooser(LayoutPreferences &preferences, const LaunchOptions &launch, DeviceIdiom idiom,
                   QSize availableScreen = {}, QObject *parent = nullptr);
@@ -41,9 +44,15 @@ public:
     int preferredHeight() const { return m_preferred.height(); }
     bool gallery() const { return m_gallery; }
     QString rootFile() const;
+    bool rootWanted() const { return !m_rootHeld; }
+    // The root waits for the window's first frame: the launch shows the splash over it.
+    void holdRootUntilDrawn();
+    // The window has taken its first frame in: a root held for it is wanted now.
+    void releaseRoot();
 
 signals:
     void modeChanged();
+    void rootWantedChanged();
 
 private:
     void decide();
@@ -55,6 +64,7 @@ private:
     double m_width = 0;
     QSize m_preferred;
     OrvaneLayoutMode m_mode = OrvaneLayoutMode::Phone;
+    bool m_rootHeld = false;
 };
 
 } // namespace orvane

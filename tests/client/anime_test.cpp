@@ -356,3 +356,68 @@ TEST(CatalogSnapshotCodec, HandsTheFirstTitlesOnEarlyThenTheWhole)
             EXPECT_EQ(start->titles, stored.titles.mid(0, 50));
     }
 }
+
+TEST(CatalogSnapshotCodec, ReadsItsTitlesALineEachAndRefusesAFileSpoiledAnywhere)
+{
+    CatalogSnapshot stored;
+    for (qint64 id = 1; id <= 120; ++id) {
+        Anime anime = fullRecord();
+        anime.id = id;
+        anime.synopsis = QStringLiteral("Line one\nline two");
+        stored.titles.append(anime);
+    }
+    stored.trending = stored.titles.mid(0, 3);
+    stored.date = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+    stored.source = QStringLiteral("AniList");
+    const QByteArray bytes = encodeCatalogSnapshot(stored);
+    // One JSON document, as any reader takes it, with a line for the lists and one for each title.
+    EXPECT_EQ(QJsonDocument::fromJson(bytes).object().value(u"titles").toArray().size(), 120);
+    EXPECT_EQ(bytes.count('\n'), 121);
+    const auto read = decodeCatalogSnapshot(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->titles, stored.titles);
+    EXPECT_EQ(read->trending, stored.trending);
+    EXPECT_EQ(read->source, stored.source);
+    const auto start = decodeCatalogSnapshotStart(bytes, 50);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->titles, stored.titles.mid(0, 50));
+
+    CatalogSnapshot none = stored;
+    none.titles.clear();
+    const auto empty = decodeCatalogSnapshot(encodeCatalogSnapshot(none));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->titles.isEmpty());
+    EXPECT_EQ(empty->trending, stored.trending);
+
+    QList<QByteArray> lines = bytes.split('\n');
+    const auto joined = [](QList<QByteArray> parts) { return parts.join('\n'); };
+    struct Case
+    {
+        const char *spoiled;
+        QByteArray bytes;
+        bool handedEarly;
+    };
+    QList<QByteArray> wrongTitle = lines;
+    wrongTitle[80].replace("\"id\":80", "\"id\":\"eighty\"");
+    QList<QByteArray> noComma = lines;
+    noComma[20].chop(1);
+    QList<QByteArray> trailingComma = lines;
+    trailingComma[120] += ',';
+    QList<QByteArray> twoOnALine = lines;
+    twoOnALine[60] += twoOnALine[61];
+    twoOnALine.removeAt(61);
+    const Case cases[] = {
+        {"a title of the wrong type", joined(wrongTitle), true},
+        {"a title without its comma", joined(noComma), false},
+        {"a comma after the last title", joined(trailingComma), true},
+        {"two titles on a line", joined(twoOnALine), true},
+        {"cut short", bytes.left(bytes.size() / 2), true},
+        {"without the list's end", bytes.chopped(2), true},
+        {"with more after the end", bytes + "\n{}", true},
+    };
+    for (const Case &c : cases) {
+        int handed = 0;
+        EXPECT_FALSE(decodeCatalogSnapshot(c.bytes, 50, [&](const CatalogSnapshot &) { ++handed; })) << c.spoiled;
+        EXPECT_EQ(handed, c.handedEarly ? 1 : 0) << c.spoiled;
+    }
+}

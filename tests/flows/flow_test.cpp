@@ -137,6 +137,8 @@ TEST_F(BootFlow, ATapEndsTheSplashAndTheRootAnswersAfterIt)
     BootAnimation &boot = *KitServices::boot;
     ASSERT_TRUE(boot.showing());
     QSignalSpy done(&boot, &BootAnimation::done);
+    // Under the splash the root is made after the first frame: its tabs are found once laid out.
+    ASSERT_TRUE(waitForRest(QStringLiteral("tab.1")));
     const QPoint search = centreOf(QStringLiteral("tab.1"));
     QTest::mouseClick(window, Qt::LeftButton, {}, search);
     EXPECT_EQ(done.count(), 1);

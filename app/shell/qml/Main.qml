@@ -40,12 +40,21 @@ Item {
         opacity: PlayerPresenter.covering ? 0 : 1
     }
     Loader {
+        id: root
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: updateBanner.bottom
         anchors.bottom: parent.bottom
         opacity: PlayerPresenter.covering ? 0 : 1
+        active: RootLayout.rootWanted
         source: KitGallery.requested && !RootLayout.gallery ? "qrc:/Orvane/Navigation/qml/KitGalleryView.qml" : RootLayout.rootFile
+    }
+    // The splash over whichever root shows, and under the layers; the first frame of a launch under it
+    // shows it alone.
+    BootCover {
+        anchors.fill: root
+        z: 0
     }
     // The layers over whichever root is showing are named by their files and made when first wanted, so
     // that neither they nor what they use are read before the first frame.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Orvane.Kit
 import Orvane.DownloadScreens
 import Orvane.Shell
 
@@ -82,9 +81,5 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-    }
-
-    BootCover {
-        anchors.fill: parent
     }
 }

@@ -89,8 +89,4 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
     }
-
-    BootCover {
-        anchors.fill: parent
-    }
 }
