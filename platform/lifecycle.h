@@ -35,6 +35,10 @@ void reportFirstFrameAndQuit(QQuickWindow &window);
 // titles ("home-drawn"), then ends.
 inline constexpr char reportLaunchVariable[] = "ORVANE_REPORT_LAUNCH";
 
+// The list benchmarks' variable: the object name of a list view of the screen shown, whose first rows the
+// app reports drawn ("rows-drawn") once the view has any, after its first frame.
+inline constexpr char reportRowsVariable[] = "ORVANE_REPORT_ROWS";
+
 // Prints "<mark> rss-kib=N peak-kib=N" on standard output when `window` has shown the first frame synchronised after
 // this call, that is the first with what the scene held at the call; then ends the event loop if `quit`.
 void reportNextFrame(QQuickWindow &window, const char *mark, bool quit);

@@ -159,6 +159,7 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.greets = !launchedWithSwitch(arguments);
     options.installPrefix = environment.value(QStringLiteral("ORVANE_INSTALL_PREFIX"));
     options.reportLaunch = environment.contains(QString::fromLatin1(reportLaunchVariable));
+    options.reportRows = environment.value(QString::fromLatin1(reportRowsVariable));
     options.underTestRunner = environment.contains(QStringLiteral("ORVANE_TEST_RUNNER"));
 
     if (parser.isSet(screen)) {

@@ -78,6 +78,9 @@ struct LaunchOptions
     // Under the launch benchmark (its environment variable, so that the launch has no switch and shows the
     // splash as the viewer's does): report the first frame and the frame that draws home, then end.
     bool reportLaunch = false;
+    // Under a list benchmark (its environment variable): the object name of the view whose first drawn
+    // rows are reported.
+    QString reportRows;
     // Started by a test runner (ORVANE_TEST_RUNNER): alerts ask for no permission and schedule nothing.
     bool underTestRunner = false;
 };

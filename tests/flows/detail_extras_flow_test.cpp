@@ -131,3 +131,43 @@ TEST_F(ExtrasFlow, TrailerCommentsAndARelatedTitle)
     click(toggle);
     EXPECT_EQ(toggle->property("text").toString(), QStringLiteral("Show less"));
 }
+
+// A thread of 10,000 comments: the page makes only the comments in sight, from the first ones to the last.
+TEST_F(ExtrasFlow, ALongThreadMakesOnlyTheCommentsInSight)
+{
+    constexpr int seeded = 10000;
+    // Most rows a page of the phone's height holds, with a view's worth ahead and behind.
+    constexpr int mostMade = 60;
+    ASSERT_TRUE(waitUntil([&] { return !root->catalog().titles().isEmpty(); }));
+    standin->seedComments(qint64(root->catalog().titles().first().id), seeded);
+    restart();
+    QQuickItem *page = control(QStringLiteral("extras.page.0"));
+    ASSERT_TRUE(page);
+    QQuickItem *list = control(QStringLiteral("comments.list"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitUntil([&] { return list->property("count").toInt() > seeded; }));
+    const auto madeRows = [&] {
+        int made = 0;
+        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems())
+            made += row->isVisible() && row->objectName().startsWith(u"comments.row.");
+        return made;
+    };
+    reveal(page, QStringLiteral("comments.list"));
+    EXPECT_GT(madeRows(), 0);
+    EXPECT_LE(madeRows(), mostMade);
+
+    // The page's end shows the thread's last comment.
+    const double end = page->property("contentHeight").toDouble() - page->height();
+    page->setProperty("contentY", end);
+    QQuickItem *last = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last),
+                                  Q_ARG(int, list->property("count").toInt() - 1));
+        return last && last->isVisible();
+    }));
+    ASSERT_TRUE(waitForRest(last));
+    const QRectF shown = last->mapRectToItem(page, QRectF(0, 0, last->width(), last->height()));
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), page->height());
+    EXPECT_LE(madeRows(), mostMade);
+}

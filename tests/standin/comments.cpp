@@ -137,4 +137,22 @@ Reply Comments::handle(const httplib::Request &request, std::optional<qint64> ac
     return jsonReply(200, QJsonObject{{QStringLiteral("ok"), true}});
 }
 
+Reply Comments::seed(const httplib::Request &request, qint64 now)
+{
+    if (request.method != "POST")
+        return errorReply(405, QStringLiteral("Method not allowed."));
+    const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+    const std::optional<qint64> animeId = integerOf(body.value(u"animeId"));
+    const std::optional<qint64> count = integerOf(body.value(u"count"));
+    if (!animeId || !count || *count < 1 || *count > mostSeeded)
+        return errorReply(400, QStringLiteral("animeId and a count from 1 to %1 are required.").arg(mostSeeded));
+    if (!m_catalog.find(*animeId))
+        return errorReply(404, QStringLiteral("Unknown title."));
+    const std::lock_guard lock(m_mutex);
+    for (qint64 n = 1; n <= *count; ++n)
+        m_comments.push_back({m_nextId++, *animeId, firstGuestId + 100 + n % 40, QStringLiteral("guest_%1").arg(n % 40),
+                              QStringLiteral("Comment %1 of a long thread.").arg(n), now - *count + n});
+    return jsonReply(200, QJsonObject{{QStringLiteral("count"), *count}});
+}
+
 } // namespace standin

@@ -18,11 +18,16 @@ class Comments
 {
 public:
     static constexpr int maxLength = 500; // characters as people count them
+    // POST {"animeId": ID, "count": N}: N more comments on that title by people with no account here,
+    // numbered from 1, for a test that needs a long thread.
+    static constexpr const char *seedPath = "/__standin/comments";
+    static constexpr int mostSeeded = 100000;
 
     explicit Comments(const Catalog &catalog);
 
     // GET, POST and DELETE of "/api/comments"; `account` is the signed-in one, if any.
     Reply handle(const httplib::Request &request, std::optional<qint64> account, Accounts &accounts, qint64 now);
+    Reply seed(const httplib::Request &request, qint64 now);
 
 private:
     struct Comment

@@ -140,6 +140,8 @@ Reply ServiceApi::handle(const httplib::Request &request)
         return watchlist(request, now);
     if (path == "/api/comments")
         return m_comments.handle(request, signedIn(request, now), m_accounts, now);
+    if (path == Comments::seedPath)
+        return m_comments.seed(request, now);
     if (path == "/api/watchlist/progress")
         return watchProgress(request, now);
     if (Social::handles(path))

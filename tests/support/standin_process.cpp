@@ -116,6 +116,13 @@ QHash<QString, qint64> StandinProcess::seedSocial(const QJsonObject &seed)
     return ids;
 }
 
+void StandinProcess::seedComments(qint64 animeId, int count)
+{
+    control("POST", QStringLiteral("/__standin/comments"),
+            QJsonDocument(QJsonObject{{QStringLiteral("animeId"), animeId}, {QStringLiteral("count"), count}})
+                .toJson(QJsonDocument::Compact));
+}
+
 QString StandinProcess::mailedCode(const QString &email) const
 {
     Transfer transfer;

@@ -81,6 +81,9 @@ public:
     QString updatePackageUrl(qint64 size, const QString &mode = QStringLiteral("normal"),
                              const QString &name = QStringLiteral("OrvaneAnime.ipa")) const;
 
+    // Adds `count` comments on the title of that id by people with no account here, the newest last.
+    void seedComments(qint64 animeId, int count);
+
     void setFault(const Fault &fault);
     void clearFaults();
     // The requests the stand-in has logged, oldest first.

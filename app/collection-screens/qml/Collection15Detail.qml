@@ -90,7 +90,10 @@ NavigationPage {
             Layout.fillWidth: true
             footnote: page.screen.empty ? page.screen.emptyFooter() : ""
 
-            Repeater {
+            FormList {
+                objectName: "collection.items"
+                Layout.fillWidth: true
+                pageFlickable: form
                 model: page.screen.items
 
                 delegate: SwipeRow {
@@ -103,7 +106,7 @@ NavigationPage {
                     required property int index
 
                     objectName: "collection.item." + itemRow.animeId
-                    Layout.fillWidth: true
+                    width: ListView.view.width
                     surface: Theme.panel
                     inset: 6
                     menu: page.screen.itemMenu

@@ -57,7 +57,10 @@ NavigationPage {
             Layout.fillWidth: true
             title: page.screen.listsHeading()
 
-            Repeater {
+            FormList {
+                objectName: "collections.listRows"
+                Layout.fillWidth: true
+                pageFlickable: form
                 model: page.screen.lists
 
                 delegate: SwipeRow {
@@ -70,7 +73,7 @@ NavigationPage {
                     required property int index
 
                     objectName: "collections.list." + listRow.index
-                    Layout.fillWidth: true
+                    width: ListView.view.width
                     surface: Theme.panel
                     inset: 6
                     menu: page.screen.rowMenu

@@ -48,6 +48,7 @@ NavigationPage {
                 Layout.alignment: Qt.AlignTop
                 anime: page.shownTitle
                 shown: page.lifecycle.isShown
+                pageFlickable: scroller
             }
         }
     }

@@ -7,12 +7,15 @@ import Orvane.Kit
 import Orvane.DetailExtras
 
 // The comments under a title: a signed-in viewer writes one, the author of a comment deletes it. It loads
-// each time it is shown (`shown`, from the page that holds it).
+// each time it is shown (`shown`, from the page that holds it); it makes the rows of the part of
+// `pageFlickable` in sight.
 ColumnLayout {
     id: block
 
     required property anime anime
     required property bool shown
+    // The page it scrolls with.
+    required property Flickable pageFlickable
 
     spacing: 12
 
@@ -99,11 +102,15 @@ ColumnLayout {
         visible: comments.error !== ""
         text: comments.error
     }
-    Repeater {
+    FormList {
+        objectName: "comments.list"
+        Layout.fillWidth: true
+        pageFlickable: block.pageFlickable
+        spacing: 12
         model: comments.comments
 
         delegate: CommentRow {
-            Layout.fillWidth: true
+            width: ListView.view.width
             deleteLabel: comments.deleteLabel
             onDeleteRequested: id => comments.remove(id)
         }

@@ -98,6 +98,7 @@ NavigationPage {
                     width: extras.width
                     anime: page.screen.anime // qmllint disable unqualified
                     shown: page.lifecycle.isShown // qmllint disable unqualified
+                    pageFlickable: grid // qmllint disable unqualified
                 }
             }
         }

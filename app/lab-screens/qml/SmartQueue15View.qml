@@ -147,11 +147,14 @@ NavigationPage {
                 visible: !page.screen.empty
                 Layout.fillWidth: true
 
-                Repeater {
+                FormList {
+                    objectName: "queue.entries"
+                    Layout.fillWidth: true
+                    pageFlickable: form
                     model: page.screen.entries
 
-                    QueueEntryRow {
-                        Layout.fillWidth: true
+                    delegate: QueueEntryRow {
+                        width: ListView.view.width
                         screen: page.screen
                     }
                 }
