@@ -85,9 +85,7 @@ QString textMember(const mpv_node &map, const char *key)
     return value && value->format == MPV_FORMAT_STRING ? QString::fromUtf8(value->u.string) : QString();
 }
 
-} // namespace
-
-QString MpvPlayer::authorityFile()
+QString writeAuthorityFile()
 {
     const QString extra = qEnvironmentVariable("ORVANE_CA_FILE");
     if (extra.isEmpty())
@@ -109,7 +107,7 @@ QString MpvPlayer::authorityFile()
         return {};
     }
     bundle += added.readAll();
-    const QString target = Directories::ensure(Directories::caches()) + u'/' + authorityFileName;
+    const QString target = Directories::ensure(Directories::caches()) + u'/' + MpvPlayer::authorityFileName;
     QSaveFile file(target);
     // Once open: the permissions go to the file being written, which becomes the target; before that the
     // save file has no file to give them to.
@@ -119,6 +117,16 @@ QString MpvPlayer::authorityFile()
         return {};
     }
     return target;
+}
+
+} // namespace
+
+QString MpvPlayer::authorityFile()
+{
+    // Written once for the process: the authorities do not change while it runs, and reading the system's
+    // list takes a tenth of a second, which a player made on the main thread must not wait for.
+    static const QString written = writeAuthorityFile();
+    return written;
 }
 
 bool MpvPlayer::prepare()

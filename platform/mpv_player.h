@@ -82,7 +82,8 @@ public:
 
     // The authorities libmpv trusts: the system's and ORVANE_CA_FILE's, written to one private file,
     // since libmpv takes a single file in place of the system's list. Empty without ORVANE_CA_FILE. The
-    // file lies in the caches folder under the name below, and libmpv reads it again for each connection.
+    // file lies in the caches folder under the name below, written once for the process, and libmpv reads
+    // it again for each connection.
     static QString authorityFile();
     static inline const QString authorityFileName = QStringLiteral("media-authorities.pem");
 
