@@ -77,8 +77,11 @@ void PlayerPresenter::dropAhead()
 std::unique_ptr<MediaPlayer> PlayerPresenter::takePlayer()
 {
     // The route takes the stream opened ahead for it as it is; a stop of the start that opened it no
-    // longer concerns it.
+    // longer concerns it. A player still being made ahead comes too late for this route: the next start
+    // makes its own.
     m_aheadStop.reset();
+    m_preparing.cancelAll();
+    m_prepareRunning = false;
     return m_spare ? std::move(m_spare) : m_makePlayer();
 }
 
