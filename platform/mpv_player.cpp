@@ -181,12 +181,15 @@ MpvPlayer::MpvPlayer(Output output, QObject *parent) : MediaPlayer(parent), m_ou
     setOption(mpv, "demuxer-max-bytes", QByteArray::number(readAheadBytes).constData());
     setOption(mpv, "demuxer-max-back-bytes", QByteArray::number(readBehindBytes).constData());
     // Certificates are verified, and below a stream only secure transports may be opened: in
-    // demuxer-lavf-o alone libmpv falls back to its own playlist reader and follows http: segments.
+    // demuxer-lavf-o alone libmpv falls back to its own playlist reader and follows http: segments. The
+    // request goes out the moment its connection is made: with Nagle's wait it sat behind the handshake's
+    // last piece for the peer's delayed acknowledgement, some 40 ms on every new connection.
     setOption(mpv, "tls-verify", "yes");
     if (const QString authorities = authorityFile(); !authorities.isEmpty())
         setOption(mpv, "tls-ca-file", authorities.toUtf8().constData());
     setOption(mpv, "stream-lavf-o",
-              output == Output::Audio ? "protocol_whitelist=[]" : "protocol_whitelist=[https,tls,tcp,crypto]");
+              output == Output::Audio ? "protocol_whitelist=[]"
+                                      : "protocol_whitelist=[https,tls,tcp,crypto],tcp_nodelay=1");
     setOption(mpv, "pause", "yes");
 
     if (const int error = mpv_initialize(mpv); error < 0)
