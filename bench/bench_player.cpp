@@ -1,33 +1,50 @@
-// The player against a bare player of the same stream, both served by a stand-in of their own: the time
-// from the route handed to a window already drawn to the first drawn video frame, against the platform's
-// libmpv player in an empty window (budget 1.3 times); the processor time over ten seconds of play with the
-// caption shown and the controls hidden, against the system's own mpv with no configuration in a window of
-// the same size (budget 1.5 times); and the memory after opening and closing the player 30 times against 3
-// times (budget 1.1 times). Every run is a new process on the display that scripts/bench provides.
+// The player against the system's own mpv with no configuration, playing the same stream from a stand-in
+// of their own in a window of the same size: the time from a play asked of the app's window at rest (its
+// resolve request) to the test pattern on screen, against mpv's from its spawn to the same pattern (budget
+// 1.1 times), both seen from outside on the display, with the time from the resolve's answer to libmpv's
+// first playlist request (at most 100 ms; mpv's from its spawn is shown beside it); the processor time over
+// ten seconds of play with the caption shown and the controls hidden, against mpv (budget 1.5 times); and
+// the memory after opening and closing the player 30 times against 3 times (budget 1.1 times). Every run
+// is a new process on the display that scripts/bench provides, and the runs of the benchmarks take turns.
 
 #include "budget.h"
 #include "standin_service.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalSocket>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QThread>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <unistd.h>
 
 namespace {
 
+using orvane::bench::Budget;
+
 const orvane::bench::Budgets budgets{
-    {"BM_PlayerRouteToFirstFrame", "time", 1.3},
+    {"BM_PlayerPlayToFirstFrame", "time", 1.1},
+    {"BM_PlayerPlayToFirstFrame", "playlist_ms", 100, Budget::Limit},
     {"BM_PlayerProcessorWhilePlaying", "time", 1.5},
     {"BM_PlayerMemoryAfterCycles", "time", 1.1},
 };
+// The app's runs and the baseline's take turns, so that both meet the same load of the machine.
+[[maybe_unused]] const bool interleaved = orvane::bench::interleaveRepetitions();
 
 constexpr int runTimeoutMs = 120000;
 // The app's window, which the processor baseline's window matches, and the app's measuring: from three
@@ -37,10 +54,12 @@ constexpr int windowHeight = 844;
 constexpr int settleMs = 3000;
 constexpr int cpuWindowMs = 10000;
 
-// One stand-in for the whole program, and the address of the stream the app played, for the baseline.
+// One stand-in for the whole program, and the address of the stream the app played, for the baseline,
+// with the authorities the app's libmpv trusted (the system's and the stand-in's, in the file it wrote).
 struct Service : orvane::bench::StandinService
 {
     QString streamUrl;
+    QString authorities;
 
     Service() : StandinService(QStringLiteral(ORVANE_STANDIN_PROGRAM), QStringLiteral("player"))
     {
@@ -199,11 +218,6 @@ QString appProgram()
     return QStringLiteral(ORVANE_APP_PROGRAM);
 }
 
-QString bareProgram()
-{
-    return QStringLiteral(ORVANE_BARE_PLAYER_PROGRAM);
-}
-
 bool usable(benchmark::State &state)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -217,25 +231,284 @@ bool usable(benchmark::State &state)
     return true;
 }
 
+// The test pattern on screen, seen from outside as the viewer sees it. The stand-in's pattern is six
+// upright bars that stay put while a line and a few dots move over them: a picture shows the pattern when
+// most patches across the bars match the stand-in's still of it. The app's controls and a moving line may
+// hide a few; a black surface, a spinner or the home screen match none of them.
+class PatternWatch
+{
+public:
+    PatternWatch() { m_still.load(QStringLiteral(ORVANE_STANDIN_MEDIA_DIR "/still-12s.png")); }
+    bool usable() const { return !m_still.isNull(); }
+
+    // Whether the pattern shows in the picture of a player window at `window` on the screen (libmpv fits
+    // the picture whole in the window, centred on black).
+    bool shownIn(const QRect &window) const
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QSizeF fitted = QSizeF(m_still.size()).scaled(QSizeF(window.size()), Qt::KeepAspectRatio);
+        const QRect picture(window.x() + int((window.width() - fitted.width()) / 2),
+                            window.y() + int((window.height() - fitted.height()) / 2), int(fitted.width()),
+                            int(fitted.height()));
+        if (!screen || picture.isEmpty())
+            return false;
+        const QImage shown = screen->grabWindow(0, picture.x(), picture.y(), picture.width(), picture.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        if (shown.size() != picture.size())
+            return false;
+        int matching = 0;
+        for (const double x : barCentres) {
+            for (const double y : rows) {
+                const QRgb want = meanOf(m_still, x, y);
+                const QRgb got = meanOf(shown, x, y);
+                matching += std::abs(qRed(want) - qRed(got)) <= tolerance
+                    && std::abs(qGreen(want) - qGreen(got)) <= tolerance
+                    && std::abs(qBlue(want) - qBlue(got)) <= tolerance;
+            }
+        }
+        return matching >= int(std::size(barCentres) * std::size(rows)) * 3 / 4;
+    }
+
+private:
+    static constexpr double barCentres[] = {1 / 12., 3 / 12., 5 / 12., 7 / 12., 9 / 12., 11 / 12.};
+    static constexpr double rows[] = {0.2, 0.4, 0.6, 0.8};
+    static constexpr double patchShare = 0.03;
+    // Coding, scaling and the colour matrix move a channel's mean by a few dozen at most.
+    static constexpr int tolerance = 48;
+
+    static QRgb meanOf(const QImage &image, double x, double y)
+    {
+        const QRect area = QRectF((x - patchShare / 2) * image.width(), (y - patchShare / 2) * image.height(),
+                                  patchShare * image.width(), patchShare * image.height())
+                               .toRect()
+                               .intersected(image.rect());
+        qint64 red = 0, green = 0, blue = 0, count = 0;
+        for (int row = area.top(); row <= area.bottom(); ++row) {
+            for (int column = area.left(); column <= area.right(); ++column) {
+                const QRgb pixel = image.pixel(column, row);
+                red += qRed(pixel);
+                green += qGreen(pixel);
+                blue += qBlue(pixel);
+                ++count;
+            }
+        }
+        return count ? qRgb(int(red / count), int(green / count), int(blue / count)) : qRgb(0, 0, 0);
+    }
+
+    QImage m_still;
+};
+
+// The monotonic clock that every process of the machine shares, in milliseconds.
+double monotonicMs()
+{
+    return double(std::chrono::duration_cast<std::chrono::microseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count())
+        / 1e3;
+}
+
+// Watches `window` until the pattern shows there, while `process` runs; the moment it showed, or nothing.
+std::optional<double> watchForPattern(const PatternWatch &pattern, const QRect &window, QProcess &process)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < runTimeoutMs && process.state() == QProcess::Running) {
+        if (pattern.shownIn(window))
+            return monotonicMs();
+        process.waitForReadyRead(2);
+    }
+    return std::nullopt;
+}
+
+// The requests the stand-in logged from `offset` of its log on: their host, path and wall-clock time in ms.
+struct Logged
+{
+    QString host;
+    QString path;
+    double ms = 0;
+};
+QList<Logged> loggedSince(qint64 offset)
+{
+    QList<Logged> logged;
+    QFile file(service().dir + QStringLiteral("/standin/requests.jsonl"));
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+        return logged;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QJsonObject entry = QJsonDocument::fromJson(line).object();
+        if (entry.isEmpty())
+            continue;
+        const QDateTime time = QDateTime::fromString(entry.value(u"time").toString(), Qt::ISODateWithMs);
+        logged.append(
+            {entry.value(u"host").toString(), entry.value(u"path").toString(), double(time.toMSecsSinceEpoch())});
+    }
+    return logged;
+}
+qint64 logSize()
+{
+    return QFileInfo(service().dir + QStringLiteral("/standin/requests.jsonl")).size();
+}
+// The first playlist the media host was asked for at or after `fromMs`, as logged.
+std::optional<double> firstPlaylistAfter(const QList<Logged> &logged, double fromMs)
+{
+    for (const Logged &entry : logged) {
+        if (entry.host == u"media" && entry.path.endsWith(u".m3u8") && entry.ms >= fromMs)
+            return entry.ms;
+    }
+    return std::nullopt;
+}
+
+struct PictureRun
+{
+    double ms = 0;         // to the pattern on screen
+    double playlistMs = 0; // from the resolve's answer (the app) or the spawn (mpv) to the first playlist request
+    QString error;
+};
+
+void endProcess(QProcess &process)
+{
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+// The app from the play it asks of its window at rest to the pattern on screen. It names the stream it
+// played and the authorities its libmpv trusted, for the baseline.
+PictureRun runAppToPicture(const PatternWatch &pattern)
+{
+    QProcess process;
+    const QProcessEnvironment environment = freshProfile();
+    process.setProcessEnvironment(environment);
+    const qint64 offset = logSize();
+    process.start(appProgram(), {QStringLiteral("--bench-player=first-frame")});
+    process.waitForStarted();
+    QByteArray output;
+    const auto lineWith = [&](const QByteArray &start) -> std::optional<QString> {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < runTimeoutMs) {
+            for (const QByteArray &line : output.split('\n')) {
+                if (line.startsWith(start) && output.contains(line + '\n'))
+                    return QString::fromUtf8(line);
+            }
+            if (process.state() != QProcess::Running && !process.waitForReadyRead(0))
+                break;
+            process.waitForReadyRead(100);
+            output += process.readAllStandardOutput();
+        }
+        return std::nullopt;
+    };
+    const auto fail = [&](const QString &why) {
+        endProcess(process);
+        return PictureRun{0, 0, why + QStringLiteral(": ") + QString::fromUtf8(output)};
+    };
+    const std::optional<QString> play = lineWith("player-play ");
+    const auto played = play ? figure(*play, QStringLiteral("at")) : std::nullopt;
+    const auto window = play ? QRegularExpression(QStringLiteral("window=(-?\\d+),(-?\\d+),(\\d+),(\\d+)")).match(*play)
+                             : QRegularExpressionMatch();
+    if (!played || !window.hasMatch())
+        return fail(QStringLiteral("the app asked for no play"));
+    const QRect area(window.captured(1).toInt(), window.captured(2).toInt(), window.captured(3).toInt(),
+                     window.captured(4).toInt());
+    const std::optional<double> seen = watchForPattern(pattern, area, process);
+    output += process.readAllStandardOutput();
+    const std::optional<QString> drawn = lineWith("player-first-frame ");
+    if (!seen || !drawn)
+        return fail(QStringLiteral("the pattern never showed"));
+    endProcess(process);
+
+    const auto url = QRegularExpression(QStringLiteral("url=(\\S+)")).match(*drawn);
+    if (url.hasMatch())
+        service().streamUrl = url.captured(1);
+    const QString authorities
+        = environment.value(QStringLiteral("XDG_CACHE_HOME")) + QStringLiteral("/orvane/media-authorities.pem");
+    if (QFile::exists(authorities))
+        service().authorities = authorities;
+
+    const QList<Logged> logged = loggedSince(offset);
+    std::optional<double> answered;
+    for (const Logged &entry : logged) {
+        if (entry.host == u"service" && entry.path == u"/api/stream/resolve")
+            answered = entry.ms;
+    }
+    const std::optional<double> playlist = answered ? firstPlaylistAfter(logged, *answered) : std::nullopt;
+    if (!playlist)
+        return PictureRun{0, 0, QStringLiteral("the stand-in saw no resolve followed by a playlist")};
+    return PictureRun{*seen - *played / 1e6, *playlist - *answered, {}};
+}
+
+// mpv from its spawn to the pattern on screen, in a window of the app's size at the screen's corner.
+PictureRun runMpvToPicture(const PatternWatch &pattern)
+{
+    QProcess process;
+    process.setProcessEnvironment(freshProfile());
+    const qint64 offset = logSize();
+    const double spawnedAt = monotonicMs();
+    const double spawnedWallMs = double(QDateTime::currentMSecsSinceEpoch());
+    process.start(QStringLiteral("mpv"),
+                  {QStringLiteral("--no-config"),
+                   QStringLiteral("--geometry=%1x%2+0+0").arg(windowWidth).arg(windowHeight),
+                   // What the app asks of libmpv too: verified TLS against the authorities it trusts, and a
+                   // null sound output where the machine has no sound device.
+                   QStringLiteral("--tls-verify=yes"), QStringLiteral("--tls-ca-file=") + service().authorities,
+                   QStringLiteral("--audio-fallback-to-null=yes"), service().streamUrl});
+    process.waitForStarted();
+    const std::optional<double> seen = watchForPattern(pattern, QRect(0, 0, windowWidth, windowHeight), process);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    endProcess(process);
+    if (!seen)
+        return PictureRun{0, 0, QStringLiteral("mpv never showed the pattern: ") + errors};
+    const std::optional<double> playlist = firstPlaylistAfter(loggedSince(offset), spawnedWallMs);
+    return PictureRun{*seen - spawnedAt, playlist ? *playlist - spawnedWallMs : 0, {}};
+}
+
+void pictureRuns(benchmark::State &state, bool app)
+{
+    if (!usable(state))
+        return;
+    static const PatternWatch pattern;
+    if (!pattern.usable()) {
+        state.SkipWithError("no still of the stand-in's pattern");
+        return;
+    }
+    if (!app && (service().streamUrl.isEmpty() || service().authorities.isEmpty())) {
+        const PictureRun first = runAppToPicture(pattern);
+        if (!first.error.isEmpty() || service().authorities.isEmpty()) {
+            state.SkipWithError(("the app named no stream: " + first.error).toStdString().c_str());
+            return;
+        }
+    }
+    PictureRun last;
+    for (auto _ : state) {
+        last = app ? runAppToPicture(pattern) : runMpvToPicture(pattern);
+        if (!last.error.isEmpty()) {
+            state.SkipWithError(last.error.toStdString().c_str());
+            return;
+        }
+        state.SetIterationTime(last.ms / 1e3);
+    }
+    state.counters["playlist_ms"] = last.playlistMs;
+}
+
 // The app's run also names the stream it played, which the baseline then plays.
 void measure(benchmark::State &state, bool app, const QString &mode, const QString &name, double scale)
 {
     if (!usable(state))
         return;
     if (!app && service().streamUrl.isEmpty()) {
-        const Outcome first = run(appProgram(), {QStringLiteral("--bench-player=first-frame")});
-        const auto url = QRegularExpression(QStringLiteral("url=(\\S+)")).match(first.line);
-        if (!url.hasMatch()) {
-            state.SkipWithError(("the app named no stream: " + first.line).toStdString().c_str());
+        static const PatternWatch pattern;
+        const PictureRun first = runAppToPicture(pattern);
+        if (service().streamUrl.isEmpty()) {
+            state.SkipWithError(("the app named no stream: " + first.error).toStdString().c_str());
             return;
         }
-        service().streamUrl = url.captured(1);
     }
     double last = 0;
     for (auto _ : state) {
-        const Outcome outcome = app ? run(appProgram(), {QStringLiteral("--bench-player=") + mode})
-            : mode == u"cpu"        ? runMpv(service().streamUrl)
-                                    : run(bareProgram(), {mode, service().streamUrl});
+        const Outcome outcome
+            = app ? run(appProgram(), {QStringLiteral("--bench-player=") + mode}) : runMpv(service().streamUrl);
         const auto value = figure(outcome.line, name);
         if (!value) {
             state.SkipWithError(("no figure in: " + outcome.line).toStdString().c_str());
@@ -254,13 +527,14 @@ void measure(benchmark::State &state, bool app, const QString &mode, const QStri
         = last;
 }
 
-void BM_PlayerRouteToFirstFrame_baseline(benchmark::State &state)
+// Milliseconds to the pattern on screen: mpv's from its spawn, the app's from the play.
+void BM_PlayerPlayToFirstFrame_baseline(benchmark::State &state)
 {
-    measure(state, false, QStringLiteral("first-frame"), QStringLiteral("ms"), 1e-3);
+    pictureRuns(state, false);
 }
-void BM_PlayerRouteToFirstFrame(benchmark::State &state)
+void BM_PlayerPlayToFirstFrame(benchmark::State &state)
 {
-    measure(state, true, QStringLiteral("first-frame"), QStringLiteral("ms"), 1e-3);
+    pictureRuns(state, true);
 }
 // Processor milliseconds spent over the ten seconds, reported as the iteration's time; the baseline is mpv.
 void BM_PlayerProcessorWhilePlaying_baseline(benchmark::State &state)
@@ -281,8 +555,12 @@ void BM_PlayerMemoryAfterCycles(benchmark::State &state)
     measure(state, true, QStringLiteral("cycles=30"), QStringLiteral("rss-kib"), 1e-3 / 1024.0);
 }
 
-BENCHMARK(BM_PlayerRouteToFirstFrame_baseline)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayerRouteToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerPlayToFirstFrame_baseline)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerPlayToFirstFrame)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerProcessorWhilePlaying_baseline)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerProcessorWhilePlaying)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerMemoryAfterCycles_baseline)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

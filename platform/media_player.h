@@ -38,6 +38,10 @@ public:
     // Replaces the current item by the stream or file at `url` and returns the new item's number. The item
     // starts paused; itemReady() follows once its duration and tracks are known, or itemFailed().
     virtual Item open(const QUrl &url) = 0;
+    // Starts opening `url` before anyone watches its reports: the next open() of the same address takes
+    // that item on as it stands instead of opening it again, unless it has ended meanwhile. A player that
+    // cannot open ahead opens it then.
+    virtual void openAhead(const QUrl &url) { Q_UNUSED(url) }
     // Drops the current item and cancels whatever it was still loading.
     virtual void close() = 0;
     virtual Item currentItem() const = 0;

@@ -32,6 +32,8 @@ struct Library
     decltype(&::mpv_free) free = nullptr;
     decltype(&::mpv_command) command = nullptr;
     decltype(&::mpv_command_async) commandAsync = nullptr;
+    decltype(&::mpv_hook_add) hookAdd = nullptr;
+    decltype(&::mpv_hook_continue) hookContinue = nullptr;
     decltype(&::mpv_wait_event) waitEvent = nullptr;
     decltype(&::mpv_render_context_create) renderContextCreate = nullptr;
     decltype(&::mpv_render_context_free) renderContextFree = nullptr;
@@ -76,6 +78,8 @@ Library load()
     complete = resolve(handle, "mpv_free", library.free) && complete;
     complete = resolve(handle, "mpv_command", library.command) && complete;
     complete = resolve(handle, "mpv_command_async", library.commandAsync) && complete;
+    complete = resolve(handle, "mpv_hook_add", library.hookAdd) && complete;
+    complete = resolve(handle, "mpv_hook_continue", library.hookContinue) && complete;
     complete = resolve(handle, "mpv_wait_event", library.waitEvent) && complete;
     complete = resolve(handle, "mpv_render_context_create", library.renderContextCreate) && complete;
     complete = resolve(handle, "mpv_render_context_free", library.renderContextFree) && complete;
@@ -101,6 +105,15 @@ const Library &created()
 }
 
 } // namespace
+
+namespace orvane {
+
+bool loadMpvLibrary()
+{
+    return library() != nullptr;
+}
+
+} // namespace orvane
 
 extern "C" {
 
@@ -174,6 +187,16 @@ int mpv_command(mpv_handle *ctx, const char **args)
 int mpv_command_async(mpv_handle *ctx, uint64_t reply_userdata, const char **args)
 {
     return created().commandAsync(ctx, reply_userdata, args);
+}
+
+int mpv_hook_add(mpv_handle *ctx, uint64_t reply_userdata, const char *name, int priority)
+{
+    return created().hookAdd(ctx, reply_userdata, name, priority);
+}
+
+int mpv_hook_continue(mpv_handle *ctx, uint64_t id)
+{
+    return created().hookContinue(ctx, id);
 }
 
 mpv_event *mpv_wait_event(mpv_handle *ctx, double timeout)

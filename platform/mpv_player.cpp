@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QSet>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
@@ -39,6 +40,9 @@ enum Observed : uint64_t {
 
 // Reply numbers of asynchronous seeks start here, above the observation numbers.
 constexpr uint64_t firstSeekReply = 1000;
+// libmpv's hook after a file is read and before its tracks are chosen and its decoders and video output
+// made: where a file waits for a surface.
+constexpr const char *fileReadHook = "on_preloaded";
 
 void setOption(mpv_handle *handle, const char *name, const char *value)
 {
@@ -81,23 +85,29 @@ QString textMember(const mpv_node &map, const char *key)
     return value && value->format == MPV_FORMAT_STRING ? QString::fromUtf8(value->u.string) : QString();
 }
 
-} // namespace
-
-QString MpvPlayer::authorityFile()
+QString writeAuthorityFile()
 {
     const QString extra = qEnvironmentVariable("ORVANE_CA_FILE");
     if (extra.isEmpty())
         return {};
+    // The system's list names many authorities twice (once per file that holds them); libmpv reads the
+    // file again for every connection, so each is written once.
     QByteArray bundle;
-    for (const QSslCertificate &certificate : QSslConfiguration::systemCaCertificates())
-        bundle += certificate.toPem();
+    QSet<QByteArray> written;
+    for (const QSslCertificate &certificate : QSslConfiguration::systemCaCertificates()) {
+        const QByteArray der = certificate.toDer();
+        if (!written.contains(der)) {
+            written.insert(der);
+            bundle += certificate.toPem();
+        }
+    }
     QFile added(extra);
     if (!added.open(QIODevice::ReadOnly)) {
         qCWarning(lcMpv) << "ORVANE_CA_FILE cannot be read:" << extra;
         return {};
     }
     bundle += added.readAll();
-    const QString target = Directories::ensure(Directories::caches()) + u'/' + authorityFileName;
+    const QString target = Directories::ensure(Directories::caches()) + u'/' + MpvPlayer::authorityFileName;
     QSaveFile file(target);
     // Once open: the permissions go to the file being written, which becomes the target; before that the
     // save file has no file to give them to.
@@ -107,6 +117,24 @@ QString MpvPlayer::authorityFile()
         return {};
     }
     return target;
+}
+
+} // namespace
+
+QString MpvPlayer::authorityFile()
+{
+    // Written once for the process: the authorities do not change while it runs, and reading the system's
+    // list takes a tenth of a second, which a player made on the main thread must not wait for.
+    static const QString written = writeAuthorityFile();
+    return written;
+}
+
+bool MpvPlayer::prepare()
+{
+    if (!loadMpvLibrary())
+        return false;
+    authorityFile();
+    return true;
 }
 
 MpvPlayer::MpvPlayer(Output output, QObject *parent) : MediaPlayer(parent), m_output(output)
@@ -153,17 +181,22 @@ MpvPlayer::MpvPlayer(Output output, QObject *parent) : MediaPlayer(parent), m_ou
     setOption(mpv, "demuxer-max-bytes", QByteArray::number(readAheadBytes).constData());
     setOption(mpv, "demuxer-max-back-bytes", QByteArray::number(readBehindBytes).constData());
     // Certificates are verified, and below a stream only secure transports may be opened: in
-    // demuxer-lavf-o alone libmpv falls back to its own playlist reader and follows http: segments.
+    // demuxer-lavf-o alone libmpv falls back to its own playlist reader and follows http: segments. The
+    // request goes out the moment its connection is made: with Nagle's wait it sat behind the handshake's
+    // last piece for the peer's delayed acknowledgement, some 40 ms on every new connection.
     setOption(mpv, "tls-verify", "yes");
     if (const QString authorities = authorityFile(); !authorities.isEmpty())
         setOption(mpv, "tls-ca-file", authorities.toUtf8().constData());
     setOption(mpv, "stream-lavf-o",
-              output == Output::Audio ? "protocol_whitelist=[]" : "protocol_whitelist=[https,tls,tcp,crypto]");
+              output == Output::Audio ? "protocol_whitelist=[]"
+                                      : "protocol_whitelist=[https,tls,tcp,crypto],tcp_nodelay=1");
     setOption(mpv, "pause", "yes");
 
     if (const int error = mpv_initialize(mpv); error < 0)
         qFatal("libmpv could not start: %s", mpv_error_string(error));
     mpv_request_log_messages(mpv, "warn");
+    if (output == Output::Surface)
+        mpv_hook_add(mpv, 0, fileReadHook, 0);
 
     mpv_observe_property(mpv, TimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
@@ -195,16 +228,24 @@ MpvPlayer::~MpvPlayer()
     // A surface may keep the handle a little longer; it must not go on playing meanwhile.
     const char *stop[] = {"stop", nullptr};
     mpv_command(mpv, stop);
+    releaseHeldFile();
 }
 
 MediaPlayer::Item MpvPlayer::open(const QUrl &url)
 {
+    // The item opened ahead for this address goes on as it is; its reports so far were of no one's
+    // concern but an end, after which it opens afresh.
+    if (std::exchange(m_ahead, std::nullopt) == url && m_current != 0 && !m_ended)
+        return m_current;
     startItem();
-    if (m_output == Output::Surface && !m_surfaceReady)
-        m_waitingForSurface = url;
-    else
-        loadNow(url);
+    loadNow(url);
     return m_current;
+}
+
+void MpvPlayer::openAhead(const QUrl &url)
+{
+    open(url);
+    m_ahead = url;
 }
 
 MediaPlayer::Item MpvPlayer::openFile(const QByteArray &bytes)
@@ -220,6 +261,7 @@ MediaPlayer::Item MpvPlayer::startItem()
 {
     m_current = m_nextItem++;
     m_loaded = false;
+    m_ended = false;
     m_atEnd = false;
     m_position = 0;
     m_lastReported = -1;
@@ -267,6 +309,14 @@ void MpvPlayer::load(const QByteArray &address, const char *options)
         return;
     }
     m_loading.push_back(m_current);
+    // A file held for a surface has been replaced: it ends once it is let go.
+    releaseHeldFile();
+}
+
+void MpvPlayer::releaseHeldFile()
+{
+    if (const uint64_t hook = std::exchange(m_heldFile, 0))
+        mpv_hook_continue(m_handle.get(), hook);
 }
 
 void MpvPlayer::surfaceAttached()
@@ -277,16 +327,16 @@ void MpvPlayer::surfaceAttached()
         int64_t track = m_shownTrack;
         mpv_set_property(m_handle.get(), "vid", MPV_FORMAT_INT64, &track);
     }
-    if (auto url = std::exchange(m_waitingForSurface, std::nullopt))
-        loadNow(*url);
+    releaseHeldFile();
 }
 
 void MpvPlayer::close()
 {
     m_current = 0;
-    m_waitingForSurface.reset();
+    m_ahead.reset();
     const char *stop[] = {"stop", nullptr};
     mpv_command(m_handle.get(), stop);
+    releaseHeldFile();
 }
 
 void MpvPlayer::play()
@@ -385,6 +435,15 @@ void MpvPlayer::handleEvent(const mpv_event &event)
         m_entries[start->playlist_entry_id] = m_active;
         break;
     }
+    case MPV_EVENT_HOOK: {
+        const auto *hook = static_cast<const mpv_event_hook *>(event.data);
+        // The newest file waits here for a surface; any other goes on to its end.
+        if (!m_surfaceReady && m_current != 0 && m_active == m_current && m_heldFile == 0)
+            m_heldFile = hook->id;
+        else
+            mpv_hook_continue(m_handle.get(), hook->id);
+        break;
+    }
     case MPV_EVENT_FILE_LOADED:
         if (reportsCurrent())
             m_loaded = true;
@@ -431,6 +490,7 @@ void MpvPlayer::handleEvent(const mpv_event &event)
         }
         if (item == 0 || item != m_current)
             break;
+        m_ended = true;
         if (end->reason == MPV_END_FILE_REASON_REDIRECT) {
             // The stream demuxer could not open the playlist as one stream (it refuses every address
             // outside https), and libmpv would go on through its entries as separate files, waiting for

@@ -5,6 +5,10 @@
 //
 // libmpv reports properties without saying which file they belong to, so every report is fenced on the
 // start of a file: whatever arrives before the newest loaded file has started is dropped.
+//
+// A file opens as soon as it is asked for, whether or not a surface can draw it yet: libmpv fetches and
+// reads the stream meanwhile, and holds the file once it is read, before its decoders and video output are
+// made, until a surface has attached (its video output cannot start without a render context).
 
 #include "media_player.h"
 
@@ -22,12 +26,15 @@ struct mpv_node;
 
 namespace orvane {
 
+// Loads libmpv, once for the process; false when it is missing. The library's own stand-ins call it too.
+bool loadMpvLibrary();
+
 class MpvPlayer final : public MediaPlayer
 {
     Q_OBJECT
 public:
     enum class Output {
-        Surface, // pictures go to a VideoSurface; items wait for one to attach before they open
+        Surface, // pictures go to a VideoSurface; an item's picture waits for one to attach
         None,    // decoded and dropped: for players that nobody watches
         // Sound only, from bytes in memory that another user sent (openFile): no picture, one forced
         // MPEG-4 demuxer, and no playlist, reference or address inside the bytes is ever followed.
@@ -46,6 +53,7 @@ public:
     ~MpvPlayer() override;
 
     Item open(const QUrl &url) override;
+    void openAhead(const QUrl &url) override;
     // Replaces the current item by the file held in `bytes`, read from memory; for Output::Audio only.
     Item openFile(const QByteArray &bytes);
     void close() override;
@@ -74,15 +82,22 @@ public:
 
     // The authorities libmpv trusts: the system's and ORVANE_CA_FILE's, written to one private file,
     // since libmpv takes a single file in place of the system's list. Empty without ORVANE_CA_FILE. The
-    // file lies in the caches folder under the name below, and libmpv reads it again for each connection.
+    // file lies in the caches folder under the name below, written once for the process, and libmpv reads
+    // it again for each connection.
     static QString authorityFile();
     static inline const QString authorityFileName = QStringLiteral("media-authorities.pem");
+
+    // Loads libmpv and writes the authorities, so that the next player starts at once; safe on any
+    // thread. False when libmpv is missing.
+    static bool prepare();
 
 private:
     void drainEvents();
     void handleEvent(const mpv_event &event);
     void handleProperty(const char *name, int format, void *data);
     void loadNow(const QUrl &url);
+    // Lets libmpv go on with the file it holds for a surface, if any.
+    void releaseHeldFile();
     void load(const QByteArray &address, const char *options);
     Item startItem();
     void updateTimeControl();
@@ -96,7 +111,10 @@ private:
     std::shared_ptr<mpv_handle> m_handle;
     Output m_output;
     bool m_surfaceReady = false;
-    std::optional<QUrl> m_waitingForSurface;
+    // The hook by which libmpv holds a file that is read until a surface attaches; 0 when none is held.
+    uint64_t m_heldFile = 0;
+    // The address opened ahead, which the next open() of it takes on.
+    std::optional<QUrl> m_ahead;
 
     Item m_nextItem = 1;
     Item m_current = 0;
@@ -104,6 +122,7 @@ private:
     std::deque<Item> m_loading;                 // items handed to libmpv whose start has not been seen yet
     std::unordered_map<qint64, Item> m_entries; // libmpv's playlist entry ids of the started items
     bool m_loaded = false;                      // the current item's file has loaded
+    bool m_ended = false;                       // libmpv has ended the current item's file
 
     bool m_paused = true;
     bool m_pausedForCache = false;

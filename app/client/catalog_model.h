@@ -18,6 +18,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -125,9 +126,11 @@ public:
     QCoro::Task<QList<Anime>> search(SearchFilters filters, std::stop_token stop);
     QCoro::Task<Anime> fetchDetail(qint64 id, std::optional<Anime> known, std::stop_token stop);
 
-    // Resolves where an episode streams from, with its captions fetched ahead.
+    // Resolves where an episode streams from, with its captions fetched ahead. `found` is told the
+    // playable address as soon as the reply holds one, before the captions are fetched, so that a player
+    // can start opening it meanwhile.
     QCoro::Task<StreamInfo> resolveStream(Anime anime, int episode, QString language, bool refresh,
-                                          std::stop_token stop);
+                                          std::stop_token stop, std::function<void(const QUrl &)> found = {});
     QCoro::Task<StreamInfo> resolveDownloadSource(Anime anime, int episode, QString language, std::stop_token stop);
     // Throws AppFailure with the unavailable text when the stream has no playable address.
     PlaybackRoute buildRoute(const Anime &anime, int episode, const QString &language, const StreamInfo &info);

@@ -34,7 +34,7 @@ QString routeKey(qint64 animeId, int episode)
 }
 
 QCoro::Task<StreamInfo> CatalogModel::resolveStream(Anime anime, int episode, QString language, bool refresh,
-                                                    std::stop_token stop)
+                                                    std::stop_token stop, std::function<void(const QUrl &)> found)
 {
     if (episode < 1)
         throw AppFailure(QStringLiteral("Select an episode."));
@@ -51,8 +51,11 @@ QCoro::Task<StreamInfo> CatalogModel::resolveStream(Anime anime, int episode, QS
     if (!object)
         throw DecodingFailure(QStringLiteral("the stream reply is not an object"));
     StreamInfo info = StreamInfo::decode(*object);
-    if (!info.playableURL())
+    const std::optional<QUrl> playable = info.playableURL();
+    if (!playable)
         throw AppFailure(info.unavailableMessage());
+    if (found)
+        found(*playable);
 
     PreparedCaptions prepared = co_await prepareCaptions(info.tracks.value_or(QList<SubtitleTrack>()), language,
                                                          m_services.captions, m_services.clock, stop);

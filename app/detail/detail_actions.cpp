@@ -29,8 +29,15 @@ void DetailScreen::play(qint64 episode)
 QCoro::Task<> DetailScreen::resolve(int episode, std::stop_token stop)
 {
     try {
+        if (m_services.preparePlayer)
+            m_services.preparePlayer();
+        // The player starts on the stream while its captions are fetched and its route is built.
+        const auto openAhead = [open = m_services.openAhead, stop](const QUrl &stream) {
+            if (open)
+                open(stream, stop);
+        };
         const StreamInfo info
-            = co_await m_services.catalog.resolveStream(currentAnime(), episode, m_language, false, stop);
+            = co_await m_services.catalog.resolveStream(currentAnime(), episode, m_language, false, stop, openAhead);
         // A page left while the stream resolved never opens the player.
         throwIfStopped(stop);
         m_source = info;

@@ -43,6 +43,9 @@ QCoro::Task<> DetailScreen::whileShown(std::stop_token stop)
 {
     // Every showing starts again from the episode the page was opened at.
     setEpisode(m_resumeEpisode);
+    // A viewer on a title page is likely to start an episode: the player is made while they look.
+    if (m_services.preparePlayer)
+        m_services.preparePlayer();
     co_await refresh(stop);
 }
 

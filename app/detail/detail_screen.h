@@ -93,6 +93,8 @@ class DetailScreen : public PageLifecycle
 
 public:
     using PresentRoute = std::function<void(std::optional<PlaybackRoute> &)>;
+    // Starts opening a resolved stream in the player before its route is built, until the stop.
+    using OpenAhead = std::function<void(const QUrl &, std::stop_token)>;
     struct Services
     {
         CatalogModel &catalog;
@@ -105,6 +107,9 @@ public:
         QUrl webBase;
         // The followed series, which the bell follows and changes; none leaves the bell out.
         AlertCenter *alerts = nullptr;
+        // Makes the player ahead of a start, and opens the stream in it the moment its address is known.
+        std::function<void()> preparePlayer = {};
+        OpenAhead openAhead = {};
     };
 
     static inline const QString refreshPrefix = QStringLiteral("Showing saved series information. ");

@@ -10,9 +10,11 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace orvane {
@@ -21,6 +23,10 @@ namespace {
 
 constexpr std::chrono::milliseconds pollEvery{4};
 constexpr int pictureTimeoutMs = 60000;
+// The window is at rest once nothing is asked of the network and it has drawn no frame for this long.
+constexpr qint64 restMs = 500;
+// How long the first-frame run stays after its own line, while the benchmark watches the screen.
+constexpr std::chrono::milliseconds lookingTime{3000};
 const QString videoName = QStringLiteral("player.video");
 
 VideoSurface *findVideo(QQuickItem *item)
@@ -45,11 +51,26 @@ double processorMs()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// The monotonic clock's reading, which every process of the machine shares, in nanoseconds.
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 } // namespace
 
-PlayerBenchRun::PlayerBenchRun(QString mode, CatalogModel &catalog, PlayerPresenter &presenter, QObject *parent)
-    : QObject(parent), m_mode(std::move(mode)), m_catalog(catalog), m_presenter(presenter)
+PlayerBenchRun::PlayerBenchRun(QString mode, CatalogModel &catalog, PlayerPresenter &presenter,
+                               std::function<int()> transfersUnderWay, QObject *parent)
+    : QObject(parent), m_mode(std::move(mode)), m_catalog(catalog), m_presenter(presenter),
+      m_transfersUnderWay(std::move(transfersUnderWay))
 {
+}
+
+VideoSurface *PlayerBenchRun::drawnVideo() const
+{
+    VideoSurface *video = m_window ? findVideo(m_window->contentItem()) : nullptr;
+    return video && video->framesDrawn() > 0 ? video : nullptr;
 }
 
 void PlayerBenchRun::start(QQuickWindow &window)
@@ -80,12 +101,40 @@ QCoro::Task<double> PlayerBenchRun::openAndWaitForPicture(std::stop_token stop)
     PlaybackRoute route = m_catalog.buildRoute(anime, 1, language, info);
     m_streamUrl = route.url;
     m_presenter.show(std::move(route));
-    co_await waitFor(
-        [this] {
-            const VideoSurface *video = m_window ? findVideo(m_window->contentItem()) : nullptr;
-            return video && video->framesDrawn() > 0;
-        },
-        pictureTimeoutMs, stop);
+    co_await waitFor([this] { return drawnVideo() != nullptr; }, pictureTimeoutMs, stop);
+    co_return double(elapsed.nsecsElapsed()) / 1e6;
+}
+
+QCoro::Task<> PlayerBenchRun::waitForRest(std::stop_token stop)
+{
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
+    const auto drawn = connect(m_window, &QQuickWindow::frameSwapped, this, [&sinceFrame] { sinceFrame.restart(); });
+    const auto unhook = qScopeGuard([drawn] { disconnect(drawn); });
+    co_await waitFor([&] { return m_transfersUnderWay() == 0 && sinceFrame.elapsed() >= restMs; }, pictureTimeoutMs,
+                     stop);
+}
+
+QCoro::Task<double> PlayerBenchRun::playAndWaitForPicture(std::stop_token stop)
+{
+    m_presenter.prepare();
+    co_await waitFor([this] { return m_presenter.isPrepared(); }, pictureTimeoutMs, stop);
+    co_await waitForRest(stop);
+    const QPoint origin = m_window->mapToGlobal(QPoint(0, 0));
+    std::fputs(qPrintable(QStringLiteral("player-play at=%1 window=%2,%3,%4,%5\n")
+                              .arg(monotonicNs())
+                              .arg(origin.x())
+                              .arg(origin.y())
+                              .arg(m_window->width())
+                              .arg(m_window->height())),
+               stdout);
+    std::fflush(stdout);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    co_await m_presenter.presentEpisode(m_catalog, m_catalog.titles().first(), 1, QStringLiteral("hun"), stop);
+    if (m_presenter.route())
+        m_streamUrl = m_presenter.route()->url;
+    co_await waitFor([this] { return drawnVideo() != nullptr; }, pictureTimeoutMs, stop);
     co_return double(elapsed.nsecsElapsed()) / 1e6;
 }
 
@@ -94,10 +143,14 @@ QCoro::Task<> PlayerBenchRun::run(std::stop_token stop)
     try {
         co_await waitFor([this] { return !m_catalog.titles().isEmpty(); }, pictureTimeoutMs, stop);
         if (m_mode == u"first-frame") {
-            const double ms = co_await openAndWaitForPicture(stop);
-            finish(QStringLiteral("player-first-frame ms=%1 url=%2")
-                       .arg(ms, 0, 'f', 1)
-                       .arg(m_streamUrl.toString(QUrl::FullyEncoded)));
+            const double ms = co_await playAndWaitForPicture(stop);
+            std::fputs(qPrintable(QStringLiteral("player-first-frame ms=%1 url=%2\n")
+                                      .arg(ms, 0, 'f', 1)
+                                      .arg(m_streamUrl.toString(QUrl::FullyEncoded))),
+                       stdout);
+            std::fflush(stdout);
+            co_await SystemClock::instance().sleep(lookingTime, stop);
+            QCoreApplication::quit();
         } else if (m_mode == u"cpu") {
             co_await openAndWaitForPicture(stop);
             co_await waitFor([this] { return m_presenter.screen() && !m_presenter.screen()->chromeVisible(); },

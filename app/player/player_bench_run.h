@@ -1,8 +1,11 @@
 #pragma once
-// What the player benchmark measures inside the app, started by a launch switch: the time from handing
-// the player a route to its first drawn video frame, the processor time spent while an episode plays with
-// its caption and hidden controls, and the memory held after opening and closing the player many times.
-// Each run prints one line on standard output and ends the event loop; scripts/bench reads the line.
+// What the player benchmark measures inside the app, started by a launch switch: the time from a play
+// asked of a window at rest (the stream's resolve request) to its first drawn video frame, the processor
+// time spent while an episode plays with its caption and hidden controls, and the memory held after opening
+// and closing the player many times. Each run prints one line on standard output and ends the event loop;
+// scripts/bench reads the line. The first-frame run also says, as it asks for the play, when it does so
+// (on the monotonic clock that every process shares) and where its window lies, so that the benchmark can
+// watch the screen for the picture; it stays a moment after its own line, while the benchmark looks.
 
 #include "platform/task_scope.h"
 
@@ -11,12 +14,15 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QQuickWindow;
 
 namespace orvane {
 
 class CatalogModel;
 class PlayerPresenter;
+class VideoSurface;
 
 class PlayerBenchRun : public QObject
 {
@@ -25,8 +31,10 @@ public:
     // The processor time is measured over this long, once the controls have hidden.
     static constexpr int cpuWindowMs = 10000;
 
-    // `mode` is "first-frame", "cpu" or "cycles=N".
-    PlayerBenchRun(QString mode, CatalogModel &catalog, PlayerPresenter &presenter, QObject *parent = nullptr);
+    // `mode` is "first-frame", "cpu" or "cycles=N". `transfersUnderWay` counts the app's requests that
+    // have not been answered yet.
+    PlayerBenchRun(QString mode, CatalogModel &catalog, PlayerPresenter &presenter,
+                   std::function<int()> transfersUnderWay, QObject *parent = nullptr);
 
     // Starts once the window exists; the catalogue must have loaded.
     void start(QQuickWindow &window);
@@ -35,12 +43,18 @@ private:
     QCoro::Task<> run(std::stop_token stop);
     // Presents the first title's first episode and waits for its first video frame; the milliseconds it took.
     QCoro::Task<double> openAndWaitForPicture(std::stop_token stop);
+    // As a viewer on a title page: the player made while the window comes to rest, then a play of the
+    // first title's first episode; the milliseconds from the play to its first video frame.
+    QCoro::Task<double> playAndWaitForPicture(std::stop_token stop);
+    QCoro::Task<> waitForRest(std::stop_token stop);
+    VideoSurface *drawnVideo() const;
     QCoro::Task<> waitFor(std::function<bool()> done, int timeoutMs, std::stop_token stop);
     void finish(const QString &line);
 
     QString m_mode;
     CatalogModel &m_catalog;
     PlayerPresenter &m_presenter;
+    std::function<int()> m_transfersUnderWay;
     QPointer<QQuickWindow> m_window;
     QUrl m_streamUrl;
     TaskScope m_scope;

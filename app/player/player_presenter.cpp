@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/media_player.h"
+#include "platform/worker_thread.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -22,8 +23,9 @@ constexpr int partyLooks = 600;
 
 Q_LOGGING_CATEGORY(lcPresenter, "orvane.player")
 
-PlayerPresenter::PlayerPresenter(PlayerScreenModel::Services services, PlayerFactory makePlayer, QObject *parent)
-    : QObject(parent), m_services(services), m_makePlayer(std::move(makePlayer))
+PlayerPresenter::PlayerPresenter(PlayerScreenModel::Services services, PlayerFactory makePlayer,
+                                 PlayerGroundwork groundwork, QObject *parent)
+    : QObject(parent), m_services(services), m_makePlayer(std::move(makePlayer)), m_groundwork(std::move(groundwork))
 {
     m_services.posts = &m_posts;
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -36,8 +38,51 @@ PlayerPresenter::PlayerPresenter(PlayerScreenModel::Services services, PlayerFac
 
 PlayerPresenter::~PlayerPresenter()
 {
+    m_aheadStop.reset();
     if (m_screen)
         m_screen->finish();
+}
+
+void PlayerPresenter::prepare()
+{
+    if (m_spare || m_prepareRunning)
+        return;
+    m_prepareRunning = true;
+    m_preparing.start([this](std::stop_token stop) -> QCoro::Task<> {
+        // Loading libmpv's libraries takes a tenth of a second or more: a frame's worth many times over.
+        const bool ready = !m_groundwork || co_await onWorkerThread(m_groundwork, stop);
+        m_prepareRunning = false;
+        if (ready && !m_spare)
+            m_spare = m_makePlayer();
+    });
+}
+
+void PlayerPresenter::openAhead(const QUrl &url, std::stop_token stop)
+{
+    if (!m_spare)
+        m_spare = m_makePlayer();
+    m_aheadStop.reset();
+    m_spare->openAhead(url);
+    // Runs at once when the stop came first; it leaves the callback itself in place.
+    m_aheadStop.emplace(std::move(stop), [this] { dropAhead(); });
+}
+
+void PlayerPresenter::dropAhead()
+{
+    // The player stays ready for the next start, loading nothing.
+    if (m_spare)
+        m_spare->close();
+}
+
+std::unique_ptr<MediaPlayer> PlayerPresenter::takePlayer()
+{
+    // The route takes the stream opened ahead for it as it is; a stop of the start that opened it no
+    // longer concerns it. A player still being made ahead comes too late for this route: the next start
+    // makes its own.
+    m_aheadStop.reset();
+    m_preparing.cancelAll();
+    m_prepareRunning = false;
+    return m_spare ? std::move(m_spare) : m_makePlayer();
 }
 
 void PlayerPresenter::present(std::optional<PlaybackRoute> &screenRoute)
@@ -53,7 +98,7 @@ void PlayerPresenter::show(PlaybackRoute route)
 {
     retire();
     m_route = route;
-    m_screen = new PlayerScreenModel(std::move(route), m_makePlayer(), m_services, this);
+    m_screen = new PlayerScreenModel(std::move(route), takePlayer(), m_services, this);
     connect(m_screen, &PlayerScreenModel::closeRequested, this, &PlayerPresenter::dismiss, Qt::QueuedConnection);
     m_screen->start();
     emit screenChanged();
@@ -96,8 +141,10 @@ QCoro::Task<> PlayerPresenter::presentFirstTitle(CatalogModel &catalog, std::sto
 QCoro::Task<> PlayerPresenter::presentEpisode(CatalogModel &catalog, Anime anime, int episode, QString language,
                                               std::stop_token stop)
 {
+    prepare();
     try {
-        const StreamInfo info = co_await catalog.resolveStream(anime, episode, language, false, stop);
+        const StreamInfo info = co_await catalog.resolveStream(
+            anime, episode, language, false, stop, [this, stop](const QUrl &stream) { openAhead(stream, stop); });
         show(catalog.buildRoute(anime, episode, language, info));
     } catch (const Failure &failure) {
         qCWarning(lcPresenter) << "episode" << episode << "of" << anime.id << "could not be played:" << failure.text();

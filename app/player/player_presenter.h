@@ -2,7 +2,9 @@
 // The one app-wide hand-over to the full-screen player: a screen that starts an episode gives its route
 // here, and the app's window presents the player while a route is held. Each presentation gets a player
 // screen model of its own (its platform player, playback, guard and controls' state), made when the route
-// arrives and torn down when the player is dismissed.
+// arrives and torn down when the player is dismissed. The platform player of the next presentation is made
+// ahead of it, when a screen that starts episodes shows, and starts opening a stream as soon as its address
+// is known, before the route is built: the presentation of that route takes it on.
 
 #include "app/client/playback_route.h"
 #include "app/player/player_screen_model.h"
@@ -14,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 namespace orvane {
 
@@ -29,8 +32,12 @@ class PlayerPresenter : public QObject
     Q_PROPERTY(bool covering READ isCovering WRITE setCovering NOTIFY coveringChanged)
 public:
     using PlayerFactory = std::function<std::unique_ptr<MediaPlayer>()>;
+    // What every platform player needs before it can start at once (its libraries loaded), done on a
+    // worker thread; false when no player can be made.
+    using PlayerGroundwork = std::function<bool()>;
 
-    PlayerPresenter(PlayerScreenModel::Services services, PlayerFactory makePlayer, QObject *parent = nullptr);
+    PlayerPresenter(PlayerScreenModel::Services services, PlayerFactory makePlayer, PlayerGroundwork groundwork = {},
+                    QObject *parent = nullptr);
     ~PlayerPresenter() override;
 
     const std::optional<PlaybackRoute> &route() const { return m_route; }
@@ -45,6 +52,14 @@ public:
     void show(PlaybackRoute route);
     // The player's cover went away: the screen is torn down and the route dropped.
     Q_INVOKABLE void dismiss();
+
+    // Makes the next presentation's player ahead of it: the groundwork on a worker thread, then the player
+    // here. Nothing while one waits or is being made.
+    void prepare();
+    bool isPrepared() const { return m_spare != nullptr; }
+    // Starts opening `url` in that player at once (making it now if it is not ready); the next route of the
+    // same address plays on from there. A stop before that route arrives closes it.
+    void openAhead(const QUrl &url, std::stop_token stop);
 
     // Presents episode 1 of the catalogue's first title, once the catalogue has titles.
     QCoro::Task<> presentFirstTitle(CatalogModel &catalog, std::stop_token stop);
@@ -61,11 +76,19 @@ signals:
 
 private:
     void retire();
+    std::unique_ptr<MediaPlayer> takePlayer();
+    void dropAhead();
 
     PlayerScreenModel::Services m_services;
     // The account's progress posts of every screen, which may still be under way when their screen goes.
     TaskScope m_posts;
     PlayerFactory m_makePlayer;
+    PlayerGroundwork m_groundwork;
+    TaskScope m_preparing;
+    bool m_prepareRunning = false;
+    // The next presentation's player, made ahead; it may be opening a stream ahead of its route.
+    std::unique_ptr<MediaPlayer> m_spare;
+    std::optional<std::stop_callback<std::function<void()>>> m_aheadStop;
     std::optional<PlaybackRoute> m_route;
     // A child of the presenter: a retired one goes on a later turn of the event loop, or with it.
     QPointer<PlayerScreenModel> m_screen;

@@ -442,16 +442,17 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     m_mpris = std::make_unique<MprisService>(QStringLiteral("Orvane"), appIdentifier());
     m_screenSaver = std::make_unique<ScreenSaverInhibitor>(QStringLiteral("Orvane"));
     m_nowPlaying = std::make_unique<NowPlaying>(clock, m_mpris.get(), m_screenSaver.get());
-    m_player = std::make_unique<PlayerPresenter>(PlayerScreenModel::Services{*m_settings, clock, *m_library,
-                                                                             *m_mediaTransfer, *m_nowPlaying,
-                                                                             m_downloads.get(), m_api.get()},
-                                                 [] { return std::make_unique<MpvPlayer>(); });
+    m_player = std::make_unique<PlayerPresenter>(
+        PlayerScreenModel::Services{*m_settings, clock, *m_library, *m_mediaTransfer, *m_nowPlaying, m_downloads.get(),
+                                    m_api.get()},
+        [] { return std::make_unique<MpvPlayer>(); }, [] { return MpvPlayer::prepare(); });
     connect(m_player.get(), &PlayerPresenter::screenChanged, this, [this] {
         if (PlayerScreenModel *screen = m_player->screen())
             connect(screen->playback(), &Playback::watchReported, m_credits.get(), &CreditStore::recordWatch);
     });
     if (!m_options.benchPlayer.isEmpty())
-        m_playerBench = std::make_unique<PlayerBenchRun>(m_options.benchPlayer, *m_catalog, *m_player);
+        m_playerBench = std::make_unique<PlayerBenchRun>(m_options.benchPlayer, *m_catalog, *m_player,
+                                                         [this] { return transfersUnderWay(); });
     m_navigator = std::make_unique<Navigator>(nullptr);
     defineDestinations();
     if (m_options.screen == u"PlayerOptions")

@@ -175,18 +175,21 @@ void CompositionRoot::defineDestinations()
                                return CollectionScreens::makeTitle(request.subject);
                            });
     // Every title opens its page; the page hands the episodes it starts to the full-screen player.
-    navigator.define(Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
-                     [this](const Navigator::Request &request) -> PageLifecycle * {
-                         DetailScreen::Services services{
-                             *m_catalog,
-                             *m_api,
-                             *m_library,
-                             *m_credits,
-                             [this](std::optional<PlaybackRoute> &route) { m_player->present(route); },
-                             m_api->base(),
-                             &m_alerts->alerts};
-                         return new DetailScreen(std::move(services), request.anime, request.episode);
-                     });
+    navigator.define(
+        Navigator::Kind::Title, QStringLiteral("Orvane.Detail"), QStringLiteral("NativeDetail"),
+        [this](const Navigator::Request &request) -> PageLifecycle * {
+            DetailScreen::Services services{
+                *m_catalog,
+                *m_api,
+                *m_library,
+                *m_credits,
+                [this](std::optional<PlaybackRoute> &route) { m_player->present(route); },
+                m_api->base(),
+                &m_alerts->alerts,
+                [this] { m_player->prepare(); },
+                [this](const QUrl &stream, std::stop_token stop) { m_player->openAhead(stream, std::move(stop)); }};
+            return new DetailScreen(std::move(services), request.anime, request.episode);
+        });
 }
 
 ProfileHubInstall CompositionRoot::profileHubInstall()

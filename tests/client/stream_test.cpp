@@ -29,6 +29,13 @@ protected:
         return {};
     }
     QString mediaPath(const QString &name) const { return mediaUrl(name).path(); }
+    qsizetype captionRequests() const
+    {
+        qsizetype count = 0;
+        for (const QJsonObject &request : standin->requests())
+            count += request.value(u"path").toString().startsWith(u"/captions/");
+        return count;
+    }
     QUrl mediaUrl(const QString &name) const
     {
         QUrl url = standin->mediaUrl();
@@ -53,8 +60,18 @@ protected:
 TEST_F(Resolution, AReleasedEpisodeBecomesARouteWithCaptions)
 {
     const Anime anime = releasedTitle();
-    const StreamInfo info = await(catalog->resolveStream(anime, 1, QStringLiteral("hun"), false, {}));
+    // The stream's address is told the moment the reply holds it, before any caption file is asked for.
+    QList<QUrl> found;
+    qsizetype captionAsksThen = -1;
+    const StreamInfo info
+        = await(catalog->resolveStream(anime, 1, QStringLiteral("hun"), false, {}, [&](const QUrl &stream) {
+              found.append(stream);
+              captionAsksThen = captionRequests();
+          }));
     ASSERT_TRUE(info.playableURL());
+    EXPECT_EQ(found, QList<QUrl>{*info.playableURL()});
+    EXPECT_EQ(captionAsksThen, 0);
+    EXPECT_GT(captionRequests(), 0);
     EXPECT_FALSE(info.preparedCaptions.isEmpty());
     const PlaybackRoute route = catalog->buildRoute(anime, 1, QStringLiteral("hun"), info);
     EXPECT_EQ(route.key, QString::number(anime.id) + QStringLiteral(".1"));

@@ -54,7 +54,13 @@ protected:
                                             presented.append(*route);
                                             route.reset();
                                         },
-                                        standin->serviceUrl()};
+                                        standin->serviceUrl(),
+                                        nullptr,
+                                        [this] { ++preparations; },
+                                        [this](const QUrl &stream, std::stop_token) {
+                                            // Opened ahead, before its route reached the player.
+                                            openedAhead.append({stream, presented.size()});
+                                        }};
         screen = std::make_unique<DetailScreen>(std::move(services), seed, resumeEpisode);
         return *screen;
     }
@@ -86,6 +92,8 @@ protected:
     std::unique_ptr<CreditStore> credits;
     std::unique_ptr<DetailScreen> screen;
     QList<PlaybackRoute> presented;
+    int preparations = 0;
+    QList<std::pair<QUrl, qsizetype>> openedAhead; // with the routes presented by then
 };
 
 } // namespace
@@ -187,6 +195,11 @@ TEST_F(DetailScreenTest, PlayHandsEachRouteToThePlayerAndRefusesWhatItCannotStar
     EXPECT_FALSE(page.route()); // the player took it
     EXPECT_TRUE(page.source());
     EXPECT_EQ(resolutions(), 1);
+    // The player was made as the page showed, and the stream opened in it ahead of its route.
+    EXPECT_GE(preparations, 1);
+    ASSERT_EQ(openedAhead.size(), 1);
+    EXPECT_EQ(openedAhead[0].first, presented[0].url);
+    EXPECT_EQ(openedAhead[0].second, 0);
 
     // The same episode again is a new route, which opens the player again.
     page.play(2);

@@ -178,6 +178,24 @@ TEST_F(DetailFlow, ATitleLeftWhileItsStreamResolvesNeverOpensThePlayer)
     EXPECT_FALSE(root->player().isPresenting());
 }
 
+// A start opens its stream while the caption files are still on their way: libmpv asks for the playlist
+// before the route exists, and the player shows once the captions have come.
+TEST_F(DetailFlow, APlayOpensItsStreamWhileItsCaptionsAreFetched)
+{
+    const Anime anime = releasedTitle();
+    openTitle(anime);
+    for (const QString &file : {QStringLiteral("hu.vtt"), QStringLiteral("en.vtt")})
+        standin->setFault({.host = QStringLiteral("media"),
+                           .path = QStringLiteral("/captions/%1/1/%2").arg(anime.id).arg(file),
+                           .delayMs = 1500});
+    const QString playlist = QStringLiteral("/stream/%1/1/master.m3u8").arg(anime.id);
+    click(QStringLiteral("detail.watch"));
+    ASSERT_TRUE(waitUntil([&] { return !standin->requests(QStringLiteral("media"), playlist).isEmpty(); }));
+    EXPECT_FALSE(root->player().isPresenting());
+    ASSERT_TRUE(waitUntil([&] { return root->player().isPresenting(); }, 20s));
+    EXPECT_EQ(root->player().route()->url.path(), playlist);
+}
+
 // The download entry opens the downloads sheet on the page's episode; an episode's menu opens it on that one.
 TEST_F(DetailFlow, TheDownloadEntryOpensTheSheetInThePagesLanguage)
 {

@@ -138,6 +138,41 @@ TEST_F(MpvPlayerTest, PlaysHlsAndMp4OverVerifiedTlsAndDrawsThem)
     }
 }
 
+// A stream opened ahead, before any surface can draw it, is fetched and read at once and then held: it is
+// not ready, and draws nothing, until a surface attaches. The open of the same address that follows takes
+// that item on without asking for the stream again.
+TEST_F(MpvPlayerTest, AStreamOpenedAheadIsReadAtOnceAndHeldUntilASurfaceAttaches)
+{
+    ORVANE_LEAKS_UNCHECKED_HERE;
+    MpvPlayer player(MpvPlayer::Output::Surface);
+    Reports reports(player);
+    const QUrl url = stream(QStringLiteral("master.m3u8"));
+    player.openAhead(url);
+    const MediaPlayer::Item ahead = player.currentItem();
+    // libmpv reads the first segment of every variant before it chooses tracks; the 720p one comes last.
+    const QString lastRead = path(QStringLiteral("720p/segment-000.ts"));
+    ASSERT_TRUE(test::waitUntil([&] { return !standin->requests(QStringLiteral("media"), lastRead).isEmpty(); }, 20s));
+    const qsizetype playlistAsks = standin->requests(QStringLiteral("media"), url.path()).size();
+    EXPECT_GT(playlistAsks, 0);
+    // Held for a surface: unheld, libmpv would go on without a picture and be ready within a few frames.
+    EXPECT_FALSE(test::waitUntil([&] { return reports.ready || reports.over(); }, 1500ms));
+    EXPECT_TRUE(reports.failure.isEmpty()) << reports.failure.toStdString();
+
+    EXPECT_EQ(player.open(url), ahead);
+    QQuickWindow window;
+    window.resize(320, 180);
+    auto *surface = new VideoSurface(window.contentItem());
+    surface->setSize(QSizeF(320, 180));
+    surface->setPlayer(&player);
+    window.show();
+    ASSERT_TRUE(test::waitUntil([&] { return reports.ready || reports.over(); }, 20s)) << "never ready";
+    EXPECT_TRUE(reports.failure.isEmpty()) << reports.failure.toStdString();
+    // The picture was waited for, not given up: it draws.
+    EXPECT_TRUE(test::waitUntil([&] { return surface->framesDrawn() > 0; }));
+    EXPECT_EQ(player.videoSize(), QSize(1280, 720));
+    EXPECT_EQ(standin->requests(QStringLiteral("media"), url.path()).size(), playlistAsks);
+}
+
 // A surface that does not fill its window is drawn in its own place only: the window around it keeps its
 // own colour, and the picture inside is the test pattern.
 TEST_F(MpvPlayerTest, DrawsASurfaceSmallerThanItsWindowInItsPlaceOnly)

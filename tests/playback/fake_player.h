@@ -7,6 +7,9 @@
 #include <QList>
 #include <QUrl>
 
+#include <optional>
+#include <utility>
+
 namespace orvane::test {
 
 class FakePlayer final : public MediaPlayer
@@ -15,11 +18,22 @@ class FakePlayer final : public MediaPlayer
 public:
     Item open(const QUrl &url) override
     {
+        if (std::exchange(ahead, std::nullopt) == url)
+            return m_current;
         opened.append(url);
         m_timeControl = TimeControl::Paused;
         return m_current = ++m_last;
     }
-    void close() override { ++closes; }
+    void openAhead(const QUrl &url) override
+    {
+        open(url);
+        ahead = url;
+    }
+    void close() override
+    {
+        ++closes;
+        ahead.reset();
+    }
     Item currentItem() const override { return m_current; }
     void play() override
     {
@@ -63,6 +77,8 @@ public:
     }
 
     QList<QUrl> opened;
+    // The address opened ahead, which the next open() of it takes on.
+    std::optional<QUrl> ahead;
     double volume = 1;
     bool muted = false;
     QList<AudioOutput> outputs;

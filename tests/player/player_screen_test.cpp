@@ -550,6 +550,47 @@ TEST_F(PlayerScreenTest, PresenterEmptiesTheScreensRouteAndTearsTheScreenDown)
     EXPECT_TRUE(shown.isNull());
 }
 
+// The player made ahead opens a stream before its route exists; the route of that address takes the player
+// on without opening it again, while a start given up first leaves it loading nothing, ready for the next.
+TEST_F(PlayerScreenTest, TheRouteOfAStreamOpenedAheadTakesItsPlayerAndAStopClosesIt)
+{
+    int made = 0;
+    PlayerPresenter presenter(
+        services(),
+        [this, &made] {
+            ++made;
+            auto fake = std::make_unique<FakePlayer>();
+            player = fake.get();
+            return fake;
+        },
+        [] { return true; });
+    presenter.prepare();
+    ASSERT_TRUE(test::waitUntil([&] { return presenter.isPrepared(); }));
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(presenter.isPresenting());
+
+    const PlaybackRoute first = episode(1, false);
+    std::stop_source given;
+    presenter.openAhead(first.url, given.get_token());
+    ASSERT_EQ(player->opened, QList<QUrl>{first.url});
+    given.request_stop();
+    EXPECT_EQ(player->closes, 1);
+
+    const PlaybackRoute second = episode(2, false);
+    std::stop_source start;
+    presenter.openAhead(second.url, start.get_token());
+    std::optional<PlaybackRoute> route = second;
+    presenter.present(route);
+    ASSERT_TRUE(presenter.isPresenting());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(player->opened, (QList<QUrl>{first.url, second.url}));
+    // The start that opened it ends after the hand-over: the playing stream is not its to close.
+    const int closes = player->closes;
+    start.request_stop();
+    EXPECT_EQ(player->closes, closes);
+    EXPECT_EQ(presenter.screen()->playback()->phase(), PlaybackPhase::Loading);
+}
+
 // Full screen is the window's: switched both ways, left by the first Escape, and the window's own state
 // (plain, maximised or already full screen) given back when the player closes.
 TEST_F(PlayerScreenTest, TheWindowsFullScreenIsSwitchedLeftByEscapeAndGivenBackOnClosing)
