@@ -26,6 +26,8 @@ int g_signalPipe[2] = {-1, -1};
 // Woken by the signal, the watchdog gives the event loop its grace and then ends the process itself.
 sem_t g_signalled;
 volatile std::sig_atomic_t g_signal = 0;
+// Set by the main thread once it has taken the signal and asked its loop to end.
+std::atomic<bool> g_quitting = false;
 
 void onSignal(int signal)
 {
@@ -36,12 +38,20 @@ void onSignal(int signal)
     sem_post(&g_signalled);
 }
 
+void sleepFor(int milliseconds)
+{
+    timespec left{milliseconds / 1000, long(milliseconds % 1000) * 1000000};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {}
+}
+
 void watchTermination()
 {
     while (sem_wait(&g_signalled) != 0 && errno == EINTR) {}
-    timespec grace{terminationGraceMs / 1000, long(terminationGraceMs % 1000) * 1000000};
-    while (nanosleep(&grace, &grace) != 0 && errno == EINTR) {}
-    // Still here: the main thread is busy, or its way out is too slow. The signal's own default ends it.
+    sleepFor(terminationGraceMs);
+    // A main thread that took the signal is on its way out, flushing what it holds: it gets longer to get
+    // there. One that never took it is busy, and waits no more.
+    if (g_quitting.load())
+        sleepFor(shutdownGraceMs);
     const int signal = g_signal == 0 ? SIGTERM : int(g_signal);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -63,6 +73,7 @@ void quitOnTerminationSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char byte = 0;
         [[maybe_unused]] const auto got = ::read(g_signalPipe[1], &byte, 1);
+        g_quitting = true;
         QCoreApplication::quit();
     });
     sem_init(&g_signalled, 0, 0);

@@ -12,11 +12,13 @@ namespace orvane {
 bool launchedWithSwitch(const QStringList &arguments);
 
 // Ends the event loop on SIGTERM and SIGINT instead of dying mid-write, so that aboutToQuit runs and the
-// stores flush what they hold. A process whose main thread is too busy to end its loop, or that takes
-// longer than `terminationGraceMs` to get out, ends by the signal all the same: the settings file is only
-// ever replaced whole, so what it held stays. Call once, after the application object exists.
+// stores flush what they hold. A process whose main thread is too busy to take the signal within
+// `terminationGraceMs` ends by the signal all the same, and so does one that took it but is still on its
+// way out `shutdownGraceMs` later: the settings file is only ever replaced whole, so what it held stays.
+// Call once, after the application object exists.
 void quitOnTerminationSignals();
 inline constexpr int terminationGraceMs = 800;
+inline constexpr int shutdownGraceMs = 5000;
 
 // Gives the pages that the process's allocations have freed, in every thread's arena, back to the system.
 void releaseFreedMemory();
