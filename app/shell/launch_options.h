@@ -78,6 +78,9 @@ struct LaunchOptions
     // Under the launch benchmark (its environment variable, so that the launch has no switch and shows the
     // splash as the viewer's does): report the first frame and the frame that draws home, then end.
     bool reportLaunch = false;
+    // Under the scale benchmark (ORVANE_REPORT_ROWS, seconds of rest to watch): report the frame that draws
+    // the first rows of the screen's list, then what the window does at rest, then end.
+    std::optional<int> reportRowsRest;
     // Started by a test runner (ORVANE_TEST_RUNNER): alerts ask for no permission and schedule nothing.
     bool underTestRunner = false;
 };
