@@ -1,5 +1,7 @@
-// The social screens at scale: each screen opened alone in the app, signed in to one stand-in, with
-// 10,000 items against the same screen with 10, from the same launch in the same window. Its figures are the
+// The social screens at scale: each screen opened alone in the app against one stand-in, with 10,000 items
+// against the same screen with about 10, from the same launch in the same window: a conversation of 10,000
+// messages, a viewer with 10,000 conversations, one with 10,000 friends and 10,000 requests, 10,000 followed
+// series, 10,000 titles in the watch history. Its figures are the
 // time from the start of the process to the frame that draws the list's first rows (budget 1.5 times the
 // small case), and the most memory the process held by then, against the small case's in the same pair of
 // launches (at most 30 MB more). The rest benchmarks watch the opened screen for ten seconds after it
@@ -11,6 +13,13 @@
 #include "first_frame.h"
 #include "standin_service.h"
 
+#include "sample_catalog.h"
+
+#include "app/alerts/alert_center.h"
+#include "app/alerts/alert_records.h"
+#include "app/client/anime_library.h"
+#include "app/client/watch_record.h"
+#include "platform/settings.h"
 #include "platform/task_scope.h"
 #include "platform/transfer.h"
 
@@ -35,6 +44,14 @@ namespace {
 const bench::Budgets budgets{
     {"BM_ChatOpens", "time", 1.5},
     {"BM_ChatOpens", "peak_over_small_mib", 30, bench::Budget::Limit},
+    {"BM_MessagesOpens", "time", 1.5},
+    {"BM_MessagesOpens", "peak_over_small_mib", 30, bench::Budget::Limit},
+    {"BM_FriendsOpens", "time", 1.5},
+    {"BM_FriendsOpens", "peak_over_small_mib", 30, bench::Budget::Limit},
+    {"BM_AlertsOpens", "time", 1.5},
+    {"BM_AlertsOpens", "peak_over_small_mib", 30, bench::Budget::Limit},
+    {"BM_HistoryOpens", "time", 1.5},
+    {"BM_HistoryOpens", "peak_over_small_mib", 30, bench::Budget::Limit},
     {"BM_ChatRest", "rest_frames", 0, bench::Budget::Limit},
     {"BM_ChatRest_baseline", "rest_frames", 0, bench::Budget::Limit},
 };
@@ -112,6 +129,39 @@ bool seedConversation(const QString &username, int count)
     return true;
 }
 
+// The viewer with many people: 10,000 friends, 10,000 others asking to be, and a conversation with each
+// friend of one message.
+constexpr auto crowdPassword = "crowd-secret-1";
+bool seedCrowd()
+{
+    if (!post(QStringLiteral("/__standin/social"),
+              QJsonObject{{"users", QJsonArray{QJsonObject{{"username", "crowd"}, {"password", crowdPassword}}}}}))
+        return false;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (int from = 0; from < largeCount; from += seedChunk) {
+        QJsonArray users;
+        QJsonArray friends;
+        QJsonArray requests;
+        QJsonArray messages;
+        for (int i = from; i < std::min(largeCount, from + seedChunk); ++i) {
+            const QString pal = QStringLiteral("pal%1").arg(i, 5, 10, QLatin1Char('0'));
+            const QString asker = QStringLiteral("asker%1").arg(i, 5, 10, QLatin1Char('0'));
+            users.append(QJsonObject{{"username", pal}});
+            users.append(QJsonObject{{"username", asker}});
+            friends.append(QJsonArray{QStringLiteral("crowd"), pal});
+            requests.append(QJsonArray{asker, QStringLiteral("crowd")});
+            messages.append(QJsonObject{{"from", pal},
+                                        {"to", QStringLiteral("crowd")},
+                                        {"body", QStringLiteral("hello from %1").arg(pal)},
+                                        {"at", now - qint64(i) * 60}});
+        }
+        if (!post(QStringLiteral("/__standin/social"),
+                  QJsonObject{{"users", users}, {"friends", friends}, {"requests", requests}, {"messages", messages}}))
+            return false;
+    }
+    return true;
+}
+
 // The stand-in runs, holds every seed, and the demo account is signed in on the bench's keyring, where each
 // launch finds its session; asked once.
 bool ready()
@@ -122,16 +172,54 @@ bool ready()
             return false;
         qputenv("ORVANE_CA_FILE", instance.value("ORVANE_CA_FILE").toUtf8());
         Transfer::trustConfiguredAuthority();
-        if (!seedConversation(QStringLiteral("few"), smallCount)
-            || !seedConversation(QStringLiteral("many"), largeCount))
-            return false;
-        QProcess signIn;
-        signIn.setProcessEnvironment(instance.environment);
-        signIn.start(QStringLiteral(ORVANE_SIGN_IN_PROGRAM),
-                     {instance.value("ORVANE_STANDIN_DEMO_EMAIL"), instance.value("ORVANE_STANDIN_DEMO_PASSWORD")});
-        return signIn.waitForFinished(60000) && signIn.exitStatus() == QProcess::NormalExit && signIn.exitCode() == 0;
+        return seedConversation(QStringLiteral("few"), smallCount)
+            && seedConversation(QStringLiteral("many"), largeCount) && seedCrowd();
     }();
     return done;
+}
+
+// Signs `viewer` in on the bench's keyring ("demo" or "crowd"), unless the last launch's viewer was the same.
+bool signIn(const QString &viewer)
+{
+    static QString current;
+    if (viewer == current)
+        return true;
+    const bool demo = viewer == u"demo";
+    QProcess program;
+    program.setProcessEnvironment(service().environment);
+    program.start(QStringLiteral(ORVANE_SIGN_IN_PROGRAM),
+                  {demo ? service().value("ORVANE_STANDIN_DEMO_EMAIL") : viewer + QStringLiteral("@people.orvane.test"),
+                   demo ? service().value("ORVANE_STANDIN_DEMO_PASSWORD") : QString::fromLatin1(crowdPassword)});
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        return false;
+    current = viewer;
+    return true;
+}
+
+// The stored values of one case: `count` followed series, or `count` titles in the watch history.
+enum class Stored { Nothing, Follows, History };
+
+void storeValues(const QString &file, Stored stored, int count)
+{
+    Settings settings(file);
+    settings.setText(QStringLiteral("appearance.mode"), QStringLiteral("dark"));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (stored == Stored::Follows) {
+        QList<FollowedSeries> follows;
+        for (int i = 0; i < count; ++i)
+            follows.append({1 + i, QStringLiteral("Followed series %1").arg(i + 1), std::nullopt, 1 + i % 12,
+                            now.addSecs(-qint64(i) * 60), i % 3 != 0});
+        settings.setData(AlertCenter::followsKey, encodeFollows(follows));
+    } else if (stored == Stored::History) {
+        QJsonArray records;
+        for (int i = 0; i < count; ++i) {
+            WatchRecord record{
+                bench::sampleTitle(1 + i),    1 + i % 12, QStringLiteral("hun"), 300.0 + i % 900, 1440, i % 4 == 0,
+                now.addSecs(-qint64(i) * 600)};
+            records.append(record.toJson());
+        }
+        settings.setData(AnimeLibrary::historyKey, QJsonDocument(records).toJson(QJsonDocument::Compact));
+    }
 }
 
 struct Launch
@@ -143,19 +231,30 @@ struct Launch
     QString error;
 };
 
-// The app with `arguments` in a fresh profile pointed at the stand-in, to the frame that draws its rows and,
-// with `rest`, to the end of its watch at rest.
-Launch launch(const QStringList &arguments, int rest)
+// One way of opening a screen: who is signed in, the switches, and what the profile holds.
+struct ScaleCase
+{
+    QString viewer;
+    QStringList arguments;
+    Stored stored = Stored::Nothing;
+    int count = 0;
+};
+
+// The app opened as `opened` in a fresh profile pointed at the stand-in, to the frame that draws its rows
+// and, with `rest`, to the end of its watch at rest.
+Launch launch(const ScaleCase &opened, int rest)
 {
     static const QRegularExpression drawn(QStringLiteral("rows-drawn rss-kib=(\\d+) hwm-kib=(\\d+)"));
     static const QRegularExpression resting(QStringLiteral("rest frames=(\\d+) cpu-ms=(\\d+)"));
     const QString profile
         = QDir::currentPath() + QStringLiteral("/scale-social-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
     QDir().mkpath(profile + QStringLiteral("/config/orvane"));
-    QFile settings(profile + QStringLiteral("/config/orvane/settings.json"));
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write(R"({"version":1,"values":{"appearance.mode":{"text":"dark"}}})");
-    settings.close();
+    storeValues(profile + QStringLiteral("/config/orvane/settings.json"), opened.stored, opened.count);
+    Launch result;
+    if (!signIn(opened.viewer)) {
+        result.error = QStringLiteral("the viewer did not sign in");
+        return result;
+    }
     QProcessEnvironment environment = bench::profileEnvironment(profile);
     for (const char *name : {"ORVANE_SERVICE_URL", "ORVANE_ANILIST_URL", "ORVANE_MANGADEX_URL", "ORVANE_CA_FILE"}) {
         if (service().environment.contains(QString::fromLatin1(name)))
@@ -163,12 +262,11 @@ Launch launch(const QStringList &arguments, int rest)
     }
     environment.insert(QStringLiteral("ORVANE_REPORT_ROWS"), QString::number(rest));
 
-    Launch result;
     QProcess process;
     process.setProcessEnvironment(environment);
     QElapsedTimer elapsed;
     elapsed.start();
-    process.start(QStringLiteral(ORVANE_APP_PROGRAM), arguments);
+    process.start(QStringLiteral(ORVANE_APP_PROGRAM), opened.arguments);
     QByteArray output;
     QRegularExpressionMatch rows;
     QRegularExpressionMatch still;
@@ -201,21 +299,30 @@ Launch launch(const QStringList &arguments, int rest)
     return result;
 }
 
-// One screen of the table: its name for the benchmarks, and the switches that open it with few and with many
-// items.
+// One screen of the table: its name for the benchmarks, and how it opens with few and with many items.
 struct ScaleScreen
 {
     const char *name;
-    QStringList few;
-    QStringList many;
+    ScaleCase few;
+    ScaleCase many;
 };
 
 const QList<ScaleScreen> &screens()
 {
+    const QString demo = QStringLiteral("demo");
+    const QString crowd = QStringLiteral("crowd");
     static const QList<ScaleScreen> table{
         {"Chat",
-         {QStringLiteral("--screen=Chat"), QStringLiteral("--chat-with=few")},
-         {QStringLiteral("--screen=Chat"), QStringLiteral("--chat-with=many")}},
+         {demo, {QStringLiteral("--screen=Chat"), QStringLiteral("--chat-with=few")}},
+         {demo, {QStringLiteral("--screen=Chat"), QStringLiteral("--chat-with=many")}}},
+        {"Messages", {demo, {QStringLiteral("--screen=Messages")}}, {crowd, {QStringLiteral("--screen=Messages")}}},
+        {"Friends", {demo, {QStringLiteral("--screen=Friends")}}, {crowd, {QStringLiteral("--screen=Friends")}}},
+        {"Alerts",
+         {demo, {QStringLiteral("--screen=Alerts")}, Stored::Follows, smallCount},
+         {demo, {QStringLiteral("--screen=Alerts")}, Stored::Follows, largeCount}},
+        {"History",
+         {demo, {QStringLiteral("--screen=History")}, Stored::History, smallCount},
+         {demo, {QStringLiteral("--screen=History")}, Stored::History, largeCount}},
     };
     return table;
 }
@@ -275,13 +382,13 @@ void opensLarge(benchmark::State &state, const ScaleScreen &screen)
     state.counters["peak_over_small_mib"] = large.peakMiB - small.peakMiB;
 }
 
-void rests(benchmark::State &state, const QStringList &arguments)
+void rests(benchmark::State &state, const ScaleCase &opened)
 {
     if (!prepared(state))
         return;
     Launch last;
     for (auto _ : state) {
-        last = launch(arguments, restSeconds);
+        last = launch(opened, restSeconds);
         if (!last.error.isEmpty() || last.restFrames < 0) {
             state.SkipWithError(last.error.isEmpty() ? "no rest reported" : qPrintable(last.error));
             return;
