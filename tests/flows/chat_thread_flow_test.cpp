@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace orvane;
 using namespace orvane::test;
 
@@ -95,10 +97,12 @@ TEST_P(ChatThreadFlow, OpensOnItsNewestLines)
         QQuickItem *list = control(QStringLiteral("chat.list"));
         ASSERT_TRUE(list);
         ASSERT_TRUE(waitForRest(list, 4));
-        // Never scrolled past its end: the foot of the view is within the rows' extent and its margin.
-        const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal()
-            + list->property("bottomMargin").toReal();
-        EXPECT_LE(list->property("contentY").toReal() + list->height(), end + 1);
+        // Never scrolled past its end: the foot of the view is within the rows' extent and its margin, or
+        // the view is at its top when the rows are fewer than it holds.
+        const qreal originY = list->property("originY").toReal();
+        const qreal end = originY + list->property("contentHeight").toReal() + list->property("bottomMargin").toReal();
+        const qreal top = originY - list->property("topMargin").toReal();
+        EXPECT_LE(list->property("contentY").toReal(), std::max(end - list->height(), top) + 1);
         const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
         const QRectF drawn = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
         EXPECT_TRUE(shown.contains(drawn)) << "list " << shown.top() << ".." << shown.bottom() << ", newest bubble "
