@@ -1,7 +1,7 @@
 // The social screens at scale: each screen opened alone in the app against one stand-in, with 10,000 items
 // against the same screen with about 10, from the same launch in the same window: a conversation of 10,000
 // messages, a viewer with 10,000 conversations, one with 10,000 friends and 10,000 requests, 10,000 followed
-// series, 10,000 titles in the watch history. Its figures are the
+// series, 10,000 titles in the watch history, 10,000 downloads. Its figures are the
 // time from the start of the process to the frame that draws the list's first rows (budget 1.5 times the
 // small case), and the most memory the process held by then, against the small case's in the same pair of
 // launches (at most 30 MB more). The rest benchmarks watch the opened screen for ten seconds after it
@@ -19,6 +19,8 @@
 #include "app/alerts/alert_records.h"
 #include "app/client/anime_library.h"
 #include "app/client/watch_record.h"
+#include "app/downloads/download_item.h"
+#include "app/downloads/offline_store.h"
 #include "platform/settings.h"
 #include "platform/task_scope.h"
 #include "platform/transfer.h"
@@ -52,6 +54,8 @@ const bench::Budgets budgets{
     {"BM_AlertsOpens", "peak_over_small_mib", 30, bench::Budget::Limit},
     {"BM_HistoryOpens", "time", 1.5},
     {"BM_HistoryOpens", "peak_over_small_mib", 30, bench::Budget::Limit},
+    {"BM_DownloadsOpens", "time", 1.5},
+    {"BM_DownloadsOpens", "peak_over_small_mib", 30, bench::Budget::Limit},
     {"BM_ChatRest", "rest_frames", 0, bench::Budget::Limit},
     {"BM_ChatRest_baseline", "rest_frames", 0, bench::Budget::Limit},
 };
@@ -196,12 +200,27 @@ bool signIn(const QString &viewer)
     return true;
 }
 
-// The stored values of one case: `count` followed series, or `count` titles in the watch history.
-enum class Stored { Nothing, Follows, History };
+// What the profile of one case holds: `count` followed series, titles in the watch history, or downloads
+// (failed ones, which wait for the viewer and fetch nothing).
+enum class Stored { Nothing, Follows, History, Downloads };
 
-void storeValues(const QString &file, Stored stored, int count)
+void storeValues(const QString &profile, Stored stored, int count)
 {
-    Settings settings(file);
+    if (stored == Stored::Downloads) {
+        QList<DownloadItem> items;
+        for (int i = 0; i < count; ++i) {
+            DownloadItem item;
+            item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            item.animeID = 1 + i / 12;
+            item.title = QStringLiteral("Saved series %1").arg(1 + i / 12);
+            item.episode = 1 + i % 12;
+            item.state = DownloadItem::State::Failed;
+            item.note = QStringLiteral("The server took too long to answer. Try again.");
+            items.append(item);
+        }
+        OfflineStore(profile + QStringLiteral("/data/orvane")).save(items);
+    }
+    Settings settings(profile + QStringLiteral("/config/orvane/settings.json"));
     settings.setText(QStringLiteral("appearance.mode"), QStringLiteral("dark"));
     const QDateTime now = QDateTime::currentDateTimeUtc();
     if (stored == Stored::Follows) {
@@ -249,7 +268,8 @@ Launch launch(const ScaleCase &opened, int rest)
     const QString profile
         = QDir::currentPath() + QStringLiteral("/scale-social-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
     QDir().mkpath(profile + QStringLiteral("/config/orvane"));
-    storeValues(profile + QStringLiteral("/config/orvane/settings.json"), opened.stored, opened.count);
+    QDir().mkpath(profile + QStringLiteral("/data/orvane"));
+    storeValues(profile, opened.stored, opened.count);
     Launch result;
     if (!signIn(opened.viewer)) {
         result.error = QStringLiteral("the viewer did not sign in");
@@ -323,6 +343,9 @@ const QList<ScaleScreen> &screens()
         {"History",
          {demo, {QStringLiteral("--screen=History")}, Stored::History, smallCount},
          {demo, {QStringLiteral("--screen=History")}, Stored::History, largeCount}},
+        {"Downloads",
+         {demo, {QStringLiteral("--screen=Downloads")}, Stored::Downloads, smallCount},
+         {demo, {QStringLiteral("--screen=Downloads")}, Stored::Downloads, largeCount}},
     };
     return table;
 }
