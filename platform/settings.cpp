@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -203,13 +206,44 @@ void Settings::scheduleWrite()
         m_writeTimer.start();
 }
 
-QByteArray Settings::serialise() const
+namespace {
+
+// A value in the compact JSON form the document has, through the same writer.
+QByteArray compactJson(const QJsonValue &value)
 {
-    QJsonObject values;
-    for (auto it = m_values.begin(); it != m_values.end(); ++it)
-        values.insert(it.key(), QJsonObject{{QLatin1String(typeTag(*it)), encodeValue(*it)}});
-    return QJsonDocument(QJsonObject{{QStringLiteral("version"), fileVersion}, {QStringLiteral("values"), values}})
-        .toJson(QJsonDocument::Compact);
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// Base64 of this many bytes at a time: a multiple of three, so that the pieces join into the whole's.
+constexpr qsizetype base64Piece = 3 * 65536;
+
+} // namespace
+
+bool Settings::serialise(QIODevice &out) const
+{
+    // The same bytes as the whole document made at once, keys in order, but a data value is written as its
+    // Base64 in pieces: a stored list of megabytes is never held again as one text, in UTF-16 and in JSON
+    // beside it, each time any value changes.
+    QStringList keys = m_values.keys();
+    std::sort(keys.begin(), keys.end());
+    bool written = out.write("{\"values\":{") >= 0;
+    for (qsizetype i = 0; i < keys.size() && written; ++i) {
+        const Value &value = m_values[keys[i]];
+        QByteArray head = i > 0 ? QByteArrayLiteral(",") : QByteArray();
+        head += compactJson(keys[i]) + QByteArrayLiteral(":{\"") + typeTag(value) + QByteArrayLiteral("\":");
+        written = out.write(head) >= 0;
+        if (const auto *data = std::get_if<QByteArray>(&value)) {
+            written = written && out.write("\"") >= 0;
+            for (qsizetype from = 0; from < data->size() && written; from += base64Piece)
+                written = out.write(data->mid(from, base64Piece).toBase64()) >= 0;
+            written = written && out.write("\"") >= 0;
+        } else {
+            written = written && out.write(compactJson(encodeValue(value))) >= 0;
+        }
+        written = written && out.write("}") >= 0;
+    }
+    return written && out.write("},\"version\":" + QByteArray::number(fileVersion) + "}") >= 0;
 }
 
 bool Settings::flush()
@@ -222,7 +256,7 @@ bool Settings::flush()
     // Only the user may read the file. Set on the open file: QSaveFile ignores permissions set before open,
     // and would otherwise give the new file the umask's default, readable by everyone.
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(serialise()) < 0 || !file.commit()) {
+        || !serialise(file) || !file.commit()) {
         qCWarning(lcSettings) << "could not write the settings file:" << file.errorString();
         return false;
     }

@@ -74,7 +74,8 @@ private:
     void set(const QString &key, Value value);
     void scheduleWrite();
     void load();
-    QByteArray serialise() const;
+    // Writes the document as its compact JSON, a value at a time; false when the device refused a write.
+    bool serialise(QIODevice &out) const;
 
     QString m_path;
     QString m_setAside;

@@ -3,6 +3,7 @@
 #include "destinations.h"
 #include "layout_chooser.h"
 #include "phone_root.h"
+#include "rows_report.h"
 #include "shell_model.h"
 #include "window_placement.h"
 
@@ -807,6 +808,8 @@ void CompositionRoot::showWindow()
         m_placement->attach(window, QSize(m_layoutChooser->preferredWidth(), m_layoutChooser->preferredHeight()));
     if (window && m_options.exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
+    else if (window && m_options.reportRowsRest)
+        reportRowsDrawn(*window, *m_options.reportRowsRest);
     else if (window && m_options.reportLaunch)
         reportLaunch(*window);
     if (window && !m_options.reportRows.isEmpty())

@@ -1,5 +1,7 @@
 #include "launch_options.h"
 
+#include "rows_report.h"
+
 #include "app/alerts/background_launch.h"
 #include "app/kit/boot_animation.h"
 #include "platform/lifecycle.h"
@@ -7,6 +9,8 @@
 
 #include <QCommandLineParser>
 #include <QProcessEnvironment>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -160,6 +164,8 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.installPrefix = environment.value(QStringLiteral("ORVANE_INSTALL_PREFIX"));
     options.reportLaunch = environment.contains(QString::fromLatin1(reportLaunchVariable));
     options.reportRows = environment.value(QString::fromLatin1(reportRowsVariable));
+    if (const QString rest = environment.value(QString::fromLatin1(reportRestVariable)); !rest.isEmpty())
+        options.reportRowsRest = std::max(0, rest.toInt());
     options.underTestRunner = environment.contains(QStringLiteral("ORVANE_TEST_RUNNER"));
 
     if (parser.isSet(screen)) {

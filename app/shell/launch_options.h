@@ -81,6 +81,9 @@ struct LaunchOptions
     // Under a list benchmark (its environment variable): the object name of the view whose first drawn
     // rows are reported.
     QString reportRows;
+    // Under the scale benchmark (ORVANE_REPORT_REST, seconds of rest to watch): report the frame that draws
+    // the first rows of the screen's list, then what the window does at rest, then end.
+    std::optional<int> reportRowsRest;
     // Started by a test runner (ORVANE_TEST_RUNNER): alerts ask for no permission and schedule nothing.
     bool underTestRunner = false;
 };

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,37 @@ TEST_F(SettingsTest, EveryTypeComesBackAsWrittenAndReadsAbsentAsAnyOtherType)
     EXPECT_FALSE(reloaded.flag(QStringLiteral("never.written")).has_value());
     EXPECT_TRUE(reloaded.flag(QStringLiteral("never.written"), true));
     EXPECT_FALSE(reloaded.flag(QStringLiteral("a.flag.false"), true));
+}
+
+// The file is written a value at a time, a large data value in pieces of its Base64: the pieces join into
+// the document the JSON writer makes of the whole, and read back as written.
+TEST_F(SettingsTest, ALargeDataValueIsWrittenInPiecesThatMakeTheWholeDocument)
+{
+    QByteArray large;
+    for (int i = 0; i < 1000001; ++i)
+        large.append(char((i * 7919) >> 3));
+    const QString quoted = QStringLiteral("z.\"quoted\" k\u00e9y\\");
+    {
+        Settings settings(path());
+        settings.setData(QStringLiteral("c.large"), large);
+        settings.setData(QStringLiteral("c.empty"), QByteArray());
+        settings.setText(quoted, QStringLiteral("line\nbreak \u2603"));
+        settings.setInteger(QStringLiteral("a.count"), 42);
+        ASSERT_TRUE(settings.flush());
+    }
+    const QJsonObject values{
+        {QStringLiteral("a.count"), QJsonObject{{QStringLiteral("integer"), 42}}},
+        {QStringLiteral("c.empty"), QJsonObject{{QStringLiteral("data"), QString()}}},
+        {QStringLiteral("c.large"), QJsonObject{{QStringLiteral("data"), QString::fromLatin1(large.toBase64())}}},
+        {quoted, QJsonObject{{QStringLiteral("text"), QStringLiteral("line\nbreak \u2603")}}},
+    };
+    EXPECT_EQ(readAll(path()),
+              QJsonDocument(QJsonObject{{QStringLiteral("values"), values}, {QStringLiteral("version"), 1}})
+                  .toJson(QJsonDocument::Compact));
+    const Settings reloaded(path());
+    EXPECT_EQ(reloaded.data(QStringLiteral("c.large")), large);
+    EXPECT_EQ(reloaded.data(QStringLiteral("c.empty")), QByteArray());
+    EXPECT_EQ(reloaded.text(quoted), QStringLiteral("line\nbreak \u2603"));
 }
 
 TEST_F(SettingsTest, KeysAreListedSortedAndFollowRemovalAcrossAReload)

@@ -178,10 +178,13 @@ NavigationPage {
                     font.pixelSize: 10
                     wrapMode: Text.Wrap
                 }
-                Repeater {
+                FormList {
+                    Layout.fillWidth: true
+                    pageFlickable: scroll
+                    spacing: 10
                     model: page.screen.queued
 
-                    AlertRowItem {
+                    delegate: AlertRowItem {
                         id: queued
 
                         required property int index
@@ -195,7 +198,7 @@ NavigationPage {
                         detailText: queued.detail
                         coverSource: queued.cover
                         spokenName: queued.accessibleName
-                        Layout.fillWidth: true
+                        width: ListView.view.width
                         coverWidth: 30
                         coverHeight: 42
                         pressable: false
@@ -211,10 +214,13 @@ NavigationPage {
                 SectionHeading {
                     title: "Following"
                 }
-                Repeater {
+                FormList {
+                    Layout.fillWidth: true
+                    pageFlickable: scroll
+                    spacing: 12
                     model: page.screen.follows
 
-                    RowLayout {
+                    delegate: RowLayout {
                         id: follow
 
                         required property int index
@@ -225,7 +231,7 @@ NavigationPage {
                         required property string cover
                         required property bool flag
 
-                        Layout.fillWidth: true
+                        width: ListView.view.width
                         spacing: 8
 
                         AlertRowItem {
@@ -345,10 +351,13 @@ NavigationPage {
                 SectionHeading {
                     title: "Already announced"
                 }
-                Repeater {
+                FormList {
+                    Layout.fillWidth: true
+                    pageFlickable: scroll
+                    spacing: 10
                     model: page.screen.announced
 
-                    AlertRowItem {
+                    delegate: AlertRowItem {
                         id: hit
 
                         required property int index
@@ -357,7 +366,7 @@ NavigationPage {
                         required property string accessibleName
 
                         objectName: "alerts.announced." + hit.index
-                        Layout.fillWidth: true
+                        width: ListView.view.width
                         lineText: hit.line
                         coverSource: hit.cover
                         spokenName: hit.accessibleName

@@ -10,7 +10,8 @@ import Orvane.Chat
 
 // One conversation: the search field, the messages under their day headers, and the composer at the
 // bottom, which the list scrolls on under. The list follows its end whenever the number of messages
-// changes; a search or a changed delivery state leaves it where it is.
+// changes, and while the viewer has not scrolled away from it; a search or a changed delivery state
+// leaves a list scrolled away where it is.
 NavigationPage {
     id: page
 
@@ -58,18 +59,36 @@ NavigationPage {
         activeFocusOnTab: true
         keyNavigationEnabled: true
         model: page.screen.rows
-        // The rows are in place before the count is told, so the end is found at once; the list eases
-        // there from where it was.
+        // Whether the view keeps to its newest line: from the first rows on, until the viewer scrolls
+        // away from the end, and again once they scroll back to it.
+        property bool following: true
+        // Rows of varying height make the view's extent an estimate until they are made: a jump to the end
+        // is taken with the rows in place, and an eased move only over rows that are already made (a new
+        // message under the last line), ending on the end as it stands once the move is done.
         readonly property int messageCount: page.screen.messageCount
         onMessageCountChanged: {
+            const wasFollowing = list.following;
+            list.following = true;
             const from = list.contentY;
             list.positionViewAtEnd();
-            if (Motion.reduceMotion || from === list.contentY)
+            if (Motion.reduceMotion || !wasFollowing || from === list.contentY || list.contentY - from > list.height)
                 return;
             toEnd.to = list.contentY;
             list.contentY = from;
             toEnd.restart();
         }
+        // A row that settles its height after it is made moves the end; a view that follows it stays on it.
+        onContentHeightChanged: {
+            if (list.following && !list.moving && !toEnd.running)
+                list.positionViewAtEnd();
+        }
+        onMovementStarted: list.following = false
+        // The arrow keys move through the rows as the wheel does.
+        onCurrentIndexChanged: {
+            if (list.activeFocus)
+                list.following = false;
+        }
+        onMovementEnded: list.following = list.atYEnd
 
         NumberAnimation {
             id: toEnd
@@ -78,6 +97,7 @@ NavigationPage {
             property: "contentY"
             duration: 200
             easing.type: Easing.OutQuad
+            onFinished: list.positionViewAtEnd()
         }
         Component.onCompleted: list.positionViewAtEnd()
 

@@ -45,10 +45,12 @@ NavigationPage {
                 onEdited: text => page.sheet.search = text
                 Component.onCompleted: takeFocus()
             }
-            Repeater {
+            FormList {
+                width: parent.width
+                pageFlickable: form
                 model: page.sheet.candidates
 
-                UserRow {
+                delegate: UserRow {
                     sheet: page.sheet
                     section: "to"
                 }
@@ -59,10 +61,12 @@ NavigationPage {
             visible: page.sheet.hasFriends
             title: page.sheet.friendsText
 
-            Repeater {
+            FormList {
+                width: parent.width
+                pageFlickable: form
                 model: page.sheet.friends
 
-                UserRow {
+                delegate: UserRow {
                     sheet: page.sheet
                     section: "friend"
                 }

@@ -4,11 +4,12 @@ import Orvane.Kit
 import Orvane.DecorationViews
 import Orvane.Messages
 
-// A user of the new message sheet: the avatar and the name. It opens the chat with that user in the
-// sheet.
+// A user of the new message sheet, a row of its list: the avatar and the name. It opens the chat with that
+// user in the sheet.
 ButtonBase {
     id: row
 
+    required property int index
     required property string userId
     required property string name
     required property string avatar
@@ -16,7 +17,7 @@ ButtonBase {
     property string section
 
     objectName: "messages.new." + row.section + "." + row.userId
-    width: parent ? parent.width : implicitWidth
+    width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: 56
     focusPolicy: Qt.StrongFocus
     text: row.name
@@ -31,7 +32,7 @@ ButtonBase {
             width: row.width - 16
             height: 1
             color: Qt.alpha(Theme.text, 0.08)
-            visible: !row.Positioner.isFirstItem
+            visible: row.index > 0
         }
         FocusRing {
             visible: row.visualFocus

@@ -86,17 +86,20 @@ NavigationPage {
                 Layout.fillWidth: true
                 title: page.screen.activityHeading
             }
-            Repeater {
+            FormList {
+                Layout.fillWidth: true
+                pageFlickable: form
+                spacing: 10
                 model: page.screen.activity
 
-                Rectangle {
+                delegate: Rectangle {
                     id: line
 
                     required property string modelData
                     required property int index
 
                     objectName: "profile.activity." + line.index
-                    Layout.fillWidth: true
+                    width: ListView.view.width
                     implicitHeight: lineText.implicitHeight + 24
                     radius: 12
                     color: Theme.panel
