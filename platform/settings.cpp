@@ -63,10 +63,11 @@ std::optional<Settings::Value> decodeValue(const QJsonObject &entry)
         return *decoded;
     }
     if (tag == u"date" && v.isString()) {
-        const QDateTime date = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
-        if (!date.isValid())
+        const QDateTime date = QDateTime::fromString(v.toString(), Qt::ISODateWithMs).toUTC();
+        // A date whose UTC form has no four-digit year would be written as nothing, and lost at the next write.
+        if (!date.isValid() || encodeValue(date).toString().isEmpty())
             return std::nullopt;
-        return date.toUTC();
+        return date;
     }
     if (tag == u"list" && v.isArray())
         return v.toArray();

@@ -244,7 +244,7 @@ void BrowseScreen::restartSearch()
 
 QCoro::Task<> BrowseScreen::searchAfterPause(std::stop_token stop)
 {
-    co_await m_services.clock.sleep(searchPause, stop); // a cancelled pause ends the task here
+    co_await m_services.clock.sleepAtLeast(searchPause, stop); // a cancelled pause ends the task here
     throwIfStopped(stop);
     co_await load(true, stop);
     // Also after a load that a newer search cut short: what the viewer typed has been searched for.

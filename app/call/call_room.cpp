@@ -70,7 +70,7 @@ QCoro::Task<> CallRoom::run(std::stop_token stop)
     // The first reading at once, each later one a period after the one before has ended.
     for (;;) {
         co_await poll(stop);
-        co_await m_clock.sleep(call::pollPeriod, stop);
+        co_await m_clock.sleepAtLeast(call::pollPeriod, stop);
     }
 }
 

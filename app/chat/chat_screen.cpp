@@ -164,11 +164,11 @@ QString ChatScreen::counterText() const
 
 QCoro::Task<> ChatScreen::whileShown(std::stop_token stop)
 {
-    // Each period counts from the end of the round before it.
+    // Each period counts from the end of the round before it, and lasts its whole length.
     co_await load(stop);
     setLoading(false);
     for (;;) {
-        co_await m_clock.sleep(pollPeriod, stop);
+        co_await m_clock.sleepAtLeast(pollPeriod, stop);
         co_await load(stop);
     }
 }

@@ -254,7 +254,7 @@ void DecorationPickerModel::startBounce(int ms)
     // Each bounce resets itself; the first reset to finish ends it. A stop comes only with the picker's
     // end, and then the sleep throws Cancelled past this, touching nothing of the picker.
     m_scope.start([this, ms](std::stop_token stop) -> QCoro::Task<> {
-        co_await m_services.clock.sleep(std::chrono::milliseconds(ms), stop);
+        co_await m_services.clock.sleepAtLeast(std::chrono::milliseconds(ms), stop);
         m_bounce = false;
         emit bounceChanged();
     });

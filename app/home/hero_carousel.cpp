@@ -182,7 +182,7 @@ QCoro::Task<> HeroCarousel::rotation(std::stop_token stop)
         co_return;
     // The rhythm runs from the start of the task: paging by hand does not put the next turn off.
     for (;;) {
-        co_await m_clock.sleep(heroRotationPeriod, stop);
+        co_await m_clock.sleepAtLeast(heroRotationPeriod, stop);
         rotate();
     }
 }

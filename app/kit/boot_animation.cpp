@@ -72,7 +72,7 @@ void BootAnimation::start(bool reduceMotion)
     }
     const auto hold = reduceMotion ? reducedHold : fullHold;
     m_scope.start([this, hold](std::stop_token stop) -> QCoro::Task<> {
-        co_await m_clock.sleep(hold, stop);
+        co_await m_clock.sleepAtLeast(hold, stop);
         finish();
     });
 }

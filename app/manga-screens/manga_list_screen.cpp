@@ -75,7 +75,7 @@ void MangaListScreen::restartSearch()
 
 QCoro::Task<> MangaListScreen::searchAfterPause(std::stop_token stop)
 {
-    co_await m_services.clock.sleep(searchPause, stop); // a cancelled pause ends the task here
+    co_await m_services.clock.sleepAtLeast(searchPause, stop); // a cancelled pause ends the task here
     throwIfStopped(stop);
     co_await load(true, stop);
 }

@@ -21,6 +21,12 @@ AppFailure noPages()
     return AppFailure(QStringLiteral("This chapter has no readable pages."));
 }
 
+// "." and ".." pass the path encoding as they are, and a server resolves them to another folder.
+bool isDotSegment(const QString &segment)
+{
+    return segment == u"." || segment == u"..";
+}
+
 // `base` followed by `path`, which is already encoded.
 QUrl joined(const QUrl &base, const QByteArray &path, const QByteArray &query = {})
 {
@@ -100,7 +106,7 @@ QList<QUrl> chapterPageAddresses(const QJsonObject &reply)
     const std::optional<QString> baseUrl = json::text(reply, u"baseUrl");
     const std::optional<QJsonObject> chapter = json::object(reply, u"chapter");
     const std::optional<QString> hash = chapter ? json::text(*chapter, u"hash") : std::nullopt;
-    if (!baseUrl || !chapter || !hash)
+    if (!baseUrl || !chapter || !hash || isDotSegment(*hash))
         throw noPages();
     QStringList names = json::texts(*chapter, u"data").value_or(QStringList());
     QByteArray folder = "data";
@@ -111,6 +117,8 @@ QList<QUrl> chapterPageAddresses(const QJsonObject &reply)
     const QByteArray base = baseUrl->toUtf8();
     QList<QUrl> pages;
     for (const QString &name : names) {
+        if (isDotSegment(name))
+            continue;
         const QByteArray text
             = base + '/' + folder + '/' + QUrl::toPercentEncoding(*hash) + '/' + QUrl::toPercentEncoding(name);
         if (auto url = secureRemoteURL(QString::fromUtf8(text)))

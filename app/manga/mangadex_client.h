@@ -51,8 +51,9 @@ private:
 
 // The page addresses of a page-server reply: "baseUrl" + "/data/" (or "/data-saver/" when the full-size
 // list is empty) + hash + "/" + file name, the hash and each name encoded as one path segment. Only https
-// addresses with a host and no user or password are kept. Throws AppFailure "This chapter has no readable
-// pages." when none remains or the reply lacks "baseUrl", "chapter" or its "hash".
+// addresses with a host and no user or password are kept, and no name "." or "..", which would lead out of
+// the chapter's folder. Throws AppFailure "This chapter has no readable pages." when none remains or the
+// reply lacks "baseUrl", "chapter" or its "hash" (or its hash is "." or "..").
 QList<QUrl> chapterPageAddresses(const QJsonObject &reply);
 
 // The header MangaDex asks its clients to send: "OrvaneAnime/<version> (Linux app)".

@@ -123,7 +123,7 @@ QCoro::Task<> MessagesScreen::poll(std::stop_token stop)
             co_await loadThreads(stop);
         else if (!waiting())
             setLoading(false); // signed out: the panel, and nothing to load
-        co_await m_clock.sleep(pollPeriod, stop);
+        co_await m_clock.sleepAtLeast(pollPeriod, stop);
     }
 }
 

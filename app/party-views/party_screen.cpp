@@ -223,7 +223,7 @@ void PartyScreen::react(const QString &key)
 QCoro::Task<> PartyScreen::land(std::stop_token stop)
 {
     // Each tap ends whatever flies when its own time is up, so a quicker second tap lands with the first.
-    co_await m_clock.sleep(flight, stop);
+    co_await m_clock.sleepAtLeast(flight, stop);
     if (m_flyingSymbol.isEmpty())
         co_return;
     m_flyingSymbol.clear();
@@ -247,7 +247,7 @@ void PartyScreen::copyCode()
 
 QCoro::Task<> PartyScreen::endNotice(quint64 notice, std::stop_token stop)
 {
-    co_await m_clock.sleep(noticeTime, stop);
+    co_await m_clock.sleepAtLeast(noticeTime, stop);
     if (notice == m_notices)
         setCopyNotice(QString());
 }

@@ -31,31 +31,6 @@ double sendableTime(double seconds)
     return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
 }
 
-QStringList reactionLines(const QJsonObject &state)
-{
-    const QList<QJsonObject> all = json::objects(state, u"reactions").value_or(QList<QJsonObject>());
-    QStringList lines;
-    for (qsizetype i = std::max<qsizetype>(0, all.size() - WatchPartyModel::reactionsShown); i < all.size(); ++i)
-        lines.append(json::text(all[i], u"name").value_or(WatchPartyModel::guestName) + QStringLiteral(" · ")
-                     + json::text(all[i], u"emoji").value_or(QStringLiteral("heart")));
-    return lines;
-}
-
-QList<PartyMessage> chatLines(const QJsonObject &reply)
-{
-    const QList<QJsonObject> all = json::objects(reply, u"messages").value_or(QList<QJsonObject>());
-    QList<PartyMessage> chat;
-    chat.reserve(all.size());
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const std::optional<QString> name = json::text(all[i], u"name");
-        const QString text = json::text(all[i], u"text").value_or(QString());
-        // Two equal lines still differ by their place in the list.
-        chat.append({QString::number(i) + u'-' + name.value_or(QString()) + u'-' + text,
-                     name.value_or(WatchPartyModel::guestName), text});
-    }
-    return chat;
-}
-
 } // namespace
 
 WatchPartyModel::WatchPartyModel(Clock &clock, QObject *parent)
@@ -148,11 +123,12 @@ QCoro::Task<> WatchPartyModel::enterRoom(std::optional<QString> code, std::stop_
 
 QCoro::Task<> WatchPartyModel::poll(std::stop_token stop)
 {
-    // Each period counts from the end of the round before it; the loop ends only by a stop.
+    // Each period counts from the end of the round before it and lasts its whole length; the loop ends
+    // only by a stop.
     while (true) {
         throwIfStopped(stop);
         co_await refresh(stop);
-        co_await m_clock.sleep(pollPeriod, stop);
+        co_await m_clock.sleepAtLeast(pollPeriod, stop);
     }
 }
 
@@ -169,10 +145,10 @@ QCoro::Task<> WatchPartyModel::refresh(std::stop_token stop)
             statePath, "GET", {{QStringLiteral("roomId"), room}, {QStringLiteral("name"), m_name}}, {}, stop);
         if (!stillWanted())
             co_return;
-        const QJsonObject object = replyObject(state);
-        setMembers(json::texts(object, u"members").value_or(QStringList()));
-        setReactions(reactionLines(object));
-        follow(object);
+        const PartyRoomState read = PartyRoomState::read(replyObject(state));
+        setMembers(read.members);
+        setReactions(read.reactions);
+        follow(read);
 
         if (!api)
             co_return;
@@ -180,7 +156,7 @@ QCoro::Task<> WatchPartyModel::refresh(std::stop_token stop)
             = co_await api->request(messagesPath, "GET", {{QStringLiteral("roomId"), room}}, {}, stop);
         if (!stillWanted())
             co_return;
-        setChat(chatLines(replyObject(messages)));
+        setChat(readPartyChat(replyObject(messages)));
         if (!m_lastSync)
             setLastSync(m_clock.now());
         setError(std::nullopt);
@@ -191,24 +167,21 @@ QCoro::Task<> WatchPartyModel::refresh(std::stop_token stop)
     }
 }
 
-void WatchPartyModel::follow(const QJsonObject &state)
+void WatchPartyModel::follow(const PartyRoomState &state)
 {
-    const double updatedAt = json::number(state, u"updatedAt").value_or(0);
-    if (!(updatedAt > m_lastUpdate))
+    if (!(state.updatedAt > m_lastUpdate))
         return;
-    m_lastUpdate = updatedAt;
-    if (json::text(state, u"lastClient") == m_client)
+    m_lastUpdate = state.updatedAt;
+    if (state.lastClient == m_client)
         return; // the viewer's own action, already done here
     Playback *playback = m_playback;
     if (!playback)
         return;
-    const double time = std::max(0.0, json::number(state, u"time").value_or(0));
-    const QString action = json::text(state, u"action").value_or(QStringLiteral("pause"));
-    if (action == u"seek" || std::abs(playback->position() - time) > allowedDrift)
-        playback->seek(time);
-    if (action == u"play")
+    if (state.action == u"seek" || std::abs(playback->position() - state.time) > allowedDrift)
+        playback->seek(state.time);
+    if (state.action == u"play")
         playback->player()->play();
-    else if (action == u"pause")
+    else if (state.action == u"pause")
         playback->player()->pause();
     setLastSync(m_clock.now());
 }

@@ -9,6 +9,7 @@
 // nothing. A stop (the model going, or the caller's own) is never reported as a failure.
 
 #include "app/party/party_message.h"
+#include "app/party/party_replies.h"
 #include "platform/task_scope.h"
 
 #include <QDateTime>
@@ -49,8 +50,8 @@ public:
     static constexpr double allowedDrift = 2.0;
     static constexpr int nameLimit = 30;     // characters sent when creating or joining
     static constexpr int messageLimit = 300; // characters of a chat line
-    static constexpr int reactionsShown = 6;
-    static inline const QString guestName = QStringLiteral("Guest");
+    static constexpr int reactionsShown = partyReactionsShown;
+    static inline const QString guestName = partyGuestName;
 
     struct Texts
     {
@@ -120,7 +121,7 @@ private:
     QCoro::Task<> poll(std::stop_token stop);
     QCoro::Task<> postControl(QPointer<APIClient> api, QString room, QString action, double seconds,
                               std::stop_token stop);
-    void follow(const QJsonObject &state);
+    void follow(const PartyRoomState &state);
     void updateSubject();
     void noteCompleteRefresh();
     void setRoom(const QString &room);

@@ -36,7 +36,7 @@ void PlayerChromeState::scheduleHide()
     m_armed = true;
     m_scope.start([this, own = m_hideStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
         const EitherStop stop(scope, own);
-        co_await m_clock.sleep(hideDelay, stop.token());
+        co_await m_clock.sleepAtLeast(hideDelay, stop.token());
         // The eligibility of this moment decides; a hide that fires while not eligible stays spent.
         if (m_eligible) {
             m_armed = false;

@@ -73,7 +73,7 @@ void PlayerGestures::seekBy(bool forward)
     playback.viewerSeek(std::max(playback.position() + (forward ? step : -step), 0.0));
     // Each flash clears only its own text, so quick taps keep it up until the last one's time is over.
     m_scope.start([this, text](std::stop_token stop) -> QCoro::Task<> {
-        co_await m_services.clock.sleep(flashClearDelay, stop);
+        co_await m_services.clock.sleepAtLeast(flashClearDelay, stop);
         if (m_flashText == text) {
             m_flashText.reset();
             emit flashChanged();
@@ -197,7 +197,7 @@ void PlayerGestures::clearHudAfter(std::chrono::milliseconds delay)
     m_hudStop = std::stop_source();
     m_scope.start([this, delay, own = m_hudStop.get_token()](std::stop_token scope) -> QCoro::Task<> {
         const EitherStop stop(scope, own);
-        co_await m_services.clock.sleep(delay, stop.token());
+        co_await m_services.clock.sleepAtLeast(delay, stop.token());
         m_hudShown = false;
         emit hudChanged();
     });

@@ -334,8 +334,9 @@ void PlayerScreenModel::openParty()
 
 QCoro::Task<> PlayerScreenModel::raisePartySheet(std::stop_token stop)
 {
-    // A stop means the screen is going, with nothing left to present on.
-    co_await m_clock.sleep(partySheetDelay, stop);
+    // A stop means the screen is going, with nothing left to present on. The options sheet must be gone
+    // first, so the wait never ends early.
+    co_await m_clock.sleepAtLeast(partySheetDelay, stop);
     m_partySheet.present();
 }
 

@@ -202,7 +202,7 @@ QCoro::Task<> ProfileStudioScreen::runSave(QPointer<ProfileStudioScreen> self, P
     self->m_error.reset();
     emit self->changed();
     if (services.clock)
-        co_await services.clock->sleep(closeDelay, stop);
+        co_await services.clock->sleepAtLeast(closeDelay, stop);
     if (!self)
         co_return;
     self->m_busy = false;

@@ -134,7 +134,7 @@ QCoro::Task<> UpdateCenter::check(std::stop_token stop)
         co_return; // announced before: the banner shows, the sheet waits for a tap
     m_services.settings.setInteger(seenVersionKey, release.build);
     setBannerHidden(false);
-    co_await m_services.clock.sleep(sheetDelay, stop);
+    co_await m_services.clock.sleepAtLeast(sheetDelay, stop);
     if (m_phase.kind == PhaseKind::Available)
         setShowSheet(true);
 }

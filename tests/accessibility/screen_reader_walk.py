@@ -10,6 +10,10 @@ object that is reported as showing is checked:
 - no two showing controls have the same role, name and place (a stale copy left behind by a list);
 - the controls that a screen draws disabled (listed below per screen) are reported as not sensitive.
 
+A screen is judged only once two walks in a row read the same controls, dialogs and headings; one that
+never settles, an app that ends before or while it is walked, an app that could not make a thread and a bus
+that does not answer are each reported as such, with what the app wrote on its standard error.
+
 It starts itself again inside a D-Bus session of its own (dbus-run-session), with runtime and data folders
 of its own, so the accessibility bus and the keyring it starts on demand are its own. Prints one line per
 screen and per fault, and ends with "N passed, N failed".
@@ -80,13 +84,62 @@ def start_display(size):
     return server, ":" + number.decode().strip()
 
 
+# How long a screen's app has to reach the bus, and its tree to settle after that.
+APPEAR_SECONDS = 60
+SETTLE_SECONDS = 40
+# The lines of an app's standard error printed with its screen's faults.
+STDERR_LINES = 40
+
+
+def launch(command, env, stderr_path):
+    """Starts `command` with its standard error kept in `stderr_path`."""
+    with open(stderr_path, "wb") as stderr:
+        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=stderr)
+    process.stderr_path = stderr_path
+    return process
+
+
+def stderr_of(process, lines=STDERR_LINES):
+    try:
+        with open(process.stderr_path, errors="replace") as text:
+            return text.read().splitlines()[-lines:]
+    except OSError:
+        return []
+
+
+def thread_failed(lines):
+    """Whether standard error tells of a thread that could not be made (GLib ends such a process with
+    SIGTRAP, the C++ library throws)."""
+    return any("creating thread" in line or "could not make a thread" in line
+               or ("Resource temporarily unavailable" in line and "thread" in line.lower()) for line in lines)
+
+
+def ending_of(process, when):
+    """Says how a process that ended did so, `when` it did."""
+    status = process.returncode
+    lines = stderr_of(process)
+    if status == -signal.SIGTRAP or thread_failed(lines):
+        how = "signal %d" % -status if status < 0 else "status %d" % status
+        return "could not make a thread: the app ended with %s %s" % (how, when)
+    if status < 0:
+        return "the app ended with signal %d (%s) %s" % (-status, signal.Signals(-status).name, when)
+    return "the app ended with status %d %s" % (status, when)
+
+
 def start_standin(program, folder):
-    standin = subprocess.Popen([program, "--dir", folder], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.makedirs(folder, exist_ok=True)
+    standin = launch([program, "--dir", folder], None, os.path.join(os.path.dirname(folder), "standin-stderr.log"))
     env_file = os.path.join(folder, "env")
     for _ in range(300):
-        if os.path.exists(env_file):
+        if os.path.exists(env_file) or standin.poll() is not None:
             break
         time.sleep(0.1)
+    if not os.path.exists(env_file):
+        if standin.poll() is None:
+            standin.kill()
+            standin.wait()
+        what = "the stand-in ended with status %s" % standin.returncode
+        raise SystemExit("\n    ".join(["%s before it listened" % what] + stderr_of(standin)))
     values = {}
     with open(env_file) as lines:
         for line in lines:
@@ -95,9 +148,18 @@ def start_standin(program, folder):
     return standin, values
 
 
+class BusUnreachable(Exception):
+    pass
+
+
 def app_of(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
+    """The accessible application of process `pid`, or None while it is not on the bus."""
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        count = desktop.childCount
+    except Exception as error:  # the registry does not answer
+        raise BusUnreachable(str(error)) from error
+    for i in range(count):
         try:
             app = desktop.getChildAtIndex(i)
             if app is not None and app.get_process_id() == pid:
@@ -165,7 +227,10 @@ def faults_of(objects, switches):
 
 
 def signature(objects):
-    return [(role, name, box) for _, role, name, _, _, box, _ in objects]
+    """What the checks judge of a tree: its controls, dialogs, alerts and headings, by role, name and place.
+    Text that moves by itself (a playing episode's time and captions) leaves it alone."""
+    return [(role, name, box) for _, role, name, _, _, box, _ in objects
+            if role in NAMED or role == pyatspi.ROLE_HEADING]
 
 
 def start_screen(app_program, env, idiom, switches, profile):
@@ -184,33 +249,42 @@ def start_screen(app_program, env, idiom, switches, profile):
         # would hand its launch to the first and end.
         "ORVANE_ID_PREFIX": "app.orvane.walk%d" % os.getpid() + os.path.basename(profile).replace("-", ""),
     })
-    return subprocess.Popen([app_program, "--screenshots"] + switches, env=run_env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+    return launch([app_program, "--screenshots"] + switches, run_env, os.path.join(profile, "stderr.log"))
 
 
-def finish_screen(app, switches, settle_seconds):
+def finish_screen(app, switches, settle_seconds, find_app=app_of, walk_tree=walk, appear_seconds=APPEAR_SECONDS,
+                  settle_within=SETTLE_SECONDS):
     """Walks the tree of a started screen once it has settled, then ends the app; returns the faults."""
     try:
         accessible = None
-        deadline = time.monotonic() + 60
-        while accessible is None and time.monotonic() < deadline and app.poll() is None:
-            time.sleep(0.3)
-            accessible = app_of(app.pid)
+        deadline = time.monotonic() + appear_seconds
+        try:
+            while accessible is None and time.monotonic() < deadline and app.poll() is None:
+                time.sleep(0.3)
+                accessible = find_app(app.pid)
+        except BusUnreachable as error:
+            return ["could not reach the accessibility bus: %s" % error]
         if accessible is None:
             if app.poll() is not None:
-                return ["the app ended (status %s) before it was on the accessibility bus" % app.returncode]
-            return ["the app never appeared on the accessibility bus"]
-        # The tree has settled once two walks a while apart read the same.
-        last, objects = None, []
-        deadline = time.monotonic() + 40
-        while time.monotonic() < deadline:
+                return [ending_of(app, "before it was on the accessibility bus")]
+            if any("accessib" in line.lower() and "bus" in line.lower() for line in stderr_of(app)):
+                return ["the app could not reach the accessibility bus"]
+            return ["the app never appeared on the accessibility bus in %d s" % appear_seconds]
+        # The tree has settled once two walks a while apart read the same; an unsettled tree is not judged.
+        last, objects, settled = None, [], False
+        deadline = time.monotonic() + settle_within
+        while not settled and time.monotonic() < deadline and app.poll() is None:
             time.sleep(settle_seconds)
             objects = []
-            walk(accessible, objects, None)
+            walk_tree(accessible, objects, None)
             now = signature(objects)
-            if now == last and len(objects) > 3:
-                break
+            settled = now == last and len(objects) > 3
             last = now
+        # An app that ended meanwhile left a tree that only looks settled.
+        if app.poll() is not None:
+            return [ending_of(app, "while its tree was walked")]
+        if not settled:
+            return ["the tree did not settle in %d s (%d objects at the last walk)" % (settle_within, len(objects))]
         return faults_of(objects, switches)
     finally:
         app.send_signal(signal.SIGTERM)
@@ -219,6 +293,16 @@ def finish_screen(app, switches, settle_seconds):
         except subprocess.TimeoutExpired:
             app.kill()
             app.wait()
+
+
+def failure_report(name, faults, app):
+    """The lines that tell of a screen's faults, then the end of what its app wrote on standard error."""
+    lines = ["FAIL %s" % name] + ["    " + fault for fault in faults]
+    written = stderr_of(app)
+    if written:
+        lines.append("    the app's standard error, last %d lines:" % len(written))
+        lines += ["    | " + line for line in written]
+    return lines
 
 
 def main():
@@ -267,9 +351,7 @@ def main():
                 name = "%s %s" % (idiom, " ".join(switches) or "(root)")
                 if faults:
                     failed += 1
-                    print("FAIL %s" % name)
-                    for fault in faults:
-                        print("    " + fault)
+                    print("\n".join(failure_report(name, faults, app)))
                 else:
                     passed += 1
                     print("ok   %s" % name)
@@ -277,6 +359,11 @@ def main():
     finally:
         standin.terminate()
         standin.wait()
+        # A stand-in short of threads makes screens fail that are not at fault: what it said goes with them.
+        written = stderr_of(standin) if failed else []
+        if written:
+            print("the stand-in's standard error, last %d lines:" % len(written))
+            print("\n".join("    | " + line for line in written))
         for server, _ in displays.values():
             server.terminate()
             server.wait()

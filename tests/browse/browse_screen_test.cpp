@@ -136,6 +136,7 @@ protected:
 
 TEST_F(Browse, TheFirstSearchWaitsForThePauseAndCarriesTheInitialState)
 {
+    clock.setCoarseEarliness(0.05); // the pause lasts its whole time, though the system may end a sleep early
     auto screen = open(BrowseMode::Search, QStringLiteral("Romance"));
     EXPECT_FALSE(screen->showsEmpty()); // nothing has loaded yet
     settle(BrowseScreen::searchPause - 10ms);

@@ -203,6 +203,8 @@ TEST_F(CallRoomTest, HangingUpSendsTheNoteInProgressAndClosingOtherwiseDropsIt)
 
 TEST_F(CallRoomTest, PlaysTheOtherPersonsNewNotesReadEveryThreeSecondsUnlessDeafened)
 {
+    // The system may end a plain sleep early; a period is a minimum, so the poll must not come sooner.
+    clock.setCoarseEarliness(0.05);
     const QString older = audioDataUrl(toneNote(0.4));
     const QString newer = audioDataUrl(toneNote(0.6));
     seedFromMira(older);
@@ -218,10 +220,13 @@ TEST_F(CallRoomTest, PlaysTheOtherPersonsNewNotesReadEveryThreeSecondsUnlessDeaf
     EXPECT_TRUE(room->player().playing());
     EXPECT_EQ(logged(QStringLiteral("GET")), before + 1);
 
-    // The next round a period after the end of the first, and nothing heard twice.
+    // The next round a period after the end of the first, and nothing heard twice: until then the poll
+    // sleeps.
     unwind();
+    const int asleep = clock.sleepers();
     clock.advance(2900ms);
     unwind();
+    EXPECT_EQ(clock.sleepers(), asleep);
     EXPECT_EQ(logged(QStringLiteral("GET")), before + 1);
     clock.advance(100ms);
     ASSERT_TRUE(waitUntil([&] { return logged(QStringLiteral("GET")) == before + 2; }));

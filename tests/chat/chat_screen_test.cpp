@@ -114,6 +114,8 @@ protected:
 
 TEST_F(ChatScreenTest, PollsEveryFourSecondsFromTheEndOfARoundAndMarksReadAfterEachLoad)
 {
+    // The system may end a plain sleep early; a period is a minimum, so the poll must not come sooner.
+    clock.setCoarseEarliness(0.05);
     EXPECT_TRUE(screen->loading());
     EXPECT_FALSE(screen->startOfConversation());
     showAndLoad();
@@ -124,10 +126,12 @@ TEST_F(ChatScreenTest, PollsEveryFourSecondsFromTheEndOfARoundAndMarksReadAfterE
               (QJsonObject{{"with", "mira"}}));
     EXPECT_EQ(logged("/api/messages"), 1);
 
-    // Nothing more until four seconds have passed on the clock.
+    // Nothing more until four seconds have passed on the clock: the poll still sleeps.
     unwind();
+    const int asleep = clock.sleepers();
     clock.advance(std::chrono::milliseconds(3900));
     unwind();
+    EXPECT_EQ(clock.sleepers(), asleep);
     EXPECT_EQ(logged("/api/messages"), 1);
     clock.advance(std::chrono::milliseconds(100));
     ASSERT_TRUE(waitUntil([&] { return logged("/api/messages/read", "POST") == 2; }));

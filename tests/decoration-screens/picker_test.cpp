@@ -114,17 +114,21 @@ TEST(PickerRules, FiltersKeepCatalogueOrder)
 
 TEST_F(Picker, EquipStoresTheWholePairAndBouncesOnce)
 {
+    clock.setCoarseEarliness(0.05); // the system may end a plain sleep early; a bounce lasts its time
     DecorationPickerModel &p = picker(QStringLiteral("glow_purple"));
     p.tapTile(QStringLiteral("frame_cosmic")); // free, so owned
     EXPECT_EQ(p.selected(), QStringLiteral("frame_cosmic|glow_purple"));
     EXPECT_EQ(store->equipped(), QStringLiteral("frame_cosmic|glow_purple"));
     EXPECT_TRUE(p.highlight().isEmpty());
     EXPECT_TRUE(p.bounce());
-    // A second equip 0.1 s later: the first reset, at 0.22 s, ends the bounce.
+    // A second equip 0.1 s later: the first reset, at 0.22 s and not before, ends the bounce.
     clock.advance(100ms);
     settle();
     p.tapTile(QStringLiteral("frame_ocean"));
-    clock.advance(120ms);
+    clock.advance(115ms);
+    settle();
+    EXPECT_TRUE(p.bounce());
+    clock.advance(5ms);
     settle();
     EXPECT_FALSE(p.bounce());
     EXPECT_EQ(store->equipped(), QStringLiteral("frame_ocean|glow_purple"));

@@ -2,25 +2,15 @@
 // of 0 or more, an end after it, a trimmed text that is not empty), the cues come sorted by start, and the
 // timeline answers at the edges of every cue.
 
+#include "fuzz_support.h"
+
 #include "app/captions/cues.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace orvane;
-
-namespace {
-// Ends the run on a broken promise, saying which, so that the saved input comes with its reason.
-void require(bool condition, const char *promise)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "broken promise: %s\n", promise);
-    std::abort();
-}
-} // namespace
+using orvane::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,29 +2,21 @@
 // keeps the promises of its record (an id of 1 or more, https pictures, counts of 0 or more), and its
 // stored form reads back as the same title.
 
+#include "fuzz_support.h"
+
 #include "app/client/anime.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using orvane::Anime;
+using orvane::fuzz::require;
 
 namespace {
 // A fixed moment, so that a run is repeatable: 2026-01-01 00:00 UTC.
 constexpr double now = 1767225600;
-
-// Ends the run on a broken promise, saying which, so that the saved input comes with its reason.
-void require(bool condition, const char *promise)
-{
-    if (condition)
-        return;
-    std::fprintf(stderr, "broken promise: %s\n", promise);
-    std::abort();
-}
 
 bool isHttps(const std::optional<QUrl> &url)
 {

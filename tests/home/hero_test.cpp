@@ -94,10 +94,12 @@ TEST(Hero, RotatesEveryTenSecondsWhileRunningAndSkipsATickDuringADrag)
     tick(clock);
     EXPECT_EQ(hero.slide(), 0) << "not running: no rotation";
 
+    // The system may end a plain sleep early; the rotation waits its whole period all the same.
+    clock.setCoarseEarliness(0.05);
     hero.setRunning(true);
-    tick(clock, 9s);
+    tick(clock, 9900ms);
     EXPECT_EQ(hero.slide(), 0);
-    tick(clock, 1s);
+    tick(clock, 100ms);
     EXPECT_EQ(hero.slide(), 1);
 
     hero.dragMoved(-20, 2); // held across the next mark

@@ -56,6 +56,7 @@ protected:
 
 TEST_F(BootTimeline, EndsOnceAfterTheHold)
 {
+    clock.setCoarseEarliness(0.05); // the system may end a plain sleep early; the hold lasts its time
     boot.start(false);
     EXPECT_FALSE(boot.instant());
     clock.advance(1149ms);

@@ -204,6 +204,11 @@ INSTANTIATE_TEST_SUITE_P(
         PagesCase{"NamesEncoded",
                   R"({"baseUrl":"https://up.test","chapter":{"hash":"../h","data":["../../a.png","b?c#d e.png"]}})",
                   {"https://up.test/data/..%2Fh/..%2F..%2Fa.png", "https://up.test/data/..%2Fh/b%3Fc%23d%20e.png"}},
+        // "." and ".." are left as they are by the encoding, and would name another folder once resolved.
+        PagesCase{"DotNamesLeftOut",
+                  R"({"baseUrl":"https://up.test","chapter":{"hash":"h","data":[".","..","1.png"]}})",
+                  {"https://up.test/data/h/1.png"}},
+        PagesCase{"DotHash", R"({"baseUrl":"https://up.test","chapter":{"hash":"..","data":["1.png"]}})", {}},
         PagesCase{"NoBaseUrl", R"({"chapter":{"hash":"h","data":["1.png"]}})", {}},
         PagesCase{"NoHash", R"({"baseUrl":"https://up.test","chapter":{"data":["1.png"]}})", {}},
         PagesCase{"ChapterNotObject", R"({"baseUrl":"https://up.test","chapter":[]})", {}},

@@ -54,13 +54,19 @@ TEST_F(MangaScreensTest, ListAsksOnceTheTextHasBeenStill)
     EXPECT_EQ(list.cards().size(), 20);
     EXPECT_TRUE(list.showLoadMore());
 
+    // The pause lasts its whole time, though the system may end a sleep early: it still sleeps just before.
+    clock.setCoarseEarliness(0.05);
     for (const char *text : {"P", "Pa", "Pap", "Paper"}) {
         list.setQuery(QString::fromLatin1(text));
         clock.advance(200ms);
         unwind();
     }
+    const int asleep = clock.sleepers();
+    clock.advance(140ms);
+    unwind();
+    EXPECT_EQ(clock.sleepers(), asleep);
     EXPECT_EQ(relayRequests(), 1);
-    clock.advance(150ms);
+    clock.advance(10ms);
     ASSERT_TRUE(waitUntil([&] { return list.cards().size() == 1; }));
     EXPECT_EQ(relayRequests(), 2);
     EXPECT_EQ(

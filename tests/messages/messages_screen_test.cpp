@@ -78,6 +78,8 @@ protected:
 
 TEST_F(MessagesTest, ConversationsLoadWhileShownEveryEightSecondsFromTheEndOfARound)
 {
+    // The system may end a plain sleep early; a period is a minimum, so the poll must not come sooner.
+    clock.setCoarseEarliness(0.05);
     seedPeople();
     makeScreen();
     EXPECT_TRUE(screen->loading());
@@ -94,10 +96,12 @@ TEST_F(MessagesTest, ConversationsLoadWhileShownEveryEightSecondsFromTheEndOfARo
     EXPECT_EQ(screen->rows()->at(1).thread.unread, 0);
     EXPECT_EQ(logged("/api/messages/threads"), 1);
 
-    // The next round comes 8 seconds after the last one ended, not sooner.
+    // The next round comes 8 seconds after the last one ended, not sooner: the poll still sleeps.
     unwind();
+    const int asleep = clock.sleepers();
     clock.advance(std::chrono::milliseconds(7900));
     unwind();
+    EXPECT_EQ(clock.sleepers(), asleep);
     EXPECT_EQ(logged("/api/messages/threads"), 1);
     standin->seedSocial(
         QJsonObject{{"messages", QJsonArray{QJsonObject{{"from", "bodhi"}, {"to", "ren"}, {"body", "back"}}}}});

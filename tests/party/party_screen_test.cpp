@@ -174,6 +174,7 @@ TEST_F(PartyScreenTest, TheRoomsChatReactionsAndCode)
 
     // Two taps half a second apart: the second replaces the first at once, and both land when the
     // first one's flight ends.
+    clock.setCoarseEarliness(0.05); // a flight and a notice last their whole time all the same
     screen.react(QStringLiteral("heart"));
     EXPECT_EQ(screen.flyingSymbol(), u"heart.fill");
     const int first = screen.flyingId();
@@ -182,7 +183,10 @@ TEST_F(PartyScreenTest, TheRoomsChatReactionsAndCode)
     screen.react(QStringLiteral("fire"));
     EXPECT_EQ(screen.flyingSymbol(), u"flame.fill");
     EXPECT_NE(screen.flyingId(), first);
-    clock.advance(PartyScreen::flight - 500ms);
+    clock.advance(PartyScreen::flight - 500ms - 20ms);
+    unwind();
+    EXPECT_EQ(screen.flyingSymbol(), u"flame.fill");
+    clock.advance(20ms);
     ASSERT_TRUE(waitUntil([&] { return screen.flyingSymbol().isEmpty(); }));
     ASSERT_TRUE(waitUntil([&] { return sent(QStringLiteral("/api/watchparty/reaction")) == 2; }));
     screen.react(QStringLiteral("wave")); // not one of the four
@@ -193,7 +197,10 @@ TEST_F(PartyScreenTest, TheRoomsChatReactionsAndCode)
     screen.copyCode();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), room);
     EXPECT_EQ(screen.copyNotice(), PartyScreen::copiedText);
-    clock.advance(PartyScreen::noticeTime);
+    clock.advance(PartyScreen::noticeTime - 20ms);
+    unwind();
+    EXPECT_EQ(screen.copyNotice(), PartyScreen::copiedText);
+    clock.advance(20ms);
     EXPECT_TRUE(waitUntil([&] { return screen.copyNotice().isEmpty(); }));
 
     // Leaving keeps the draft for the next room.

@@ -19,6 +19,8 @@ namespace {
 
 TEST_F(Party, CreatesAndJoinsRoomsForTheEpisodeThatPlays)
 {
+    // The system may end a plain sleep early; a period is a minimum, so the poll must not come sooner.
+    clock.setCoarseEarliness(0.05);
     // Never attached, nothing can be entered and nothing is asked.
     WatchPartyModel &loose = model(nullptr);
     EXPECT_EQ(loose.name(), u"Guest");
@@ -40,6 +42,18 @@ TEST_F(Party, CreatesAndJoinsRoomsForTheEpisodeThatPlays)
     EXPECT_FALSE(host.busy());
     EXPECT_FALSE(host.error());
     EXPECT_TRUE(host.inSync());
+
+    // The next round comes a whole period after the first ended, not sooner: the poll still sleeps.
+    unwind();
+    const qsizetype rounds = sent(statePath);
+    const int asleep = clock.sleepers();
+    clock.advance(WatchPartyModel::pollPeriod - 100ms);
+    unwind();
+    EXPECT_EQ(clock.sleepers(), asleep);
+    EXPECT_EQ(sent(statePath), rounds);
+    clock.advance(100ms);
+    ASSERT_TRUE(waitUntil([&] { return sent(statePath) > rounds && clock.sleepers() == asleep; }));
+    unwind();
 
     // The name is cut to 30 characters for the room's making, and sent whole (its "+" too) when polling.
     const QJsonObject made = standin->requests(QStringLiteral("service"), createPath).last().value(u"body").toObject();

@@ -221,6 +221,23 @@ TEST_F(SettingsTest, AValueOfUnknownFormIsDroppedWhileTheOthersLoad)
     EXPECT_EQ(settings.integer(QStringLiteral("good")), 7);
 }
 
+// The file writes dates in UTC with a four-digit year: one whose UTC form falls outside those years would be
+// read once and lost at the next write, so it is not read at all.
+TEST_F(SettingsTest, ADateTheFileCannotWriteBackIsDropped)
+{
+    writeAll(path(),
+             QByteArrayLiteral(R"({"version":1,"values":{"early":{"date":"0001-01-01T00:00:00+01:00"},)"
+                               R"("late":{"date":"9999-12-31T23:59:59.999-01:00"},)"
+                               R"("edge":{"date":"9999-12-31T23:59:59.999+01:00"}}})"));
+    {
+        Settings settings(path());
+        EXPECT_EQ(settings.keys(), QStringList{QStringLiteral("edge")});
+        settings.setFlag(QStringLiteral("written"), true);
+    }
+    const Settings reread(path());
+    EXPECT_EQ(reread.date(QStringLiteral("edge")), QDateTime(QDate(9999, 12, 31), QTime(22, 59, 59, 999), Qt::UTC));
+}
+
 namespace {
 
 // The child of the next test: replaces the file as fast as it can until it is killed.

@@ -125,6 +125,8 @@ TEST_F(PlayerScreenTest, StartClampsTheCaptionSizeAndPlaysAtTheDefaultSpeed)
 
 TEST_F(PlayerScreenTest, ControlsHideThreeSecondsAfterPlayingStartsAndOnlyWhileTheyMay)
 {
+    // The system may end a plain sleep early; the controls stay their whole three seconds all the same.
+    clock.setCoarseEarliness(0.05);
     PlayerScreenModel &model = playing();
     EXPECT_TRUE(model.chromeVisible());
     advance(2900ms);
@@ -288,6 +290,7 @@ TEST_F(PlayerScreenTest, TheGuardIsFedPlayingTimeOnly)
 TEST_F(PlayerScreenTest, DoubleTapsJumpAndFlashTheirStep)
 {
     settings.setReal(seekStepKey, 15);
+    clock.setCoarseEarliness(0.05); // a flash stays its whole time, though the system may end a sleep early
     PlayerScreenModel &model = playing();
     player->tick(4, 1400);
     model.gestures()->doubleTapped(50, 390);
@@ -299,7 +302,9 @@ TEST_F(PlayerScreenTest, DoubleTapsJumpAndFlashTheirStep)
     EXPECT_EQ(model.gestures()->flashText(), QStringLiteral("+15"));
     advance(400ms);
     EXPECT_EQ(model.gestures()->flashText(), QStringLiteral("+15")); // the first flash's clear leaves the second alone
-    advance(400ms);
+    advance(PlayerGestures::flashClearDelay - 400ms - 20ms);
+    EXPECT_EQ(model.gestures()->flashText(), QStringLiteral("+15"));
+    advance(20ms);
     EXPECT_EQ(model.gestures()->flashText(), QString());
 }
 
@@ -393,7 +398,11 @@ TEST_F(PlayerScreenTest, TheVolumeKeysStepTheLevelAndShowIt)
     EXPECT_DOUBLE_EQ(player->volume, 0);
     EXPECT_EQ(gestures.hudSymbol(), QStringLiteral("speaker.slash.fill"));
     EXPECT_FALSE(player->muted);
-    advance(PlayerGestures::hudClearDelay);
+    clock.setCoarseEarliness(0.05); // the display stays its whole time, though the system may end a sleep early
+    gestures.stepVolume(true);
+    advance(PlayerGestures::hudClearDelay - 20ms);
+    EXPECT_TRUE(gestures.hudShown());
+    advance(20ms);
     EXPECT_FALSE(gestures.hudShown());
 }
 
@@ -488,6 +497,7 @@ TEST_F(SavedEpisodesTest, TheRepairFollowsTheEpisodeOnScreen)
 
 TEST_F(PlayerScreenTest, ThePartyRowOpensTheSheetOnceTheOptionsHaveGone)
 {
+    clock.setCoarseEarliness(0.05); // the sheet waits its whole time, though the system may end a sleep early
     // Without a catalogue title the row says what it needs and is dimmed, as it is for a file on disk.
     PlayerScreenModel &loose = make(episode(4, false));
     EXPECT_EQ(loose.partyRowDetail(), u"Needs a catalogue episode");
@@ -505,9 +515,9 @@ TEST_F(PlayerScreenTest, ThePartyRowOpensTheSheetOnceTheOptionsHaveGone)
     model.openParty();
     EXPECT_FALSE(model.optionsShown());
     EXPECT_FALSE(model.partySheet()->isPresented());
-    advance(PlayerScreenModel::partySheetDelay - 100ms);
+    advance(PlayerScreenModel::partySheetDelay - 10ms);
     EXPECT_FALSE(model.partySheet()->isPresented());
-    advance(100ms);
+    advance(10ms);
     EXPECT_TRUE(model.partySheet()->isPresented());
     EXPECT_EQ(model.partyScreen()->party(), model.party());
 }

@@ -123,6 +123,7 @@ TEST_F(ProfileStudio, APresetIsChosenExactlyAndAPhotoReplacesIt)
 
 TEST_F(ProfileStudio, ASaveReachesTheAccountAndTheLedgerThenClosesAfterItsMessage)
 {
+    clock.setCoarseEarliness(0.05); // the system may end a plain sleep early; the message stays its time
     signInDemo();
     open();
     EXPECT_EQ(screen->name(), QStringLiteral("demo"));

@@ -1,5 +1,7 @@
 #include "host.h"
 
+#include "task_pool.h"
+
 #include <QUrl>
 
 #include <netinet/in.h>
@@ -15,7 +17,15 @@ namespace standin {
 
 namespace {
 
-constexpr size_t threadsPerHost = 48;
+// The most connections a host serves at once; another waits for a thread to end its work. Each open
+// connection holds its thread, an idle keep-alive one for up to five seconds too: the busiest tests hold
+// about a dozen on one host (the player's media), the stand-in's own test of hung requests two dozen.
+constexpr size_t threadsPerHost = 32;
+// The largest body the app's paths take; a larger one is refused, as the service does.
+constexpr size_t appBodyLimit = 4 * 1024 * 1024;
+// The control paths take more, so that a test can seed the service with the largest cases it checks.
+constexpr size_t controlBodyLimit = 32 * 1024 * 1024;
+const QLatin1String controlPrefix("/__standin/");
 constexpr int pollSliceMs = 20;
 // gzip's own header and trailer around a raw deflate stream, for deflateInit2's window bits.
 constexpr int gzipWindowBits = 15 + 16;
@@ -124,8 +134,8 @@ Host::Host(QString name, X509 *certificate, EVP_PKEY *key, FaultTable &faults, R
            const std::atomic<bool> &stopping)
     : m_name(std::move(name)), m_faults(faults), m_log(log), m_stopping(stopping), m_server(certificate, key)
 {
-    m_server.new_task_queue = [] { return new httplib::ThreadPool(threadsPerHost); };
-    m_server.set_payload_max_length(4 * 1024 * 1024);
+    m_server.new_task_queue = [this] { return new TaskPool(m_name.toStdString(), threadsPerHost); };
+    m_server.set_payload_max_length(controlBodyLimit);
     const auto handler
         = [this](const httplib::Request &request, httplib::Response &response) { handle(request, response); };
     m_server.Get(".*", handler);
@@ -204,9 +214,19 @@ void Host::handle(const httplib::Request &request, httplib::Response &response)
                         0,
                         {}};
 
+    const bool control = path.startsWith(controlPrefix);
+    if (!control && request.body.size() > appBodyLimit) {
+        entry.status = 413;
+        m_log.append(entry);
+        const Reply refused = errorReply(413, QStringLiteral("The body is larger than the service takes."));
+        response.status = refused.status;
+        response.set_content(refused.body.constData(), size_t(refused.body.size()), refused.contentType);
+        return;
+    }
+
     // The control paths stay reachable whatever faults are set, so that a test can always clear them.
     std::optional<Fault> fault;
-    if (!path.startsWith(QLatin1String("/__standin/")))
+    if (!control)
         fault = m_faults.take(m_name, path);
 
     if (fault && fault->hang) {

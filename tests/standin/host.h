@@ -1,7 +1,7 @@
 #pragma once
-// One TLS host of the stand-in on a loopback address and an ephemeral port. Each request runs on a
-// thread of the host's pool, so that a hung or slow request holds up nobody else. The host logs every
-// request and applies the faults set for its paths before it writes the route's answer.
+// One TLS host of the stand-in on a loopback address and an ephemeral port. Each connection runs on a
+// thread of the host's pool (task_pool.h), so that a hung or slow request holds up nobody else. The host
+// logs every request and applies the faults set for its paths before it writes the route's answer.
 
 #include "faults.h"
 #include "reply.h"
@@ -37,7 +37,7 @@ public:
     int bind(const std::string &address);
     void setRoute(Route route) { m_route = std::move(route); }
     void setStreamRoute(StreamRoute route) { m_streamRoute = std::move(route); }
-    // Serves on a thread of its own until stop().
+    // Serves on a thread of its own until stop(); throws std::system_error when that thread cannot be made.
     void start();
     bool isRunning() const { return m_server.is_running(); }
     void stop();

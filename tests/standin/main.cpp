@@ -27,6 +27,7 @@
 #include <iostream>
 #include <mutex>
 #include <pthread.h>
+#include <system_error>
 
 namespace {
 
@@ -235,8 +236,23 @@ int main(int argc, char **argv)
         [](const httplib::Request &) { return standin::jsonReply(200, QJsonObject{{QStringLiteral("ok"), true}}); });
 
     standin::Host *hosts[] = {&service, &anilist, &media, &mangadex, &badCertificate};
-    for (standin::Host *host : hosts)
-        host->start();
+    const auto stopAll = [&] {
+        stopping = true;
+        for (standin::Host *host : hosts)
+            host->stop();
+    };
+    // Without a thread to make (the machine's task limit reached) the stand-in says so and ends.
+    const auto noThread = [&](const std::system_error &error) {
+        std::cerr << "orvane-standin: could not make a thread: " << error.what() << "\n";
+        stopAll();
+        return 1;
+    };
+    try {
+        for (standin::Host *host : hosts)
+            host->start();
+    } catch (const std::system_error &error) {
+        return noThread(error);
+    }
     for (standin::Host *host : hosts) {
         while (!host->isRunning())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -262,14 +278,17 @@ int main(int argc, char **argv)
             .arg(QLatin1String(standin::Social::peoplePassword)));
     say(QStringLiteral("Environment: source %1/env").arg(dir));
 
-    std::thread waiter([&] {
-        int received = 0;
-        sigwait(&stopSignals, &received);
-        stopping = true;
-        for (standin::Host *host : hosts)
-            host->stop();
-        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
-    });
+    std::thread waiter;
+    try {
+        waiter = std::thread([&] {
+            int received = 0;
+            sigwait(&stopSignals, &received);
+            stopAll();
+            QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error &error) {
+        return noThread(error);
+    }
     const int result = QGuiApplication::exec();
     waiter.join();
     return result;

@@ -4,7 +4,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringDecoder>
+#include <QUrl>
 #include <QUrlQuery>
+
+#include <cstring>
 
 namespace standin {
 
@@ -29,6 +32,118 @@ QJsonValue masked(const QJsonValue &value)
     for (auto it = object.begin(); it != object.end(); ++it)
         it.value() = isSecretName(it.key()) ? QJsonValue(maskedValue) : masked(it.value());
     return object;
+}
+
+// Copies a JSON text that is known to parse, replacing the value of every secret member with the masked
+// value and keeping every other byte: order, spacing and escapes as they came.
+class JsonMasker
+{
+public:
+    explicit JsonMasker(const QByteArray &text) : m_in(text) {}
+
+    QByteArray masked()
+    {
+        value();
+        m_out += QByteArrayView(m_in).sliced(m_copied);
+        return m_out;
+    }
+
+private:
+    bool more() const { return m_at < m_in.size(); }
+    char here() const { return m_in.at(m_at); }
+
+    void skipSpace()
+    {
+        while (more() && (here() == ' ' || here() == '\t' || here() == '\n' || here() == '\r'))
+            ++m_at;
+    }
+
+    // From an opening quote to past its closing one; an escaped character is skipped whole.
+    void skipString()
+    {
+        ++m_at;
+        while (more() && here() != '"')
+            m_at += here() == '\\' ? 2 : 1;
+        ++m_at;
+    }
+
+    void value()
+    {
+        skipSpace();
+        if (!more())
+            return;
+        if (here() == '{')
+            members();
+        else if (here() == '[')
+            items();
+        else if (here() == '"')
+            skipString();
+        else
+            while (more() && !std::strchr(",]} \t\r\n", here()))
+                ++m_at;
+    }
+
+    void members()
+    {
+        ++m_at;
+        for (skipSpace(); more() && here() != '}'; skipSpace()) {
+            const qsizetype keyStart = m_at;
+            skipString();
+            const QString key = decodedString(QByteArrayView(m_in).sliced(keyStart, m_at - keyStart));
+            skipSpace();
+            ++m_at; // the colon
+            skipSpace();
+            const qsizetype valueStart = m_at;
+            value();
+            if (isSecretName(key)) {
+                m_out += QByteArrayView(m_in).sliced(m_copied, valueStart - m_copied);
+                m_out += '"' + maskedValue.toUtf8() + '"';
+                m_copied = m_at;
+            }
+            skipSpace();
+            if (more() && here() == ',')
+                ++m_at;
+        }
+        ++m_at;
+    }
+
+    void items()
+    {
+        ++m_at;
+        for (skipSpace(); more() && here() != ']'; skipSpace()) {
+            value();
+            skipSpace();
+            if (more() && here() == ',')
+                ++m_at;
+        }
+        ++m_at;
+    }
+
+    // A quoted JSON string as text; one with escapes ("pass\u0077ord") goes through the JSON reader.
+    static QString decodedString(QByteArrayView quoted)
+    {
+        if (!quoted.contains('\\'))
+            return QString::fromUtf8(quoted.sliced(1, quoted.size() - 2));
+        return QJsonDocument::fromJson('[' + quoted.toByteArray() + ']').array().at(0).toString();
+    }
+
+    const QByteArray &m_in;
+    QByteArray m_out;
+    qsizetype m_at = 0;
+    qsizetype m_copied = 0;
+};
+
+// A form's fields as they came, each secret field's value masked.
+QByteArray maskedForm(const QByteArray &form)
+{
+    QList<QByteArray> fields = form.split('&');
+    for (QByteArray &field : fields) {
+        const qsizetype equals = field.indexOf('=');
+        const QByteArray name = equals < 0 ? field : field.left(equals);
+        if (isSecretName(QUrl::fromPercentEncoding(QByteArray(name).replace('+', ' '))))
+            field = name + '=' + maskedValue.toUtf8();
+    }
+    return fields.join('&');
 }
 
 // "a=1; b=2" as "a=***; b=***".
@@ -61,26 +176,27 @@ QJsonObject loggedHeaders(const std::vector<std::pair<std::string, std::string>>
     return logged;
 }
 
-QJsonValue loggedBody(const QByteArray &body, const QString &contentType)
+LoggedBody loggedBody(const QByteArray &body, const QString &contentType)
 {
     if (body.isEmpty())
-        return QJsonValue::Undefined;
+        return {QJsonValue::Undefined, {}};
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(body);
     if (decoder.hasError())
-        return QJsonValue::Undefined;
+        return {QJsonValue::Undefined, {}};
     QJsonParseError parsing;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parsing);
     if (parsing.error == QJsonParseError::NoError)
-        return masked(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+        return {masked(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object())),
+                QString::fromUtf8(JsonMasker(body).masked())};
     if (contentType.startsWith(u"application/x-www-form-urlencoded")) {
         QJsonObject fields;
         const QUrlQuery form(QString(text).replace(u'+', u' '));
         for (const auto &[name, value] : form.queryItems(QUrl::FullyDecoded))
             fields.insert(name, isSecretName(name) ? maskedValue : value);
-        return fields;
+        return {fields, QString::fromUtf8(maskedForm(body))};
     }
-    return text;
+    return {text, text};
 }
 
 RequestLog::RequestLog(const QString &file)
@@ -105,8 +221,10 @@ void RequestLog::append(const LoggedRequest &request)
                      {QStringLiteral("bodySize"), request.bodySize},
                      {QStringLiteral("status"), request.status},
                      {QStringLiteral("headers"), request.headers}};
-    if (!request.body.isUndefined())
-        line.insert(QStringLiteral("body"), request.body);
+    if (!request.body.value.isUndefined())
+        line.insert(QStringLiteral("body"), request.body.value);
+    if (!request.body.text.isNull())
+        line.insert(QStringLiteral("bodyText"), request.body.text);
     if (!request.fault.isEmpty())
         line.insert(QStringLiteral("fault"), request.fault);
     const QByteArray text = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';

@@ -15,6 +15,15 @@
 
 namespace standin {
 
+// A request body as the log keeps it, secrets masked: `value` readable (JSON as JSON, a form as an object,
+// other text as text), `text` the body byte for byte as it came, with only the secrets' values replaced, so
+// that a test can check exactly what was sent. Both undefined or null when the body is empty or not UTF-8.
+struct LoggedBody
+{
+    QJsonValue value;
+    QString text;
+};
+
 struct LoggedRequest
 {
     QString host;
@@ -24,9 +33,9 @@ struct LoggedRequest
     bool hasCookie = false;
     qint64 bodySize = 0;
     QJsonObject headers; // names in lower case; repeated headers joined by ", "; secrets masked
-    QJsonValue body;     // JSON as JSON, a form as an object, other UTF-8 as text; secrets masked
-    int status = 0;      // 0 when no status was sent (a hung request)
-    QString fault;       // the kind of fault applied, if any
+    LoggedBody body;
+    int status = 0; // 0 when no status was sent (a hung request)
+    QString fault;  // the kind of fault applied, if any
 };
 
 // What stands in the log for a secret value.
@@ -34,9 +43,9 @@ inline const QString maskedValue = QStringLiteral("***");
 
 // The headers of a request for the log: cookie values (their names kept) and authorization masked.
 QJsonObject loggedHeaders(const std::vector<std::pair<std::string, std::string>> &headers);
-// A request body for the log: undefined when empty or not UTF-8; the value of every member or field whose
-// name holds "password" (in any case) masked.
-QJsonValue loggedBody(const QByteArray &body, const QString &contentType);
+// A request body for the log; the value of every member or field whose name holds "password" (in any case)
+// is masked.
+LoggedBody loggedBody(const QByteArray &body, const QString &contentType);
 
 class RequestLog
 {

@@ -21,7 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
+#include <stop_token>
+#include <vector>
 
 namespace orvane::test {
 namespace {
@@ -609,6 +613,131 @@ TEST_F(StandinTest, RequestLogKeepsHeadersAndBodiesWithSecretsMasked)
         EXPECT_FALSE(cookies.contains(QString::fromUtf8(cookie.value())));
     }
     EXPECT_FALSE(catalogue.contains(u"body")); // a GET sends none
+}
+
+TEST_F(StandinTest, RequestLogKeepsTheBytesOfABodyWithOnlySecretsReplaced)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray contentType;
+        QByteArray sent;
+        QByteArray logged;
+    } cases[] = {
+        {"order and spacing kept", "application/json",
+         R"({"zeta":1,  "alpha" : {"password":"s3cret-1","b":[1, 2]},"Password" :12})",
+         R"({"zeta":1,  "alpha" : {"password":"***","b":[1, 2]},"Password" :"***"})"},
+        {"escaped key, quote in a value", "application/json",
+         R"({"pass\u0077ord":"s3cret-2\"x","note":"say \"password\": no","newPassword":{"a":["s3cret-3"]}})",
+         R"({"pass\u0077ord":"***","note":"say \"password\": no","newPassword":"***"})"},
+        {"array at the top", "application/json", "[ {\"Password\":\"s3cret-4\"} ,\n 3 ]",
+         "[ {\"Password\":\"***\"} ,\n 3 ]"},
+        {"text beyond ASCII", "application/json; charset=utf-8", R"({"név":"Ő","password":"s3cret-ű"})",
+         R"({"név":"Ő","password":"***"})"},
+        {"form", "application/x-www-form-urlencoded", "b=2&my%50assword=s3cret-5&a=1+1", "b=2&my%50assword=***&a=1+1"},
+        {"plain text", "text/plain", R"(a "password": stays as text)", R"(a "password": stays as text)"},
+    };
+    int sent = 0;
+    for (const auto &c : cases) {
+        TransferRequest request;
+        request.url = standin.serviceUrl();
+        request.url.setPath(QStringLiteral("/api/logged/%1").arg(++sent));
+        request.method = "POST";
+        request.headers = {{"Content-Type", c.contentType}};
+        request.body = c.sent;
+        await(transfer.send(request, {}));
+        const QList<QJsonObject> logged = standin.requests(QStringLiteral("service"), request.url.path());
+        ASSERT_EQ(logged.size(), 1) << c.name;
+        EXPECT_EQ(logged[0][u"bodyText"].toString(), QString::fromUtf8(c.logged)) << c.name;
+    }
+    QFile file(standin.dir() + QStringLiteral("/requests.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("s3cret"));
+}
+
+TEST_F(StandinTest, TheControlPathTakesLargeBodiesAndTheAppsPathsDoNot)
+{
+    // A fault that answers with 10 MiB, as a test of the app's caps sets it; its control call carries the
+    // body in Base64, over 13 MiB.
+    Fault large;
+    large.path = QStringLiteral("/api/home-live");
+    large.body = QByteArray(10 * 1024 * 1024, 'x');
+    large.contentType = QStringLiteral("application/octet-stream");
+    standin.setFault(large);
+    TransferRequest request;
+    request.url = standin.serviceUrl();
+    request.url.setPath(large.path);
+    request.maxBytes = 16 * 1024 * 1024;
+    const TransferReply answered = await(transfer.send(request, {}));
+    EXPECT_EQ(answered.status, 200);
+    EXPECT_EQ(answered.body.size(), large.body->size());
+
+    // The app's own paths still refuse what the service refuses.
+    request.url.setPath(QStringLiteral("/api/comments"));
+    request.method = "POST";
+    request.headers = {{"Content-Type", "application/octet-stream"}};
+    request.body = QByteArray(4 * 1024 * 1024 + 1, 'y');
+    EXPECT_EQ(await(transfer.send(request, {})).status, 413);
+}
+
+// The threads of a process, as the system counts them against the task limit.
+int threadsOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("Threads:"))
+            return line.mid(8).trimmed().toInt();
+    }
+    return -1;
+}
+
+TEST_F(StandinTest, HoldsFewThreadsAtRestAndServesWhileManyConnectionsHang)
+{
+    // Many stand-ins run side by side under one task limit: at rest each holds its serving threads and
+    // a thread per open connection, not a pool made ahead for every host.
+    constexpr int restingThreads = 16;
+    EXPECT_EQ(service(QStringLiteral("/api/auth/me")).status, 200);
+    const int resting = threadsOf(standin.processId());
+    EXPECT_GT(resting, 0);
+    EXPECT_LE(resting, restingThreads);
+
+    // As many connections held open on one host as a test that hangs and slows requests keeps (four clients
+    // of six connections each): the host still answers another meanwhile.
+    constexpr int clients = 4;
+    constexpr int held = clients * 6;
+    Fault hang;
+    hang.host = QStringLiteral("media");
+    hang.path = QStringLiteral("/held");
+    hang.hang = true;
+    standin.setFault(hang);
+    std::vector<std::unique_ptr<Transfer>> holders;
+    std::vector<QCoro::Task<>> holding;
+    std::stop_source release;
+    for (int i = 0; i < held; ++i) {
+        if (i % 6 == 0)
+            holders.push_back(std::make_unique<Transfer>());
+        TransferRequest request;
+        request.url = standin.mediaUrl();
+        request.url.setPath(hang.path);
+        holding.push_back([](Transfer *by, TransferRequest sent, std::stop_token stop) -> QCoro::Task<> {
+            try {
+                co_await by->send(std::move(sent), stop);
+            } catch (...) { // stopped at the end, which is all this request is for
+            }
+        }(holders.back().get(), std::move(request), release.get_token()));
+    }
+    EXPECT_TRUE(waitUntil([&] { return standin.requests(QStringLiteral("media"), hang.path).size() == held; },
+                          std::chrono::seconds(30)));
+    QUrl media = standin.mediaUrl();
+    media.setPath(QStringLiteral("/captions/1/1/en.vtt"));
+    EXPECT_NE(attempt(media).reply.status, 0);
+    EXPECT_LE(threadsOf(standin.processId()), resting + held + 2);
+
+    release.request_stop();
+    EXPECT_TRUE(
+        waitUntil([&] { return std::ranges::all_of(holding, [](const auto &task) { return task.isReady(); }); }));
 }
 
 TEST_F(StandinTest, ACompressedCatalogueComesAsFastAsAPlainOne)

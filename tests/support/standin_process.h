@@ -38,6 +38,7 @@ public:
     ~StandinProcess();
 
     QString dir() const { return m_dir; }
+    qint64 processId() const { return m_process.processId(); }
     QUrl serviceUrl() const { return m_env.value(QStringLiteral("ORVANE_SERVICE_URL")); }
     QUrl anilistUrl() const { return m_env.value(QStringLiteral("ORVANE_ANILIST_URL")); }
     // MangaDex, on a host of its own.

@@ -184,6 +184,7 @@ TEST_F(UpdateCheck, AnUnreachableServerFailsTheCheckInTheLanguageInForce)
 TEST_F(UpdateCheck, ANewBuildOpensTheSheetOnceAndOnlyAfterThePause)
 {
     standin.setUpdateManifest(QJsonObject{{QStringLiteral("ios"), release(225)}});
+    clock.setCoarseEarliness(0.05); // the sheet waits its whole time, though the system may end a sleep early
     bool done = false;
     auto running = checkAndMark(&center(), &done);
     ASSERT_TRUE(waitUntil([&] { return clock.sleepers() > 0; }));

@@ -1,0 +1,91 @@
+#!/usr/bin/python3
+"""Checks how the screen reader's walk judges a screen: only once its tree has settled, and an app that
+could not make a thread, ended while walked or found no bus is told as such, with its standard error."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pyatspi  # noqa: E402
+import screen_reader_walk as walk  # noqa: E402
+
+# An app that stays up until it is ended, and one that ends as GLib does when it cannot make a thread.
+STAYS = "import time; time.sleep(60)"
+NO_THREAD = ("import os, signal, sys, time; time.sleep(%s); sys.stderr.write(\"GLib-ERROR **: creating thread "
+             "'gdbus': Error creating thread: Resource temporarily unavailable\\n\"); sys.stderr.flush(); "
+             "os.kill(os.getpid(), signal.SIGTRAP)")
+SWITCHES = ["--screen=Settings"]
+
+
+def buttons(count):
+    return [(None, pyatspi.ROLE_PUSH_BUTTON, "button %d" % i, "", None, (0, 10 * i, 50, 10), None)
+            for i in range(count)]
+
+
+def labels(count):
+    return [(None, pyatspi.ROLE_LABEL, "label %d" % i, "", None, (0, 10 * i, 50, 10), None) for i in range(count)]
+
+
+
+class WalkJudgement(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def app(self, code):
+        return walk.launch([sys.executable, "-c", code], None, os.path.join(self.folder.name, "stderr.log"))
+
+    def finish(self, app, find_app, trees):
+        """Finishes `app` with walks that read `trees` one after the other, the last one from then on."""
+        read = []
+
+        def walk_tree(_, into, __):
+            into.extend(trees[min(len(read), len(trees) - 1)])
+            read.append(True)
+        return walk.finish_screen(app, SWITCHES, 0.05, find_app=find_app, walk_tree=walk_tree, appear_seconds=5,
+                                  settle_within=2)
+
+    def test_an_app_without_a_thread_is_told_as_such_with_its_standard_error(self):
+        app = self.app(NO_THREAD % 0)
+        faults = self.finish(app, lambda pid: None, [[]])
+        self.assertEqual(faults, ["could not make a thread: the app ended with signal 5 before it was on the "
+                                  "accessibility bus"])
+        report = walk.failure_report("phone --screen=Settings", faults, app)
+        self.assertTrue(any("creating thread 'gdbus'" in line for line in report), report)
+
+    def test_an_app_that_ends_while_walked_is_not_judged_by_what_it_left(self):
+        # Gone from the bus, it leaves an empty tree, which would read as a screen without a heading.
+        faults = self.finish(self.app(NO_THREAD % 0.3), lambda pid: object(), [[]])
+        self.assertEqual(faults, ["could not make a thread: the app ended with signal 5 while its tree was walked"])
+
+    def test_only_a_settled_tree_is_judged(self):
+        # A tree that grows at every walk (a screen still loading) has no heading yet: no verdict on that.
+        faults = self.finish(self.app(STAYS), lambda pid: object(), [buttons(n) for n in range(4, 1000)])
+        self.assertEqual(len(faults), 1, faults)
+        self.assertTrue(faults[0].startswith("the tree did not settle in 2 s"), faults)
+
+    def test_a_settled_tree_is_judged(self):
+        self.assertEqual(self.finish(self.app(STAYS), lambda pid: object(), [labels(3), labels(5)]),
+                         ["no heading names the screen"])
+
+    def test_text_that_moves_by_itself_does_not_keep_a_tree_from_settling(self):
+        # A playing episode: its time and captions change at every walk, its controls stay.
+        button = (None, pyatspi.ROLE_PUSH_BUTTON, "Play", "", None, (0, 0, 40, 40), None)
+        heading = (None, pyatspi.ROLE_HEADING, "Player", "", None, (0, 50, 90, 20), None)
+        trees = [[button, heading] + labels(2) + [(None, pyatspi.ROLE_LABEL, "00:%02d" % n, "", None,
+                                                   (0, 90, 30, 10), None)] for n in range(100)]
+        self.assertEqual(self.finish(self.app(STAYS), lambda pid: object(), trees), [])
+
+    def test_a_bus_that_does_not_answer_is_told_as_such(self):
+        def unreachable(pid):
+            raise walk.BusUnreachable("The name org.a11y.Bus was not provided")
+        self.assertEqual(self.finish(self.app(STAYS), unreachable, [[]]),
+                         ["could not reach the accessibility bus: The name org.a11y.Bus was not provided"])
+
+
+if __name__ == "__main__":
+    unittest.main()
