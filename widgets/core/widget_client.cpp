@@ -107,7 +107,7 @@ bool isUsableTime(double value)
 
 QString rowTitle(const std::optional<QString> &title, qint64 episode)
 {
-    return (title ? *title : QStringLiteral("Episode %1").arg(episode)).trimmed();
+    return firstGraphemes((title ? *title : QStringLiteral("Episode %1").arg(episode)).trimmed(), titleLimit);
 }
 
 } // namespace
