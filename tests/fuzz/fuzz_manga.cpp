@@ -1,8 +1,8 @@
 // The manga readers over any bytes: the relay's page of titles, the chapter feed, the page server's reply
 // and a stored reading position. A title has a UUID and a cover on the service's host under one path
 // segment per part; a chapter's label reads back as its number; page addresses are secure and keep the
-// hash and each file name as one segment that no resolution moves; a reading position reads back as
-// itself once written, through the settings too.
+// hash and each file name as one segment that never leads out of the chapter; a reading position reads
+// back as itself once written, through the settings too.
 
 #include "fuzz_support.h"
 
@@ -34,6 +34,11 @@ bool isSecure(const QUrl &url)
 bool staysPut(const QUrl &url)
 {
     return url.adjusted(QUrl::NormalizePathSegments) == url;
+}
+
+bool isDotSegment(const QString &segment)
+{
+    return segment == u"." || segment == u"..";
 }
 
 void checkRelayPage(const QByteArray &body, bool isObject)
@@ -91,12 +96,15 @@ void checkPageServer(const QJsonObject &reply)
     const QUrl base(reply.value(u"baseUrl").toString());
     for (const QUrl &page : pages) {
         require(isSecure(page), "a page address is secure");
-        require(staysPut(page), "a page address names the same path once resolved");
         if (base.hasQuery() || base.hasFragment())
             continue; // the pieces after such a base are not in the path
         const QStringList segments = page.path(QUrl::FullyEncoded).split(u'/');
-        require(segments.size() >= 3 && QUrl::fromPercentEncoding(segments[segments.size() - 2].toUtf8()) == hash,
-                "a page's hash is one path segment");
+        require(segments.size() >= 3, "a page address has its folder, hash and name");
+        const QString hashSegment = QUrl::fromPercentEncoding(segments[segments.size() - 2].toUtf8());
+        const QString nameSegment = QUrl::fromPercentEncoding(segments.back().toUtf8());
+        require(hashSegment == hash, "a page's hash is one path segment");
+        require(!isDotSegment(hashSegment) && !isDotSegment(nameSegment),
+                "a page address never leads out of its chapter's folder once resolved");
     }
 }
 

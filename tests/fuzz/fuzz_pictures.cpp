@@ -25,7 +25,7 @@ namespace {
 
 // A GIF whose logical screen is far larger than its frames (6000 by 6000, or 65528 by 6) decodes past the
 // size the manga page decoder and the thumbnail decoder promise. Until those decoders bound it, their size
-// checks leave GIFs out; the fix turns this on.
+// checks leave GIFs out; the fix turns this on, and the seeds screen-*.gif are two such pictures.
 constexpr bool gifScreensBounded = false;
 
 bool checksSizeOf(const QByteArray &bytes)

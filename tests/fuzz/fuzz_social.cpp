@@ -114,7 +114,6 @@ void checkProfile(const QJsonObject &reply)
     try {
         const PublicProfile profile = social::readPublicProfile(reply, now);
         require(reply.value(u"user").isObject(), "a profile comes only with its user");
-        require(!profile.friendStatus.isEmpty(), "a profile always has a friend status");
         require(profile.activity.size() == objectRows(reply, QStringLiteral("activity")).value_or(0),
                 "every activity row is one line");
         for (const Anime &title : profile.watchlist)

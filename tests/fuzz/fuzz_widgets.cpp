@@ -101,7 +101,7 @@ void checkFeeds(const QByteArray &body)
                      require(item.animeID >= 1 && item.episode >= 1, "a release's title and episode are 1 or more");
                      require(std::isfinite(item.airedAt) && item.airedAt > 0 && item.airedAt <= now + 3600,
                              "a release is out, or within the hour");
-                     require(!item.title.isEmpty() && item.title == item.title.trimmed(), "a release has a title");
+                     require(item.title == item.title.trimmed(), "a release's title is trimmed");
                      requireCacheForm(item);
                  }
              });

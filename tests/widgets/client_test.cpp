@@ -94,6 +94,11 @@ TEST(AiringSchedule, CutsLongTitlesOnCharacterBoundaries)
     const QString title = QString(179, u'a') + QStringLiteral("\U0001F1ED\U0001F1FA") + QString(20, u'b');
     const QList<AiringItem> items = readAiringSchedule(scheduleReply({schedule(media(1, title), now + 5)}), now);
     EXPECT_EQ(items[0].title, QString(179, u'a') + QStringLiteral("\U0001F1ED\U0001F1FA"));
+
+    // A cut that ends at a space leaves the title without it.
+    const QString spaced = QString(179, u'a') + QStringLiteral("  tail");
+    EXPECT_EQ(readAiringSchedule(scheduleReply({schedule(media(1, spaced), now + 5)}), now)[0].title,
+              QString(179, u'a'));
 }
 
 TEST(AiringSchedule, FailsOnErrorsOrMissingStructure)

@@ -154,7 +154,8 @@ QList<AiringItem> readAiringSchedule(const QByteArray &body, double now)
             continue;
         taken.insert(*id);
         const auto coverImage = json::object(*media, u"coverImage");
-        items.append({*id, firstGraphemes(title, titleLimit), *episode, *airingAt,
+        // Trimmed again after the cut, which may end at a space.
+        items.append({*id, firstGraphemes(title, titleLimit).trimmed(), *episode, *airingAt,
                       coverImage ? json::text(*coverImage, u"large") : std::nullopt});
     }
     if (items.isEmpty())

@@ -34,8 +34,9 @@ std::optional<QString> feedTitle(const QJsonObject &object)
         if (!candidate)
             continue;
         const QString trimmed = candidate->trimmed();
+        // Trimmed again after the cut, which may end at a space.
         if (!trimmed.isEmpty())
-            return firstGraphemes(trimmed, trending::titleLimit);
+            return firstGraphemes(trimmed, trending::titleLimit).trimmed();
     }
     return std::nullopt;
 }

@@ -91,6 +91,11 @@ TEST(TrendingFeed, TitlesAreCutAtWholeCharacters)
     const auto item = one(entry(1, title));
     ASSERT_TRUE(item);
     EXPECT_EQ(item->title, title.left(280));
+
+    // A cut that ends at a space leaves the title without it.
+    const auto spaced = one(entry(2, QString(139, u'a') + QStringLiteral("  tail")));
+    ASSERT_TRUE(spaced);
+    EXPECT_EQ(spaced->title, QString(139, u'a'));
 }
 
 TEST(TrendingFeed, OptionalFieldsAreTakenOnlyInTheirKind)
