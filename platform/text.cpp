@@ -22,6 +22,16 @@ QString firstGraphemes(const QString &text, int count)
     return text;
 }
 
+QString elideGraphemes(const QString &text, int count)
+{
+    if (text.size() <= count)
+        return text;
+    const QString head = firstGraphemes(text, count);
+    if (head.size() == text.size())
+        return text;
+    return head + QChar(0x2026);
+}
+
 int graphemeCount(const QString &text)
 {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);

@@ -14,6 +14,11 @@ namespace orvane {
 // The first `count` grapheme clusters of `text` (the whole text when it is shorter).
 QString firstGraphemes(const QString &text, int count);
 int graphemeCount(const QString &text);
+// `text` as a view may lay it out: whole when it has at most `count` grapheme clusters, else its first
+// `count` followed by an ellipsis. Every text from outside passes through this with its field's limit where
+// it is read, so that a hostile megabyte-long name or message never reaches the text layout. Cutting an
+// already elided text again gives it back unchanged.
+QString elideGraphemes(const QString &text, int count);
 
 // `text` without the spaces and tabs at either end; line breaks and other white space stay.
 QStringView trimSpacesAndTabs(QStringView text);

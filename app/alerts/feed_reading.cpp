@@ -3,6 +3,7 @@
 #include "alert_rules.h"
 
 #include "platform/json.h"
+#include "platform/text.h"
 
 #include <QJsonDocument>
 #include <QSet>
@@ -101,7 +102,8 @@ QList<OrvaneRelease> readReleaseFeed(const QByteArray &body)
         release.feedID = row.id.value_or(QStringLiteral("%1-%2").arg(row.aid).arg(row.ep));
         release.animeID = row.aid;
         release.episode = row.ep;
-        release.title = row.title.value_or(QStringLiteral("Episode %1").arg(row.ep)).trimmed();
+        release.title
+            = elideGraphemes(row.title.value_or(QStringLiteral("Episode %1").arg(row.ep)).trimmed(), feedTitleLimit);
         release.airedAt = feedMoment(row.ts);
         releases.append(release);
     }
@@ -127,7 +129,8 @@ QList<SubtitleDrop> readSubtitleFeed(const QByteArray &body)
         drop.id = row.id.value_or(QStringLiteral("%1-%2-%3").arg(row.aid).arg(row.ep).arg(rawValue(drop.language)));
         drop.animeID = row.aid;
         drop.episode = row.ep;
-        drop.title = row.title.value_or(QStringLiteral("Episode %1").arg(row.ep)).trimmed();
+        drop.title
+            = elideGraphemes(row.title.value_or(QStringLiteral("Episode %1").arg(row.ep)).trimmed(), feedTitleLimit);
         drop.at = feedMoment(row.ts);
         drops.append(drop);
     }

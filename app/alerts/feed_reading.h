@@ -22,6 +22,9 @@ public:
 };
 QString feedFormatText();
 
+// The longest title of a release or subtitle row kept, in grapheme clusters; a longer one is elided.
+inline constexpr int feedTitleLimit = 300;
+
 // The rows of "/api/app/epfeed" that name a real episode, in the service's order. Throws FeedFormatError.
 QList<OrvaneRelease> readReleaseFeed(const QByteArray &body);
 // The rows of "/api/app/subfeed" that name a real drop, in the service's order. Throws FeedFormatError.

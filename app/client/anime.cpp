@@ -4,6 +4,7 @@
 
 #include "platform/json.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 #include <QHashFunctions>
 #include <QJsonArray>
@@ -169,10 +170,12 @@ std::optional<Anime> Anime::parse(const QJsonObject &object, double nowSeconds)
 
     Anime anime;
     anime.id = *id;
-    anime.title = parseTitle(object);
+    anime.title = elideGraphemes(parseTitle(object), titleLimit);
     anime.cover = resolveServiceURL(coverText(object));
     anime.banner = resolveServiceURL(firstOf(json::text(object, u"bannerImage"), json::text(object, u"banner")));
-    anime.synopsis = firstOf(json::text(object, u"synopsis"), json::text(object, u"description")).value_or(QString());
+    anime.synopsis = elideGraphemes(
+        firstOf(json::text(object, u"synopsis"), json::text(object, u"description")).value_or(QString()),
+        synopsisLimit);
     anime.status = json::text(object, u"status").value_or(QStringLiteral("UNKNOWN"));
 
     EpisodeFacts facts;

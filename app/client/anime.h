@@ -35,6 +35,11 @@ struct Anime
     Q_PROPERTY(QString releaseSummary READ releaseSummary CONSTANT)
 
 public:
+    // The longest title and synopsis kept, in grapheme clusters; parse elides a longer one, so that no card
+    // or page lays out a text of any length a feed sends.
+    static constexpr int titleLimit = 300;
+    static constexpr int synopsisLimit = 8000;
+
     qint64 id = 0; // AniList id; 1 or more when parsed
     QString title;
     std::optional<QUrl> cover;               // https only when parsed

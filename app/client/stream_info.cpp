@@ -4,11 +4,14 @@
 #include "subtitle_language.h"
 
 #include "platform/json.h"
+#include "platform/text.h"
 
 #include <QDateTime>
 #include <QHashFunctions>
 #include <QJsonArray>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -45,9 +48,10 @@ std::optional<QList<SubtitleTrack>> optionalTracks(const QJsonObject &object)
         return std::nullopt;
     const QJsonArray items = strict::array(object, u"tracks");
     QList<SubtitleTrack> tracks;
-    tracks.reserve(items.size());
-    for (const QJsonValue &item : items)
-        tracks.append(SubtitleTrack::decode(strict::asObject(item)));
+    const qsizetype kept = std::min(items.size(), StreamInfo::trackLimit);
+    tracks.reserve(kept);
+    for (qsizetype i = 0; i < kept; ++i)
+        tracks.append(SubtitleTrack::decode(strict::asObject(items[i])));
     return tracks;
 }
 
@@ -72,7 +76,7 @@ QString airingText(qint64 nextEpisode, qint64 airingAt)
 SubtitleTrack SubtitleTrack::decode(const QJsonObject &object)
 {
     try {
-        return {strict::text(object, u"file"), strict::text(object, u"label")};
+        return {strict::text(object, u"file"), elideGraphemes(strict::text(object, u"label"), labelLimit)};
     } catch (const json::JsonError &error) {
         throw DecodingFailure(QString::fromUtf8(error.what()));
     }

@@ -37,6 +37,9 @@ struct SubtitleTrack
     Q_PROPERTY(QString label MEMBER label CONSTANT)
 
 public:
+    // The longest label kept, in grapheme clusters; decode elides a longer one for the track menu.
+    static constexpr int labelLimit = 100;
+
     QString file;  // address of the WebVTT or SRT file, as sent
     QString label; // as a rule a language name
 
@@ -65,6 +68,9 @@ struct StreamInfo
     std::optional<bool> found;
     std::optional<QString> streamUrl;
     std::optional<QString> type; // "embed", "iframe" and "html" in any case are not playable here
+    // The first `trackLimit` of the reply's tracks: the menu lists each, and a reply naming thousands would
+    // make the menu, the caption search and the stored route that large. The rest are not read.
+    static constexpr qsizetype trackLimit = 200;
     std::optional<QList<SubtitleTrack>> tracks;
     std::optional<bool> downloadAllowed;
     std::optional<QString> downloadUrl;

@@ -13,8 +13,8 @@ std::optional<NativeComment> NativeComment::parse(const QJsonObject &object)
         return std::nullopt;
     NativeComment comment;
     comment.id = *id;
-    comment.author = json::text(object, u"username").value_or(QStringLiteral("User"));
-    comment.text = json::text(object, u"text").value_or(QString());
+    comment.author = elideGraphemes(json::text(object, u"username").value_or(QStringLiteral("User")), authorLimit);
+    comment.text = elideGraphemes(json::text(object, u"text").value_or(QString()), commentLengthLimit);
     comment.userID = json::integer(object, u"userId").value_or(0);
     return comment;
 }

@@ -17,6 +17,10 @@ namespace orvane {
 struct NativeComment
 {
     qint64 id = 0; // the service's id; the list is keyed by it
+    // The longest author name kept, in grapheme clusters; a longer one, and a text past
+    // `commentLengthLimit`, is elided as it is read.
+    static constexpr int authorLimit = 100;
+
     QString author;
     QString text;
     qint64 userID = 0; // the writer's account; 0 when the service named none

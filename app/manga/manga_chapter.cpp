@@ -1,6 +1,7 @@
 #include "manga_chapter.h"
 
 #include "platform/json.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -51,7 +52,7 @@ std::optional<MangaChapter> MangaChapter::parse(const QJsonObject &element)
     chapter.id = *id;
     chapter.number = chapterNumber(json::text(*attributes, u"chapter").value_or(QString()));
     chapter.label = chapterLabel(chapter.number);
-    chapter.title = json::text(*attributes, u"title").value_or(QString());
+    chapter.title = elideGraphemes(json::text(*attributes, u"title").value_or(QString()), titleLimit);
     chapter.pages = json::integer(*attributes, u"pages").value_or(0);
     return chapter;
 }

@@ -19,10 +19,12 @@ struct MangaChapter
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(qint64 pages MEMBER pages CONSTANT)
 public:
+    static constexpr int titleLimit = 300;
+
     QString id;        // the chapter's MangaDex id, its identity in lists
     double number = 0; // the "chapter" attribute; 0 when absent, not a number or not finite
     QString label;     // the number as the screens show it
-    QString title;     // empty when absent
+    QString title;     // empty when absent; elided past `titleLimit` grapheme clusters
     qint64 pages = 0;
 
     // One element of the feed's "data"; nothing when its "id" is no text or its "attributes" no object.

@@ -2,6 +2,7 @@
 
 #include "app/client/service_url.h"
 #include "platform/json.h"
+#include "platform/text.h"
 
 #include <QRegularExpression>
 
@@ -70,7 +71,8 @@ std::optional<MangaTitle> MangaTitle::parse(const QJsonObject &record, const QUr
         if (title.title.isNull())
             title.title = QStringLiteral("Manga");
     }
-    title.status = json::text(*attributes, u"status").value_or(QString());
+    title.title = elideGraphemes(title.title, titleLimit);
+    title.status = elideGraphemes(json::text(*attributes, u"status").value_or(QString()), statusLimit);
 
     for (const QJsonObject &relation : json::objects(record, u"relationships").value_or(QList<QJsonObject>())) {
         if (json::text(relation, u"type") != u"cover_art")

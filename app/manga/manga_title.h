@@ -20,6 +20,10 @@ struct MangaTitle
     Q_PROPERTY(QString statusLabel READ statusLabel CONSTANT)
     Q_PROPERTY(QString coverAddress READ coverAddress CONSTANT)
 public:
+    // The longest title and status kept, in grapheme clusters; parse elides longer ones.
+    static constexpr int titleLimit = 300;
+    static constexpr int statusLimit = 40;
+
     QString id;     // the MangaDex id, character for character as received
     QString title;  // "en", else another language's title, else "Manga"
     QString status; // as received; empty when the record has none

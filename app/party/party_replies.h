@@ -16,12 +16,17 @@ namespace orvane {
 
 // The name that stands for a member or a line that names none.
 inline const QString partyGuestName = QStringLiteral("Guest");
+// The longest member name and chat line kept, in grapheme clusters (what the app itself sends); a longer
+// one is elided as it is read, so that no chip or chat row lays out a text of any length.
+inline constexpr int partyNameLimit = 30;
+inline constexpr int partyLineLimit = 300;
+inline constexpr int partyReactionLimit = 32; // a reaction's symbol name
 // The newest reactions that a room shows.
 inline constexpr int partyReactionsShown = 6;
 
 struct PartyRoomState
 {
-    QStringList members;               // the texts of "members", in order
+    QStringList members;               // the texts of "members", in order, each elided to `partyNameLimit`
     QStringList reactions;             // the last `partyReactionsShown` as "<name> · <emoji>", oldest first
     double updatedAt = 0;              // when the newest action was written; 0 when absent
     std::optional<QString> lastClient; // the client id that wrote it
@@ -32,7 +37,7 @@ struct PartyRoomState
 };
 
 // The chat's lines in order. A line's id is its place, name and text, so that two equal lines still differ;
-// a line without a name is the guest's, one without a text is empty.
+// a line without a name is the guest's, one without a text is empty. Names and texts are elided to their limits.
 QList<PartyMessage> readPartyChat(const QJsonObject &reply);
 
 } // namespace orvane

@@ -48,8 +48,8 @@ public:
     static constexpr std::chrono::seconds syncWindow{12};
     // How far the local player may stand from the room's time before a play or pause also seeks it.
     static constexpr double allowedDrift = 2.0;
-    static constexpr int nameLimit = 30;     // characters sent when creating or joining
-    static constexpr int messageLimit = 300; // characters of a chat line
+    static constexpr int nameLimit = partyNameLimit;    // characters sent when creating or joining
+    static constexpr int messageLimit = partyLineLimit; // characters of a chat line
     static constexpr int reactionsShown = partyReactionsShown;
     static inline const QString guestName = partyGuestName;
 

@@ -6,6 +6,7 @@
 #include "platform/failure.h"
 #include "platform/json.h"
 #include "platform/task_scope.h"
+#include "platform/text.h"
 
 #include <limits>
 
@@ -85,7 +86,8 @@ std::optional<qint64> readRequestTotal(const QJsonObject &reply)
 
 QString activityLine(const QJsonObject &row)
 {
-    const QString title = json::text(row, u"title").value_or(QStringLiteral("Anime"));
+    const QString title
+        = elideGraphemes(json::text(row, u"title").value_or(QStringLiteral("Anime")), Anime::titleLimit);
     const qint64 episode = json::integer(row, u"episode").value_or(1);
     return title + QStringLiteral(" · Episode ") + QString::number(episode);
 }
@@ -98,6 +100,12 @@ PublicProfile readPublicProfile(const QJsonObject &reply, double nowSeconds)
     if (!user)
         throw AppFailure(QStringLiteral("Unsupported server response."));
     PublicProfile profile{*user, {}, {}, json::text(reply, u"friendStatus").value_or(QStringLiteral("none"))};
+    // Another person's texts, as long as the service sends them: cut before the profile page lays them out.
+    profile.user.username = elideGraphemes(profile.user.username, socialNameLimit);
+    if (profile.user.bio)
+        profile.user.bio = elideGraphemes(*profile.user.bio, profileBioLimit);
+    if (profile.user.status)
+        profile.user.status = elideGraphemes(*profile.user.status, profileStatusLimit);
     for (const QJsonObject &row : json::objects(reply, u"watchlist").value_or(QList<QJsonObject>())) {
         if (auto anime = watchlistItemAnimeID(row, nowSeconds))
             profile.watchlist.append(std::move(*anime));

@@ -1,6 +1,7 @@
 #include "social_records.h"
 
 #include "platform/json.h"
+#include "platform/text.h"
 
 #include <QHashFunctions>
 #include <QTimeZone>
@@ -49,7 +50,7 @@ std::optional<SocialUser> SocialUser::parse(const QJsonObject &row)
     const auto name = json::text(row, u"username");
     if (!id || !name)
         return std::nullopt;
-    return SocialUser{*id, *name, json::text(row, u"avatar")};
+    return SocialUser{*id, elideGraphemes(*name, socialNameLimit), json::text(row, u"avatar")};
 }
 
 size_t qHash(const SocialUser &user, size_t seed)
@@ -69,9 +70,9 @@ std::optional<ChatThread> ChatThread::parse(const QJsonObject &row)
         return std::nullopt;
     ChatThread thread;
     thread.id = *id;
-    thread.username = *username;
+    thread.username = elideGraphemes(*username, socialNameLimit);
     thread.avatar = json::text(row, u"avatar");
-    thread.last = json::text(row, u"last").value_or(QString());
+    thread.last = elideGraphemes(json::text(row, u"last").value_or(QString()), chatPreviewLimit);
     thread.lastAt = readTime(row.value(u"last_at"));
     thread.mine = readMine(row.value(u"mine"));
     thread.unread = json::integer(row, u"unread").value_or(0);
@@ -100,7 +101,7 @@ std::optional<ChatMessage> ChatMessage::parse(const QJsonObject &row)
         return std::nullopt;
     ChatMessage message;
     message.id = *id;
-    message.text = json::text(row, u"body").value_or(QString());
+    message.text = elideGraphemes(json::text(row, u"body").value_or(QString()), chatMessageLimit);
     message.image = json::text(row, u"image");
     message.mine = readMine(row.value(u"mine"));
     message.at = readTime(row.value(u"created_at"));

@@ -11,6 +11,16 @@
 
 namespace orvane {
 
+// The longest texts these records keep, in grapheme clusters: a longer one is elided where it is read, so
+// that no list lays out a text of any length the service sends. A message the app sends holds at most
+// 2,083 (its quote line with the 2,000 typed), so a whole message always fits.
+inline constexpr int socialNameLimit = 100;
+inline constexpr int chatPreviewLimit = 200;
+inline constexpr int chatMessageLimit = 4000;
+// Another person's about-me text and status line on their profile (a save accepts 300 and 80).
+inline constexpr int profileBioLimit = 600;
+inline constexpr int profileStatusLimit = 160;
+
 struct SocialUser
 {
     qint64 id = 0;

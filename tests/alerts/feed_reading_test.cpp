@@ -2,6 +2,10 @@
 
 #include "app/alerts/feed_reading.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -54,6 +58,19 @@ TEST(SubtitleFeedReading, LanguageAndIdentity)
     EXPECT_EQ(drops[1].id, QStringLiteral("21-7-hu"));
     EXPECT_EQ(drops[2].title, QString());
     EXPECT_THROW(readSubtitleFeed(R"({"items":[{"aid":21,"ep":7,"lang":1,"ts":1}]})"), FeedFormatError);
+}
+
+TEST(FeedReading, LongTitlesAreElided)
+{
+    const QString huge(2 * 1024 * 1024, u't');
+    const QByteArray body
+        = QJsonDocument(
+              QJsonObject{
+                  {"items", QJsonArray{QJsonObject{{"aid", 21}, {"ep", 7}, {"ts", 1798400000}, {"title", huge}}}}})
+              .toJson(QJsonDocument::Compact);
+    const QString elided = QString(feedTitleLimit, u't') + QChar(0x2026);
+    EXPECT_EQ(readReleaseFeed(body).value(0).title, elided);
+    EXPECT_EQ(readSubtitleFeed(body).value(0).title, elided);
 }
 
 TEST(AniListReading, CoversPreferTheLargerAndSkipWhatIsMalformed)

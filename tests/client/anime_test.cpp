@@ -83,6 +83,28 @@ TEST(AnimeParse, title)
     EXPECT_EQ(parse(R"({"id": 1, "title": 5})")->title, "Untitled");
 }
 
+TEST(AnimeParse, aLongTitleOrSynopsisIsElided)
+{
+    const QString huge(4 * 1024 * 1024, u't');
+    for (const char *key : {"title", "romaji"}) {
+        SCOPED_TRACE(key);
+        const QJsonObject titles = key == std::string_view("title")
+            ? QJsonObject{{"id", 1}, {"title", huge}}
+            : QJsonObject{{"id", 1}, {"title", QJsonObject{{"romaji", huge}}}};
+        const std::optional<Anime> anime = Anime::parse(titles, 0);
+        ASSERT_TRUE(anime);
+        EXPECT_EQ(anime->title, QString(Anime::titleLimit, u't') + QChar(0x2026));
+    }
+    for (const char *key : {"synopsis", "description"}) {
+        SCOPED_TRACE(key);
+        const std::optional<Anime> anime = Anime::parse(QJsonObject{{"id", 1}, {QLatin1String(key), huge}}, 0);
+        ASSERT_TRUE(anime);
+        EXPECT_EQ(anime->synopsis, QString(Anime::synopsisLimit, u't') + QChar(0x2026));
+        // The stored form reads back as it was.
+        EXPECT_EQ(Anime::fromJson(anime->toJson()), *anime);
+    }
+}
+
 TEST(AnimeParse, coverAndBannerGoThroughTheAddressCheck)
 {
     // The configured base address is https; the path lands on its host.

@@ -5,6 +5,9 @@
 #include "app/client/caption_preparation.h"
 #include "platform/failure.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using namespace orvane;
 using namespace orvane::test;
 
@@ -125,6 +128,24 @@ TEST_F(Resolution, EpisodesThatCannotPlayGiveTheirSentence)
     standin->setFault({.path = resolvePath, .status = 200, .body = R"({"found":1})", .times = 1});
     EXPECT_EQ(failureOf(catalog->resolveStream(anime, 1, QStringLiteral("hun"), false, {})),
               QStringLiteral("Unsupported server response."));
+}
+
+TEST_F(Resolution, AReplyNamingThousandsOfTracksKeepsTheFirstOnes)
+{
+    const Anime anime = releasedTitle();
+    QJsonArray tracks;
+    for (int i = 0; i < 100000; ++i)
+        tracks.append(QJsonObject{{"file", QStringLiteral("https://cdn.example/%1.vtt").arg(i)},
+                                  {"label", i == 0 ? QString(1024 * 1024, u'L') : QStringLiteral("English")}});
+    const QJsonObject reply{
+        {"found", true}, {"type", "hls"}, {"streamUrl", "https://media.test/a.m3u8"}, {"tracks", tracks}};
+    standin->setFault(
+        {.path = resolvePath, .status = 200, .body = QJsonDocument(reply).toJson(QJsonDocument::Compact), .times = 1});
+    const StreamInfo info = await(catalog->resolveStream(anime, 1, QStringLiteral("hun"), false, {}));
+    ASSERT_TRUE(info.tracks);
+    ASSERT_EQ(info.tracks->size(), StreamInfo::trackLimit);
+    EXPECT_EQ(info.tracks->first().label, QString(SubtitleTrack::labelLimit, u'L') + QChar(0x2026));
+    EXPECT_EQ(info.tracks->last().file, QStringLiteral("https://cdn.example/%1.vtt").arg(StreamInfo::trackLimit - 1));
 }
 
 TEST_F(Resolution, OnlyTheLanguagesFilesAreFetchedAndTheReadyOnesComeFirst)

@@ -14,10 +14,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -122,6 +126,22 @@ TEST_F(PartyScreenFlow, RoomFromTheNowPlayingCard)
     click(QStringLiteral("party.copyCode"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), room);
     EXPECT_TRUE(shownText(QStringLiteral("party.copyNotice"), PartyScreen::copiedText));
+
+    // A room naming a hundred thousand members makes only the chips in sight.
+    QJsonArray crowd;
+    for (int i = 0; i < 100000; ++i)
+        crowd.append(QStringLiteral("m%1").arg(i));
+    standin->setFault({.path = QStringLiteral("/api/watchparty/state"),
+                       .status = 200,
+                       .body = QJsonDocument(QJsonObject{{"members", crowd}}).toJson(QJsonDocument::Compact)});
+    ASSERT_TRUE(waitUntil([&] { return party->members().size() == crowd.size(); }, 30s));
+    ASSERT_TRUE(control(QStringLiteral("party.member.m0")));
+    const QList<QQuickItem *> items = window->contentItem()->findChildren<QQuickItem *>();
+    const auto chips = std::count_if(items.begin(), items.end(), [](const QQuickItem *item) {
+        return item->objectName().startsWith(QStringLiteral("party.member."));
+    });
+    EXPECT_LT(chips, 100);
+    standin->clearFaults();
 
     // Leaving shows the lobby again; the sheet stays until "Done".
     click(QStringLiteral("party.leave"));

@@ -1,7 +1,8 @@
 // The readers of the friends and messages replies over any JSON object: a list holding anything but objects
 // reads as empty and otherwise keeps no more rows than it was sent, a record never comes half filled, the
 // badges' counts are the saturated sum and the count of the rows, a public profile is either whole or a
-// failure, and every share card read from a message reads back the same from its own text.
+// failure, no text is longer than its field's limit and its ellipsis, and every share card read from a
+// message reads back the same from its own text.
 
 #include "fuzz_support.h"
 
@@ -9,6 +10,7 @@
 #include "app/social/social_calls.h"
 #include "platform/failure.h"
 #include "platform/json.h"
+#include "platform/text.h"
 
 #include <QJsonArray>
 
@@ -57,8 +59,10 @@ void checkUsers(const QJsonObject &reply)
     for (const QString &key : {QStringLiteral("users"), QStringLiteral("friends"), QStringLiteral("requests")}) {
         const QList<SocialUser> users = social::readUsers(reply, key);
         requireRowBound(users, reply, key);
-        for (const SocialUser &user : users)
+        for (const SocialUser &user : users) {
             require(qHash(user) == qHash(SocialUser(user)), "a user hashes as its copy");
+            require(graphemeCount(user.name) <= socialNameLimit + 1, "a user name keeps to its limit");
+        }
     }
 }
 
@@ -69,6 +73,8 @@ void checkThreads(const QJsonObject &reply)
     for (const ChatThread &thread : threads) {
         require(!thread.lastAt || thread.lastAt->isValid(), "a thread's latest time is valid when present");
         requireCardRoundTrip(thread.last);
+        require(graphemeCount(thread.username) <= socialNameLimit + 1, "a thread's name keeps to its limit");
+        require(graphemeCount(thread.last) <= chatPreviewLimit + 1, "a thread's preview keeps to its limit");
     }
 
     // The unread badge: the sum of every whole "unread", held at the ends of the 64-bit range.
@@ -98,6 +104,7 @@ void checkMessages(const QJsonObject &reply, const QByteArray &body)
         require(message.delivery == ChatMessage::Delivery::Sent, "a message from the service is delivered");
         require(!message.at || message.at->isValid(), "a message's time is valid when present");
         requireCardRoundTrip(message.text);
+        require(graphemeCount(message.text) <= chatMessageLimit + 1, "a message keeps to its limit");
     }
     require(social::parseMessages(body) == messages, "the reply's bytes read as its object does");
 }

@@ -1,6 +1,7 @@
 // The stream reply decoder over any bytes: a reply of the wrong shape is a DecodingFailure and nothing
 // else, and what it decodes answers its questions (the playable address, the reason, the track) without
-// crashing; a playable address is https with a host and no credentials.
+// crashing; a playable address is https with a host and no credentials; it keeps at most its limit of
+// tracks.
 
 #include "app/client/stream_info.h"
 
@@ -31,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else if (info.unavailableMessage().isEmpty()) {
         std::abort();
     }
+    if (info.tracks && info.tracks->size() > StreamInfo::trackLimit)
+        std::abort();
     for (const auto language : {u"hun", u"eng", u"fra"})
         (void)info.pickSubtitleTrack(language);
     return 0;

@@ -101,7 +101,8 @@ void checkFeeds(const QByteArray &body)
                      require(item.animeID >= 1 && item.episode >= 1, "a release's title and episode are 1 or more");
                      require(std::isfinite(item.airedAt) && item.airedAt > 0 && item.airedAt <= now + 3600,
                              "a release is out, or within the hour");
-                     require(item.title == item.title.trimmed(), "a release's title is trimmed");
+                     require(item.title == item.title.trimmed() && graphemeCount(item.title) <= titleLimit,
+                             "a release's title is trimmed, within 180");
                      requireCacheForm(item);
                  }
              });
@@ -115,6 +116,8 @@ void checkFeeds(const QByteArray &body)
                      require(item.id / 10 == item.animeID && item.id % 10 <= 1, "a subtitle's id is its title's × 10");
                      require(std::isfinite(item.at) && item.at > 0, "a subtitle has a time");
                      require(!item.lang.isNull(), "a subtitle has a language");
+                     require(item.title == item.title.trimmed() && graphemeCount(item.title) <= titleLimit,
+                             "a subtitle's title is trimmed, within 180");
                      requireCacheForm(item);
                  }
                  require(ids.size() == items.size(), "every subtitle shows once");

@@ -86,6 +86,23 @@ INSTANTIATE_TEST_SUITE_P(
                   true, "Manga"}),
     test::caseName);
 
+TEST(MangaRecords, LongTextsAreElided)
+{
+    const QString huge(4 * 1024 * 1024, u'm');
+    const auto cut = [](int limit) { return QString(limit, u'm') + QChar(0x2026); };
+    for (const QJsonObject &names : {QJsonObject{{"en", huge}}, QJsonObject{{"ja-ro", huge}}}) {
+        const std::optional<MangaTitle> title = MangaTitle::parse(
+            QJsonObject{{"id", someId}, {"attributes", QJsonObject{{"title", names}, {"status", huge}}}}, service);
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->title, cut(MangaTitle::titleLimit));
+        EXPECT_EQ(title->status, cut(MangaTitle::statusLimit));
+    }
+    const std::optional<MangaChapter> chapter
+        = MangaChapter::parse(QJsonObject{{"id", someId}, {"attributes", QJsonObject{{"title", huge}}}});
+    ASSERT_TRUE(chapter);
+    EXPECT_EQ(chapter->title, cut(MangaChapter::titleLimit));
+}
+
 TEST(MangaTitleStatus, EveryWordCapitalised)
 {
     EXPECT_EQ(capitalisedWords(QStringLiteral("ongoing")), u"Ongoing");

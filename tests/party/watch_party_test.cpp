@@ -7,6 +7,8 @@
 
 #include "platform/failure.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -274,6 +276,28 @@ TEST_F(Party, ShowsTheChatAndTheLatestReactions)
         EXPECT_EQ(failure.text(), u"Chat is closed.");
     }
     EXPECT_FALSE(party.error());
+}
+
+TEST_F(Party, NamesAndLinesPastTheirLimitsArriveElided)
+{
+    WatchPartyModel &party = model(&playing());
+    enter(party);
+    const QString huge = scrambledLetters(10 * 1024 * 1024);
+    const QString large = huge.left(1024 * 1024);
+    const auto cut = [&](int limit) { return huge.left(limit) + QChar(0x2026); };
+    const auto compact = [](const QJsonObject &object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); };
+    nextState(compact({{"members", QJsonArray{huge, QStringLiteral("Ann")}},
+                       {"reactions", QJsonArray{QJsonObject{{"name", large}, {"emoji", large}}}}}));
+    standin->setFault({.path = messagesPath,
+                       .status = 200,
+                       .body = compact({{"messages", QJsonArray{QJsonObject{{"name", large}, {"text", huge}}}}}),
+                       .times = 1});
+    await(party.refresh({}));
+    EXPECT_EQ(party.members(), (QStringList{cut(partyNameLimit), QStringLiteral("Ann")}));
+    EXPECT_EQ(party.reactions(), QStringList{cut(partyNameLimit) + QStringLiteral(" · ") + cut(partyReactionLimit)});
+    ASSERT_EQ(party.chat().size(), 1);
+    EXPECT_EQ(party.chat().first().name, cut(partyNameLimit));
+    EXPECT_EQ(party.chat().first().text, cut(partyLineLimit));
 }
 
 // A failed round shows and passes with the next good one, keeping what was shown; the room counts as in

@@ -402,6 +402,69 @@ TEST_F(SocialCalls, FailuresBecomeTheViewersText)
     EXPECT_EQ(failureOf(social::fetchFriends(*api, {})), QStringLiteral("Please sign in to use friends and messages."));
 }
 
+TEST_F(SocialCalls, TextsPastTheirLimitsArriveElided)
+{
+    // Ten mebibytes of one name or message: read whole, they would be laid out whole by the lists.
+    const QString huge = scrambledLetters(10 * 1024 * 1024);
+    const QString large = huge.left(1024 * 1024); // for a reply that carries several
+    const auto elided = [&](int limit) { return huge.left(limit) + QChar(0x2026); };
+    const auto row = [](std::initializer_list<QPair<QString, QJsonValue>> members) {
+        QJsonObject object;
+        for (const auto &[key, value] : members)
+            object.insert(key, value);
+        return object;
+    };
+    const auto body = [](const char *key, const QJsonObject &row) {
+        return QJsonDocument(QJsonObject{{QLatin1String(key), QJsonArray{row}}}).toJson(QJsonDocument::Compact);
+    };
+    standin->setFault({.path = QStringLiteral("/api/friends"),
+                       .status = 200,
+                       .body = body("friends", row({{"id", 7}, {"username", huge}})),
+                       .times = 1});
+    const QList<SocialUser> friends = await(social::fetchFriends(*api, {}));
+    ASSERT_EQ(friends.size(), 1);
+    EXPECT_EQ(friends.first().name, elided(socialNameLimit));
+
+    standin->setFault({.path = QStringLiteral("/api/messages/threads"),
+                       .status = 200,
+                       .body = body("threads", row({{"id", 3}, {"username", huge}, {"last", huge}})),
+                       .times = 1});
+    const QList<ChatThread> threads = await(social::fetchThreads(*api, {}));
+    ASSERT_EQ(threads.size(), 1);
+    EXPECT_EQ(threads.first().username, elided(socialNameLimit));
+    EXPECT_EQ(threads.first().last, elided(chatPreviewLimit));
+
+    standin->setFault({.path = QStringLiteral("/api/messages"),
+                       .status = 200,
+                       .body = body("messages", row({{"id", 9}, {"body", huge}})),
+                       .times = 1});
+    const QList<ChatMessage> messages = await(social::fetchMessages(*api, QStringLiteral("Bence"), {}));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().text, elided(chatMessageLimit));
+
+    standin->setFault(
+        {.path = QStringLiteral("/api/user/42"),
+         .status = 200,
+         .body
+         = QJsonDocument(QJsonObject{{"user", row({{"id", 42}, {"username", huge}, {"bio", large}, {"status", large}})},
+                                     {"activity", QJsonArray{row({{"title", large}})}}})
+               .toJson(QJsonDocument::Compact),
+         .times = 1});
+    const PublicProfile profile = await(social::fetchPublicProfile(*api, 42, now(), {}));
+    EXPECT_EQ(profile.user.username, elided(socialNameLimit));
+    EXPECT_EQ(profile.user.bio, elided(profileBioLimit));
+    EXPECT_EQ(profile.user.status, elided(profileStatusLimit));
+    EXPECT_EQ(profile.activity, QStringList{elided(Anime::titleLimit) + QStringLiteral(" · Episode 1")});
+
+    // A message as long as the app may send comes whole.
+    const QString longest = QStringLiteral("> ") + QString(80, u'q') + u'\n' + QString(2000, u'a');
+    standin->setFault({.path = QStringLiteral("/api/messages"),
+                       .status = 200,
+                       .body = body("messages", row({{"id", 9}, {"body", longest}})),
+                       .times = 1});
+    EXPECT_EQ(texts(await(social::fetchMessages(*api, QStringLiteral("Bence"), {}))), QStringList{longest});
+}
+
 TEST_F(SocialCalls, AStoppedCallEndsAsACancellationNotAFailure)
 {
     for (const QString &path : {QStringLiteral("/api/messages"), QStringLiteral("/api/friends/request")}) {

@@ -56,6 +56,21 @@ void unwind();
 // The private folder of this test process (its XDG folders live below it).
 QString testHome();
 
+// `length` letters in an order that repeats nothing, the same on every run: a text from outside as long as
+// a hostile reply's that the stand-in's compression cannot shrink into a bomb the transfer refuses.
+inline QString scrambledLetters(qsizetype length)
+{
+    QString text(length, Qt::Uninitialized);
+    quint32 state = 2463534242u;
+    for (QChar &c : text) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        c = QChar(u'a' + state % 26);
+    }
+    return text;
+}
+
 // Names each case of a parameterised suite by the `name` its record carries, so that the test's name says
 // what it tests and stays the same from run to run.
 inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };

@@ -161,6 +161,15 @@ TEST(ReleaseFeed, ReadsMillisecondsAndKeepsTheHourAhead)
     EXPECT_EQ(items[3].title, QStringLiteral("Episode 1"));
 }
 
+TEST(ReleaseFeed, CutsLongTitlesAsTheAiringsDo)
+{
+    // As long as the feed's cap lets a title be: cut to the airings' length, and trimmed after the cut.
+    const QString title = QString(titleLimit - 1, u'a') + QStringLiteral(" ") + QString(300000, u'b');
+    const QList<ReleaseItem> items = readReleaseFeed(feed({release(1, 2, now * 1000, title)}), now);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].title, QString(titleLimit - 1, u'a'));
+}
+
 TEST(ReleaseFeed, WrongTypesSpoilTheBodyAndLaterRowsAreNeverRead)
 {
     const double ms = now * 1000;

@@ -107,7 +107,8 @@ bool isUsableTime(double value)
 
 QString rowTitle(const std::optional<QString> &title, qint64 episode)
 {
-    return (title ? *title : QStringLiteral("Episode %1").arg(episode)).trimmed();
+    // Trimmed again after the cut, which may end at a space.
+    return firstGraphemes((title ? *title : QStringLiteral("Episode %1").arg(episode)).trimmed(), titleLimit).trimmed();
 }
 
 } // namespace

@@ -87,72 +87,66 @@ ColumnLayout {
                 font.weight: Font.Bold
             }
         }
-        Flickable {
+        // Only the chips in sight are made: a room may name any number of members.
+        ListView {
+            id: chips
+
             objectName: "party.members"
             visible: room.screen.members.count > 0
             Layout.fillWidth: true
             implicitHeight: 30
-            contentWidth: chips.implicitWidth
-            flickableDirection: Flickable.HorizontalFlick
+            orientation: ListView.Horizontal
+            spacing: 8
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            model: room.screen.members
             Accessible.role: Accessible.List
             Accessible.name: room.screen.membersLabel
 
-            Row {
-                id: chips
+            delegate: Rectangle {
+                id: chip
 
-                spacing: 8
+                required property string name
+                required property string initial
+                required property int colour
 
-                Repeater {
-                    model: room.screen.members
+                objectName: "party.member." + chip.name
+                implicitWidth: chipRow.implicitWidth + 16
+                implicitHeight: 30
+                radius: 15
+                color: Qt.alpha(Theme.text, 0.06)
+                Accessible.role: Accessible.ListItem
+                Accessible.name: chip.name
 
-                    delegate: Rectangle {
-                        id: chip
+                Row {
+                    id: chipRow
 
-                        required property string name
-                        required property string initial
-                        required property int colour
+                    x: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
 
-                        objectName: "party.member." + chip.name
-                        implicitWidth: chipRow.implicitWidth + 16
-                        implicitHeight: 30
-                        radius: 15
-                        color: Qt.alpha(Theme.text, 0.06)
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: chip.name
+                    Rectangle {
+                        width: 22
+                        height: 22
+                        radius: 11
+                        color: room.memberColours[chip.colour]
 
-                        Row {
-                            id: chipRow
-
-                            x: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 6
-
-                            Rectangle {
-                                width: 22
-                                height: 22
-                                radius: 11
-                                color: room.memberColours[chip.colour]
-
-                                OText {
-                                    anchors.centerIn: parent
-                                    text: chip.initial
-                                    color: StandardColors.black
-                                    font.pixelSize: 11
-                                    font.weight: Font.Black
-                                    Accessible.ignored: true
-                                }
-                            }
-                            OText {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: chip.name
-                                color: Theme.text
-                                font.pixelSize: 11
-                                font.weight: Font.DemiBold
-                                Accessible.ignored: true
-                            }
+                        OText {
+                            anchors.centerIn: parent
+                            text: chip.initial
+                            color: StandardColors.black
+                            font.pixelSize: 11
+                            font.weight: Font.Black
+                            Accessible.ignored: true
                         }
+                    }
+                    OText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: chip.name
+                        color: Theme.text
+                        font.pixelSize: 11
+                        font.weight: Font.DemiBold
+                        Accessible.ignored: true
                     }
                 }
             }
