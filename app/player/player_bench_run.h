@@ -1,8 +1,8 @@
 #pragma once
 // What the player benchmark measures inside the app, started by a launch switch: the time from handing
-// the player a route to its first drawn video frame, the processor time spent while an episode plays with
-// its caption and hidden controls, and the memory held after opening and closing the player many times.
-// Each run prints one line on standard output and ends the event loop; scripts/bench reads the line.
+// the player a route to its first drawn video frame, the moment from which the processor time is read
+// while an episode plays with its caption and hidden controls, and the memory held after opening and
+// closing the player many times. Each run prints its lines on standard output; scripts/bench reads them.
 
 #include "platform/task_scope.h"
 
@@ -22,10 +22,11 @@ class PlayerBenchRun : public QObject
 {
     Q_OBJECT
 public:
-    // The processor time is measured over this long, once the controls have hidden.
+    // The processor time is measured over this long, once the controls have hidden; the frames drawn
+    // meanwhile are reported at its end.
     static constexpr int cpuWindowMs = 10000;
 
-    // `mode` is "first-frame", "cpu" or "cycles=N".
+    // `mode` is "first-frame", "cpu" (which plays on until the process is ended) or "cycles=N".
     PlayerBenchRun(QString mode, CatalogModel &catalog, PlayerPresenter &presenter, QObject *parent = nullptr);
 
     // Starts once the window exists; the catalogue must have loaded.
@@ -36,6 +37,8 @@ private:
     // Presents the first title's first episode and waits for its first video frame; the milliseconds it took.
     QCoro::Task<double> openAndWaitForPicture(std::stop_token stop);
     QCoro::Task<> waitFor(std::function<bool()> done, int timeoutMs, std::stop_token stop);
+    void say(const QString &line);
+    // Says `line` and ends the event loop.
     void finish(const QString &line);
 
     QString m_mode;
@@ -43,6 +46,7 @@ private:
     PlayerPresenter &m_presenter;
     QPointer<QQuickWindow> m_window;
     QUrl m_streamUrl;
+    QUrl m_captionUrl; // the caption shown, which the benchmark's baseline is given too
     TaskScope m_scope;
 };
 
