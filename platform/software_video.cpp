@@ -5,7 +5,10 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <mpv/client.h>
 #include <mpv/render.h>
+
+#include <pthread.h>
 
 #include <atomic>
 #include <utility>
@@ -71,6 +74,16 @@ SoftwareVideoRenderer::SoftwareVideoRenderer(mpv_render_context *context, std::f
 {
 }
 
+void SoftwareVideoRenderer::configure(mpv_handle *handle)
+{
+    // Scaled as libmpv's GL renderer scales by default, and like it without dithering; on the renderer's
+    // thread alone, since spread over a pool of threads a frame the size of a window costs more in waking
+    // them than it saves.
+    mpv_set_property_string(handle, "zimg-scaler", "bilinear");
+    mpv_set_property_string(handle, "zimg-dither", "no");
+    mpv_set_property_string(handle, "zimg-threads", "1");
+}
+
 void SoftwareVideoRenderer::stop()
 {
     if (!m_thread.joinable())
@@ -108,6 +121,7 @@ std::optional<QImage> SoftwareVideoRenderer::takeFrame()
 
 void SoftwareVideoRenderer::run(std::stop_token stop)
 {
+    pthread_setname_np(pthread_self(), "orvane:video");
     // Set here, since no other call of the context may run beside the renderer's; it is called at once.
     mpv_render_context_set_update_callback(m_context, &SoftwareVideoRenderer::frameDue, this);
     std::unique_lock lock(m_mutex);

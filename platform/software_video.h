@@ -16,6 +16,7 @@
 #include <thread>
 
 class QQuickWindow;
+struct mpv_handle;
 struct mpv_render_context;
 
 namespace orvane {
@@ -36,6 +37,9 @@ public:
     // must be freed after stop() and before the renderer goes. `frameReady` runs on the renderer's thread
     // whenever a new image can be taken.
     SoftwareVideoRenderer(mpv_render_context *context, std::function<void()> frameReady);
+    // Sets the player options that the software renderer draws by; on the thread that uses `handle`.
+    static void configure(mpv_handle *handle);
+
     // Stops drawing once any image under way is done; libmpv may still call frameDue until its context goes.
     void stop();
     ~SoftwareVideoRenderer() { stop(); }

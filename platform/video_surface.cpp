@@ -11,6 +11,7 @@
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGRenderNode>
+#include <QtQuick/private/qsgplaintexture_p.h>
 
 #include <mpv/render.h>
 #include <mpv/render_gl.h>
@@ -256,8 +257,9 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> m_picture; // only for an item that does not fill the target
 };
 
-// libmpv's software renderer's images, shown over the whole item as one texture. The picture is opaque
-// like libmpv's own; unlike it, it takes the item's opacity, clip and transform from the scene graph.
+// libmpv's software renderer's images, shown as one texture in the picture's place inside the item: the
+// item's black shows as the bars. The picture is opaque like libmpv's own; unlike it, it takes the item's
+// opacity, clip and transform from the scene graph.
 class SoftwareNode final : public QSGNode
 {
 public:
@@ -274,14 +276,24 @@ public:
                 {MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
                 {MPV_RENDER_PARAM_INVALID, nullptr},
             };
-            if (handle && m_player.make(item, std::move(handle), params))
+            if (handle && m_player.make(item, std::move(handle), params)) {
                 m_renderer = std::make_unique<SoftwareVideoRenderer>(
                     m_player.get(), [link = m_link] { VideoSurface::Link::frameDue(link.get()); });
+                QMetaObject::invokeMethod(
+                    item->player(), [handle = m_player.handle()] { SoftwareVideoRenderer::configure(handle.get()); });
+            }
         }
         if (!m_renderer)
             return;
         QQuickWindow *window = item->window();
-        const QSize pixels = (item->size() * window->effectiveDevicePixelRatio()).toSize();
+        const qreal ratio = window->effectiveDevicePixelRatio();
+        // The picture's place, in whole pixels; the whole item while the video's size is not known yet.
+        const QSizeF video(item->player()->videoSize());
+        const QSize pixels = video.isEmpty() ? (item->size() * ratio).toSize()
+                                             : (video.scaled(item->size(), Qt::KeepAspectRatio) * ratio).toSize();
+        m_place = QRectF(
+            QPointF((item->width() - pixels.width() / ratio) / 2, (item->height() - pixels.height() / ratio) / 2),
+            QSizeF(pixels) / ratio);
         m_renderer->setSize(pixels);
         if (std::optional<QImage> frame = m_renderer->takeFrame()) {
             if (!m_image) {
@@ -289,20 +301,38 @@ public:
                 m_image->setOwnsTexture(true);
                 appendChildNode(m_image);
             }
-            m_image->setTexture(window->createTextureFromImage(*frame, QQuickWindow::TextureIsOpaque));
+            showFrame(*window, *frame);
             ++m_link->frames;
         }
         if (!m_image)
             return;
-        m_image->setRect(QRectF(QPointF(0, 0), item->size()));
+        m_image->setRect(m_place);
         // Pixel for pixel unless the item has just changed size and its next frame is yet to come.
         m_image->setFiltering(m_image->texture()->textureSize() == pixels ? QSGTexture::Nearest : QSGTexture::Linear);
     }
 
     // Whether a picture covers the whole item.
-    bool drawing() const { return m_image != nullptr; }
+    bool covers(const QSizeF &size) const { return m_image && m_place == QRectF(QPointF(0, 0), size); }
 
 private:
+    // One texture for every frame, written over as each comes, where the scene graph draws with a GPU
+    // API; a new texture each frame for Qt's software renderer.
+    void showFrame(QQuickWindow &window, const QImage &frame)
+    {
+        if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+            m_image->setTexture(window.createTextureFromImage(frame, QQuickWindow::TextureIsOpaque));
+            return;
+        }
+        if (!m_texture) {
+            m_texture = new QSGPlainTexture;
+            m_texture->setImage(frame);
+            m_image->setTexture(m_texture);
+        } else {
+            m_texture->setImage(frame);
+            m_image->markDirty(QSGNode::DirtyMaterial);
+        }
+    }
+
     void release()
     {
         // No image is drawn after this; libmpv may still call the renderer until its context is gone.
@@ -312,15 +342,18 @@ private:
         m_renderer.reset();
         if (m_image) {
             removeChildNode(m_image);
-            delete m_image;
+            delete m_image; // and its texture
             m_image = nullptr;
+            m_texture = nullptr;
         }
     }
 
     std::shared_ptr<VideoSurface::Link> m_link;
     PlayerContext m_player;
     std::unique_ptr<SoftwareVideoRenderer> m_renderer;
-    QSGImageNode *m_image = nullptr; // once the first frame is there
+    QRectF m_place;
+    QSGImageNode *m_image = nullptr;      // once the first frame is there
+    QSGPlainTexture *m_texture = nullptr; // the image's, when it is kept from frame to frame
 };
 
 // The item's node: a black rectangle, for while there is no picture, under the picture's own node.
@@ -388,7 +421,7 @@ QSGNode *VideoSurface::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     bool drawing = false;
     if (node->software) {
         node->software->synchronize(this);
-        drawing = node->software->drawing();
+        drawing = node->software->covers(size());
     } else {
         node->gl->synchronize(this);
         node->gl->markDirty(QSGNode::DirtyMaterial);
