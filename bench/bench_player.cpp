@@ -316,7 +316,7 @@ bool usable(benchmark::State &state)
     return true;
 }
 
-// The app's run also names the stream it played, which the baseline then plays.
+// The app's first-frame run also names the stream and the caption it showed, which the baselines then show.
 void measure(benchmark::State &state, bool app, const QString &mode, const QString &name, double scale)
 {
     if (!usable(state))

@@ -25,16 +25,19 @@ constexpr QImage::Format imageFormat = QImage::Format_RGBX8888;
 const QByteArray renderingVariable = QByteArrayLiteral("ORVANE_VIDEO_RENDERING");
 
 // Whether the GL driver of the current context draws on the processor; asked once per process, since every
-// window of it gets the same driver.
+// window of it gets the same driver. Without a current context there is nothing to ask yet.
 bool currentGlDriverIsSoftware()
 {
-    static const bool software = [] {
-        QOpenGLContext *context = QOpenGLContext::currentContext();
-        if (!context)
-            return false;
-        const auto *name = reinterpret_cast<const char *>(context->functions()->glGetString(GL_RENDERER));
-        return name && isSoftwareGlRenderer(QByteArray(name));
-    }();
+    enum Answer { Unknown, Gpu, Software };
+    static std::atomic<Answer> answer = Unknown;
+    if (const Answer known = answer.load(); known != Unknown)
+        return known == Software;
+    QOpenGLContext *context = QOpenGLContext::currentContext();
+    if (!context)
+        return false;
+    const auto *name = reinterpret_cast<const char *>(context->functions()->glGetString(GL_RENDERER));
+    const bool software = name && isSoftwareGlRenderer(QByteArray(name));
+    answer = software ? Software : Gpu;
     return software;
 }
 
