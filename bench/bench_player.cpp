@@ -2,10 +2,10 @@
 // from the route handed to a window already drawn to the first drawn video frame, against the platform's
 // libmpv player in an empty window (budget 1.3 times); the processor time over ten seconds of play with the
 // caption shown and the controls hidden, against the system's own mpv with no configuration showing the
-// same stream and caption file in a window of the same size (budget 1.0 times, seven pairs in a mixed
-// order); and the memory after opening and closing the player 30 times against 3 times (budget 1.1 times).
-// Every run is a new process on the display that scripts/bench provides; processor times are read from
-// /proc for the process and all its descendants, the same way on both sides.
+// same stream and caption file in a window of the same size, a phone's and a pad's (budget 1.0 times, seven pairs in a
+// mixed order); and the memory after opening and closing the player 30 times against 3 times (budget 1.1 times). Every
+// run is a new process on the display that scripts/bench provides; processor times are read from /proc for the process
+// and all its descendants, the same way on both sides.
 
 #include "budget.h"
 #include "standin_service.h"
@@ -43,10 +43,16 @@ const orvane::bench::Budgets budgets{
 constexpr int runTimeoutMs = 120000;
 // The processor figure's repetitions, each one play of the app and one of mpv.
 constexpr int cpuPairs = 7;
-// The app's window, which the processor baseline's window matches, and the app's measuring: from three
-// seconds after the picture starts (when its controls hide) for ten seconds.
-constexpr int windowWidth = 390;
-constexpr int windowHeight = 844;
+// The app's window as a phone and as a pad (where the picture is shown at its own 1280 by 720), which the
+// processor baseline's window matches, and the app's measuring: from three seconds after the picture starts
+// (when its controls hide) for ten seconds.
+struct Window
+{
+    const char *idiom;
+    int width;
+    int height;
+};
+constexpr Window windows[] = {{"phone", 390, 844}, {"pad", 1280, 800}};
 constexpr int settleMs = 3000;
 constexpr int cpuWindowMs = 10000;
 
@@ -80,7 +86,7 @@ struct Outcome
 
 // Runs one program to its report line.
 // Every run gets a fresh profile, so that none resumes where an earlier one stopped.
-QProcessEnvironment freshProfile()
+QProcessEnvironment freshProfile(const Window &window = windows[0])
 {
     const QString profile
         = service().dir + QStringLiteral("/profile-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
@@ -89,6 +95,7 @@ QProcessEnvironment freshProfile()
     if (settings.open(QIODevice::WriteOnly))
         settings.write(R"({"version":1,"values":{"appearance.mode":{"text":"dark"}}})");
     QProcessEnvironment environment = service().environment;
+    environment.insert(QStringLiteral("ORVANE_IDIOM"), QString::fromLatin1(window.idiom));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), profile + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), profile + QStringLiteral("/cache"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), profile + QStringLiteral("/data"));
@@ -215,10 +222,10 @@ std::optional<double> askMpv(QLocalSocket &socket, const QByteArray &property)
 
 // The app playing its first title's episode with its caption, once its controls have hidden. It says
 // when it starts its window, and the video frames its surface drew over it at the window's end.
-Outcome runAppPlaying()
+Outcome runAppPlaying(const Window &window)
 {
     QProcess process;
-    process.setProcessEnvironment(freshProfile());
+    process.setProcessEnvironment(freshProfile(window));
     process.start(QStringLiteral(ORVANE_APP_PROGRAM), {QStringLiteral("--bench-player=cpu")});
     QElapsedTimer elapsed;
     elapsed.start();
@@ -237,14 +244,15 @@ Outcome runAppPlaying()
 
 // The processor baseline: mpv playing `url` with the caption file `caption` in a window of the app's
 // size, measured as the app is measured.
-Outcome runMpv(const QString &url, const QString &caption)
+Outcome runMpv(const QString &url, const QString &caption, const Window &window)
 {
     const QString socketPath
         = service().dir + QStringLiteral("/mpv-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
     QProcess process;
-    process.setProcessEnvironment(freshProfile());
+    process.setProcessEnvironment(freshProfile(window));
     process.start(QStringLiteral("mpv"),
-                  {QStringLiteral("--no-config"), QStringLiteral("--geometry=%1x%2").arg(windowWidth).arg(windowHeight),
+                  {QStringLiteral("--no-config"),
+                   QStringLiteral("--geometry=%1x%2").arg(window.width).arg(window.height),
                    // What the app asks of libmpv too: verified TLS against the stand-in's authority, and a
                    // null sound output where the machine has no sound device.
                    QStringLiteral("--tls-verify=yes"),
@@ -332,7 +340,8 @@ void measure(benchmark::State &state, bool app, const QString &mode, const QStri
     std::optional<double> frames;
     for (auto _ : state) {
         const Outcome outcome = mode == u"cpu"
-            ? (app ? runAppPlaying() : runMpv(service().streamUrl, service().captionUrl))
+            ? (app ? runAppPlaying(windows[state.range(0)])
+                   : runMpv(service().streamUrl, service().captionUrl, windows[state.range(0)]))
             : app ? run(appProgram(), {QStringLiteral("--bench-player=") + mode})
                   : run(bareProgram(), {mode, service().streamUrl});
         const auto value = figure(outcome.line, name);
@@ -363,6 +372,7 @@ void BM_PlayerRouteToFirstFrame(benchmark::State &state)
     measure(state, true, QStringLiteral("first-frame"), QStringLiteral("ms"), 1e-3);
 }
 // Processor milliseconds spent over the ten seconds, reported as the iteration's time; the baseline is mpv.
+// The argument picks the window: 0 a phone's, 1 a pad's.
 void BM_PlayerProcessorWhilePlaying_baseline(benchmark::State &state)
 {
     measure(state, false, QStringLiteral("cpu"), QStringLiteral("ms"), 1e-3);
@@ -384,11 +394,15 @@ void BM_PlayerMemoryAfterCycles(benchmark::State &state)
 BENCHMARK(BM_PlayerRouteToFirstFrame_baseline)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerRouteToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerProcessorWhilePlaying_baseline)
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(cpuPairs)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerProcessorWhilePlaying)
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(cpuPairs)
