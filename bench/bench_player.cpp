@@ -3,9 +3,11 @@
 // resolve request) to the test pattern on screen, against mpv's from its spawn to the same pattern (budget
 // 1.1 times), both seen from outside on the display, with the time from the resolve's answer to libmpv's
 // first playlist request (at most 100 ms; mpv's from its spawn is shown beside it); the processor time over
-// ten seconds of play with the caption shown and the controls hidden, against mpv (budget 1.5 times); and
-// the memory after opening and closing the player 30 times against 3 times (budget 1.1 times). Every run
-// is a new process on the display that scripts/bench provides, and the runs of the benchmarks take turns.
+// ten seconds of play with the caption shown and the controls hidden, against mpv showing the same stream
+// and caption file in a window of the same size, a phone's and a pad's (budget 1.0 times, seven pairs in a
+// mixed order); and the memory after opening and closing the player 30 times against 3 times (budget 1.1
+// times). Every run is a new process on the display that scripts/bench provides; processor times are read
+// from /proc for the process and all its descendants, the same way on both sides.
 
 #include "budget.h"
 #include "standin_service.h"
@@ -33,6 +35,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+
 namespace {
 
 using orvane::bench::Budget;
@@ -40,25 +47,36 @@ using orvane::bench::Budget;
 const orvane::bench::Budgets budgets{
     {"BM_PlayerPlayToFirstFrame", "time", 1.1},
     {"BM_PlayerPlayToFirstFrame", "playlist_ms", 100, Budget::Limit},
-    {"BM_PlayerProcessorWhilePlaying", "time", 1.5},
+    {"BM_PlayerProcessorWhilePlaying", "time", 1.0},
     {"BM_PlayerMemoryAfterCycles", "time", 1.1},
 };
-// The app's runs and the baseline's take turns, so that both meet the same load of the machine.
+// The benchmarks' repetitions run mixed in a random order, so that the app and its baseline meet the same
+// load of the machine.
 [[maybe_unused]] const bool interleaved = orvane::bench::interleaveRepetitions();
 
 constexpr int runTimeoutMs = 120000;
-// The app's window, which the processor baseline's window matches, and the app's measuring: from three
-// seconds after the picture starts (when its controls hide) for ten seconds.
-constexpr int windowWidth = 390;
-constexpr int windowHeight = 844;
+// The processor figure's repetitions, each one play of the app and one of mpv.
+constexpr int cpuPairs = 7;
+// The app's window as a phone and as a pad (where the picture is shown at its own 1280 by 720), which the
+// processor baseline's window matches, and the app's measuring: from three seconds after the picture starts
+// (when its controls hide) for ten seconds.
+struct Window
+{
+    const char *idiom;
+    int width;
+    int height;
+};
+constexpr Window windows[] = {{"phone", 390, 844}, {"pad", 1280, 800}};
 constexpr int settleMs = 3000;
 constexpr int cpuWindowMs = 10000;
 
-// One stand-in for the whole program, and the address of the stream the app played, for the baseline,
-// with the authorities the app's libmpv trusted (the system's and the stand-in's, in the file it wrote).
+// One stand-in for the whole program, and the addresses of the stream and caption the app showed, for the
+// baselines, with the authorities the app's libmpv trusted (the system's and the stand-in's, in the file it
+// wrote).
 struct Service : orvane::bench::StandinService
 {
     QString streamUrl;
+    QString captionUrl;
     QString authorities;
 
     Service() : StandinService(QStringLiteral(ORVANE_STANDIN_PROGRAM), QStringLiteral("player"))
@@ -84,7 +102,7 @@ struct Outcome
 
 // Runs one program to its report line.
 // Every run gets a fresh profile, so that none resumes where an earlier one stopped.
-QProcessEnvironment freshProfile()
+QProcessEnvironment freshProfile(const Window &window = windows[0])
 {
     const QString profile
         = service().dir + QStringLiteral("/profile-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
@@ -93,6 +111,7 @@ QProcessEnvironment freshProfile()
     if (settings.open(QIODevice::WriteOnly))
         settings.write(R"({"version":1,"values":{"appearance.mode":{"text":"dark"}}})");
     QProcessEnvironment environment = service().environment;
+    environment.insert(QStringLiteral("ORVANE_IDIOM"), QString::fromLatin1(window.idiom));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), profile + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), profile + QStringLiteral("/cache"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), profile + QStringLiteral("/data"));
@@ -118,7 +137,8 @@ Outcome run(const QString &program, const QStringList &arguments)
     return {QString::fromUtf8(output).trimmed(), wallMs};
 }
 
-// Processor time of a process so far, every thread, in ms.
+// Processor time of a process so far, every thread, in ms, and of the processes it started, so far as
+// they still run.
 std::optional<double> processorMsOf(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -130,8 +150,70 @@ std::optional<double> processorMsOf(qint64 pid)
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
     if (fields.size() < 13)
         return std::nullopt;
-    const double ticks = fields[11].toDouble() + fields[12].toDouble();
-    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    double ms = (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(task + QStringLiteral("/children")));
+        if (!children.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &child : children.readAll().split(' ')) {
+            if (const qint64 id = child.trimmed().toLongLong(); id > 0)
+                ms += processorMsOf(id).value_or(0);
+        }
+    }
+    return ms;
+}
+
+// Reads `process`'s output until a line holds `mark`, while `elapsed` is within the run's time-out; the
+// line, or empty.
+QString awaitLine(QProcess &process, const QString &mark, const QElapsedTimer &elapsed)
+{
+    while (elapsed.elapsed() < runTimeoutMs) {
+        while (process.canReadLine()) {
+            const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            if (line.contains(mark))
+                return line;
+        }
+        if (process.state() != QProcess::Running)
+            return {};
+        process.waitForReadyRead(int(std::max<qint64>(1, runTimeoutMs - elapsed.elapsed())));
+    }
+    return {};
+}
+
+// Ends a playing process and reports its line.
+Outcome ended(QProcess &process, QString line)
+{
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return Outcome{std::move(line), 0};
+}
+
+// The processor time of `process` over the measured window, which starts once `playing` returns, and the
+// video frames it showed meanwhile by `frames`, measured from its start to its end.
+Outcome measurePlaying(QProcess &process, const std::function<bool()> &playing,
+                       const std::function<std::optional<double>()> &frames)
+{
+    if (!process.waitForStarted())
+        return ended(process, QStringLiteral("the player did not start"));
+    if (!playing())
+        return ended(process,
+                     QStringLiteral("the player never played: ")
+                         + QString::fromUtf8(process.readAllStandardError().right(400)));
+    const auto before = processorMsOf(process.processId());
+    const auto framesBefore = frames();
+    QThread::msleep(cpuWindowMs);
+    const auto after = processorMsOf(process.processId());
+    const auto framesAfter = frames();
+    if (!before || !after || !framesBefore || !framesAfter)
+        return ended(process, QStringLiteral("the player could not be measured"));
+    return ended(process,
+                 QStringLiteral("player-cpu ms=%1 frames=%2")
+                     .arg(*after - *before, 0, 'f', 1)
+                     .arg(*framesAfter - *framesBefore, 0, 'f', 0));
 }
 
 // One request over mpv's JSON socket, answered with the reply's "data" (events in between are passed over).
@@ -154,57 +236,67 @@ std::optional<double> askMpv(QLocalSocket &socket, const QByteArray &property)
     return std::nullopt;
 }
 
-// The processor baseline: mpv playing `url` in a window of the app's size, measured as the app measures
-// itself, and reported in the app's own line.
-Outcome runMpv(const QString &url)
+// The app playing its first title's episode with its caption, once its controls have hidden. It says
+// when it starts its window, and the video frames its surface drew over it at the window's end.
+Outcome runAppPlaying(const Window &window)
+{
+    QProcess process;
+    process.setProcessEnvironment(freshProfile(window));
+    process.start(QStringLiteral(ORVANE_APP_PROGRAM), {QStringLiteral("--bench-player=cpu")});
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool measuring = false;
+    return measurePlaying(
+        process, [&] { return !awaitLine(process, QStringLiteral("player-playing"), elapsed).isEmpty(); },
+        [&]() -> std::optional<double> {
+            // Nothing before the window; its count once the app has reported it.
+            if (!std::exchange(measuring, true))
+                return 0.0;
+            const QString line = awaitLine(process, QStringLiteral("player-drawn"), elapsed);
+            const auto match = QRegularExpression(QStringLiteral("video=([0-9]+)")).match(line);
+            return match.hasMatch() ? std::optional(match.captured(1).toDouble()) : std::nullopt;
+        });
+}
+
+// The processor baseline: mpv playing `url` with the caption file `caption` in a window of the app's
+// size, measured as the app is measured.
+Outcome runMpv(const QString &url, const QString &caption, const Window &window)
 {
     const QString socketPath
         = service().dir + QStringLiteral("/mpv-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
     QProcess process;
-    process.setProcessEnvironment(freshProfile());
+    process.setProcessEnvironment(freshProfile(window));
     process.start(QStringLiteral("mpv"),
-                  {QStringLiteral("--no-config"), QStringLiteral("--geometry=%1x%2").arg(windowWidth).arg(windowHeight),
+                  {QStringLiteral("--no-config"),
+                   QStringLiteral("--geometry=%1x%2").arg(window.width).arg(window.height),
                    // What the app asks of libmpv too: verified TLS against the stand-in's authority, and a
                    // null sound output where the machine has no sound device.
                    QStringLiteral("--tls-verify=yes"),
                    QStringLiteral("--tls-ca-file=") + service().environment.value(QStringLiteral("ORVANE_CA_FILE")),
-                   QStringLiteral("--audio-fallback-to-null=yes"), QStringLiteral("--input-ipc-server=") + socketPath,
-                   url});
-    const auto end = [&](QString line) {
-        process.terminate();
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished();
-        }
-        return Outcome{std::move(line), 0};
-    };
-    if (!process.waitForStarted())
-        return end(QStringLiteral("mpv did not start"));
+                   QStringLiteral("--audio-fallback-to-null=yes"), QStringLiteral("--sub-file=") + caption,
+                   QStringLiteral("--input-ipc-server=") + socketPath, url});
     QLocalSocket socket;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (socket.state() != QLocalSocket::ConnectedState && elapsed.elapsed() < runTimeoutMs) {
-        socket.connectToServer(socketPath);
-        if (!socket.waitForConnected(100))
-            QThread::msleep(20);
-    }
-    // Playing once the position moves past the start, which it does only once a frame is shown.
-    while (askMpv(socket, "time-pos").value_or(0) <= 0) {
-        if (elapsed.elapsed() > runTimeoutMs || process.state() != QProcess::Running)
-            return end(QStringLiteral("mpv never played: ") + QString::fromUtf8(process.readAllStandardError()));
-        QThread::msleep(20);
-    }
-    QThread::msleep(settleMs);
-    const auto before = processorMsOf(process.processId());
-    const auto framesBefore = askMpv(socket, "estimated-frame-number");
-    QThread::msleep(cpuWindowMs);
-    const auto after = processorMsOf(process.processId());
-    const auto framesAfter = askMpv(socket, "estimated-frame-number");
-    if (!before || !after || !framesBefore || !framesAfter)
-        return end(QStringLiteral("mpv could not be measured"));
-    return end(QStringLiteral("player-cpu ms=%1 frames=%2")
-                   .arg(*after - *before, 0, 'f', 1)
-                   .arg(*framesAfter - *framesBefore, 0, 'f', 0));
+    return measurePlaying(
+        process,
+        [&] {
+            QElapsedTimer elapsed;
+            elapsed.start();
+            while (socket.state() != QLocalSocket::ConnectedState && elapsed.elapsed() < runTimeoutMs) {
+                socket.connectToServer(socketPath);
+                if (!socket.waitForConnected(100))
+                    QThread::msleep(20);
+            }
+            // Playing once the position moves past the start, which it does only once a frame is shown;
+            // measured from as long after that as the app's controls take to hide.
+            while (askMpv(socket, "time-pos").value_or(0) <= 0) {
+                if (elapsed.elapsed() > runTimeoutMs || process.state() != QProcess::Running)
+                    return false;
+                QThread::msleep(20);
+            }
+            QThread::msleep(settleMs);
+            return true;
+        },
+        [&] { return askMpv(socket, "estimated-frame-number"); });
 }
 
 std::optional<double> figure(const QString &line, const QString &name)
@@ -420,6 +512,9 @@ PictureRun runAppToPicture(const PatternWatch &pattern)
     endProcess(process);
 
     const auto url = QRegularExpression(QStringLiteral("url=(\\S+)")).match(*drawn);
+    const auto caption = QRegularExpression(QStringLiteral("caption=(\\S+)")).match(*drawn);
+    if (caption.hasMatch())
+        service().captionUrl = caption.captured(1);
     if (url.hasMatch())
         service().streamUrl = url.captured(1);
     const QString authorities
@@ -493,38 +588,41 @@ void pictureRuns(benchmark::State &state, bool app)
 }
 
 // The app's run also names the stream it played, which the baseline then plays.
+// The app's first-frame run also names the stream and the caption it showed, which the baselines then show.
 void measure(benchmark::State &state, bool app, const QString &mode, const QString &name, double scale)
 {
     if (!usable(state))
         return;
-    if (!app && service().streamUrl.isEmpty()) {
+    if (!app && (service().streamUrl.isEmpty() || service().captionUrl.isEmpty())) {
         static const PatternWatch pattern;
         const PictureRun first = runAppToPicture(pattern);
-        if (service().streamUrl.isEmpty()) {
-            state.SkipWithError(("the app named no stream: " + first.error).toStdString().c_str());
+        if (service().streamUrl.isEmpty() || service().captionUrl.isEmpty()) {
+            state.SkipWithError(("the app named no stream and caption: " + first.error).toStdString().c_str());
             return;
         }
     }
     double last = 0;
+    std::optional<double> frames;
     for (auto _ : state) {
-        const Outcome outcome
-            = app ? run(appProgram(), {QStringLiteral("--bench-player=") + mode}) : runMpv(service().streamUrl);
+        const Outcome outcome = mode == u"cpu"
+            ? (app ? runAppPlaying(windows[state.range(0)])
+                   : runMpv(service().streamUrl, service().captionUrl, windows[state.range(0)]))
+            : run(appProgram(), {QStringLiteral("--bench-player=") + mode});
         const auto value = figure(outcome.line, name);
         if (!value) {
             state.SkipWithError(("no figure in: " + outcome.line).toStdString().c_str());
             return;
         }
-        if (app && service().streamUrl.isEmpty()) {
-            const auto url = QRegularExpression(QStringLiteral("url=(\\S+)")).match(outcome.line);
-            if (url.hasMatch())
-                service().streamUrl = url.captured(1);
-        }
         last = *value;
+        frames = figure(outcome.line, QStringLiteral("frames"));
         state.SetIterationTime(*value * scale);
     }
-    // The figure as the program reported it, in its own unit.
+    // The figure as the program reported it, in its own unit, and the video frames shown while it was
+    // measured, so that a player that saves time by dropping frames shows.
     state.counters[(name == u"rss-kib" ? QStringLiteral("rss_kib") : QStringLiteral("reported_ms")).toStdString()]
         = last;
+    if (frames)
+        state.counters["video_frames"] = *frames;
 }
 
 // Milliseconds to the pattern on screen: mpv's from its spawn, the app's from the play.
@@ -537,6 +635,7 @@ void BM_PlayerPlayToFirstFrame(benchmark::State &state)
     pictureRuns(state, true);
 }
 // Processor milliseconds spent over the ten seconds, reported as the iteration's time; the baseline is mpv.
+// The argument picks the window: 0 a phone's, 1 a pad's.
 void BM_PlayerProcessorWhilePlaying_baseline(benchmark::State &state)
 {
     measure(state, false, QStringLiteral("cpu"), QStringLiteral("ms"), 1e-3);
@@ -561,8 +660,20 @@ BENCHMARK(BM_PlayerPlayToFirstFrame_baseline)
     ->Repetitions(9)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerPlayToFirstFrame)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayerProcessorWhilePlaying_baseline)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayerProcessorWhilePlaying)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerProcessorWhilePlaying_baseline)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(cpuPairs)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerProcessorWhilePlaying)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(cpuPairs)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerMemoryAfterCycles_baseline)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerMemoryAfterCycles)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,11 @@
 #pragma once
-// The picture of a player in the scene: a Quick item that libmpv draws straight into the window's own
-// framebuffer while the scene is drawn, aspect-fit on black, in the item's place and stacking order. There
-// is no picture of its own to draw again as a texture: each video frame is drawn once per window frame.
-// The item is opaque, black while there is nothing to show, so nothing needs drawing under it. It asks for
-// a frame only when libmpv has a new one, so a paused or hidden player draws nothing new.
+// The picture of a player in the scene: a Quick item showing libmpv's frames aspect-fit on black, in the
+// item's place and stacking order. Where a GPU draws the window, libmpv's GL renderer draws straight into
+// the window's own framebuffer while the scene is drawn, so each video frame is drawn once per window
+// frame. Where the window is drawn on the processor, libmpv's software renderer converts each new frame
+// once into a texture of the size shown (software_video.h). The item is opaque, black while there is
+// nothing to show, so nothing needs drawing under it. It asks for a frame only when libmpv has a new one,
+// so a paused or hidden player draws nothing new.
 
 #include "media_player.h"
 

@@ -12,8 +12,6 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 
@@ -40,15 +38,6 @@ VideoSurface *findVideo(QQuickItem *item)
             return found;
     }
     return nullptr;
-}
-
-// User and system time of every thread of the process (libmpv's decoders and audio included), in ms.
-double processorMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 // The monotonic clock's reading, which every process of the machine shares, in nanoseconds.
@@ -100,6 +89,7 @@ QCoro::Task<double> PlayerBenchRun::openAndWaitForPicture(std::stop_token stop)
     elapsed.start();
     PlaybackRoute route = m_catalog.buildRoute(anime, 1, language, info);
     m_streamUrl = route.url;
+    m_captionUrl = route.subtitleURL.value_or(QUrl());
     m_presenter.show(std::move(route));
     co_await waitFor([this] { return drawnVideo() != nullptr; }, pictureTimeoutMs, stop);
     co_return double(elapsed.nsecsElapsed()) / 1e6;
@@ -132,8 +122,10 @@ QCoro::Task<double> PlayerBenchRun::playAndWaitForPicture(std::stop_token stop)
     QElapsedTimer elapsed;
     elapsed.start();
     co_await m_presenter.presentEpisode(m_catalog, m_catalog.titles().first(), 1, QStringLiteral("hun"), stop);
-    if (m_presenter.route())
+    if (m_presenter.route()) {
         m_streamUrl = m_presenter.route()->url;
+        m_captionUrl = m_presenter.route()->subtitleURL.value_or(QUrl());
+    }
     co_await waitFor([this] { return drawnVideo() != nullptr; }, pictureTimeoutMs, stop);
     co_return double(elapsed.nsecsElapsed()) / 1e6;
 }
@@ -144,24 +136,29 @@ QCoro::Task<> PlayerBenchRun::run(std::stop_token stop)
         co_await waitFor([this] { return !m_catalog.titles().isEmpty(); }, pictureTimeoutMs, stop);
         if (m_mode == u"first-frame") {
             const double ms = co_await playAndWaitForPicture(stop);
-            std::fputs(qPrintable(QStringLiteral("player-first-frame ms=%1 url=%2\n")
-                                      .arg(ms, 0, 'f', 1)
-                                      .arg(m_streamUrl.toString(QUrl::FullyEncoded))),
-                       stdout);
-            std::fflush(stdout);
+            say(QStringLiteral("player-first-frame ms=%1 url=%2 caption=%3")
+                    .arg(ms, 0, 'f', 1)
+                    .arg(m_streamUrl.toString(QUrl::FullyEncoded), m_captionUrl.toString(QUrl::FullyEncoded)));
             co_await SystemClock::instance().sleep(lookingTime, stop);
             QCoreApplication::quit();
         } else if (m_mode == u"cpu") {
+            // The benchmark reads the process's time from outside, from this line on, and ends the process.
             co_await openAndWaitForPicture(stop);
             co_await waitFor([this] { return m_presenter.screen() && !m_presenter.screen()->chromeVisible(); },
                              pictureTimeoutMs, stop);
             int frames = 0;
             const auto counting = connect(m_window, &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
-            const double before = processorMs();
+            const VideoSurface *video = findVideo(m_window->contentItem());
+            const int videoFrames = video ? video->framesDrawn() : 0;
+            say(QStringLiteral("player-playing"));
             co_await SystemClock::instance().sleep(std::chrono::milliseconds(cpuWindowMs), stop);
-            const double spent = processorMs() - before;
             disconnect(counting);
-            finish(QStringLiteral("player-cpu ms=%1 frames=%2").arg(spent, 0, 'f', 1).arg(frames));
+            video = findVideo(m_window->contentItem());
+            say(QStringLiteral("player-drawn video=%1 window=%2")
+                    .arg(video ? video->framesDrawn() - videoFrames : 0)
+                    .arg(frames));
+            // Playing on (the item stays open at its end) until the benchmark has read its figures.
+            co_await SystemClock::instance().sleep(std::chrono::hours(1), stop);
         } else if (m_mode.startsWith(u"cycles=")) {
             const int cycles = m_mode.mid(7).toInt();
             for (int i = 0; i < cycles; ++i) {
@@ -181,10 +178,15 @@ QCoro::Task<> PlayerBenchRun::run(std::stop_token stop)
     }
 }
 
-void PlayerBenchRun::finish(const QString &line)
+void PlayerBenchRun::say(const QString &line)
 {
     std::fputs(qPrintable(line + u'\n'), stdout);
     std::fflush(stdout);
+}
+
+void PlayerBenchRun::finish(const QString &line)
+{
+    say(line);
     QCoreApplication::quit();
 }
 

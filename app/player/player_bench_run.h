@@ -1,9 +1,9 @@
 #pragma once
 // What the player benchmark measures inside the app, started by a launch switch: the time from a play
-// asked of a window at rest (the stream's resolve request) to its first drawn video frame, the processor
-// time spent while an episode plays with its caption and hidden controls, and the memory held after opening
-// and closing the player many times. Each run prints one line on standard output and ends the event loop;
-// scripts/bench reads the line. The first-frame run also says, as it asks for the play, when it does so
+// asked of a window at rest (the stream's resolve request) to its first drawn video frame, the moment from
+// which the processor time is read while an episode plays with its caption and hidden controls, and the
+// memory held after opening and closing the player many times. Each run prints its lines on standard
+// output; scripts/bench reads them. The first-frame run also says, as it asks for the play, when it does so
 // (on the monotonic clock that every process shares) and where its window lies, so that the benchmark can
 // watch the screen for the picture; it stays a moment after its own line, while the benchmark looks.
 
@@ -28,11 +28,12 @@ class PlayerBenchRun : public QObject
 {
     Q_OBJECT
 public:
-    // The processor time is measured over this long, once the controls have hidden.
+    // The processor time is measured over this long, once the controls have hidden; the frames drawn
+    // meanwhile are reported at its end.
     static constexpr int cpuWindowMs = 10000;
 
-    // `mode` is "first-frame", "cpu" or "cycles=N". `transfersUnderWay` counts the app's requests that
-    // have not been answered yet.
+    // `mode` is "first-frame", "cpu" (which plays on until the process is ended) or "cycles=N". `transfersUnderWay`
+    // counts the app's requests that have not been answered yet.
     PlayerBenchRun(QString mode, CatalogModel &catalog, PlayerPresenter &presenter,
                    std::function<int()> transfersUnderWay, QObject *parent = nullptr);
 
@@ -49,6 +50,8 @@ private:
     QCoro::Task<> waitForRest(std::stop_token stop);
     VideoSurface *drawnVideo() const;
     QCoro::Task<> waitFor(std::function<bool()> done, int timeoutMs, std::stop_token stop);
+    void say(const QString &line);
+    // Says `line` and ends the event loop.
     void finish(const QString &line);
 
     QString m_mode;
@@ -57,6 +60,7 @@ private:
     std::function<int()> m_transfersUnderWay;
     QPointer<QQuickWindow> m_window;
     QUrl m_streamUrl;
+    QUrl m_captionUrl; // the caption shown, which the benchmark's baseline is given too
     TaskScope m_scope;
 };
 

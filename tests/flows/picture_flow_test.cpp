@@ -1,7 +1,7 @@
 // The picture the viewer sees, in the real window against the stand-in: paused at a known moment, the
 // corners of the drawn frame match those of the source's still of that moment (so the picture is the
 // right way up, and not black), in the player, in picture in picture, and back in the player once the
-// small window is closed.
+// small window is closed; through libmpv's software renderer and through its GL renderer alike.
 
 #include "player_flow.h"
 #include "test_support.h"
@@ -119,11 +119,12 @@ VideoSurface *surfaceIn(QQuickItem *item)
     return nullptr;
 }
 
-class PictureFlow : public PlayerFlowBase
+class PictureFlow : public PlayerFlowBase, public testing::WithParamInterface<const char *>
 {
 protected:
     void SetUp() override
     {
+        qputenv("ORVANE_VIDEO_RENDERING", GetParam());
         PlayerFlowBase::SetUp();
         if (HasFatalFailure())
             return;
@@ -154,10 +155,18 @@ protected:
         return last;
     }
 
+    void TearDown() override
+    {
+        PlayerFlowBase::TearDown();
+        qunsetenv("ORVANE_VIDEO_RENDERING");
+    }
+
     QImage still;
 };
 
-TEST_F(PictureFlow, TheFrameIsTheRightWayUpInThePlayerAndInPictureInPicture)
+INSTANTIATE_TEST_SUITE_P(Rendering, PictureFlow, testing::Values("software", "opengl"));
+
+TEST_P(PictureFlow, TheFrameIsTheRightWayUpInThePlayerAndInPictureInPicture)
 {
     ASSERT_TRUE(waitUntil([&] { return playback() && playback()->phase() == PlaybackPhase::Playing; }, 30s));
     VideoSurface *main = surfaceIn(window->contentItem());

@@ -7,6 +7,7 @@
 #include "test_support.h"
 
 #include "platform/mpv_player.h"
+#include "platform/software_video.h"
 #include "platform/transfer.h"
 #include "platform/video_surface.h"
 
@@ -103,7 +104,39 @@ protected:
     qint64 animeId = 0;
 };
 
-TEST_F(MpvPlayerTest, PlaysHlsAndMp4OverVerifiedTlsAndDrawsThem)
+// The drivers that draw on the processor, by the names they give, against GPU drivers' names.
+TEST(SoftwareGlRenderer, IsToldByTheDriversName)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa DRI swrast", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto &[name, software] : cases)
+        EXPECT_EQ(isSoftwareGlRenderer(name), software) << name;
+}
+
+// The surfaces' tests run once for each way of drawing: libmpv's software renderer into a texture, and its
+// GL renderer straight into the window. Either is chosen when a surface first draws.
+class MpvSurfaceTest : public MpvPlayerTest, public testing::WithParamInterface<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("ORVANE_VIDEO_RENDERING", GetParam());
+        MpvPlayerTest::SetUp();
+    }
+    void TearDown() override { qunsetenv("ORVANE_VIDEO_RENDERING"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Rendering, MpvSurfaceTest, testing::Values("software", "opengl"));
+
+TEST_P(MpvSurfaceTest, PlaysHlsAndMp4OverVerifiedTlsAndDrawsThem)
 {
     // The software GL driver keeps a few allocations in a library that is unloaded before the leak
     // report, where they cannot be told from ours; what is allocated while drawing is not checked.
@@ -175,7 +208,7 @@ TEST_F(MpvPlayerTest, AStreamOpenedAheadIsReadAtOnceAndHeldUntilASurfaceAttaches
 
 // A surface that does not fill its window is drawn in its own place only: the window around it keeps its
 // own colour, and the picture inside is the test pattern.
-TEST_F(MpvPlayerTest, DrawsASurfaceSmallerThanItsWindowInItsPlaceOnly)
+TEST_P(MpvSurfaceTest, DrawsASurfaceSmallerThanItsWindowInItsPlaceOnly)
 {
     ORVANE_LEAKS_UNCHECKED_HERE;
     MpvPlayer player(MpvPlayer::Output::Surface);
