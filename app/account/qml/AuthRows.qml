@@ -35,7 +35,7 @@ ColumnLayout {
             focus: true
             title: "Email"
             text: rows.model.email
-            placeholderText: rows.model.emailPlaceholder
+            hint: rows.model.emailPlaceholder
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             onTextEdited: rows.model.email = email.text
             onAccepted: rows.model.submit()
@@ -57,7 +57,7 @@ ColumnLayout {
                 objectName: "auth.username"
                 title: "Username"
                 text: rows.model.username
-                placeholderText: rows.model.usernamePlaceholder
+                hint: rows.model.usernamePlaceholder
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 onTextEdited: rows.model.username = username.text
                 onAccepted: rows.model.submit()
@@ -78,7 +78,7 @@ ColumnLayout {
             title: "Password"
             secure: !rows.model.showingPassword
             text: rows.model.password
-            placeholderText: rows.model.passwordPlaceholder
+            hint: rows.model.passwordPlaceholder
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             onTextEdited: rows.model.password = password.text
             onAccepted: rows.model.submit()
@@ -124,7 +124,7 @@ ColumnLayout {
                 title: "Verification code"
                 implicitHeight: 28
                 text: rows.model.code
-                placeholderText: rows.model.codePlaceholder
+                hint: rows.model.codePlaceholder
                 inputMethodHints: Qt.ImhDigitsOnly
                 font.family: "monospace"
                 font.pixelSize: 18
