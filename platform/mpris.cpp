@@ -66,6 +66,8 @@ QVariantMap MprisService::metadata() const
     map.insert(QStringLiteral("xesam:title"), m_state.title);
     if (!m_state.artist.isEmpty())
         map.insert(QStringLiteral("xesam:artist"), QStringList{m_state.artist});
+    if (!m_state.artwork.isEmpty())
+        map.insert(QStringLiteral("mpris:artUrl"), m_state.artwork.toString(QUrl::FullyEncoded));
     if (m_state.lengthMicros > 0)
         map.insert(QStringLiteral("mpris:length"), qlonglong(m_state.lengthMicros));
     return map;
@@ -83,9 +85,14 @@ void MprisService::setState(const State &state)
         changed.insert(QStringLiteral("PlaybackStatus"), playbackStatus());
     if (old.rate != state.rate)
         changed.insert(QStringLiteral("Rate"), state.rate);
-    if (old.title != state.title || old.artist != state.artist || old.lengthMicros != state.lengthMicros
-        || (old.status == Status::Stopped) != (state.status == Status::Stopped))
+    const bool stoppedChanged = (old.status == Status::Stopped) != (state.status == Status::Stopped);
+    if (old.title != state.title || old.artist != state.artist || old.artwork != state.artwork
+        || old.lengthMicros != state.lengthMicros || stoppedChanged)
         changed.insert(QStringLiteral("Metadata"), metadata());
+    if (old.hasNext != state.hasNext || stoppedChanged)
+        changed.insert(QStringLiteral("CanGoNext"), canGoNext());
+    if (old.hasPrevious != state.hasPrevious || stoppedChanged)
+        changed.insert(QStringLiteral("CanGoPrevious"), canGoPrevious());
     announce(changed);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // Now Playing on the desktop: the MPRIS player (org.mpris.MediaPlayer2 and its Player interface) on the
-// session bus. It shows what the app publishes (title, episode, length, position, rate, status) and hands
-// every command on as a signal; what a command does is the app's business. Next and previous are not
-// offered.
+// session bus. It shows what the app publishes (title, episode, cover, length, position, rate, status) and hands
+// every command on as a signal; what a command does is the app's business. Next and previous are offered
+// while the app says there is an item to go to.
 
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <functional>
@@ -49,8 +50,11 @@ public:
         Status status = Status::Stopped;
         QString title;
         QString artist;          // empty for none
+        QUrl artwork;            // the cover's address; empty for none
         qint64 lengthMicros = 0; // 0 when not known
         double rate = 1;         // never 0: a pause is told by the status
+        bool hasNext = false;
+        bool hasPrevious = false;
 
         friend bool operator==(const State &, const State &) = default;
     };
@@ -85,16 +89,25 @@ public:
     qlonglong position() const { return m_positionSource ? m_positionSource() : 0; }
     double minimumRate() const { return 0.5; }
     double maximumRate() const { return 2.0; }
-    bool canGoNext() const { return false; }
-    bool canGoPrevious() const { return false; }
+    bool canGoNext() const { return m_state.status != Status::Stopped && m_state.hasNext; }
+    bool canGoPrevious() const { return m_state.status != Status::Stopped && m_state.hasPrevious; }
     bool canControl() const { return true; }
 
 public slots:
     // Called through the generated adaptors.
     void Raise() {}
     void Quit() {}
-    void Next() {}
-    void Previous() {}
+    // MPRIS asks that a command the player cannot carry out does nothing.
+    void Next()
+    {
+        if (canGoNext())
+            emit nextRequested();
+    }
+    void Previous()
+    {
+        if (canGoPrevious())
+            emit previousRequested();
+    }
     void Pause() { emit pauseRequested(); }
     void PlayPause() { emit playPauseRequested(); }
     void Stop() { emit pauseRequested(); }
@@ -110,6 +123,8 @@ signals:
     void playPauseRequested();
     void seekRequested(qlonglong offsetMicros);
     void positionRequested(qlonglong micros);
+    void nextRequested();
+    void previousRequested();
 
 private:
     QString trackId() const;

@@ -248,12 +248,15 @@ void MpvPlayer::openAhead(const QUrl &url)
     m_ahead = url;
 }
 
-MediaPlayer::Item MpvPlayer::openFile(const QByteArray &bytes)
+MediaPlayer::Item MpvPlayer::openFile(const QByteArray &bytes, const QString &title)
 {
     Q_ASSERT(m_output == Output::Audio);
     startItem();
+    // The title goes in libmpv's length-prefixed form, so that no character of it can end the option.
+    const QByteArray name = title.toUtf8();
+    const QByteArray options = "force-media-title=%" + QByteArray::number(name.size()) + '%' + name;
     // libmpv's memory stream takes the file's bytes written out in hexadecimal.
-    load("hex://" + bytes.toHex(), nullptr);
+    load("hex://" + bytes.toHex(), options.constData());
     return m_current;
 }
 

@@ -55,7 +55,9 @@ public:
     Item open(const QUrl &url) override;
     void openAhead(const QUrl &url) override;
     // Replaces the current item by the file held in `bytes`, read from memory; for Output::Audio only.
-    Item openFile(const QByteArray &bytes);
+    // `title` names it to the sound server: libmpv would name the stream after its address, which holds
+    // the whole file, and a sound server drops a client that sends a name that long.
+    Item openFile(const QByteArray &bytes, const QString &title);
     void close() override;
     Item currentItem() const override { return m_current; }
     void play() override;

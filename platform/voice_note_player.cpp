@@ -41,7 +41,7 @@ void VoiceNotePlayer::play(const QByteArray &file)
     }
     m_duration = 0;
     setPosition(0);
-    m_item = m_player->openFile(file);
+    m_item = m_player->openFile(file, streamTitle);
     m_player->play();
     setPlaying(true);
 }

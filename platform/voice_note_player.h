@@ -19,6 +19,9 @@ class VoiceNotePlayer : public QObject
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     Q_PROPERTY(double position READ position NOTIFY positionChanged)
 public:
+    // What the desktop's sound mixer calls a note that plays.
+    static inline const QString streamTitle = QStringLiteral("Voice note");
+
     explicit VoiceNotePlayer(QObject *parent = nullptr);
     ~VoiceNotePlayer() override;
 

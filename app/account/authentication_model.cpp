@@ -14,8 +14,10 @@ AuthenticationModel::AuthenticationModel(Services services, PresentationModel *p
     // Each presentation shows an empty sheet, whatever the last one left.
     if (presentation)
         connect(presentation, &PresentationModel::presentedChanged, this, [this] {
-            if (m_presentation && m_presentation->isPresented())
+            if (m_presentation && m_presentation->isPresented()) {
                 reset();
+                emit presentedAnew();
+            }
         });
 }
 

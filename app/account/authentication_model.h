@@ -120,6 +120,8 @@ signals:
     void changed();
     // The sheet was dismissed by a successful operation or by "Close".
     void dismissed();
+    // The sheet was presented anew, empty: its first field takes the keyboard.
+    void presentedAnew();
 
 private:
     struct Input

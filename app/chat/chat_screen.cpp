@@ -255,6 +255,16 @@ void ChatScreen::send()
     m_actions.start([this](std::stop_token stop) { return sendDraft(stop); });
 }
 
+bool ChatScreen::handleComposerKey(int key, int modifiers)
+{
+    const auto mods = Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier;
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || mods != Qt::NoModifier)
+        return false;
+    if (signedIn())
+        send();
+    return true;
+}
+
 QCoro::Task<> ChatScreen::sendDraft(std::stop_token stop)
 {
     const QString typed = chat::trimmedDraft(m_draft);

@@ -182,6 +182,9 @@ public:
 
     // The composer's send button: the draft, with the reply's quote when one is set.
     Q_INVOKABLE void send();
+    // A key in the composer's field: Return (or Enter) sends, and is taken even when there is nothing to
+    // send, so that it never breaks the line; Shift+Return is left to the field, which breaks the line.
+    Q_INVOKABLE bool handleComposerKey(int key, int modifiers);
     Q_INVOKABLE void replyToMessage(qint64 id);
     Q_INVOKABLE void cancelReply();
     Q_INVOKABLE void deleteMessage(qint64 id);

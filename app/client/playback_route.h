@@ -32,7 +32,8 @@ struct PlaybackRoute
     std::optional<QString> subtitleMessage;
     std::optional<StreamInfo> info;
     Action reload;
-    Action next; // empty when there is no next episode to go on to
+    Action next;     // empty when there is no next episode to go on to
+    Action previous; // empty for the first episode
 };
 
 // The resume key of an episode.

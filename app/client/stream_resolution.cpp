@@ -113,6 +113,11 @@ PlaybackRoute CatalogModel::buildRoute(const Anime &anime, int episode, const QS
             return resolveRoute(catalog, anime, episode + 1, language, false, std::move(stop));
         };
     }
+    if (episode > 1) {
+        route.previous = [catalog, anime, episode, language](std::stop_token stop) {
+            return resolveRoute(catalog, anime, episode - 1, language, false, std::move(stop));
+        };
+    }
     return route;
 }
 

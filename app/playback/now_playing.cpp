@@ -22,6 +22,8 @@ NowPlaying::NowPlaying(Clock &clock, MprisService *mpris, ScreenSaverInhibitor *
     connect(m_mpris, &MprisService::seekRequested, this, [this](qlonglong micros) { skip(double(micros) / 1e6); });
     connect(m_mpris, &MprisService::positionRequested, this,
             [this](qlonglong micros) { changePosition(double(micros) / 1e6); });
+    connect(m_mpris, &MprisService::nextRequested, this, &NowPlaying::next);
+    connect(m_mpris, &MprisService::previousRequested, this, &NowPlaying::previous);
 }
 
 NowPlaying::~NowPlaying() = default;
@@ -54,11 +56,15 @@ void NowPlaying::configureRemoteCommands()
                             QStringLiteral("orvane.instance%1").arg(QCoreApplication::applicationPid()));
 }
 
-void NowPlaying::setItem(const QString &title, const QString &artist)
+void NowPlaying::setItem(const QString &title, const QString &artist, const QUrl &artwork, bool hasNext,
+                         bool hasPrevious)
 {
     NowPlayingInfo info = m_info.value_or(NowPlayingInfo{});
     info.title = title;
     info.artist = artist.isEmpty() ? std::nullopt : std::optional(artist);
+    info.artwork = artwork;
+    info.hasNext = hasNext;
+    info.hasPrevious = hasPrevious;
     info.rate = 0;
     info.writtenAt = monotonicSeconds();
     publish(info);
@@ -110,6 +116,9 @@ void NowPlaying::publish(NowPlayingInfo info)
         state.status = m_info->rate > 0 ? MprisService::Status::Playing : MprisService::Status::Paused;
         state.title = m_info->title.value_or(QString());
         state.artist = m_info->artist.value_or(QString());
+        state.artwork = m_info->artwork;
+        state.hasNext = m_info->hasNext;
+        state.hasPrevious = m_info->hasPrevious;
         state.lengthMicros = m_info->duration ? qint64(std::llround(*m_info->duration * 1e6)) : 0;
         state.rate = m_info->rate > 0 ? m_info->rate : m_mpris->state().rate;
         m_mpris->setState(state);
@@ -153,6 +162,16 @@ void NowPlaying::skip(double delta)
 void NowPlaying::changePosition(double seconds)
 {
     later([seconds](Playback &playback) { playback.remoteSeek(seconds); });
+}
+
+void NowPlaying::next()
+{
+    later([](Playback &playback) { playback.playNext(); });
+}
+
+void NowPlaying::previous()
+{
+    later([](Playback &playback) { playback.playPrevious(); });
 }
 
 void NowPlaying::updateInhibition()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,9 @@ struct NowPlayingInfo
 {
     std::optional<QString> title;
     std::optional<QString> artist;
+    QUrl artwork; // the title's cover; empty for none
+    bool hasNext = false;
+    bool hasPrevious = false;
     std::optional<double> duration; // seconds
     std::optional<double> elapsed;  // seconds, at `writtenAt`
     double rate = 0;
@@ -51,9 +55,10 @@ public:
     void configureRemoteCommands();
     bool commandsConfigured() const { return m_configured; }
 
-    // A new episode: title, artist (none when empty) and rate 0; duration and time are kept until the next
-    // update provides them.
-    void setItem(const QString &title, const QString &artist);
+    // A new episode: title, artist (none when empty), cover, whether there is an episode after it and one
+    // before it, and rate 0; duration and time are kept until the next update provides them.
+    void setItem(const QString &title, const QString &artist, const QUrl &artwork = {}, bool hasNext = false,
+                 bool hasPrevious = false);
     // Duration and elapsed time when they are valid numbers, and the rate: `rate` while playing, else 0.
     void update(bool playing, double elapsed, double duration, double rate);
     void clear();
@@ -68,6 +73,8 @@ public:
     void pause();
     void skip(double delta);
     void changePosition(double seconds);
+    void next();
+    void previous();
 
 signals:
     void infoChanged();

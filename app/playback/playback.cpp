@@ -104,7 +104,9 @@ void Playback::load(PlaybackRoute route)
     setSubtitle({});
     // Every episode the player opens is what the desktop shows, not only the first one.
     if (m_nowPlaying.current() == this)
-        m_nowPlaying.setItem(m_route.title, m_route.episodeLabel);
+        m_nowPlaying.setItem(m_route.title, m_route.episodeLabel,
+                             m_route.anime ? m_route.anime->cover.value_or(QUrl()) : QUrl(), bool(m_route.next),
+                             bool(m_route.previous));
 
     if (m_route.url.isLocalFile() && !localFileExists(m_route.url)) {
         fail(Texts::offlineMissing, false);
@@ -427,13 +429,23 @@ void Playback::seek(double seconds)
 
 void Playback::playNext()
 {
-    if (!m_route.next || isLoading())
+    playRoute(m_route.next);
+}
+
+void Playback::playPrevious()
+{
+    playRoute(m_route.previous);
+}
+
+void Playback::playRoute(const PlaybackRoute::Action &action)
+{
+    if (!action || isLoading())
         return;
     newGeneration();
     setPhase(PlaybackPhase::Loading);
     setError(std::nullopt);
     startTimeout();
-    loadWhenResolved(m_route.next);
+    loadWhenResolved(action);
 }
 
 void Playback::restart()

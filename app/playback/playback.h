@@ -117,6 +117,8 @@ public:
     // Transport.
     Q_INVOKABLE void seek(double seconds);
     Q_INVOKABLE void playNext();
+    // The episode before this one, where there is one (the desktop's media controls offer it).
+    void playPrevious();
     Q_INVOKABLE void restart();
     void setSleepTimer(std::optional<double> seconds);
     Q_INVOKABLE void setSleepTimerSeconds(double seconds) { setSleepTimer(seconds); }
@@ -213,6 +215,7 @@ private:
     void fail(const QString &message, bool retryable);
     // Loads the route that `resolve` gives, unless another load, failure or stop came first.
     void loadWhenResolved(PlaybackRoute::Action resolve);
+    void playRoute(const PlaybackRoute::Action &action);
 
     // Resume and history.
     void saveResume();

@@ -60,6 +60,11 @@ DRAWN_DISABLED = {
     "--screen=HomeLayout": ["Move up Continue watching"],
 }
 
+# Fields that a screen reports by their titles, never by the hint inside them, each with its role.
+FIELD_NAMES = {
+    "--screen=SignIn": [(pyatspi.ROLE_TEXT, "Email"), (pyatspi.ROLE_PASSWORD_TEXT, "Password")],
+}
+
 CONTROLS = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
     pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_SLIDER,
@@ -207,6 +212,11 @@ def faults_of(objects, switches):
                 faults.append("%s %r is drawn disabled but reported enabled" % (obj.getRoleName(), name))
     for name in sorted(disabled):
         faults.append("%r, drawn disabled, is not reported at all" % name)
+    fields = {(role, name) for _, role, name, _, _, _, _ in objects}
+    for switch in switches:
+        for role, name in FIELD_NAMES.get(switch, []):
+            if (role, name) not in fields:
+                faults.append("no field is called %r" % name)
     # A screen shown alone says what it is: its title is read as a heading.
     if any(switch.startswith("--screen=") for switch in switches):
         if not any(role == pyatspi.ROLE_HEADING and name.strip() for _, role, name, _, _, _, _ in objects):

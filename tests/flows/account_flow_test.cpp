@@ -115,6 +115,40 @@ TEST_F(SignInFlow, RegistersWithTheMailedCodeSignsOutAndKeepsWhatWasTypedAfterAW
     EXPECT_EQ(control(QStringLiteral("auth.password"))->property("echoMode").toInt(), 0);
 }
 
+TEST_F(SignInFlow, OpensOnTheEmailFieldAndATitleClickFocusesItsField)
+{
+    const auto focused = [&](const QString &name) {
+        return waitUntil([&] { return control(name) && control(name)->hasActiveFocus(); });
+    };
+    // The window comes forward as a desktop brings a new one, with no click into it.
+    window->requestActivate();
+    ASSERT_TRUE(waitUntil([&] { return window->isActive(); }));
+    ASSERT_TRUE(control(QStringLiteral("sheet.panel")));
+    EXPECT_TRUE(focused(QStringLiteral("auth.email")));
+    QTest::keyClick(window, 'a');
+    EXPECT_EQ(textOf(QStringLiteral("auth.email")), QStringLiteral("a"));
+
+    click(QStringLiteral("auth.passwordRow.title"));
+    EXPECT_TRUE(focused(QStringLiteral("auth.password")));
+    click(QStringLiteral("auth.emailRow.title"));
+    EXPECT_TRUE(focused(QStringLiteral("auth.email")));
+    click(QStringLiteral("auth.mode.register"));
+    click(QStringLiteral("auth.usernameRow.title"));
+    EXPECT_TRUE(focused(QStringLiteral("auth.username")));
+    // Each input is called by its title, not by the hint inside it. The password field's name is left to the
+    // screen reader's walk: Qt blanks it inside the process and its bridge reads the placeholder instead.
+    EXPECT_EQ(reportedName(window, QStringLiteral("auth.email")), QStringLiteral("Email"));
+    EXPECT_EQ(reportedName(window, QStringLiteral("auth.username")), QStringLiteral("Username"));
+
+    // Presented again after it was left on another field: it starts on the e-mail field once more.
+    click(QStringLiteral("auth.passwordRow.title"));
+    ASSERT_TRUE(focused(QStringLiteral("auth.password")));
+    click(QStringLiteral("auth.close"));
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("sheet.panel")); }));
+    click(QStringLiteral("account.signIn"));
+    EXPECT_TRUE(focused(QStringLiteral("auth.email")));
+}
+
 TEST_F(SettingsFlow, SwitchesWriteAtOnceTheLanguageAppliesAndTheHistoryGoesAfterTheQuestion)
 {
     Settings &settings = root->settings();

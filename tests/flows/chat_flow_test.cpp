@@ -54,6 +54,36 @@ protected:
 
 } // namespace
 
+TEST_F(ChatFlow, ReturnSendsAndShiftReturnBreaksTheLine)
+{
+    APIClient &api = root->api();
+    ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
+    await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    standin->seedSocial(
+        QJsonObject{{"users", QJsonArray{QJsonObject{{"username", "mira"}, {"password", "mira-secret-1"}}}}});
+    ASSERT_TRUE(root->navigator().openScreenAbout(QStringLiteral("Chat"), QStringLiteral("mira")));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown() && !chat()->loading(); }));
+    click(QStringLiteral("chat.field"));
+    ASSERT_TRUE(waitUntil([&] { return control(QStringLiteral("chat.field"))->hasActiveFocus(); }));
+
+    // Return with nothing typed sends nothing and adds no line.
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(textOf(QStringLiteral("chat.field")), QString());
+    type(QStringLiteral("see you"));
+    QTest::keyClick(window, Qt::Key_Return, Qt::ShiftModifier);
+    type(QStringLiteral("at eight"));
+    EXPECT_EQ(chat()->messageCount(), 0) << "Shift+Return only breaks the line";
+    EXPECT_EQ(chat()->draft(), QStringLiteral("see you\nat eight"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return idOf(QStringLiteral("see you\nat eight")) > 0; }));
+    EXPECT_EQ(chat()->messageCount(), 1);
+    EXPECT_EQ(textOf(QStringLiteral("chat.field")), QString());
+    // The keypad's Enter sends as well.
+    type(QStringLiteral("ok"));
+    QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(waitUntil([&] { return idOf(QStringLiteral("ok")) > 0; }));
+}
+
 TEST_F(ChatFlow, SendsRepliesToAndDeletesMessages)
 {
     APIClient &api = root->api();

@@ -1,5 +1,6 @@
 // Voice notes end to end on this machine: recorded from a source the test feeds through the real
-// encoder, probed with ffprobe, played back through the audio-only libmpv player; and another user's
+// encoder, probed with ffprobe, played back through the audio-only libmpv player and heard at the output
+// of a sound server of the test's own; and another user's
 // bytes that are no voice note (a playlist, an address, garbage) fail without being followed anywhere.
 
 #include "test_support.h"
@@ -7,6 +8,7 @@
 #include "platform/voice_note_player.h"
 #include "platform/voice_recorder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <numbers>
 
@@ -143,6 +147,82 @@ QJsonObject probe(const QString &path)
     return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
 }
 
+// A sound server of the test's own: a PulseAudio daemon in a runtime folder below the test's home, with
+// one null sink as its default output, whose monitor the test records. The test process is its client.
+class SoundServer
+{
+public:
+    SoundServer()
+    {
+        const QString runtime = test::testHome() + QStringLiteral("/pulse");
+        QDir().mkpath(runtime);
+        m_socket = runtime + QStringLiteral("/native");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), runtime);
+        environment.insert(QStringLiteral("HOME"), runtime);
+        m_daemon.setProcessEnvironment(environment);
+        m_daemon.setProcessChannelMode(QProcess::MergedChannels);
+        m_daemon.start(
+            QStringLiteral("pulseaudio"),
+            {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+             QStringLiteral("--use-pid-file=no"), QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no"),
+             QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=out rate=%1 channels=1").arg(rate),
+             QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_socket});
+        qputenv("PULSE_SERVER", (QStringLiteral("unix:") + m_socket).toUtf8());
+    }
+
+    ~SoundServer()
+    {
+        m_recorder.kill();
+        m_recorder.waitForFinished(5000);
+        m_daemon.terminate();
+        m_daemon.waitForFinished(5000);
+        qunsetenv("PULSE_SERVER");
+    }
+
+    bool ready()
+    {
+        return test::waitUntil([&] { return QFile::exists(m_socket) || m_daemon.state() == QProcess::NotRunning; })
+            && m_daemon.state() == QProcess::Running;
+    }
+
+    QByteArray log() { return m_daemon.readAll(); }
+
+    // Records what the server plays, as 16-bit mono samples, until stopRecording().
+    void startRecording()
+    {
+        m_recorder.start(QStringLiteral("parec"),
+                         {QStringLiteral("--device=out.monitor"), QStringLiteral("--raw"),
+                          QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(rate),
+                          QStringLiteral("--channels=1")});
+        EXPECT_TRUE(m_recorder.waitForStarted());
+    }
+
+    std::vector<int16_t> stopRecording()
+    {
+        m_recorder.terminate();
+        m_recorder.waitForFinished(5000);
+        const QByteArray bytes = m_recorder.readAllStandardOutput();
+        std::vector<int16_t> samples(size_t(bytes.size()) / sizeof(int16_t));
+        std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(int16_t));
+        return samples;
+    }
+
+private:
+    QString m_socket;
+    QProcess m_daemon;
+    QProcess m_recorder;
+};
+
+int peak(const std::vector<int16_t> &samples)
+{
+    int loudest = 0;
+    for (const int16_t sample : samples)
+        loudest = std::max(loudest, std::abs(int(sample)));
+    return loudest;
+}
+
 TEST(VoiceRecorder, RecordsMpeg4AacAt44100HzMonoOfTheRecordedLength)
 {
     for (const double seconds : {1.5, 0.01}) {
@@ -255,6 +335,30 @@ TEST(VoiceNotePlayer, PlaysARecordedNoteToItsEnd)
     test::unwind();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_TRUE(failed.isEmpty());
+}
+
+TEST(VoiceNotePlayer, IsHeardThroughTheSoundServer)
+{
+    // Long enough that its bytes in hexadecimal pass a megabyte, as a note's address to libmpv does.
+    const QByteArray note = record(40);
+    ASSERT_GT(note.size() * 2, 1'000'000);
+    SoundServer server;
+    ASSERT_TRUE(server.ready()) << server.log().toStdString();
+    server.startRecording();
+
+    VoiceNotePlayer player;
+    QSignalSpy started(&player, &VoiceNotePlayer::started);
+    QSignalSpy failed(&player, &VoiceNotePlayer::failed);
+    player.play(note);
+    ASSERT_TRUE(test::waitUntil([&] { return !started.isEmpty() || !failed.isEmpty(); }, 20s));
+    ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
+    // Two seconds of what the server played: the note's tone, not the silence of a dropped client.
+    ASSERT_TRUE(test::waitUntil([&] { return player.position() >= 2 || !player.playing(); }, 20s));
+    const std::vector<int16_t> heard = server.stopRecording();
+    EXPECT_TRUE(player.playing());
+    player.stop();
+    EXPECT_GT(heard.size(), size_t(rate));
+    EXPECT_GT(peak(heard), 4000) << server.log().toStdString();
 }
 
 TEST(VoiceNotePlayer, FailsOnBytesThatAreNoNoteAndFollowsNothing)

@@ -18,6 +18,9 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -140,6 +143,21 @@ QString playerctl(const QString &player, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+// Reads a property of the player's MPRIS object over a connection of its own, as a desktop does, without
+// blocking the event loop that answers.
+QVariant mprisProperty(const QString &service, const QString &name)
+{
+    QDBusConnection desktop = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("desktop"));
+    QDBusMessage get
+        = QDBusMessage::createMethodCall(service, QString::fromLatin1(MprisService::objectPath),
+                                         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.mpris.MediaPlayer2.Player") << name;
+    QDBusPendingCall call = desktop.asyncCall(get);
+    if (!test::waitUntil([&] { return call.isFinished(); }, 20s) || call.isError())
+        return {};
+    return call.reply().arguments().value(0).value<QDBusVariant>().variant();
+}
+
 // A screen saver of the test's own on the test bus, under a name of its own.
 class FakeScreenSaver : public QObject
 {
@@ -202,6 +220,64 @@ TEST_F(PlaybackEngineTest, TheDesktopSeesAndSteersThePlayerAndItsScreenStaysAwak
     EXPECT_EQ(playerctl(name, {QStringLiteral("status")}), QStringLiteral("Stopped"));
     EXPECT_TRUE(test::waitUntil([&] { return screenSaver.held == 0; }));
     bus.unregisterService(screenSaverName);
+}
+
+TEST_F(PlaybackEngineTest, TheDesktopSeesTheCoverAndGoesToTheNextAndPreviousEpisodes)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("playerctl")).isEmpty()) << "playerctl is missing";
+    const QUrl cover(QStringLiteral("https://covers.example/frieren.jpg"));
+    // Episodes 1 to 3 of one title: each route goes on to its neighbours, as the catalogue builds them.
+    std::function<PlaybackRoute(int)> episode = [&](int number) {
+        PlaybackRoute made = route(QStringLiteral("video.mp4"));
+        made.episode = number;
+        made.key = routeKey(animeId, number);
+        made.episodeLabel = QStringLiteral("Episode %1").arg(number);
+        made.anime->cover = cover;
+        const auto to = [&episode](int other) {
+            return [&episode, other](std::stop_token) -> QCoro::Task<PlaybackRoute> { co_return episode(other); };
+        };
+        if (number < 3)
+            made.next = to(number + 1);
+        if (number > 1)
+            made.previous = to(number - 1);
+        return made;
+    };
+
+    MprisService mpris(QStringLiteral("Orvane"), QStringLiteral("orvane"));
+    NowPlaying nowPlaying(clock, &mpris);
+    auto playback = make(episode(2), nowPlaying);
+    playback->start();
+    const QString service = mpris.serviceName();
+    const QString name = service.mid(QStringLiteral("org.mpris.MediaPlayer2.").size());
+    ASSERT_FALSE(name.isEmpty());
+    const auto playingEpisode = [&](int number) {
+        return test::waitUntil(
+            [&] { return playback->route().episode == number && playback->phase() == PlaybackPhase::Playing; }, 20s);
+    };
+    ASSERT_TRUE(playingEpisode(2));
+
+    EXPECT_EQ(playerctl(name, {QStringLiteral("metadata"), QStringLiteral("mpris:artUrl")}), cover.toString());
+    EXPECT_EQ(mprisProperty(service, QStringLiteral("CanGoNext")), QVariant(true));
+    EXPECT_EQ(mprisProperty(service, QStringLiteral("CanGoPrevious")), QVariant(true));
+
+    playerctl(name, {QStringLiteral("next")});
+    ASSERT_TRUE(playingEpisode(3));
+    EXPECT_EQ(playerctl(name, {QStringLiteral("metadata"), QStringLiteral("artist")}), QStringLiteral("Episode 3"));
+    // The last episode: nothing after it, and a Next that arrives anyway changes nothing.
+    EXPECT_EQ(mprisProperty(service, QStringLiteral("CanGoNext")), QVariant(false));
+    EXPECT_EQ(mprisProperty(service, QStringLiteral("CanGoPrevious")), QVariant(true));
+    playerctl(name, {QStringLiteral("next")});
+
+    playerctl(name, {QStringLiteral("previous")});
+    ASSERT_TRUE(playingEpisode(2));
+    playerctl(name, {QStringLiteral("previous")});
+    ASSERT_TRUE(playingEpisode(1));
+    EXPECT_EQ(mprisProperty(service, QStringLiteral("CanGoPrevious")), QVariant(false));
+    EXPECT_EQ(mprisProperty(service, QStringLiteral("CanGoNext")), QVariant(true));
+
+    playback->stop();
+    EXPECT_EQ(mprisProperty(service, QStringLiteral("CanGoNext")), QVariant(false));
+    EXPECT_EQ(playerctl(name, {QStringLiteral("metadata"), QStringLiteral("mpris:artUrl")}), QString());
 }
 
 } // namespace

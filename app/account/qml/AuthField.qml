@@ -4,13 +4,15 @@ import Orvane.Kit
 import Orvane.Account
 
 // One input row of the sign-in sheet: an icon tile in the accent, the upper-cased title and, under it,
-// the input given as the row's content. The row shows the focus ring while its input has the keyboard.
+// the input given as the row's content. The row shows the focus ring while its input has the keyboard, and
+// a click on the title gives the input the keyboard, as a label's does.
 Rectangle {
     id: field
 
     required property string symbol
     required property string title
-    property bool inputFocused: false
+    required property Item input
+    readonly property bool inputFocused: field.input.activeFocus
     default property alias content: slot.data
 
     implicitHeight: row.implicitHeight + 20
@@ -52,11 +54,16 @@ Rectangle {
             spacing: 2
 
             OText {
+                objectName: field.objectName + ".title"
                 text: Account.fieldTitle(field.title)
                 color: Qt.alpha(Theme.text, 0.42)
                 font.pixelSize: 9
                 font.weight: Font.Black
                 font.letterSpacing: 1.2
+
+                TapHandler {
+                    onTapped: field.input.forceActiveFocus(Qt.MouseFocusReason)
+                }
             }
             RowLayout {
                 id: slot

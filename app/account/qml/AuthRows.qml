@@ -5,7 +5,7 @@ import Orvane.Account
 
 // The input rows of the sign-in sheet in their mode: the e-mail and the password always, the user name
 // while an account is being created, the mailed code while it is being confirmed. Enter in any of them
-// submits. What is typed goes to the model as typed.
+// submits. What is typed goes to the model as typed. The sheet opens with the keyboard on the e-mail field.
 ColumnLayout {
     id: rows
 
@@ -13,19 +13,29 @@ ColumnLayout {
 
     spacing: 12
 
+    // Every presentation starts on the e-mail field, whichever field the last one ended on.
+    Connections {
+        target: rows.model
+
+        function onPresentedAnew() {
+            email.focus = true;
+        }
+    }
     AuthField {
         Layout.fillWidth: true
+        objectName: "auth.emailRow"
         symbol: "envelope.fill"
         title: "Email"
-        inputFocused: email.activeFocus
+        input: email
 
         AuthInput {
             id: email
 
             objectName: "auth.email"
+            focus: true
             title: "Email"
             text: rows.model.email
-            placeholderText: rows.model.emailPlaceholder
+            hint: rows.model.emailPlaceholder
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             onTextEdited: rows.model.email = email.text
             onAccepted: rows.model.submit()
@@ -36,9 +46,10 @@ ColumnLayout {
 
         AuthField {
             width: parent.width
+            objectName: "auth.usernameRow"
             symbol: "person.fill"
             title: "Username"
-            inputFocused: username.activeFocus
+            input: username
 
             AuthInput {
                 id: username
@@ -46,7 +57,7 @@ ColumnLayout {
                 objectName: "auth.username"
                 title: "Username"
                 text: rows.model.username
-                placeholderText: rows.model.usernamePlaceholder
+                hint: rows.model.usernamePlaceholder
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 onTextEdited: rows.model.username = username.text
                 onAccepted: rows.model.submit()
@@ -55,9 +66,10 @@ ColumnLayout {
     }
     AuthField {
         Layout.fillWidth: true
+        objectName: "auth.passwordRow"
         symbol: "lock.fill"
         title: "Password"
-        inputFocused: password.activeFocus
+        input: password
 
         AuthInput {
             id: password
@@ -66,7 +78,7 @@ ColumnLayout {
             title: "Password"
             secure: !rows.model.showingPassword
             text: rows.model.password
-            placeholderText: rows.model.passwordPlaceholder
+            hint: rows.model.passwordPlaceholder
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             onTextEdited: rows.model.password = password.text
             onAccepted: rows.model.submit()
@@ -100,9 +112,10 @@ ColumnLayout {
 
         AuthField {
             width: parent.width
+            objectName: "auth.codeRow"
             symbol: "checkmark.shield.fill"
             title: "Verification code"
-            inputFocused: code.activeFocus
+            input: code
 
             AuthInput {
                 id: code
@@ -111,7 +124,7 @@ ColumnLayout {
                 title: "Verification code"
                 implicitHeight: 28
                 text: rows.model.code
-                placeholderText: rows.model.codePlaceholder
+                hint: rows.model.codePlaceholder
                 inputMethodHints: Qt.ImhDigitsOnly
                 font.family: "monospace"
                 font.pixelSize: 18

@@ -8,8 +8,8 @@ import Orvane.Chat
 // The bottom panel of a conversation: the message being answered, the last error, the progress of a picture
 // being prepared, the share menu's "+", the photo button, the growing text field with its send button, and
 // the counter once the draft nears its limit. A photo or GIF picked from the desktop's chooser is sent at
-// once. Return adds a line; only the send button sends. Its tints are of the palette's text colour, so they
-// show on a light palette too.
+// once. Return sends, as the send button does, and Shift+Return adds a line. Its tints are of the palette's
+// text colour, so they show on a light palette too.
 Rectangle {
     id: composer
 
@@ -232,6 +232,7 @@ Rectangle {
                     Accessible.role: Accessible.EditableText
                     Accessible.name: composer.screen.messagePlaceholder
                     onTextChanged: composer.screen.draft = field.text
+                    Keys.onPressed: event => event.accepted = composer.screen.handleComposerKey(event.key, event.modifiers)
                     background: Rectangle {
                         radius: 18
                         color: Theme.panel
