@@ -100,7 +100,7 @@ void CollectionsScreen::openImport()
 void CollectionsScreen::runImport()
 {
     const std::optional<QString> refused = m_store.importText(m_importText);
-    m_message = refused ? refusedMessage() + u' ' + *refused : importedMessage();
+    m_message = refused ? refusedMessage() : importedMessage();
     emit messageChanged();
     m_importing.dismiss();
 }
