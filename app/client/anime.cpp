@@ -4,6 +4,7 @@
 
 #include "platform/json.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 #include <QHashFunctions>
 #include <QJsonArray>
@@ -256,8 +257,8 @@ QString Anime::releaseSummary() const
         return QStringLiteral("Released count unavailable");
     if (episodes < 1)
         return QString::number(*availableEpisodes) + QStringLiteral(" released");
-    return QString::number(*availableEpisodes) + QStringLiteral(" / ") + QString::number(episodes)
-        + QStringLiteral(" episodes");
+    return QString::number(*availableEpisodes) + QStringLiteral(" / ")
+        + countedNoun(episodes, QStringLiteral("episode"), QStringLiteral("episodes"));
 }
 
 QVariant Anime::availableEpisodesValue() const

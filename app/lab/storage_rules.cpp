@@ -4,6 +4,7 @@
 #include "lab_tools.h"
 
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -226,7 +227,7 @@ QString storage15Report(const Storage15Figures &figures)
             + QString::number(labBuild) + QStringLiteral(") storage report"),
         QStringLiteral("Total: ") + storage15ByteText(figures.totalBytes),
         QStringLiteral("Preferences: ") + storage15ByteText(preferenceBytes) + QStringLiteral(" in ")
-            + QString::number(keys) + QStringLiteral(" keys"),
+            + countedNoun(keys, QStringLiteral("key"), QStringLiteral("keys")),
         QStringLiteral("Caches folder: ") + storage15ByteText(figures.cacheBytes),
         QStringLiteral("URL cache: ") + storage15ByteText(figures.urlCacheBytes),
         QStringLiteral("Cap: ") + QString::number(figures.capMB) + QStringLiteral(" MB \u00b7 auto clean ")
@@ -234,8 +235,8 @@ QString storage15Report(const Storage15Figures &figures)
     };
     for (const Storage15Bucket &bucket : figures.buckets) {
         lines.append(QStringLiteral("  \u00b7 ") + storage15BucketTitle(bucket.name) + QStringLiteral(": ")
-                     + storage15ByteText(bucket.bytes) + QStringLiteral(" / ") + QString::number(bucket.keys.size())
-                     + QStringLiteral(" keys"));
+                     + storage15ByteText(bucket.bytes) + QStringLiteral(" / ")
+                     + countedNoun(bucket.keys.size(), QStringLiteral("key"), QStringLiteral("keys")));
     }
     return lines.join(u'\n');
 }

@@ -241,7 +241,7 @@ TEST(CollectionsRoom, ImportSaysHowItWentAndTheCountersFollow)
     EXPECT_EQ(screen.titleCount(), QStringLiteral("2"));
     EXPECT_EQ(screen.lists()->items().at(2).name, QStringLiteral("Watch next copy"));
     room.store.toggleArchived(room.first);
-    EXPECT_EQ(screen.lists()->items().at(0).detail, QStringLiteral("1 titles \u00b7 archived"));
+    EXPECT_EQ(screen.lists()->items().at(0).detail, QStringLiteral("1 title \u00b7 archived"));
 
     const QString exported = room.store.exportText();
     screen.openImport();

@@ -213,7 +213,7 @@ TEST(StorageRules, TheReportWritesTheLastFigures)
     EXPECT_EQ(storage15Report(figures).split(u'\n').mid(1),
               (QStringList{"Total: 2.0 MB", "Preferences: 3 KB in 3 keys", "Caches folder: 2.0 MB", "URL cache: 12 KB",
                            "Cap: 200 MB \u00b7 auto clean off", "  \u00b7 Orvane Lab: 3 KB / 2 keys",
-                           "  \u00b7 Zz: 1 KB / 1 keys"}));
+                           "  \u00b7 Zz: 1 KB / 1 key"}));
 }
 
 TEST(CacheFolderTest, MeasuresAndEmptiesOnlyWhatIsItsOwn)
