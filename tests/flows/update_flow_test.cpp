@@ -65,7 +65,8 @@ protected:
                  {QStringLiteral("sha256"),
                   QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())},
                  {QStringLiteral("notes"),
-                  QJsonArray{QStringLiteral("\u2022 Faster downloads"), QStringLiteral("\u2022 A new icon")}}}}});
+                  QJsonArray{QStringLiteral("\U0001F1EC\U0001F1E7 English"), QStringLiteral("\u2022 Faster downloads"),
+                             QStringLiteral("  \u2022 A new icon"), QStringLiteral("Plain line")}}}}});
         root->settings().remove(UpdateCenter::lastCheckKey);
         restart();
     }
@@ -96,6 +97,12 @@ TEST_F(UpdateFlow, BannerSheetDownloadAndTheReadyActions)
     EXPECT_EQ(textOf(QStringLiteral("update.heading")), QStringLiteral("OrvaneAnime 2.3.0"));
     EXPECT_EQ(textOf(QStringLiteral("update.installed")), QStringLiteral("Installed: 2.2.4 (224) · 2.1 MB"));
     EXPECT_TRUE(shown(QStringLiteral("update.notes")));
+    // The flag line marks a section and is no note; the card draws the bullets, so none is doubled.
+    EXPECT_EQ(reportedNames(window, QStringLiteral("update.note.")),
+              (QStringList{"update.note.0", "update.note.1", "update.note.2"}));
+    EXPECT_EQ(textOf(QStringLiteral("update.note.0")), QStringLiteral("Faster downloads"));
+    EXPECT_EQ(textOf(QStringLiteral("update.note.1")), QStringLiteral("A new icon"));
+    EXPECT_EQ(textOf(QStringLiteral("update.note.2")), QStringLiteral("Plain line"));
 
     // Closed, it comes back from the banner.
     click(QStringLiteral("update.close"));
