@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include "language.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
@@ -64,6 +66,13 @@ QString shortTimeText(QTime time, const QLocale &locale)
 {
     static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
     return locale.toString(time, locale.timeFormat(QLocale::ShortFormat).remove(seconds));
+}
+
+QString countedNoun(qint64 count, const QString &singular, const QString &plural, const QString &hungarian)
+{
+    const QString number = QString::number(count) + u' ';
+    const QString english = number + (count == 1 ? singular : plural);
+    return hungarian.isEmpty() ? english : bilingualText(english, number + hungarian);
 }
 
 } // namespace orvane

@@ -30,4 +30,9 @@ std::optional<QString> decodeUtf8Strictly(const QByteArray &bytes);
 // among them) still carries the seconds, which no line of ours shows.
 QString shortTimeText(QTime time, const QLocale &locale);
 
+// A count before its noun: "1 episode", "5 episodes", "0 episodes". Given a Hungarian noun, a Hungarian
+// interface writes that, which stays singular after any number ("1 rész", "5 rész"); without one the text
+// is English whatever the language, for the lines that are English throughout.
+QString countedNoun(qint64 count, const QString &singular, const QString &plural, const QString &hungarian = {});
+
 } // namespace orvane

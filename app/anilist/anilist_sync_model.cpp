@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "platform/json.h"
 #include "platform/language.h"
+#include "platform/text.h"
 #include "platform/web_sign_in.h"
 
 #include <QJsonObject>
@@ -124,11 +125,12 @@ QCoro::Task<> AniListSyncModel::importList(std::stop_token stop)
             imported = json::integer(replyObject(body), u"imported").value_or(0);
         }
         co_await refresh(stop);
-        setMessage(imported < 1 ? bilingualText(QStringLiteral("Nothing to import yet."),
-                                                QStringLiteral("Még nincs mit importálni."))
-                                : QString::number(imported)
-                           + bilingualText(QStringLiteral(" items imported from AniList."),
-                                           QStringLiteral(" elem átmásolva az AniList-listádról.")));
+        setMessage(
+            imported < 1
+                ? bilingualText(QStringLiteral("Nothing to import yet."), QStringLiteral("Még nincs mit importálni."))
+                : countedNoun(imported, QStringLiteral("item"), QStringLiteral("items"), QStringLiteral("elem"))
+                    + bilingualText(QStringLiteral(" imported from AniList."),
+                                    QStringLiteral(" átmásolva az AniList-listádról.")));
         setError(std::nullopt);
     } catch (const Failure &failure) {
         setError(failure.text());

@@ -1,6 +1,7 @@
 #include "share_sheets.h"
 
 #include "app/client/catalog_model.h"
+#include "platform/text.h"
 
 namespace orvane {
 
@@ -43,7 +44,7 @@ QList<Anime> shareMatches(const QList<Anime> &titles, const QString &query)
 
 QString episodesText(qint64 episodes)
 {
-    return QString::number(episodes) + QStringLiteral(" episodes");
+    return countedNoun(episodes, QStringLiteral("episode"), QStringLiteral("episodes"), QStringLiteral("rész"));
 }
 
 QString inviteCode(const QString &typed)

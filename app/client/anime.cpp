@@ -259,8 +259,8 @@ QString Anime::releaseSummary() const
         return QStringLiteral("Released count unavailable");
     if (episodes < 1)
         return QString::number(*availableEpisodes) + QStringLiteral(" released");
-    return QString::number(*availableEpisodes) + QStringLiteral(" / ") + QString::number(episodes)
-        + QStringLiteral(" episodes");
+    return QString::number(*availableEpisodes) + QStringLiteral(" / ")
+        + countedNoun(episodes, QStringLiteral("episode"), QStringLiteral("episodes"));
 }
 
 QVariant Anime::availableEpisodesValue() const

@@ -2,6 +2,7 @@
 
 #include "app/client/service_url.h"
 #include "app/collections/collections_store.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +120,7 @@ bool CollectionDetailScreen::empty() const
 QString CollectionDetailScreen::countText() const
 {
     const Collection15 *list = m_services.store.list(m_listID);
-    return QString::number(list ? list->items.size() : 0) + QStringLiteral(" titles");
+    return countedNoun(list ? list->items.size() : 0, QStringLiteral("title"), QStringLiteral("titles"));
 }
 
 void CollectionDetailScreen::setNoteDraft(const QString &text)

@@ -14,7 +14,6 @@ enum Role {
     FirstRole,
     LastRole,
     AddedRole,
-    ItemDetailRole,
 };
 } // namespace
 
@@ -42,7 +41,7 @@ QVariant ListTraits<CollectionListRow>::data(const CollectionListRow &row, int r
 QHash<int, QByteArray> ListTraits<CollectionItemRow>::roleNames()
 {
     return {{IdRole, "animeId"},          {NameRole, "title"},  {CoverRole, "cover"}, {TagsRole, "tags"},
-            {RewatchesRole, "rewatches"}, {FirstRole, "first"}, {LastRole, "last"},   {ItemDetailRole, "lines"}};
+            {RewatchesRole, "rewatches"}, {FirstRole, "first"}, {LastRole, "last"}};
 }
 
 QVariant ListTraits<CollectionItemRow>::data(const CollectionItemRow &row, int role)
@@ -62,21 +61,9 @@ QVariant ListTraits<CollectionItemRow>::data(const CollectionItemRow &row, int r
         return row.first;
     case LastRole:
         return row.last;
-    case ItemDetailRole:
-        return row.detail();
     default:
         return {};
     }
-}
-
-QString CollectionItemRow::detail() const
-{
-    QStringList lines;
-    for (const QString &line : {tags, rewatches}) {
-        if (!line.isEmpty())
-            lines << line;
-    }
-    return lines.join(u'\n');
 }
 
 QHash<int, QByteArray> ListTraits<CollectionSearchRow>::roleNames()

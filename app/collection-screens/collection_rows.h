@@ -40,10 +40,9 @@ struct CollectionItemRow
 {
     qint64 animeID = 0;
     QString title;
-    QString cover;          // a secure address, else empty: the placeholder shows
-    QString tags;           // joined by " · ", empty without tags
-    QString rewatches;      // "2× rewatched", empty below 1
-    QString detail() const; // the two lines under the title, those that are not empty
+    QString cover;     // a secure address, else empty: the placeholder shows
+    QString tags;      // joined by " · ", empty without tags
+    QString rewatches; // "2× rewatched", empty below 1
     bool first = false, last = false;
     friend bool operator==(const CollectionItemRow &, const CollectionItemRow &) = default;
 };

@@ -1,6 +1,7 @@
 #include "collections_screen.h"
 
 #include "app/collections/collections_store.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +70,7 @@ void CollectionsScreen::refresh()
         if (seen.contains(id))
             continue;
         seen.insert(id);
-        QString detail = QString::number(list.items.size()) + QStringLiteral(" titles");
+        QString detail = countedNoun(list.items.size(), QStringLiteral("title"), QStringLiteral("titles"));
         if (list.archived)
             detail += QStringLiteral(" \u00b7 archived");
         rows.append({id, list.name, detail, list.pinned});
@@ -100,7 +101,7 @@ void CollectionsScreen::openImport()
 void CollectionsScreen::runImport()
 {
     const std::optional<QString> refused = m_store.importText(m_importText);
-    m_message = refused ? refusedMessage() + u' ' + *refused : importedMessage();
+    m_message = refused ? refusedMessage() : importedMessage();
     emit messageChanged();
     m_importing.dismiss();
 }

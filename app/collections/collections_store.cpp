@@ -99,7 +99,7 @@ std::optional<QSet<qint64>> hiddenFromJson(const QJsonValue &value)
     return hidden;
 }
 
-// An imported map: every key must be an id and every value of its kind, or the import is refused.
+// An imported map: a key that is not a title id is skipped; a value not of its kind refuses the import.
 template<typename Value, typename Read>
 QHash<qint64, Value> importMap(const QJsonObject &payload, const QString &key, Read read, const char *kind)
 {
@@ -109,14 +109,14 @@ QHash<qint64, Value> importMap(const QJsonObject &payload, const QString &key, R
     QHash<qint64, Value> map;
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::optional<qint64> id = collections::idFromKey(it.key());
-        if (!id)
-            throw json::JsonError(QStringLiteral("\"%1\": \"%2\" is not a title id.").arg(key, it.key()).toStdString());
         std::optional<Value> entry = read(it.value());
         if (!entry)
             throw json::JsonError(QStringLiteral("\"%1\": the entry of %2 must be %3.")
                                       .arg(key, it.key(), QLatin1String(kind))
                                       .toStdString());
+        const std::optional<qint64> id = collections::idFromKey(it.key());
+        if (!id)
+            continue;
         insertById(map, it.key(), *id, std::move(*entry));
     }
     return map;

@@ -184,6 +184,8 @@ public:
 
     // Starts episode `episode`: nothing while a resolution runs, below 1 or above the released count.
     Q_INVOKABLE void play(qint64 episode);
+    // Says why an episode started from outside the page (a notification's "Play episode") did not play.
+    void showPlaybackFailure(const QString &text) { setNotice(text, {}, NoticeSource::Playback); }
     // "Watch Now": the current episode.
     Q_INVOKABLE void playCurrent() { play(m_episode); }
     Q_INVOKABLE void playContinue() { play(continueShortcut()); }

@@ -3,6 +3,7 @@
 #include "app/credits/ledger_records.h"
 #include "app/lab/session_store.h"
 #include "platform/clock.h"
+#include "platform/text.h"
 
 #include <QLocale>
 
@@ -65,9 +66,8 @@ void SessionScreen::refresh()
     m_fit = m_store.episodesBeforeBed();
     QList<SessionFinishRow> rows;
     for (int count : finishCounts)
-        rows.append({count,
-                     QString::number(count) + (count == 1 ? QStringLiteral(" episode") : QStringLiteral(" episodes")),
-                     QString::number(count * m_store.episodeMinutes()) + QStringLiteral(" minutes"),
+        rows.append({count, countedNoun(count, QStringLiteral("episode"), QStringLiteral("episodes")),
+                     countedNoun(count * m_store.episodeMinutes(), QStringLiteral("minute"), QStringLiteral("minutes")),
                      m_store.finishTime(count)});
     m_finishRows.setItems(rows);
     emit figuresChanged();
@@ -107,7 +107,8 @@ int SessionScreen::dailyCap() const
 }
 QString SessionScreen::dailyCapText() const
 {
-    return QString::number(m_store.dailyCap()) + " episodes a day";
+    return countedNoun(m_store.dailyCap(), QStringLiteral("episode"), QStringLiteral("episodes"))
+        + QStringLiteral(" a day");
 }
 int SessionScreen::weeklyCap() const
 {
@@ -115,7 +116,8 @@ int SessionScreen::weeklyCap() const
 }
 QString SessionScreen::weeklyCapText() const
 {
-    return QString::number(m_store.weeklyCap()) + " episodes a week";
+    return countedNoun(m_store.weeklyCap(), QStringLiteral("episode"), QStringLiteral("episodes"))
+        + QStringLiteral(" a week");
 }
 int SessionScreen::episodeMinutes() const
 {
@@ -136,7 +138,8 @@ QString SessionScreen::bedtimeText() const
 
 QString SessionScreen::minutesLeftText() const
 {
-    return QString::number(m_minutesLeft) + QStringLiteral(" minutes left in the window");
+    return countedNoun(m_minutesLeft, QStringLiteral("minute"), QStringLiteral("minutes"))
+        + QStringLiteral(" left in the window");
 }
 
 QString SessionScreen::episodesBeforeBed() const

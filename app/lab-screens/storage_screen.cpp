@@ -3,6 +3,7 @@
 #include "app/lab/lab_tools.h"
 #include "app/lab/storage_store.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 #include <algorithm>
 
@@ -79,7 +80,8 @@ void StorageScreen::publish()
     QList<StorageBucketRow> rows;
     for (const Storage15Bucket &bucket : m_services.store.buckets()) {
         rows.append({bucket.name, storage15BucketTitle(bucket.name),
-                     QString::number(bucket.keys.size()) + QStringLiteral(" keys"), storage15ByteText(bucket.bytes)});
+                     countedNoun(bucket.keys.size(), QStringLiteral("key"), QStringLiteral("keys")),
+                     storage15ByteText(bucket.bytes)});
     }
     m_buckets.setItems(rows);
     emit storeChanged();

@@ -1,6 +1,7 @@
 #include "taste_screen.h"
 
 #include "app/lab/taste_store.h"
+#include "platform/text.h"
 
 #include <cmath>
 
@@ -114,7 +115,9 @@ TasteListShape tasteListShape(qsizetype picks, bool showAll)
 
 QString episodeCapDetail(qint64 cap)
 {
-    return cap == 0 ? QStringLiteral("No cap") : QString::number(cap) + QStringLiteral(" episodes or fewer");
+    return cap == 0
+        ? QStringLiteral("No cap")
+        : countedNoun(cap, QStringLiteral("episode"), QStringLiteral("episodes")) + QStringLiteral(" or fewer");
 }
 
 QString minimumScoreDetail(double score)
@@ -253,7 +256,8 @@ QString TasteScreen::sortLabel() const
 
 QString TasteScreen::countText() const
 {
-    return QString::number(m_result.size()) + QStringLiteral(" titles match the filters");
+    return m_result.size() == 1 ? QStringLiteral("1 title matches the filters")
+                                : QString::number(m_result.size()) + QStringLiteral(" titles match the filters");
 }
 
 QString TasteScreen::topTitle() const

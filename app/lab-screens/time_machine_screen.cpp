@@ -2,6 +2,7 @@
 
 #include "app/lab-kit/lab_text.h"
 #include "platform/clock.h"
+#include "platform/text.h"
 
 #include <QCoroTask>
 
@@ -110,8 +111,9 @@ void TimeMachineScreen::publish()
     QList<MonthRow> rows;
     for (const Month15 &month : list)
         rows.append({month.id, month.name,
-                     QString::number(month.episodes) + QStringLiteral(" episodes · ") + QString::number(month.days)
-                         + QStringLiteral(" active days"),
+                     countedNoun(month.episodes, QStringLiteral("episode"), QStringLiteral("episodes"))
+                         + QStringLiteral(" · ")
+                         + countedNoun(month.days, QStringLiteral("active day"), QStringLiteral("active days")),
                      Lab15::durationText(month.seconds), month.id == list.last().id});
     m_months.setItems(rows);
 
@@ -149,7 +151,7 @@ int TimeMachineScreen::targetHours() const
 
 QString TimeMachineScreen::targetText() const
 {
-    return QString::number(targetHours()) + QStringLiteral(" hours a week");
+    return countedNoun(targetHours(), QStringLiteral("hour"), QStringLiteral("hours")) + QStringLiteral(" a week");
 }
 
 QString TimeMachineScreen::weekWatched() const

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "platform/transfer.h"
 
 #include <QIODevice>
@@ -225,7 +226,7 @@ QString Health15Store::reportText(const QList<Anime> &titles) const
     }
     lines << QString();
     const qint64 total = titles.size();
-    lines << QStringLiteral("Catalogue: ") + QString::number(total) + QStringLiteral(" titles");
+    lines << QStringLiteral("Catalogue: ") + countedNoun(total, QStringLiteral("title"), QStringLiteral("titles"));
     if (total > 0) {
         const auto count = [&](auto test) { return qint64(std::count_if(titles.begin(), titles.end(), test)); };
         const auto line = [&](const char *label, qint64 part) {
@@ -238,7 +239,8 @@ QString Health15Store::reportText(const QList<Anime> &titles) const
     }
     if (const auto average = averageLatency())
         lines << QStringLiteral("Average latency: ") + QString::number(*average) + QStringLiteral(" ms");
-    lines << QStringLiteral("Success rate (last ") + QString::number(m_history.size()) + QStringLiteral(" runs): ")
+    lines << QStringLiteral("Success rate (last ")
+            + countedNoun(m_history.size(), QStringLiteral("run"), QStringLiteral("runs")) + QStringLiteral("): ")
             + QString::number(successRate()) + u'%';
     return lines.join(u'\n');
 }

@@ -4,6 +4,7 @@
 #include "lab_tools.h"
 
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,29 +61,23 @@ qint64 jsonSize(const QJsonValue &value)
     }
 }
 
-QJsonObject exported(const Settings::Value &value)
+// A preference as the backup holds it: a value that is already JSON as itself, bytes and dates as an object
+// that names their kind, and anything else (a number JSON cannot write) as its text.
+QJsonValue exported(const Settings::Value &value)
 {
     return std::visit(
-        [](const auto &v) -> QJsonObject {
+        [](const auto &v) -> QJsonValue {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>)
-                return {{QStringLiteral("kind"), QStringLiteral("flag")}, {QStringLiteral("value"), v}};
-            else if constexpr (std::is_same_v<T, qint64>)
-                return {{QStringLiteral("kind"), QStringLiteral("integer")}, {QStringLiteral("value"), v}};
-            else if constexpr (std::is_same_v<T, double>)
-                return {{QStringLiteral("kind"), QStringLiteral("real")}, {QStringLiteral("value"), v}};
-            else if constexpr (std::is_same_v<T, QString>)
-                return {{QStringLiteral("kind"), QStringLiteral("text")}, {QStringLiteral("value"), v}};
-            else if constexpr (std::is_same_v<T, QByteArray>)
-                return {{QStringLiteral("kind"), QStringLiteral("data")},
-                        {QStringLiteral("base64"), QString::fromLatin1(v.toBase64())}};
+            if constexpr (std::is_same_v<T, QByteArray>)
+                return QJsonObject{{QStringLiteral("kind"), QStringLiteral("data")},
+                                   {QStringLiteral("base64"), QString::fromLatin1(v.toBase64())}};
             else if constexpr (std::is_same_v<T, QDateTime>)
-                return {{QStringLiteral("kind"), QStringLiteral("date")},
-                        {QStringLiteral("value"), double(v.toMSecsSinceEpoch()) / 1000.0}};
-            else if constexpr (std::is_same_v<T, QJsonArray>)
-                return {{QStringLiteral("kind"), QStringLiteral("list")}, {QStringLiteral("value"), v}};
+                return QJsonObject{{QStringLiteral("kind"), QStringLiteral("date")},
+                                   {QStringLiteral("value"), double(v.toMSecsSinceEpoch()) / 1000.0}};
+            else if constexpr (std::is_same_v<T, double>)
+                return std::isfinite(v) ? QJsonValue(v) : QJsonValue(QString::number(v));
             else
-                return {{QStringLiteral("kind"), QStringLiteral("map")}, {QStringLiteral("value"), v}};
+                return QJsonValue(v);
         },
         value);
 }
@@ -232,7 +227,7 @@ QString storage15Report(const Storage15Figures &figures)
             + QString::number(labBuild) + QStringLiteral(") storage report"),
         QStringLiteral("Total: ") + storage15ByteText(figures.totalBytes),
         QStringLiteral("Preferences: ") + storage15ByteText(preferenceBytes) + QStringLiteral(" in ")
-            + QString::number(keys) + QStringLiteral(" keys"),
+            + countedNoun(keys, QStringLiteral("key"), QStringLiteral("keys")),
         QStringLiteral("Caches folder: ") + storage15ByteText(figures.cacheBytes),
         QStringLiteral("URL cache: ") + storage15ByteText(figures.urlCacheBytes),
         QStringLiteral("Cap: ") + QString::number(figures.capMB) + QStringLiteral(" MB \u00b7 auto clean ")
@@ -240,8 +235,8 @@ QString storage15Report(const Storage15Figures &figures)
     };
     for (const Storage15Bucket &bucket : figures.buckets) {
         lines.append(QStringLiteral("  \u00b7 ") + storage15BucketTitle(bucket.name) + QStringLiteral(": ")
-                     + storage15ByteText(bucket.bytes) + QStringLiteral(" / ") + QString::number(bucket.keys.size())
-                     + QStringLiteral(" keys"));
+                     + storage15ByteText(bucket.bytes) + QStringLiteral(" / ")
+                     + countedNoun(bucket.keys.size(), QStringLiteral("key"), QStringLiteral("keys")));
     }
     return lines.join(u'\n');
 }

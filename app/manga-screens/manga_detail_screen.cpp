@@ -4,6 +4,7 @@
 #include "app/manga/reading_progress.h"
 #include "platform/failure.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 
 #include <QPointer>
 
@@ -47,7 +48,8 @@ MangaDetailScreen::MangaDetailScreen(Services services, MangaTitle manga, QObjec
 QString MangaDetailScreen::countText() const
 {
     return m_chapters.isEmpty() ? QString()
-                                : QString::number(m_chapters.size()) + QStringLiteral(" chapters · English");
+                                : countedNoun(m_chapters.size(), QStringLiteral("chapter"), QStringLiteral("chapters"))
+            + QStringLiteral(" · English");
 }
 
 std::optional<MangaChapter> MangaDetailScreen::resumeTarget() const
@@ -141,7 +143,8 @@ void MangaDetailScreen::setChapters(QList<MangaChapter> chapters)
     // Newest first: the list is in chapter order, lowest first.
     for (auto it = m_chapters.crbegin(); it != m_chapters.crend(); ++it) {
         rows.append({it->id, QStringLiteral("Ch. ") + it->label, it->title,
-                     it->pages >= 1 ? QString::number(it->pages) + QStringLiteral(" pages") : QStringLiteral(" ")});
+                     it->pages >= 1 ? countedNoun(it->pages, QStringLiteral("page"), QStringLiteral("pages"))
+                                    : QStringLiteral(" ")});
     }
     m_rows.setItems(rows);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,18 +19,19 @@ const QString unanswered
 QString WatchGuard::Reason::message() const
 {
     if (kind == Kind::Episodes)
-        return QString::number(count) + QStringLiteral(" episodes played in a row") + unanswered;
+        return countedNoun(count, QStringLiteral("episode"), QStringLiteral("episodes"))
+            + QStringLiteral(" played in a row") + unanswered;
     return QStringLiteral("This has been playing for ") + durationText(count) + unanswered;
 }
 
 QString WatchGuard::durationText(int minutes)
 {
     if (minutes < 60)
-        return QString::number(minutes) + QStringLiteral(" minutes");
+        return countedNoun(minutes, QStringLiteral("minute"), QStringLiteral("minutes"));
     const int hours = minutes / 60;
     if (minutes % 60 != 0)
         return QStringLiteral("%1 h %2 min").arg(hours).arg(minutes % 60);
-    return hours == 1 ? QStringLiteral("1 hour") : QString::number(hours) + QStringLiteral(" hours");
+    return countedNoun(hours, QStringLiteral("hour"), QStringLiteral("hours"));
 }
 
 WatchGuard::WatchGuard(Settings &settings, Clock &clock, QObject *parent)

@@ -4,6 +4,7 @@
 #include "app/playback/watch_guard.h"
 #include "platform/language.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -330,14 +331,15 @@ int PlayerSettings::shownGuardEpisodes() const
 
 QString PlayerSettings::guardEpisodesText() const
 {
-    return QString::number(shownGuardEpisodes()) + QStringLiteral(" episodes");
+    return countedNoun(shownGuardEpisodes(), QStringLiteral("episode"), QStringLiteral("episodes"));
 }
 
 QStringList PlayerSettings::guardEpisodeChoices() const
 {
     QStringList result;
     for (int count : guardEpisodeCounts())
-        result.append(choiceTitle(QString::number(count) + QStringLiteral(" episodes"), count == shownGuardEpisodes()));
+        result.append(choiceTitle(countedNoun(count, QStringLiteral("episode"), QStringLiteral("episodes")),
+                                  count == shownGuardEpisodes()));
     return result;
 }
 

@@ -135,20 +135,20 @@ QCoro::Task<> PlayerPresenter::presentFirstTitle(CatalogModel &catalog, std::sto
 {
     if (catalog.titles().isEmpty())
         co_return;
-    co_await presentEpisode(catalog, catalog.titles().first(), 1, QStringLiteral("hun"), stop);
+    try {
+        co_await presentEpisode(catalog, catalog.titles().first(), 1, QStringLiteral("hun"), stop);
+    } catch (const Failure &failure) {
+        qCWarning(lcPresenter) << "the first title could not be played:" << failure.text();
+    }
 }
 
 QCoro::Task<> PlayerPresenter::presentEpisode(CatalogModel &catalog, Anime anime, int episode, QString language,
                                               std::stop_token stop)
 {
     prepare();
-    try {
-        const StreamInfo info = co_await catalog.resolveStream(
-            anime, episode, language, false, stop, [this, stop](const QUrl &stream) { openAhead(stream, stop); });
-        show(catalog.buildRoute(anime, episode, language, info));
-    } catch (const Failure &failure) {
-        qCWarning(lcPresenter) << "episode" << episode << "of" << anime.id << "could not be played:" << failure.text();
-    }
+    const StreamInfo info = co_await catalog.resolveStream(
+        anime, episode, language, false, stop, [this, stop](const QUrl &stream) { openAhead(stream, stop); });
+    show(catalog.buildRoute(anime, episode, language, info));
 }
 
 QCoro::Task<> PlayerPresenter::presentParty(QString code, std::stop_token stop)

@@ -63,7 +63,8 @@ public:
 
     // Presents episode 1 of the catalogue's first title, once the catalogue has titles.
     QCoro::Task<> presentFirstTitle(CatalogModel &catalog, std::stop_token stop);
-    // Resolves `episode` of `anime` and plays it; a failure to resolve is logged and shows nothing.
+    // Resolves `episode` of `anime` and plays it; a failure to resolve (an episode not aired yet among them)
+    // is the caller's to show.
     QCoro::Task<> presentEpisode(CatalogModel &catalog, Anime anime, int episode, QString language,
                                  std::stop_token stop);
     // Once the player shown plays, joins the watch party of `code` (none: stays in the lobby) and raises the

@@ -3,6 +3,7 @@
 #include "app/client/api_client.h"
 #include "app/social/social_calls.h"
 #include "platform/failure.h"
+#include "platform/text.h"
 
 namespace orvane {
 
@@ -13,7 +14,8 @@ QString CountBadge::spokenText() const
     const bool unread = m_kind == Kind::UnreadMessages;
     if (!shown())
         return unread ? QStringLiteral("No unread messages") : QStringLiteral("No friend requests");
-    return text() + (unread ? QStringLiteral(" unread messages") : QStringLiteral(" friend requests"));
+    return unread ? countedNoun(m_count, QStringLiteral("unread message"), QStringLiteral("unread messages"))
+                  : countedNoun(m_count, QStringLiteral("friend request"), QStringLiteral("friend requests"));
 }
 
 void CountBadge::refresh()

@@ -114,7 +114,6 @@
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
@@ -142,8 +141,6 @@ CacheFolder appCacheFolder()
         Directories::caches(),
         {SpotlightIndexer::indexFileName, MpvPlayer::authorityFileName, Directories::runtimeFallbackName}};
 }
-
-Q_LOGGING_CATEGORY(lcRoot, "orvane.root")
 
 // What the app's one window shows, and the window around it, made after it.
 const QUrl appContentFile(QStringLiteral("qrc:/Orvane/Shell/qml/Main.qml"));
@@ -736,7 +733,8 @@ void CompositionRoot::playFromAlert(const AlertCenter::EpisodeToPlay &play, bool
             // Notifications announce Hungarian episodes and subtitles; the title page offers the rest.
             co_await m_player->presentEpisode(*m_catalog, anime, int(play.episode), QStringLiteral("hun"), stop);
         } catch (const Failure &failure) {
-            qCWarning(lcRoot) << "the episode of a notification could not be played:" << failure.text();
+            // An episode that has not aired, or one that fails to start: the title's page says why.
+            m_linkedDetail->showPlaybackFailure(play.animeID, failure.text());
         }
     });
 }

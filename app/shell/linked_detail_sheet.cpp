@@ -1,5 +1,6 @@
 #include "linked_detail_sheet.h"
 
+#include "app/detail/detail_screen.h"
 #include "app/links/link_router.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
@@ -59,6 +60,7 @@ void LinkedDetailSheet::followLink()
     connect(m_detail.get(), &LinkedDetailModel::animeChanged, this, &LinkedDetailSheet::showPage);
     m_detail->setAnimeId(link->animeId);
     m_titleShown = false;
+    m_title = nullptr;
     emit errorChanged();
     showPage();
     presentIfDue();
@@ -83,6 +85,8 @@ void LinkedDetailSheet::showPage()
             return;
         m_titleShown = true;
         m_stack->replaceAll(page.component, page.lifecycle);
+        m_title = qobject_cast<DetailScreen *>(page.lifecycle);
+        deliverPlaybackFailure();
         return;
     }
     // A fresh loading page, whose showing and hiding start and stop the load of this link.
@@ -91,6 +95,21 @@ void LinkedDetailSheet::showPage()
     LinkedDetailModel *detail = m_detail.get();
     followPage(detail, loading);
     m_stack->replaceAll(nullptr, loading);
+}
+
+void LinkedDetailSheet::showPlaybackFailure(qint64 animeId, const QString &text)
+{
+    m_playbackFailure = {animeId, text};
+    deliverPlaybackFailure();
+}
+
+void LinkedDetailSheet::deliverPlaybackFailure()
+{
+    if (!m_playbackFailure || !m_title)
+        return;
+    if (m_title->currentAnime().id == m_playbackFailure->first)
+        m_title->showPlaybackFailure(m_playbackFailure->second);
+    m_playbackFailure.reset();
 }
 
 void LinkedDetailSheet::presentIfDue()

@@ -17,6 +17,7 @@
 namespace orvane {
 
 class CatalogModel;
+class DetailScreen;
 class LinkRouter;
 class Navigator;
 class PageLifecycle;
@@ -47,6 +48,9 @@ public:
     void setCovered(bool covered);
     // The loading page's Retry.
     Q_INVOKABLE void retry();
+    // Why the episode a link's title was opened for could not play: shown on that title's page, at once when
+    // it is on screen, else once it has loaded.
+    void showPlaybackFailure(qint64 animeId, const QString &text);
 
 signals:
     void stackChanged();
@@ -59,6 +63,7 @@ private:
     // Puts the page that suits the current link in the stack: the title once loaded, else the loading page.
     void showPage();
     void presentIfDue();
+    void deliverPlaybackFailure();
 
     LinkRouter &m_links;
     Navigator &m_navigator;
@@ -68,6 +73,8 @@ private:
     std::unique_ptr<LinkedDetailModel> m_detail;
     QString m_linkId;
     bool m_titleShown = false;
+    QPointer<DetailScreen> m_title; // the title's page once made
+    std::optional<std::pair<qint64, QString>> m_playbackFailure;
     bool m_covered = false;
 };
 

@@ -106,7 +106,17 @@ QString UpdateSheetModel::installedLine() const
 QStringList UpdateSheetModel::notes() const
 {
     const std::optional<AppRelease> release = m_services.center.currentRelease();
-    return release && release->notes ? *release->notes : QStringList();
+    if (!release || !release->notes)
+        return {};
+    // The card draws each note's bullet itself; a flag line only marks a section and is no note.
+    QStringList lines;
+    for (const QString &line : *release->notes) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(notesHungarianFlag) || trimmed.startsWith(notesBritishFlag))
+            continue;
+        lines.append(trimmed.startsWith(notesBullet) ? trimmed.mid(notesBullet.size()).trimmed() : line);
+    }
+    return lines;
 }
 
 QString UpdateSheetModel::status() const

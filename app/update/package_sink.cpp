@@ -1,5 +1,7 @@
 #include "package_sink.h"
 
+#include <QFile>
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -150,6 +152,29 @@ QString PackageSink::digest()
     if (!m_hashing || failed() || EVP_DigestFinal_ex(m_hash.get(), digest, &length) != 1)
         return {};
     m_hashing = false;
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex());
+}
+
+QString packageFileDigest(const QString &path)
+{
+    QFile file(path);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> hash(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!hash || !file.open(QIODevice::ReadOnly) || EVP_DigestInit_ex(hash.get(), EVP_sha256(), nullptr) != 1)
+        return {};
+    QByteArray piece(int(PackageSink::bufferSize), Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = file.read(piece.data(), piece.size());
+        if (read < 0)
+            return {};
+        if (read == 0)
+            break;
+        if (EVP_DigestUpdate(hash.get(), piece.constData(), size_t(read)) != 1)
+            return {};
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(hash.get(), digest, &length) != 1)
+        return {};
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex());
 }
 

@@ -23,6 +23,10 @@ struct evp_md_ctx_st;
 
 namespace orvane {
 
+// The SHA-256 of a stored package, as 64 lower-case hexadecimal digits; empty when it cannot be read. Reads
+// the whole file: for a worker thread.
+QString packageFileDigest(const QString &path);
+
 class PackageSink final : public QIODevice
 {
 public:

@@ -5,8 +5,12 @@
 #include "platform/language.h"
 #include "platform/settings.h"
 #include "platform/transfer.h"
+#include "platform/worker_thread.h"
+
+#include "package_sink.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace orvane {
@@ -80,9 +84,46 @@ std::optional<AppRelease> UpdateCenter::downloadableRelease() const
 void UpdateCenter::checkIfDue()
 {
     const double last = m_services.settings.real(lastCheckKey).value_or(0);
-    if (!updateCheckDue(last, m_services.clock.secondsSince1970()))
-        return;
-    m_tasks.start([this](std::stop_token stop) { return check(stop); });
+    const bool due = updateCheckDue(last, m_services.clock.secondsSince1970());
+    m_tasks.start([this, due](std::stop_token stop) -> QCoro::Task<> {
+        co_await offerStoredPackage(stop);
+        if (due)
+            co_await check(stop);
+    });
+}
+
+QCoro::Task<std::optional<UpdateCenter::Phase>> UpdateCenter::storedPackage(AppRelease release, std::stop_token stop)
+{
+    if (!release.hasChecksum())
+        co_return std::nullopt;
+    const QString file = QDir(m_services.updatesFolder).filePath(updatePackageFileName(release));
+    if (!QFileInfo(file).isFile())
+        co_return std::nullopt;
+    const QString digest = co_await onWorkerThread([file] { return packageFileDigest(file); }, stop);
+    if (digest.isEmpty() || digest != release.sha256->toLower())
+        co_return std::nullopt;
+    Phase ready = Phase::of(PhaseKind::Ready, std::move(release));
+    ready.file = file;
+    ready.verified = true;
+    co_return ready;
+}
+
+QCoro::Task<> UpdateCenter::offerStoredPackage(std::stop_token stop)
+{
+    const std::optional<QByteArray> body = m_services.settings.data(readyManifestKey);
+    if (!body)
+        co_return;
+    const std::optional<AppManifestFile> manifest = readAppManifest(*body);
+    if (!manifest || !manifest->ios || manifest->ios->build <= m_services.installedBuild) {
+        m_services.settings.remove(readyManifestKey); // installed since, or unreadable: nothing to offer
+        co_return;
+    }
+    std::optional<Phase> ready = co_await storedPackage(*manifest->ios, stop);
+    if (!ready || m_phase.kind != PhaseKind::Idle)
+        co_return;
+    m_manifestBody = *body;
+    setPhase(std::move(*ready));
+    setBannerHidden(false);
 }
 
 void UpdateCenter::failCheck(const QString &english, const QString &hungarian)
@@ -128,14 +169,20 @@ QCoro::Task<> UpdateCenter::check(std::stop_token stop)
         co_return;
     }
     const AppRelease release = *manifest->ios;
-    setPhase(Phase::of(PhaseKind::Available, release));
+    m_manifestBody = reply.body;
+    // A package of this release fetched and verified before is ready as it lies: nothing to fetch again.
+    std::optional<Phase> ready = co_await storedPackage(release, stop);
+    if (ready)
+        m_services.settings.setData(readyManifestKey, reply.body);
+    const PhaseKind offered = ready ? PhaseKind::Ready : PhaseKind::Available;
+    setPhase(ready ? std::move(*ready) : Phase::of(PhaseKind::Available, release));
 
     if (m_services.settings.integer(seenVersionKey).value_or(0) == release.build)
         co_return; // announced before: the banner shows, the sheet waits for a tap
     m_services.settings.setInteger(seenVersionKey, release.build);
     setBannerHidden(false);
     co_await m_services.clock.sleepAtLeast(sheetDelay, stop);
-    if (m_phase.kind == PhaseKind::Available)
+    if (m_phase.kind == offered)
         setShowSheet(true);
 }
 
@@ -167,6 +214,8 @@ void UpdateCenter::download()
             settled.file = package.file;
             settled.verified = package.verified;
             m_failedRelease.reset();
+            if (package.verified)
+                m_services.settings.setData(readyManifestKey, m_manifestBody);
         } catch (const Failure &failure) {
             settled.kind = PhaseKind::Failed;
             settled.message = failure.text();

@@ -70,6 +70,9 @@ public:
 
     static inline const QString lastCheckKey = QStringLiteral("orvane.update.lastCheck");
     static inline const QString seenVersionKey = QStringLiteral("orvane.update.seenVersion");
+    // The manifest of the last package fetched and verified, so that a later launch offers it as ready
+    // while the file is still there and its digest still matches.
+    static inline const QString readyManifestKey = QStringLiteral("orvane.update.readyManifest");
     // The pause before a newly announced build opens the sheet by itself.
     static constexpr std::chrono::milliseconds sheetDelay{900};
     static constexpr std::chrono::seconds manifestTimeout{15};
@@ -89,8 +92,12 @@ public:
     qint64 installedBuild() const { return m_services.installedBuild; }
     QString updatesFolder() const { return m_services.updatesFolder; }
 
-    // The launch check: runs `check()` unless the last successful one is recent (updateCheckDue).
+    // At launch: offers a verified package kept from an earlier launch as ready, then runs `check()` unless
+    // the last successful one is recent (updateCheckDue).
     void checkIfDue();
+    // Offers the package of the remembered manifest as ready when it lies in the updates folder and its
+    // digest matches that manifest's; nothing once the phase has left Idle.
+    QCoro::Task<> offerStoredPackage(std::stop_token stop);
     // Fetches the manifest and settles the phase, including the pause before the sheet opens. Does nothing
     // while a download runs.
     QCoro::Task<> check(std::stop_token stop);
@@ -106,6 +113,8 @@ private:
     void setPhase(Phase phase);
     void setBannerHidden(bool hidden);
     void failCheck(const QString &english, const QString &hungarian);
+    // The release's package as Ready when it is stored and its digest matches the release's.
+    QCoro::Task<std::optional<Phase>> storedPackage(AppRelease release, std::stop_token stop);
 
     Services m_services;
     Phase m_phase;
@@ -113,6 +122,7 @@ private:
     bool m_bannerHidden = false;
     // The release of the last download that failed, so that "Download update" can try it again.
     std::optional<AppRelease> m_failedRelease;
+    QByteArray m_manifestBody;                      // of the check that offered the current release
     std::unique_ptr<UpdateDownloader> m_downloader; // the download under way
     TaskScope m_tasks;                              // after the downloader: stopped first
 };

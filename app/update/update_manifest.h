@@ -44,6 +44,12 @@ struct AppManifestFile
     bool operator==(const AppManifestFile &) const = default;
 };
 
+// The marks in the release notes: a line that begins with a flag only starts the Hungarian or the English
+// section and is never a note itself; a note line may begin with a bullet.
+inline const QString notesHungarianFlag = QStringLiteral("\U0001F1ED\U0001F1FA");
+inline const QString notesBritishFlag = QStringLiteral("\U0001F1EC\U0001F1E7");
+inline const QString notesBullet = QStringLiteral("\u2022");
+
 // The largest manifest read; a longer reply is no manifest.
 inline constexpr qint64 appManifestMaxBytes = 512 * 1024;
 

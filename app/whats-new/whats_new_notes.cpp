@@ -1,14 +1,15 @@
 #include "whats_new_notes.h"
 
+#include "app/update/update_manifest.h"
 #include "platform/text.h"
 
 namespace orvane {
 
 namespace {
 
-const QString bullet = QStringLiteral("\u2022");
-const QString hungarianFlag = QStringLiteral("\U0001F1ED\U0001F1FA");
-const QString britishFlag = QStringLiteral("\U0001F1EC\U0001F1E7");
+const QString &bullet = notesBullet;
+const QString &hungarianFlag = notesHungarianFlag;
+const QString &britishFlag = notesBritishFlag;
 
 // A Hungarian keyword matches with its case as written; English ones match the lower-cased text.
 struct Keyword

@@ -85,7 +85,7 @@ TEST(ChatCards, ThePickerListsTheFirstFortyOrEveryMatchLetterCaseAside)
     EXPECT_EQ(idsOf(chat::shareMatches(titles, "  ")), QList<qint64>{});
 
     EXPECT_EQ(chat::episodesText(0), "0 episodes");
-    EXPECT_EQ(chat::episodesText(1), "1 episodes");
+    EXPECT_EQ(chat::episodesText(1), "1 episode");
 }
 
 TEST(ChatCards, AnInviteCodeIsTrimmedOfSpacesAndTabsAndUpperCased)

@@ -109,8 +109,9 @@ TEST(CollectionDetail, RowsRefuseInsecureCoversAndShowTagsAndRewatches)
     EXPECT_EQ(rows.items().at(0).cover, QStringLiteral("https://img.example/1.jpg"));
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(rows.items().at(i).cover, QString()) << i;
-    EXPECT_EQ(rows.items().at(0).detail(), QStringLiteral("a \u00b7 b\n2\u00d7 rewatched"));
-    EXPECT_EQ(rows.items().at(1).detail(), QString());
+    EXPECT_EQ(rows.items().at(0).tags, QStringLiteral("a \u00b7 b"));
+    EXPECT_EQ(rows.items().at(0).rewatches, QStringLiteral("2\u00d7 rewatched"));
+    EXPECT_EQ(rows.items().at(1).tags + rows.items().at(1).rewatches, QString());
     EXPECT_EQ(screen.countText(), QStringLiteral("4 titles"));
     EXPECT_EQ(screen.title(), QStringLiteral("Watch next"));
 }
@@ -240,12 +241,12 @@ TEST(CollectionsRoom, ImportSaysHowItWentAndTheCountersFollow)
     EXPECT_EQ(screen.titleCount(), QStringLiteral("2"));
     EXPECT_EQ(screen.lists()->items().at(2).name, QStringLiteral("Watch next copy"));
     room.store.toggleArchived(room.first);
-    EXPECT_EQ(screen.lists()->items().at(0).detail, QStringLiteral("1 titles \u00b7 archived"));
+    EXPECT_EQ(screen.lists()->items().at(0).detail, QStringLiteral("1 title \u00b7 archived"));
 
     const QString exported = room.store.exportText();
     screen.openImport();
     screen.runImport();
-    EXPECT_TRUE(screen.message().startsWith(QStringLiteral("That is not a valid export. ")));
+    EXPECT_EQ(screen.message(), QStringLiteral("That is not a valid export."));
     EXPECT_FALSE(screen.importing()->isPresented());
     EXPECT_EQ(screen.listCount(), QStringLiteral("3"));
 

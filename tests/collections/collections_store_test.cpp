@@ -287,6 +287,14 @@ TEST(CollectionsStore, ImportKeepsImportedTagsAsTheyStandAndReadsAMissingOrNullC
     EXPECT_EQ(store.lists().at(0).createdAt.toMSecsSinceEpoch(),
               collections::referenceDate().toMSecsSinceEpoch() + 1500);
     EXPECT_EQ(store.tags().value(1), (QStringList{"b", "a", "a"}));
+    // Map keys that are not title ids are skipped; the rest of the export comes in.
+    ASSERT_EQ(store.importText(R"({"lists":[],"tags":{"x":["a"],"+7":["b"],"1 ":["c"]},"notes":{"-2":"n","":"m"},
+        "rewatches":{"rewatches":3,"9223372036854775808":1,"4":2},"hidden":[5]})"),
+              std::nullopt);
+    EXPECT_EQ(store.tags(), (QHash<qint64, QStringList>{{7, {"b"}}}));
+    EXPECT_EQ(store.notes(), (QHash<qint64, QString>{{-2, "n"}}));
+    EXPECT_EQ(store.rewatches(), (QHash<qint64, qint64>{{4, 2}}));
+    EXPECT_EQ(store.hidden(), (QSet<qint64>{5}));
     // An import of no lists is kept as no lists: nothing is seeded again.
     ASSERT_EQ(store.importText(R"({"lists":[],"tags":{},"notes":{},"rewatches":{},"hidden":[]})"), std::nullopt);
     EXPECT_TRUE(Collections15Store(f.settings, f.clock).lists().isEmpty());
@@ -328,10 +336,9 @@ TEST(CollectionsStore, ARefusedImportSaysWhyAndChangesNothing)
              + QStringLiteral(
                  R"(,{"id":"6F9619FF-8B86-D011-B42D-00C04FC964F0","name":"B","note":"","archived":false,"createdAt":0,"items":[]})")),
          "List 2: member \"pinned\""},
-        {"a tag key that is no id",
-         payload(list.arg(item),
-                 QStringLiteral(R"("tags":{"1":["a"],"x":["b"]},"notes":{},"rewatches":{},"hidden":[])")),
-         "\"tags\": \"x\" is not a title id"},
+        {"a skipped key whose entry is of the wrong kind",
+         payload(list.arg(item), QStringLiteral(R"("tags":{},"notes":{},"rewatches":{"x":"y"},"hidden":[])")),
+         "the entry of x must be an integer"},
         {"a tag that is no text",
          payload(list.arg(item), QStringLiteral(R"("tags":{"1":["a",2]},"notes":{},"rewatches":{},"hidden":[])")),
          "the entry of 1 must be an array of texts"},

@@ -14,6 +14,7 @@
 #include "app/links/link_router.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
+#include "app/player/player_presenter.h"
 #include "app/shell/qml_services.h"
 #include "app/shell/shell_model.h"
 
@@ -150,6 +151,26 @@ TEST_F(SplitAlertsFlow, TheTitlePagesBellFollowsAndTheSidebarCountsTheFollowedSe
     ASSERT_TRUE(waitUntil([&] { return QmlServices::shell->selection() == u"Home"; }));
     ASSERT_TRUE(control(QStringLiteral("detail.alerts")));
     EXPECT_EQ(textOf(QStringLiteral("detail.alerts")), QStringLiteral("Get episode alerts"));
+}
+
+TEST_F(AlertsFlow, PlayEpisodeForAnEpisodeNotAiredYetOpensTheTitleAndSaysWhy)
+{
+    ASSERT_TRUE(waitUntil([&] { return !root->catalog().titles().isEmpty(); }));
+    std::optional<Anime> upcoming;
+    for (const Anime &anime : root->catalog().titles()) {
+        if (!upcoming && anime.nextEpisode && anime.nextEpisodeAt)
+            upcoming = anime;
+    }
+    ASSERT_TRUE(upcoming);
+    NotificationContent content;
+    content.animeID = upcoming->id;
+    content.episode = *upcoming->nextEpisode;
+    content.url = animeLink(upcoming->id);
+    center().handleResponse(QStringLiteral("upcoming"), content, playAction);
+    const QString why = QStringLiteral("Episode %1 has not aired yet. It arrives ").arg(*upcoming->nextEpisode);
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("detail.notice")).startsWith(why); }))
+        << textOf(QStringLiteral("detail.notice")).toStdString();
+    EXPECT_FALSE(root->player().isPresenting());
 }
 
 TEST_F(AlertsFlow, TheHomeBannerAndShelvesLeadToTheirScreens)

@@ -6,8 +6,10 @@
 
 #include "app/client/catalog_model.h"
 #include "app/collections/collections_store.h"
+#include "app/kit/kit_types.h"
 #include "app/lab/lab_stores.h"
 #include "app/navigation/share_model.h"
+#include "app/theme/palette_store.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -136,4 +138,57 @@ TEST_F(CollectionsFlow, AListIsCreatedFilledFromTheCatalogueReorderedByDragAndKe
     EXPECT_TRUE(exported.contains(QStringLiteral("\"All time favourites\"")));
     click(QStringLiteral("share.copy"));
     EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == exported; }));
+}
+
+TEST_F(CollectionsFlow, AnImportSkipsKeysThatAreNoTitleIdsARefusalSaysOneSentenceAndTheSheetIsReadable)
+{
+    KitServices::palette->setMode(QStringLiteral("dark"));
+    ASSERT_TRUE(waitUntil([&] { return !KitServices::palette->light(); }));
+    NavigationStackModel *stack = openRoom(QStringLiteral("collections"));
+    ASSERT_TRUE(stack);
+    Collections15Store &store = root->labStores().collections();
+    const auto colour = [&](QQuickItem *item) { return item->property("color").value<QColor>().name(QColor::HexArgb); };
+
+    // The sheet lies on the background colour, its top included, and its title is drawn in the text colour.
+    reveal(QStringLiteral("collections.form"), QStringLiteral("collections.import"));
+    click(QStringLiteral("collections.import"));
+    QQuickItem *title = waitForRest(QStringLiteral("collections.importTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(colour(title), KitServices::palette->text().name(QColor::HexArgb));
+    QQuickItem *fill = findShownItem(window->contentItem(), QStringLiteral("sheet.fill"));
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(colour(fill), KitServices::palette->background().name(QColor::HexArgb));
+
+    // An export whose maps hold keys that are not title ids comes in without them.
+    control(QStringLiteral("collections.importText"))
+        ->setProperty("text",
+                      QStringLiteral(R"({"lists":[{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":"Imported",
+        "note":"","pinned":false,"archived":false,"createdAt":0,"items":[{"animeID":5,"title":"Five","addedAt":0}]}],
+        "tags":{"5":["a","b"],"x":["c"]},"notes":{},"rewatches":{"rewatches":1,"5":2},"hidden":[]})"));
+    click(QStringLiteral("collections.importRun"));
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("collections.message")) == u"Collections imported."; }))
+        << textOf(QStringLiteral("collections.message")).toStdString();
+    EXPECT_EQ(store.rewatches(), (QHash<qint64, qint64>{{5, 2}}));
+    EXPECT_EQ(store.tags(), (QHash<qint64, QStringList>{{5, {"a", "b"}}}));
+
+    // A refusal is the one sentence.
+    click(QStringLiteral("collections.import"));
+    ASSERT_TRUE(waitForRest(QStringLiteral("collections.importText")));
+    control(QStringLiteral("collections.importText"))->setProperty("text", QStringLiteral("{}"));
+    click(QStringLiteral("collections.importRun"));
+    ASSERT_TRUE(waitUntil([&] {
+        return textOf(QStringLiteral("collections.message")) == u"That is not a valid export.";
+    })) << textOf(QStringLiteral("collections.message")).toStdString();
+    EXPECT_EQ(store.lists().size(), 1);
+
+    // In the list, the title's tags are drawn in the accent colour and its rewatches under them.
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("sheet.panel")); }));
+    click(QStringLiteral("collections.list.0"));
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 4 && stack->current()->isShown(); }));
+    QQuickItem *row = waitForRest(QStringLiteral("collection.item.5"));
+    ASSERT_TRUE(row);
+    QQuickItem *tags = findShownItem(row, QStringLiteral("swipeRow.accentDetail"));
+    ASSERT_TRUE(tags);
+    EXPECT_EQ(tags->property("text").toString(), QStringLiteral("a \u00b7 b"));
+    EXPECT_EQ(colour(tags), KitServices::palette->accent().name(QColor::HexArgb));
 }

@@ -76,8 +76,7 @@ TEST_F(HealthFlow, TheRoomRunsCopiesClearsAndChecksOnOpen)
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(u"OrvaneAnime 1.5.0 (150) service report\n"));
     QGuiApplication::clipboard()->clear();
     click(QStringLiteral("health.copy"));
-    EXPECT_TRUE(
-        waitUntil([&] { return QGuiApplication::clipboard()->text().contains(u"Success rate (last 1 runs)"); }));
+    EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text().contains(u"Success rate (last 1 run)"); }));
     EXPECT_EQ(textOf(QStringLiteral("health.copy")), QStringLiteral("Report copied"));
 
     // Clearing empties the strip and the last run, and keeps the rows' results.

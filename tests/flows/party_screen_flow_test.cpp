@@ -148,6 +148,18 @@ TEST_F(PartyScreenFlow, RoomFromTheNowPlayingCard)
     ASSERT_TRUE(waitForRest(QStringLiteral("party.create")));
     EXPECT_TRUE(party->room().isEmpty());
     EXPECT_TRUE(shownText(QStringLiteral("party.title"), QStringLiteral("Watch Party")));
+
+    // A code with an x between digits keeps its x in the title: drawn as written, it differs from the
+    // same title with a times sign, which the font's contextual alternates would put in its place.
+    QQuickItem *title = control(QStringLiteral("party.title"));
+    ASSERT_TRUE(title);
+    const auto drawn = [&](const QString &text) {
+        title->setProperty("text", text);
+        // The grab syncs the scene first, so it draws the new text.
+        const QRect bounds = title->mapRectToScene(QRectF(0, 0, title->width(), title->height())).toAlignedRect();
+        return window->grabWindow().copy(bounds);
+    };
+    EXPECT_NE(drawn(QStringLiteral("Room k9x2")), drawn(QStringLiteral("Room k9\u00d72")));
     click(QStringLiteral("party.done"));
     EXPECT_TRUE(waitUntil([&] { return !screen()->partySheet()->isPresented(); }));
 }

@@ -166,8 +166,7 @@ TEST_F(StorageFlow, TheBackupTheReportTheRulesAndTheResetThatAnOpenRoomFollows)
     EXPECT_FALSE(exported.contains(standin->demoPassword()));
     EXPECT_FALSE(exported.contains(APIClient::cookieKey));
     EXPECT_FALSE(exported.contains(u"cookie", Qt::CaseInsensitive));
-    EXPECT_EQ(backup[u"preferences"][Reading15Store::canvasKey].toObject(),
-              (QJsonObject{{QStringLiteral("kind"), QStringLiteral("text")}, {QStringLiteral("value"), "sepia"}}));
+    EXPECT_EQ(backup[u"preferences"][Reading15Store::canvasKey], QJsonValue(QStringLiteral("sepia")));
     click(QStringLiteral("share.done"));
     ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("share.card")); }));
 

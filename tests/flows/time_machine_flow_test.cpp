@@ -68,7 +68,7 @@ TEST_F(TimeMachineFlow, FromEmptyToAWatchWithTheGoalHeldAndTheSummaryShared)
     for (int click = 0; click < 11; ++click)
         step(false);
     EXPECT_TRUE(waitUntil([&] { return storedGoal() == 1; }));
-    EXPECT_EQ(textOf(QStringLiteral("time.goal.detail")), QStringLiteral("1 hours a week"));
+    EXPECT_EQ(textOf(QStringLiteral("time.goal.detail")), QStringLiteral("1 hour a week"));
     EXPECT_EQ(textOf(QStringLiteral("time.week.detail")), QStringLiteral("1.0h to go"));
     for (int click = 0; click < 61; ++click)
         step(true);
@@ -87,7 +87,7 @@ TEST_F(TimeMachineFlow, FromEmptyToAWatchWithTheGoalHeldAndTheSummaryShared)
     const QDate today = clock.now().toLocalTime().date();
     const QString month = QStringLiteral("time.month.%1-%2").arg(today.year()).arg(today.month());
     EXPECT_EQ(textOf(month + QStringLiteral(".duration")), QStringLiteral("1.5h"));
-    EXPECT_EQ(textOf(month + QStringLiteral(".detail")), QStringLiteral("0 episodes · 1 active days"));
+    EXPECT_EQ(textOf(month + QStringLiteral(".detail")), QStringLiteral("0 episodes · 1 active day"));
 
     // The summary goes to the share dialog, whose Copy puts the one line on the clipboard.
     reveal(QStringLiteral("time.form"), QStringLiteral("time.share"));

@@ -1,8 +1,8 @@
 // The self-update through the real window: a newer build in the stand-in's manifest shows the banner over
 // the root and opens the sheet by itself after its pause; the sheet closes and the banner opens it again;
-// "Download update" fetches and verifies the package into the updates folder and the sheet then shares it,
-// opens the signing page and copies the source address. A damaged package ends in its sentence and the
-// button tries again. No QML warning all along.
+// "Download update" fetches and verifies the package into the updates folder, where the next launch finds
+// it ready, and the sheet then shares it, opens the signing page and copies the source address. A damaged package ends
+// in its sentence and the button tries again. No QML warning all along.
 
 #include "flow_support.h"
 #include "test_support.h"
@@ -65,7 +65,8 @@ protected:
                  {QStringLiteral("sha256"),
                   QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())},
                  {QStringLiteral("notes"),
-                  QJsonArray{QStringLiteral("\u2022 Faster downloads"), QStringLiteral("\u2022 A new icon")}}}}});
+                  QJsonArray{QStringLiteral("\U0001F1EC\U0001F1E7 English"), QStringLiteral("\u2022 Faster downloads"),
+                             QStringLiteral("  \u2022 A new icon"), QStringLiteral("Plain line")}}}}});
         root->settings().remove(UpdateCenter::lastCheckKey);
         restart();
     }
@@ -96,6 +97,12 @@ TEST_F(UpdateFlow, BannerSheetDownloadAndTheReadyActions)
     EXPECT_EQ(textOf(QStringLiteral("update.heading")), QStringLiteral("OrvaneAnime 2.3.0"));
     EXPECT_EQ(textOf(QStringLiteral("update.installed")), QStringLiteral("Installed: 2.2.4 (224) · 2.1 MB"));
     EXPECT_TRUE(shown(QStringLiteral("update.notes")));
+    // The flag line marks a section and is no note; the card draws the bullets, so none is doubled.
+    EXPECT_EQ(reportedNames(window, QStringLiteral("update.note.")),
+              (QStringList{"update.note.0", "update.note.1", "update.note.2"}));
+    EXPECT_EQ(textOf(QStringLiteral("update.note.0")), QStringLiteral("Faster downloads"));
+    EXPECT_EQ(textOf(QStringLiteral("update.note.1")), QStringLiteral("A new icon"));
+    EXPECT_EQ(textOf(QStringLiteral("update.note.2")), QStringLiteral("Plain line"));
 
     // Closed, it comes back from the banner.
     click(QStringLiteral("update.close"));
@@ -110,6 +117,16 @@ TEST_F(UpdateFlow, BannerSheetDownloadAndTheReadyActions)
     EXPECT_EQ(QFileInfo(packagePath()).size(), packageSize);
     EXPECT_FALSE(shown(QStringLiteral("update.download")));
     EXPECT_FALSE(shown(QStringLiteral("update.banner"))); // hidden once the download began
+
+    // Started again within the six hours, with no check: the banner is back and its sheet has the
+    // verified package ready, not its download.
+    restart();
+    ASSERT_TRUE(waitForRest(QStringLiteral("update.banner")));
+    click(QStringLiteral("update.banner"));
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("update.status")) == u"Downloaded and verified"; }))
+        << textOf(QStringLiteral("update.status")).toStdString();
+    EXPECT_EQ(textOf(QStringLiteral("update.file")), QStringLiteral("OrvaneAnime-2.3.0-300.ipa"));
+    EXPECT_FALSE(shown(QStringLiteral("update.download")));
 
     // Sharing the package: Copy puts the file itself on the clipboard.
     reveal(QStringLiteral("update.scroll"), QStringLiteral("update.share"));

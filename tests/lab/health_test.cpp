@@ -309,5 +309,5 @@ TEST_F(HealthRuns, TheReportCarriesTheResultsAndTheCoverage)
                            QStringLiteral("Covers: 1 (13%)"), QStringLiteral("Synopsis: 1 (13%)"),
                            QStringLiteral("Average latency: ") + QString::number(*store().averageLatency())
                                + QStringLiteral(" ms"),
-                           QStringLiteral("Success rate (last 1 runs): 0%")}));
+                           QStringLiteral("Success rate (last 1 run): 0%")}));
 }

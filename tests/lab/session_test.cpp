@@ -179,7 +179,7 @@ TEST(SessionScreenTest, TheHeaderTheFinishRowsAndTheSteppersEnds)
     EXPECT_EQ(store.dailyCap(), 1);
     EXPECT_EQ(store.bedtimeMinute(), 55);
     EXPECT_EQ(store.episodeMinutes(), 5);
-    EXPECT_EQ(screen.dailyCapText(), QStringLiteral("1 episodes a day"));
+    EXPECT_EQ(screen.dailyCapText(), QStringLiteral("1 episode a day"));
     // No device here has a haptic motor: the test button is never offered as if it worked.
     EXPECT_FALSE(screen.canTestHaptic());
 }

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace orvane;
 using namespace orvane::test;
 
@@ -143,12 +145,13 @@ TEST(StorageRules, BucketsAreLargestFirstAndEveryKeyOfTheStoreIsTheApps)
     EXPECT_TRUE(storage15Buckets({}).isEmpty());
 }
 
-TEST(StorageRules, TheBackupKeepsEachValuesKindAndSortsItsMembers)
+TEST(StorageRules, TheBackupWritesJsonValuesAsThemselvesAndNamesTheKindOfTheRest)
 {
     const QDateTime at(QDate(2026, 12, 30), QTime(8, 1, 2, 345), Qt::UTC);
     const SettingsSnapshot snapshot{
         {QStringLiteral("b.integer"), qint64(4611686018427387905)}, // 2^62 + 1: no double holds it
-        {QStringLiteral("b.real"), 2.0},
+        {QStringLiteral("b.real"), 2.5},
+        {QStringLiteral("b.nan"), std::numeric_limits<double>::quiet_NaN()},
         {QStringLiteral("a.flag"), false},
         {QStringLiteral("a.text"), QStringLiteral("h\u00e9")},
         {QStringLiteral("c.data"), QByteArray("\x01\x02\x03\x04\x05", 5)},
@@ -165,24 +168,21 @@ TEST(StorageRules, TheBackupKeepsEachValuesKindAndSortsItsMembers)
     EXPECT_EQ(backup.value(u"exportedAt").toString(), QStringLiteral("2026-12-30T08:01:02Z"));
 
     const QJsonObject preferences = backup.value(u"preferences").toObject();
-    const auto kindOf = [&](const char *key) { return preferences.value(QLatin1String(key))[u"kind"].toString(); };
-    const auto valueOf = [&](const char *key) { return preferences.value(QLatin1String(key))[u"value"]; };
-    EXPECT_EQ(preferences.size(), 8);
-    EXPECT_EQ(kindOf("b.integer"), QStringLiteral("integer"));
-    EXPECT_EQ(valueOf("b.integer").toInteger(), 4611686018427387905);
-    EXPECT_TRUE(json.contains(u"4611686018427387905"));
-    EXPECT_EQ(kindOf("b.real"), QStringLiteral("real"));
-    EXPECT_EQ(valueOf("b.real").toDouble(), 2.0);
-    EXPECT_EQ(kindOf("a.flag"), QStringLiteral("flag"));
-    EXPECT_EQ(valueOf("a.flag"), QJsonValue(false));
-    EXPECT_EQ(valueOf("a.text").toString(), QStringLiteral("h\u00e9"));
+    EXPECT_EQ(preferences.size(), 9);
+    // Values that are JSON already stand as themselves.
+    EXPECT_EQ(preferences.value(u"b.integer").toInteger(), 4611686018427387905);
+    EXPECT_TRUE(json.contains(u"\"b.integer\": 4611686018427387905"));
+    EXPECT_EQ(preferences.value(u"b.real"), QJsonValue(2.5));
+    EXPECT_EQ(preferences.value(u"a.flag"), QJsonValue(false));
+    EXPECT_EQ(preferences.value(u"a.text"), QJsonValue(QStringLiteral("h\u00e9")));
+    EXPECT_EQ(preferences.value(u"d.list"), QJsonValue(QJsonArray{1, QStringLiteral("two")}));
+    EXPECT_EQ(preferences.value(u"d.map"), QJsonValue(QJsonObject{{QStringLiteral("z"), 1}, {QStringLiteral("a"), 2}}));
+    // Bytes and dates say what they are; a number JSON cannot write is its text.
     EXPECT_EQ(preferences.value(u"c.data").toObject(),
               (QJsonObject{{QStringLiteral("kind"), QStringLiteral("data")}, {QStringLiteral("base64"), "AQIDBAU="}}));
-    EXPECT_EQ(kindOf("c.date"), QStringLiteral("date"));
-    EXPECT_DOUBLE_EQ(valueOf("c.date").toDouble(), 90.5);
-    EXPECT_EQ(kindOf("d.list"), QStringLiteral("list"));
-    EXPECT_EQ(valueOf("d.list").toArray(), (QJsonArray{1, QStringLiteral("two")}));
-    EXPECT_EQ(kindOf("d.map"), QStringLiteral("map"));
+    EXPECT_EQ(preferences.value(u"c.date")[u"kind"].toString(), QStringLiteral("date"));
+    EXPECT_DOUBLE_EQ(preferences.value(u"c.date")[u"value"].toDouble(), 90.5);
+    EXPECT_EQ(preferences.value(u"b.nan"), QJsonValue(QStringLiteral("nan")));
     // Sorted at every level, the map inside a value too.
     EXPECT_LT(json.indexOf(u"\"a.flag\""), json.indexOf(u"\"a.text\""));
     EXPECT_LT(json.indexOf(u"\"a.text\""), json.indexOf(u"\"b.integer\""));
@@ -213,7 +213,7 @@ TEST(StorageRules, TheReportWritesTheLastFigures)
     EXPECT_EQ(storage15Report(figures).split(u'\n').mid(1),
               (QStringList{"Total: 2.0 MB", "Preferences: 3 KB in 3 keys", "Caches folder: 2.0 MB", "URL cache: 12 KB",
                            "Cap: 200 MB \u00b7 auto clean off", "  \u00b7 Orvane Lab: 3 KB / 2 keys",
-                           "  \u00b7 Zz: 1 KB / 1 keys"}));
+                           "  \u00b7 Zz: 1 KB / 1 key"}));
 }
 
 TEST(CacheFolderTest, MeasuresAndEmptiesOnlyWhatIsItsOwn)

@@ -101,7 +101,7 @@ TEST(TasteScreenTest, AnEmptyCatalogueThenTheShortAndLongLists)
 
     // The watched filter reads the watch log's titles.
     screen.setWatched({2});
-    EXPECT_EQ(screen.countText(), QStringLiteral("1 titles match the filters"));
+    EXPECT_EQ(screen.countText(), QStringLiteral("1 title matches the filters"));
 }
 
 TEST(TasteScreenTest, SteppersKeepTheirRangesAndEachChangeComputesOnce)

@@ -1,8 +1,9 @@
 // Which language is in force: the stored choice, else the desktop's first preferred language; and the
-// fixed table of Hungarian labels.
+// fixed table of Hungarian labels; a counted noun in either language.
 
 #include "platform/language.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,30 @@ TEST_F(LanguageTest, TextsOutsideTheTableComeBackUnchanged)
     store(QStringLiteral("hungarian"));
     for (const char *text : {"home", "Home ", "SEARCH", "System - follows the phone", "", "Play Episode"})
         EXPECT_EQ(translateText(QString::fromUtf8(text)), QString::fromUtf8(text)) << '"' << text << '"';
+}
+
+TEST_F(LanguageTest, ACountedNounIsSingularForOneInEnglishAndAlwaysInHungarian)
+{
+    const auto episodes = [](qint64 count) {
+        return countedNoun(count, QStringLiteral("episode"), QStringLiteral("episodes"), QStringLiteral("r\u00e9sz"));
+    };
+    const auto keys = [](qint64 count) { return countedNoun(count, QStringLiteral("key"), QStringLiteral("keys")); };
+    store(QStringLiteral("english"));
+    const struct
+    {
+        qint64 count;
+        const char *english;
+    } cases[] = {{0, "0 episodes"}, {1, "1 episode"}, {2, "2 episodes"}, {-1, "-1 episodes"}, {11, "11 episodes"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(episodes(c.count), QString::fromUtf8(c.english)) << c.count;
+    EXPECT_EQ(keys(1), QStringLiteral("1 key"));
+
+    store(QStringLiteral("hungarian"));
+    EXPECT_EQ(episodes(1), QStringLiteral("1 r\u00e9sz"));
+    EXPECT_EQ(episodes(5), QStringLiteral("5 r\u00e9sz"));
+    // A noun with no Hungarian form stays in English, as the line it stands in does.
+    EXPECT_EQ(keys(1), QStringLiteral("1 key"));
+    EXPECT_EQ(keys(3), QStringLiteral("3 keys"));
 }
 
 TEST_F(LanguageTest, TheSystemChoiceFollowsOnlyTheFirstPreferredLanguage)

@@ -113,5 +113,7 @@ TEST_F(CountBadgeTest, OnlyAGoodReplyReplacesTheCount)
                                     {"requests", QJsonArray{QJsonValue(QJsonArray{"asker", "demo"})}}});
     load(requests);
     EXPECT_EQ(requests.count(), waiting + 1);
-    EXPECT_EQ(requests.spokenText(), QString::number(waiting + 1) + QStringLiteral(" friend requests"));
+    EXPECT_EQ(requests.spokenText(),
+              waiting == 0 ? QStringLiteral("1 friend request")
+                           : QString::number(waiting + 1) + QStringLiteral(" friend requests"));
 }

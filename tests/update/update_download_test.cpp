@@ -150,6 +150,14 @@ protected:
     }
     // As the app closes: the centre and its download go.
     void closeCenter() { m_center.reset(); }
+    // The app started again on the same settings and folder; its launch has not run yet.
+    UpdateCenter &relaunch(qint64 installedBuild = 224)
+    {
+        m_center = std::make_unique<UpdateCenter>(UpdateCenter::Services{settings, clock, transfer,
+                                                                         standin.serviceUrl().toString(), folder(),
+                                                                         QStringLiteral("2.2.4"), installedBuild});
+        return *m_center;
+    }
     QString packageUrl(const QString &mode) const { return standin.updatePackageUrl(packageSize, mode); }
 
     StandinProcess standin;
@@ -184,6 +192,56 @@ TEST_F(UpdateDownload, AVerifiedPackageIsStoredWholeUnderItsName)
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].value(u"headers").toObject().value(u"user-agent").toString(), u"OrvaneAnime-iOS");
     EXPECT_FALSE(asked[0].value(u"cookie").toBool());
+}
+
+TEST_F(UpdateDownload, AVerifiedPackageIsReadyAfterARestartWhileItsFileStillMatches)
+{
+    const auto asked
+        = [&] { return standin.requests(QStringLiteral("service"), QStringLiteral("/api/app/version")).size(); };
+    UpdateCenter &first = offer(packageUrl(QStringLiteral("normal")), packageSize, digestOf(package));
+    ASSERT_EQ(downloadToEnd(first).kind, Kind::Ready);
+    closeCenter();
+
+    // Within the six hours, with no check: the banner offers the package as ready.
+    const qsizetype before = asked();
+    UpdateCenter &restarted = relaunch();
+    restarted.checkIfDue();
+    ASSERT_TRUE(waitUntil([&] { return restarted.phase().kind == Kind::Ready; }));
+    EXPECT_TRUE(restarted.phase().verified);
+    EXPECT_EQ(restarted.phase().file, target());
+    ASSERT_TRUE(restarted.phase().release);
+    EXPECT_EQ(restarted.phase().release->build, 225);
+    EXPECT_FALSE(restarted.bannerHidden());
+    EXPECT_EQ(asked(), before);
+
+    // Past them, the check finds the same build and offers its package as ready, not its download, even
+    // with nothing remembered.
+    clock.advance(std::chrono::hours(7));
+    settings.remove(UpdateCenter::readyManifestKey);
+    UpdateCenter &later = relaunch();
+    later.checkIfDue();
+    EXPECT_TRUE(waitUntil([&] { return asked() == before + 1 && later.phase().kind == Kind::Ready; }))
+        << int(later.phase().kind);
+    EXPECT_TRUE(later.phase().verified);
+    EXPECT_TRUE(settings.contains(UpdateCenter::readyManifestKey));
+
+    // A file changed on disk is no ready package: the next launch offers nothing until a check.
+    {
+        QFile stored(target());
+        ASSERT_TRUE(stored.open(QIODevice::ReadWrite));
+        stored.seek(10);
+        stored.write("changed");
+    }
+    UpdateCenter &changed = relaunch();
+    await(changed.offerStoredPackage({}));
+    EXPECT_EQ(changed.phase().kind, Kind::Idle);
+    EXPECT_TRUE(settings.contains(UpdateCenter::readyManifestKey));
+
+    // Once this build is the one installed, the remembered package is forgotten.
+    UpdateCenter &installed = relaunch(225);
+    await(installed.offerStoredPackage({}));
+    EXPECT_EQ(installed.phase().kind, Kind::Idle);
+    EXPECT_FALSE(settings.contains(UpdateCenter::readyManifestKey));
 }
 
 TEST_F(UpdateDownload, WithoutADigestThePackageIsReadyButNotVerified)
@@ -268,7 +326,9 @@ TEST_F(UpdateDownload, AChunkedPackageWithoutASizeCountsBytesAtProgressZero)
         EXPECT_EQ(progress, 0);
     EXPECT_GT(reports.last().second, 0);
 
-    // With the manifest's size the same transfer reaches 1.
+    // With the manifest's size the same transfer reaches 1; the package already stored would be offered as
+    // ready, so it goes first.
+    ASSERT_TRUE(QFile::remove(target()));
     UpdateCenter &sized = offer(packageUrl(QStringLiteral("chunked")), packageSize, digestOf(package));
     ASSERT_EQ(downloadToEnd(sized).kind, Kind::Ready);
     EXPECT_EQ(reports.last().first, 1);

@@ -58,6 +58,9 @@ ButtonBase {
                 text: card.look.detail
                 wrapMode: Text.Wrap
                 font.pixelSize: TextStyles.caption
+                // A party card's detail carries its code: unshaped, so that the font's contextual
+                // alternates never draw an x between digits as a times sign.
+                font.preferShaping: false
                 color: Qt.alpha(Theme.text, 0.55)
                 Accessible.ignored: true
             }

@@ -102,7 +102,8 @@ NavigationPage {
                     required property string animeId
                     required property string title
                     required property string cover
-                    required property string lines
+                    required property string tags
+                    required property string rewatches
                     required property int index
 
                     objectName: "collection.item." + itemRow.animeId
@@ -112,7 +113,8 @@ NavigationPage {
                     menu: page.screen.itemMenu
                     subject: itemRow.animeId
                     text: itemRow.title
-                    detail: itemRow.lines
+                    accentDetail: itemRow.tags
+                    detail: itemRow.rewatches
                     // A refused or missing cover shows the placeholder.
                     leading: AnimeArtwork {
                         anchors.fill: parent
@@ -144,6 +146,7 @@ NavigationPage {
     Sheet {
         model: page.screen.adding
         accessibleName: page.screen.addingTitle()
+        fill: Theme.background
 
         ColumnLayout {
             anchors.fill: parent
@@ -161,6 +164,7 @@ NavigationPage {
                 OText {
                     Layout.fillWidth: true
                     text: page.screen.addingTitle()
+                    color: Theme.text
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
                 }

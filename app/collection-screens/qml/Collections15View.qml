@@ -139,6 +139,7 @@ NavigationPage {
     Sheet {
         model: page.screen.importing
         accessibleName: page.screen.importTitle()
+        fill: Theme.background
 
         ColumnLayout {
             anchors.fill: parent
@@ -154,8 +155,10 @@ NavigationPage {
                     onClicked: page.screen.importing.dismiss()
                 }
                 OText {
+                    objectName: "collections.importTitle"
                     Layout.fillWidth: true
                     text: page.screen.importTitle()
+                    color: Theme.text
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
                 }

@@ -16,6 +16,8 @@ ContextMenuArea {
 
     required property string text
     property string detail: ""
+    // A line between the text and the detail in the accent colour; none while empty.
+    property string accentDetail: ""
     // A bar of this share (0 to 1) under the detail; none while it is below 0.
     property real progress: -1
     // A cover before the texts, by its https address; none while empty.
@@ -285,6 +287,14 @@ ContextMenuArea {
                 color: Theme.text
                 font.pixelSize: TextStyles.body
                 font.weight: Font.DemiBold
+            }
+            OText {
+                objectName: "swipeRow.accentDetail"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: row.accentDetail
+                color: Theme.accent
+                font.pixelSize: TextStyles.footnote
             }
             OText {
                 Layout.fillWidth: true

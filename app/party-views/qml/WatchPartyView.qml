@@ -39,6 +39,9 @@ Item {
             color: Theme.text
             font.pixelSize: TextStyles.headline
             font.weight: Font.Bold
+            // The title carries the room's code: unshaped, so that the font's contextual alternates never
+            // draw an x between digits as a times sign.
+            font.preferShaping: false
             horizontalAlignment: Text.AlignHCenter
             Accessible.role: Accessible.Heading
         }

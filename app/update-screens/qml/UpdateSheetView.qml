@@ -107,6 +107,7 @@ Sheet {
                                 id: note
 
                                 required property string modelData
+                                required property int index
 
                                 Layout.fillWidth: true
                                 spacing: 9
@@ -120,6 +121,7 @@ Sheet {
                                     color: Theme.accent
                                 }
                                 OText {
+                                    objectName: "update.note." + note.index
                                     Layout.fillWidth: true
                                     text: note.modelData
                                     color: Qt.alpha(Theme.text, 0.9)
