@@ -87,7 +87,8 @@ QCoro::Task<> FlowClock::sleepFor(Qt::TimerType type, std::chrono::milliseconds 
     sleeper.timer.setSingleShot(true);
     sleeper.timer.setTimerType(type);
     QObject::connect(&sleeper.timer, &QTimer::timeout, [&sleeper] { sleeper.wakeup.fire(); });
-    sleeper.timer.start(duration);
+    if (!held(duration))
+        sleeper.timer.start(duration);
     m_sleepers.push_back(&sleeper);
     {
         const StopWakeup onStop(stop, sleeper.wakeup);
@@ -106,7 +107,7 @@ void FlowClock::skip(std::chrono::milliseconds by)
         if (sleeper->end <= at) {
             sleeper->timer.stop();
             sleeper->wakeup.fire();
-        } else {
+        } else if (!held(sleeper->duration)) {
             sleeper->timer.start(std::chrono::ceil<std::chrono::milliseconds>(sleeper->end - at));
         }
     }

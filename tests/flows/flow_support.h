@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -85,13 +86,21 @@ public:
     // How many sleeps of that length are under way: a sleep that ended, or was stopped, counts until the
     // work that slept moves on from it.
     int sleeping(std::chrono::milliseconds duration) const;
+    // Sleeps of that length no longer end as real time passes, only when the clock is moved past them: a
+    // flow that must act while such a pause is under way is not raced by a slow machine.
+    void holdSleepsOf(std::chrono::milliseconds duration) { m_held.push_back(duration); }
 
 private:
     struct Sleeper;
+    bool held(std::chrono::milliseconds duration) const
+    {
+        return std::find(m_held.begin(), m_held.end(), duration) != m_held.end();
+    }
     QCoro::Task<> sleepFor(Qt::TimerType type, std::chrono::milliseconds duration, std::stop_token stop);
 
     std::chrono::milliseconds m_skipped{0};
     std::vector<Sleeper *> m_sleepers;
+    std::vector<std::chrono::milliseconds> m_held;
 };
 
 class Flow : public testing::Test

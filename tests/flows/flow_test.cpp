@@ -126,6 +126,9 @@ protected:
     {
         Directories::keepNewFilesPrivate();
         Settings(Directories::settingsFile()).setFlag(whatsNewSeenKey(appVersion()), true);
+        // The splash's hold ends only when the flow moves the clock past it, however long a slow machine
+        // takes to lay the root out beneath it.
+        clock.holdSleepsOf(BootAnimation::fullHold);
         Flow::SetUp();
     }
     QStringList launchArguments() const override { return {QStringLiteral("orvane")}; }
