@@ -1,5 +1,5 @@
 // The gallery as the widget program opens it, against the stand-in: its previews show the empty entries
-// without a single request.
+// without a single request, and its window carries the app's icon as the widgets' windows do.
 
 #include "widgets/host/gallery_model.h"
 #include "widgets/host/kind_registry.h"
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -93,6 +94,14 @@ TEST_F(Gallery, PreviewsShowTheEmptyEntriesWithoutARequest)
         EXPECT_FALSE(timeline->saved()) << row;
     }
     EXPECT_EQ(images->published(), 0);
+}
+
+TEST_F(Gallery, ItsWindowAndAPlacedWidgetsCarryTheAppIcon)
+{
+    EXPECT_FALSE(window->icon().isNull());
+    PlacedWidget *const placed = host->add(kinds::trending, Family::Small, QPoint(0, 0));
+    ASSERT_TRUE(placed && placed->window());
+    EXPECT_FALSE(placed->window()->icon().isNull());
 }
 
 } // namespace
