@@ -83,6 +83,15 @@ TEST(WidgetProgramCheck, FindsTheProgramAndItsEntryOrSaysTheyAreMissing)
     EXPECT_FALSE(widgetProgramInstalled({}, appId));
 }
 
+#ifdef ORVANE_BUILD_FOLDER
+// A run from the build folder takes the folder for its prefix (bin/..), where the widget program was built
+// beside the app.
+TEST(WidgetProgramCheck, FindsTheProgramBuiltBesideTheApp)
+{
+    EXPECT_TRUE(widgetProgramInstalled(QStringLiteral(ORVANE_BUILD_FOLDER), QStringLiteral(ORVANE_BUILD_APP_ID)));
+}
+#endif
+
 TEST(WidgetSetupPage, LooksAgainEachTimeItShows)
 {
     QTemporaryDir prefix;

@@ -67,7 +67,7 @@ TEST_F(Host, GalleryAddsAndRemovesAndARestartPutsThemBack)
 {
     auto host = makeHost();
     GalleryModel gallery(*host, *context, LoginEntry(folder + QStringLiteral("/autostart"), QStringLiteral("/bin/x")));
-    // Every kind in every family it offers, each with a live preview.
+    // Every kind in every family it offers, each with a preview.
     int rows = 0;
     for (const WidgetKind &kind : host->kinds())
         rows += int(kind.families.size());

@@ -1,8 +1,9 @@
 #pragma once
 // The one road every widget's entries take. A load fetches through a throw-away transfer without cookies,
 // saves a good list to the widget's cache file or falls back to that file after a failure, keeps the leading
-// items its family shows, downloads their thumbnails side by side and takes an accent colour from each. The
-// widgets differ only in the parameters of ProviderSpec.
+// items its family shows, downloads their thumbnails (side by side, or one after another in rank order where
+// the widget asks so) and takes an accent colour from each. The widgets differ only in the parameters of
+// ProviderSpec.
 
 #include "widgets/core/kinds.h"
 #include "widgets/core/widget_cache.h"
@@ -55,6 +56,8 @@ struct ProviderSpec
     std::function<int(Family)> artworkPixelSize;
     // How many of the kept items get a thumbnail; all of them when unset.
     std::function<int(Family)> artworkCount;
+    // The thumbnails one after another in the items' order, each download awaited before the next starts.
+    bool artworkInTurn = false;
     bool accents = true;
 };
 
@@ -67,11 +70,21 @@ struct ProviderServices
     AccentOf accentOf;
 };
 
-// The thumbnails of `items` by key, downloaded side by side; items without one are left out.
+// The thumbnails of `items` by key, downloaded side by side, or in turn in the items' order; items without
+// one are left out.
 template<typename Item>
 QCoro::Task<QHash<typename Item::Key, QByteArray>> loadArtwork(WidgetClient &client, QList<Item> items, int pixelSize,
-                                                               std::stop_token stop)
+                                                               bool inTurn, std::stop_token stop)
 {
+    if (inTurn) {
+        QHash<typename Item::Key, QByteArray> artwork;
+        for (const Item &item : items) {
+            if (std::optional<QByteArray> bytes = co_await client.artwork(item.cover, pixelSize, stop))
+                artwork.insert(item.key(), std::move(*bytes));
+            throwIfStopped(stop);
+        }
+        co_return artwork;
+    }
     // Tasks start at once, so every download runs while the first is awaited.
     std::vector<QCoro::Task<std::optional<QByteArray>>> downloads;
     downloads.reserve(items.size());
@@ -103,7 +116,8 @@ QCoro::Task<WidgetEntry<Item>> finishEntry(const ProviderSpec<Item> &spec, Provi
     WidgetEntry<Item> entry;
     entry.items = items.mid(0, spec.itemLimit(family));
     const int withArtwork = spec.artworkCount ? spec.artworkCount(family) : int(entry.items.size());
-    entry.artwork = co_await loadArtwork(client, entry.items.mid(0, withArtwork), spec.artworkPixelSize(family), stop);
+    entry.artwork = co_await loadArtwork(client, entry.items.mid(0, withArtwork), spec.artworkPixelSize(family),
+                                         spec.artworkInTurn, stop);
     if (spec.accents && services.accentOf) {
         for (auto it = entry.artwork.cbegin(); it != entry.artwork.cend(); ++it) {
             if (const std::optional<int> colour = services.accentOf(it.value()))

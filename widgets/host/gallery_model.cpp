@@ -36,10 +36,10 @@ GalleryModel::GalleryModel(WidgetHost &host, WidgetContext &context, LoginEntry 
 {
     for (const WidgetKind &kind : m_host.kinds()) {
         for (const Family family : kind.families) {
-            auto preview = std::make_unique<PlacedWidget>(kind, family, context);
-            // Live: each preview loads its own entry, as the widget on the desktop would.
-            preview->reload();
-            m_entries.push_back({&kind, family, std::move(preview)});
+            // A preview draws the empty entry: opening the gallery fetches nothing and reads no cache.
+            WidgetTimeline *const preview = kind.makeTimeline(context, family, this);
+            preview->showEmpty();
+            m_entries.push_back({&kind, family, preview});
         }
     }
     connect(&m_host, &WidgetHost::placedChanged, this, [this] {
@@ -79,7 +79,7 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
     case PlacedRole:
         return m_host.countOf(entry.kind->kind, entry.family);
     case TimelineRole:
-        return QVariant::fromValue(entry.preview->timeline());
+        return QVariant::fromValue(entry.preview);
     case ViewRole:
         return entry.kind->view;
     case AddLabelRole:

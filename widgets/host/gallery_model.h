@@ -1,14 +1,16 @@
 #pragma once
-// The gallery: every widget kind in every family it comes in, each with a live preview, how many of it are
-// on the desktop, and the actions that add one or take one away; and the switch of the login entry.
+// The gallery: every widget kind in every family it comes in, each previewed with its empty entry (a preview
+// never fetches nor reads a cache), how many of it are on the desktop, and the actions that add one or take
+// one away; and the switch of the login entry.
 
 #include "login_entry.h"
-#include "placed_widget.h"
+
+#include "widgets/core/widget_kind.h"
+#include "widgets/core/widget_timeline.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <vector>
 
 namespace orvane::widgets {
@@ -73,7 +75,7 @@ private:
     {
         const WidgetKind *kind;
         Family family;
-        std::unique_ptr<PlacedWidget> preview;
+        WidgetTimeline *preview; // owned by the model, showing the empty entry
     };
 
     WidgetHost &m_host;

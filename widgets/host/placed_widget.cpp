@@ -1,7 +1,9 @@
 #include "placed_widget.h"
 
+#include "platform/app_info.h"
 #include "platform/lifecycle.h"
 
+#include <QIcon>
 #include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -15,6 +17,12 @@ constexpr qreal dragDistance = 8;
 const QUrl frameFile(QStringLiteral("qrc:/Orvane/Widgets/Host/qml/WidgetFrame.qml"));
 
 } // namespace
+
+const QIcon &programIcon()
+{
+    static const QIcon icon = QIcon::fromTheme(appIdentifier(), QIcon(QStringLiteral(":/orvane/widgets/primary.svg")));
+    return icon;
+}
 
 PlacedWidget::PlacedWidget(const WidgetKind &kind, Family family, WidgetContext &context, QObject *parent)
     : QObject(parent), m_kind(kind), m_family(family), m_context(context),
@@ -37,6 +45,7 @@ void PlacedWidget::showWindow(QQmlEngine &engine, QPoint position)
     m_window->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::Tool);
     m_window->setColor(Qt::transparent);
     m_window->setTitle(m_kind.displayName);
+    m_window->setIcon(programIcon());
     m_window->setResizeMode(QQuickView::SizeRootObjectToView);
     m_window->setInitialProperties(
         {{QStringLiteral("timeline"), QVariant::fromValue(m_timeline)}, {QStringLiteral("view"), m_kind.view}});

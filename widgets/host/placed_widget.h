@@ -14,10 +14,15 @@
 
 #include <memory>
 
+class QIcon;
 class QQmlEngine;
 class QQuickView;
 
 namespace orvane::widgets {
+
+// The icon of the program's windows: the app's own, as the desktop's icon theme has it under the app's
+// identifier (the user's chosen one first), else the app's primary icon built in.
+const QIcon &programIcon();
 
 class PlacedWidget : public QObject
 {

@@ -150,6 +150,7 @@ void WidgetHost::openGallery()
         delete std::exchange(m_gallery, nullptr);
         return;
     }
+    m_galleryWindow->setIcon(programIcon());
     // Closing the gallery ends its previews; the widgets on the desktop stay.
     connect(m_galleryWindow, &QWindow::visibleChanged, this, [this](bool visible) {
         if (visible)

@@ -49,7 +49,7 @@ public:
     // Serves the reload call on the session bus; false when the name is taken or there is no bus.
     bool serveOnBus();
 
-    // Opens the gallery, or brings it forward when it is open. Its previews live while it is open.
+    // Opens the gallery, or brings it forward when it is open. Its previews show the empty entries.
     void openGallery();
     QQuickWindow *galleryWindow() const { return m_galleryWindow; }
 

@@ -131,6 +131,7 @@ ProviderSpec<TrendItem> trendingProvider()
     spec.itemLimit = [](Family) { return trending::itemLimit; };
     spec.artworkCount = trendingArtworkCount;
     spec.artworkPixelSize = trendingArtworkPixelSize;
+    spec.artworkInTurn = true;
     spec.accents = false;
     return spec;
 }

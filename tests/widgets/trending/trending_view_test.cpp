@@ -113,6 +113,24 @@ TEST_F(TrendingWidget, FetchesTheRankingWithoutCookiesAndTheCoversItsFamilyShows
     }
 }
 
+TEST_F(TrendingWidget, CoversComeOneAfterAnotherInRankOrder)
+{
+    const QList<TrendItem> ranked = reloaded(Family::Medium)->items();
+    ASSERT_GE(ranked.size(), 3);
+    const auto pathOf = [](const TrendItem &item) { return QUrl(*item.cover).path(); };
+    // The first cover answers late: had the others been asked beside it, they would be answered (and
+    // logged) before it.
+    standin.setFault({.host = QStringLiteral("media"), .path = pathOf(ranked[0]), .delayMs = 600});
+    const qsizetype before = standin.requests().size();
+    reloaded(Family::Medium);
+    QStringList covers;
+    for (const QJsonObject &request : standin.requests().mid(before)) {
+        if (request[u"host"].toString() == u"media")
+            covers << request[u"path"].toString();
+    }
+    EXPECT_EQ(covers, QStringList({pathOf(ranked[0]), pathOf(ranked[1]), pathOf(ranked[2])}));
+}
+
 TEST_F(TrendingWidget, AFailedFetchShowsTheKeptRankingUntilItIsTwelveHoursOld)
 {
     const QList<TrendItem> fetched = reloaded(Family::Medium)->items();

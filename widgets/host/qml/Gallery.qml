@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Orvane.Widgets.Core
 import Orvane.Widgets.Host
 
-// The widget gallery: every kind in every family with a live preview, and the buttons that put one on the
+// The widget gallery: every kind in every family with a preview of its empty entry, and the buttons that put one on the
 // desktop or take one away.
 ApplicationWindow {
     id: gallery
