@@ -544,13 +544,14 @@ PictureRun runMpvToPicture(const PatternWatch &pattern)
     const double spawnedWallMs = double(QDateTime::currentMSecsSinceEpoch());
     process.start(QStringLiteral("mpv"),
                   {QStringLiteral("--no-config"),
-                   QStringLiteral("--geometry=%1x%2+0+0").arg(windowWidth).arg(windowHeight),
+                   QStringLiteral("--geometry=%1x%2+0+0").arg(windows[0].width).arg(windows[0].height),
                    // What the app asks of libmpv too: verified TLS against the authorities it trusts, and a
                    // null sound output where the machine has no sound device.
                    QStringLiteral("--tls-verify=yes"), QStringLiteral("--tls-ca-file=") + service().authorities,
                    QStringLiteral("--audio-fallback-to-null=yes"), service().streamUrl});
     process.waitForStarted();
-    const std::optional<double> seen = watchForPattern(pattern, QRect(0, 0, windowWidth, windowHeight), process);
+    const std::optional<double> seen
+        = watchForPattern(pattern, QRect(0, 0, windows[0].width, windows[0].height), process);
     const QString errors = QString::fromUtf8(process.readAllStandardError());
     endProcess(process);
     if (!seen)
