@@ -91,7 +91,8 @@ TEST_P(MessagesFlow, TheHubLeadsToTheConversationsAndTheSheetStartsOne)
     const qsizetype requests = await(social::fetchFriendRequests(api, {})).size();
     EXPECT_TRUE(waitUntil([&] {
         return requests >= 1 ? reportedName(window, QStringLiteral("profile.friends.badge"))
-                == QString::number(requests) + QStringLiteral(" friend requests")
+                == QString::number(requests)
+                    + (requests == 1 ? QStringLiteral(" friend request") : QStringLiteral(" friend requests"))
                              : !findShownItem(window->contentItem(), QStringLiteral("profile.friends.badge"));
     }));
 

@@ -144,7 +144,7 @@ TEST_F(SettingsTest, ALargeDataValueIsWrittenInPiecesThatMakeTheWholeDocument)
 {
     QByteArray large;
     for (int i = 0; i < 1000001; ++i)
-        large.append(char((i * 7919) >> 3));
+        large.append(char((qint64(i) * 7919) >> 3));
     const QString quoted = QStringLiteral("z.\"quoted\" k\u00e9y\\");
     {
         Settings settings(path());
