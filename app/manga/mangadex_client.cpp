@@ -114,7 +114,9 @@ QList<QUrl> chapterPageAddresses(const QJsonObject &reply)
         names = json::texts(*chapter, u"dataSaver").value_or(QStringList());
         folder = "data-saver";
     }
-    const QByteArray base = baseUrl->toUtf8();
+    // The base is read on its own first: a stray "%" in it would otherwise make QUrl's tolerant reading
+    // escape every "%" of the whole address, the hash's and the names' included.
+    const QByteArray base = QUrl(*baseUrl).toEncoded();
     QList<QUrl> pages;
     for (const QString &name : names) {
         if (isDotSegment(name))

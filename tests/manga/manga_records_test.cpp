@@ -221,6 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
         PagesCase{"NamesEncoded",
                   R"({"baseUrl":"https://up.test","chapter":{"hash":"../h","data":["../../a.png","b?c#d e.png"]}})",
                   {"https://up.test/data/..%2Fh/..%2F..%2Fa.png", "https://up.test/data/..%2Fh/b%3Fc%23d%20e.png"}},
+        // A stray "%" in the base is escaped there alone; the hash's and the names' escapes stay as made.
+        PagesCase{"StrayPercentInBase",
+                  R"({"baseUrl":"https://up.test/a%st","chapter":{"hash":"h 1","data":["x y.png"]}})",
+                  {"https://up.test/a%25st/data/h%201/x%20y.png"}},
         // "." and ".." are left as they are by the encoding, and would name another folder once resolved.
         PagesCase{"DotNamesLeftOut",
                   R"({"baseUrl":"https://up.test","chapter":{"hash":"h","data":[".","..","1.png"]}})",
