@@ -79,7 +79,7 @@ FocusScope {
     }
     CaptionOverlay {
         anchors.fill: screen
-        anchors.bottomMargin: screen.model.captionLift
+        lift: screen.model.captionLift
         text: screen.model.playback.subtitle
         presentationWidth: screen.model.videoWidth
         presentationHeight: screen.model.videoHeight
@@ -87,7 +87,7 @@ FocusScope {
         background: screen.model.captionBackground
         position: screen.model.captionPosition
 
-        Behavior on anchors.bottomMargin {
+        Behavior on lift {
             enabled: !Motion.reduceMotion
             NumberAnimation {
                 duration: 200
