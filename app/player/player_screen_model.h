@@ -75,6 +75,8 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(QString playButtonName READ playButtonName NOTIFY phaseStateChanged)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY routeStateChanged)
     Q_PROPERTY(QString nextLabel READ nextLabel NOTIFY routeStateChanged)
+    // The picture for assistive tools: what plays, and what it is doing.
+    Q_PROPERTY(QString videoName READ videoName NOTIFY routeStateChanged)
     Q_PROPERTY(QString videoValue READ videoValue NOTIFY timeChanged)
 
     // Skip button.
@@ -213,6 +215,7 @@ public:
     }
     bool hasNext() const;
     QString nextLabel() const;
+    QString videoName() const;
     QString videoValue() const;
 
     std::optional<SkipPrompt> skipPrompt() const;

@@ -54,7 +54,7 @@ FocusScope {
         anchors.fill: screen
         player: screen.model.pictureInPictureActive ? null : screen.model.player
         Accessible.role: Accessible.Button
-        Accessible.name: "OrvanePlayer native video"
+        Accessible.name: screen.model.videoName
         Accessible.description: screen.model.videoValue
         Accessible.onPressAction: screen.model.toggleChrome()
     }
