@@ -15,6 +15,11 @@ QRectF videoRectangle(const QSizeF &area, const QSizeF &presentation)
     return {(area.width() - width) / 2, (area.height() - height) / 2, width, height};
 }
 
+double captionBottom(const QRectF &video, double areaHeight, double distance, double lift)
+{
+    return std::min(video.bottom(), areaHeight - lift) - distance;
+}
+
 QRectF CaptionLayout::videoRect() const
 {
     return videoRectangle({m_areaWidth, m_areaHeight}, {m_presentationWidth, m_presentationHeight});

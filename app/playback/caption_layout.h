@@ -16,6 +16,10 @@ namespace orvane {
 
 // The picture's rectangle inside an area of `area`, for a picture of `presentation` (16:9 when unknown).
 QRectF videoRectangle(const QSizeF &area, const QSizeF &presentation);
+// Where the caption's bottom edge lies in an area `areaHeight` tall: `distance` above the picture's bottom
+// edge, or above the controls where they reach higher than that edge (`lift` up from the area's bottom).
+// A letterboxed picture in a tall window keeps its caption on the picture, never on the bars.
+double captionBottom(const QRectF &video, double areaHeight, double distance, double lift);
 
 class CaptionLayout : public QObject
 {
@@ -24,6 +28,8 @@ class CaptionLayout : public QObject
     // Inputs.
     Q_PROPERTY(double areaWidth MEMBER m_areaWidth NOTIFY changed)
     Q_PROPERTY(double areaHeight MEMBER m_areaHeight NOTIFY changed)
+    // How far the player's controls reach up from the area's bottom while they show; 0 while hidden.
+    Q_PROPERTY(double lift MEMBER m_lift NOTIFY changed)
     Q_PROPERTY(double presentationWidth MEMBER m_presentationWidth NOTIFY changed)
     Q_PROPERTY(double presentationHeight MEMBER m_presentationHeight NOTIFY changed)
     Q_PROPERTY(double fontSize MEMBER m_fontSize NOTIFY changed)
@@ -53,6 +59,8 @@ class CaptionLayout : public QObject
     Q_PROPERTY(int fontWeight READ fontWeight NOTIFY changed)
     Q_PROPERTY(double sideMargin READ sideMargin NOTIFY changed)
     Q_PROPERTY(double bottomDistance READ bottomDistance NOTIFY changed)
+    // The caption's bottom edge, in the area's coordinates.
+    Q_PROPERTY(double captionBottom READ captionBottom NOTIFY changed)
     Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY changed)
 
 public:
@@ -75,6 +83,7 @@ public:
     int fontWeight() const { return m_bold ? QFont::Bold : QFont::DemiBold; }
     double sideMargin() const { return caption_style::sideMargin(m_width); }
     double bottomDistance() const { return caption_style::bottomDistance(m_position); }
+    double captionBottom() const { return orvane::captionBottom(videoRect(), m_areaHeight, bottomDistance(), m_lift); }
     QString accessibleValue() const;
 
 signals:
@@ -83,6 +92,7 @@ signals:
 private:
     double m_areaWidth = 0;
     double m_areaHeight = 0;
+    double m_lift = 0;
     double m_presentationWidth = 0;
     double m_presentationHeight = 0;
     double m_fontSize = 20;

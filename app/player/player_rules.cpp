@@ -78,12 +78,43 @@ double clampedSubtitleSize(std::optional<double> stored)
     return caption_style::effectiveSize(stored.value_or(caption_style::defaultSize));
 }
 
-QString videoAccessibleValue(PlaybackPhase phase, double position, bool localFile)
+QString videoAccessibleName(const QString &title, const QString &episodeLabel)
 {
-    const qint64 whole = std::isfinite(position) ? qint64(position) : 0;
-    QString value = phaseName(phase) + u' ' + QString::number(whole);
+    if (title.isEmpty())
+        return episodeLabel.isEmpty() ? QStringLiteral("Video") : episodeLabel;
+    return episodeLabel.isEmpty() ? title : title + QStringLiteral(", ") + episodeLabel;
+}
+
+namespace {
+
+QString phaseWords(PlaybackPhase phase)
+{
+    switch (phase) {
+    case PlaybackPhase::Loading:
+        return QStringLiteral("Loading");
+    case PlaybackPhase::Buffering:
+        return QStringLiteral("Buffering");
+    case PlaybackPhase::Playing:
+        return QStringLiteral("Playing");
+    case PlaybackPhase::Paused:
+        return QStringLiteral("Paused");
+    case PlaybackPhase::Ended:
+        return QStringLiteral("Ended");
+    case PlaybackPhase::Failed:
+        return QStringLiteral("Could not play");
+    }
+    return {};
+}
+
+} // namespace
+
+QString videoAccessibleValue(PlaybackPhase phase, double position, double duration, bool localFile)
+{
+    QString value = phaseWords(phase) + QStringLiteral(", ") + playerTimeText(position);
+    if (std::isfinite(duration) && duration > 0)
+        value += QStringLiteral(" of ") + playerTimeText(duration);
     if (localFile)
-        value += QStringLiteral(" · Local file");
+        value += QStringLiteral(", downloaded");
     return value;
 }
 

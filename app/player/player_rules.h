@@ -1,7 +1,7 @@
 #pragma once
 // The player screen's rules as free functions of their inputs: the one time format, the chapter markers
-// of a route, which skip button and which panel show, the caption size in force, the video's value for
-// assistive tools, and the levels of the brightness and volume pans.
+// of a route, which skip button and which panel show, the caption size in force, the video's name and
+// value for assistive tools, and the levels of the brightness and volume pans.
 
 #include "app/client/playback_route.h"
 #include "app/playback/playback_phase.h"
@@ -55,8 +55,12 @@ PlayerPanel panelFor(PlaybackPhase phase, bool autoNext, bool hasNext, std::opti
 // The stored caption size clamped to 14 ... 40; none or a value that is not a finite number gives 20.
 double clampedSubtitleSize(std::optional<double> stored);
 
-// The phase's name, a space and the whole seconds, with " · Local file" for a file on the device.
-QString videoAccessibleValue(PlaybackPhase phase, double position, bool localFile);
+// The picture's name for assistive tools: what plays, "Frieren, Episode 3"; the title alone without an
+// episode label, and "Video" before anything is known.
+QString videoAccessibleName(const QString &title, const QString &episodeLabel);
+// What the picture is doing in the viewer's words, "Paused, 01:01 of 23:40", without the duration until it
+// is known, and ", downloaded" for an episode played from the device.
+QString videoAccessibleValue(PlaybackPhase phase, double position, double duration, bool localFile);
 
 // A vertical pan of 320 points takes a level across its whole range; up raises it.
 inline constexpr double panTravelForFullLevel = 320;

@@ -225,9 +225,15 @@ QString PlayerScreenModel::nextLabel() const
     return QStringLiteral("Episode %1").arg(m_playback->route().episode + 1);
 }
 
+QString PlayerScreenModel::videoName() const
+{
+    return videoAccessibleName(m_playback->title(), m_playback->episodeLabel());
+}
+
 QString PlayerScreenModel::videoValue() const
 {
-    return videoAccessibleValue(m_playback->phase(), m_playback->position(), m_playback->route().url.isLocalFile());
+    return videoAccessibleValue(m_playback->phase(), m_playback->position(), m_playback->duration(),
+                                m_playback->route().url.isLocalFile());
 }
 
 // Skip button.

@@ -75,6 +75,8 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(QString playButtonName READ playButtonName NOTIFY phaseStateChanged)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY routeStateChanged)
     Q_PROPERTY(QString nextLabel READ nextLabel NOTIFY routeStateChanged)
+    // The picture for assistive tools: what plays, and what it is doing.
+    Q_PROPERTY(QString videoName READ videoName NOTIFY routeStateChanged)
     Q_PROPERTY(QString videoValue READ videoValue NOTIFY timeChanged)
 
     // Skip button.
@@ -125,6 +127,8 @@ class PlayerScreenModel : public QObject
     Q_PROPERTY(bool pictureInPictureActive READ pictureInPictureActive NOTIFY pictureInPictureChanged)
     // The picture-in-picture button's label, which says what a press does.
     Q_PROPERTY(QString pictureInPictureLabel READ pictureInPictureLabel NOTIFY pictureInPictureChanged)
+    // What the player shows in the picture's place while the picture plays in its small window.
+    Q_PROPERTY(QString pictureInPictureNotice MEMBER pictureInPictureNotice CONSTANT)
     Q_PROPERTY(orvane::MenuModel *audioRoutes READ audioRoutes CONSTANT)
     // The window's full screen, which the player switches and gives back when it closes.
     Q_PROPERTY(orvane::PlayerWindowState *windowState READ windowState CONSTANT)
@@ -160,6 +164,7 @@ public:
     // How long the party sheet waits for the options sheet to go before it rises.
     static constexpr std::chrono::milliseconds partySheetDelay{400};
     const QString partyRowTitle = QStringLiteral("Watch Party");
+    const QString pictureInPictureNotice = QStringLiteral("Playing in Picture in Picture");
 
     PlayerScreenModel(PlaybackRoute route, std::unique_ptr<MediaPlayer> player, Services services,
                       QObject *parent = nullptr);
@@ -213,6 +218,7 @@ public:
     }
     bool hasNext() const;
     QString nextLabel() const;
+    QString videoName() const;
     QString videoValue() const;
 
     std::optional<SkipPrompt> skipPrompt() const;

@@ -8,7 +8,10 @@ object that is reported as showing is checked:
 - a control (button, switch, field, slider, tab, link, menu item), a dialog and an alert has a name;
 - a showing control has a size;
 - no two showing controls have the same role, name and place (a stale copy left behind by a list);
-- the controls that a screen draws disabled (listed below per screen) are reported as not sensitive.
+- the controls that a screen draws disabled (listed below per screen) are reported as not sensitive;
+- the player's picture is named for what plays and says what it does in words, and nothing on the player
+  tells its inner state;
+- the menus listed below, opened with clicks as a viewer would, offer menu items, not list items.
 
 A screen is judged only once two walks in a row read the same controls, dialogs and headings; one that
 never settles, an app that ends before or while it is walked, an app that could not make a thread and a bus
@@ -20,7 +23,9 @@ screen and per fault, and ends with "N passed, N failed".
 """
 
 import argparse
+import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -63,6 +68,19 @@ DRAWN_DISABLED = {
 # Fields that a screen reports by their titles, never by the hint inside them, each with its role.
 FIELD_NAMES = {
     "--screen=SignIn": [(pyatspi.ROLE_TEXT, "Email"), (pyatspi.ROLE_PASSWORD_TEXT, "Password")],
+}
+
+# The player's picture, found by what it says it does, is named for what plays ("<title>, Episode 1" for the
+# first title's first episode); nothing on the player tells its inner state (a phase's raw name and seconds).
+PICTURE_VALUE = re.compile(r"^(Loading|Buffering|Playing|Paused|Ended|Could not play), \d+:\d\d")
+PICTURE_NAME = re.compile(r"^\S.*, Episode 1$")
+INNER_STATE = re.compile(r"native video|\b(loading|buffering|playing|paused|ended|failed) \d+\b")
+
+# Menus that the walk opens as a viewer would, clicking the controls named here one after the other; the
+# entries of the menu that the last click opens are menu items, never list items.
+MENUS = {
+    "--screen=PlayerOptions": ["Subtitles", "Track"],
+    "--screen=Settings": ["App language"],
 }
 
 CONTROLS = {
@@ -236,6 +254,119 @@ def faults_of(objects, switches):
     return faults
 
 
+def player_faults(objects, switches):
+    """What the player tells of its picture."""
+    if "--play-first-title" not in switches:
+        return []
+    faults = []
+    for obj, role, name, description, _, _, _ in objects:
+        for text in (name, description):
+            if INNER_STATE.search(text):
+                faults.append("%s %r tells the player's inner state: %r" % (obj.getRoleName(), name, text))
+    pictures = [(name, description) for _, role, name, description, _, _, _ in objects
+                if role == pyatspi.ROLE_PUSH_BUTTON and PICTURE_VALUE.match(description)]
+    if not pictures:
+        faults.append("no button is the picture saying what it does (\"Playing, 00:12 of 01:00\")")
+    for name, description in pictures:
+        if not PICTURE_NAME.match(name):
+            faults.append("the picture (%r) is called %r, not for what plays" % (description, name))
+    return faults
+
+
+class Pointer:
+    """The mouse of an X display, moved and pressed through the XTEST extension, as a viewer's hand would."""
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtest = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                    ctypes.c_ulong]
+        self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = display
+
+    def press(self, box, button):
+        x, y, width, height = box
+        connection = self.x11.XOpenDisplay(self.display.encode())
+        if not connection:
+            raise RuntimeError("could not open the display %s" % self.display)
+        try:
+            self.xtest.XTestFakeMotionEvent(connection, -1, x + width // 2, y + height // 2, 0)
+            self.xtest.XTestFakeButtonEvent(connection, button, 1, 30)
+            self.xtest.XTestFakeButtonEvent(connection, button, 0, 30)
+            self.x11.XFlush(connection)
+        finally:
+            self.x11.XCloseDisplay(connection)
+
+    def click(self, box):
+        self.press(box, 1)
+
+    def scroll_down(self, box):
+        for _ in range(3):
+            self.press(box, 5)
+
+
+def settled_walk(accessible, settle_seconds, walk_tree, settle_within=SETTLE_SECONDS):
+    """The tree once two walks a while apart read the same; None when it did not settle."""
+    last = None
+    deadline = time.monotonic() + settle_within
+    while time.monotonic() < deadline:
+        time.sleep(settle_seconds)
+        objects = []
+        walk_tree(accessible, objects, None)
+        now = signature(objects)
+        if now == last:
+            return objects
+        last = now
+    return None
+
+
+# How many turns of three wheel notches the walk gives a screen to bring a control of MENUS into sight.
+SCROLL_TURNS = 12
+
+
+def menu_faults(accessible, objects, switches, settle_seconds, walk_tree=walk, pointer=None):
+    """Opens each menu of MENUS by clicking its way there, scrolling the screen down until each control
+    shows, and checks the roles of the entries of the menu that the last click opens."""
+    faults = []
+    for switch in switches:
+        path = MENUS.get(switch)
+        if not path:
+            continue
+        for wanted in path:
+            for _ in range(SCROLL_TURNS + 1):
+                window = next((box for _, role, _, _, _, box, _ in objects if role == pyatspi.ROLE_FRAME), None)
+                # The control of that name that lies wholly in the window; never a label of that name.
+                found = [box for _, role, name, _, _, box, _ in objects if name == wanted and box
+                         and box[2] > 0 and box[3] > 0 and role != pyatspi.ROLE_LABEL
+                         and (window is None or box[1] + box[3] <= window[1] + window[3])]
+                if found or window is None:
+                    break
+                pointer.scroll_down(window)
+                objects = settled_walk(accessible, settle_seconds, walk_tree) or objects
+            if not found:
+                faults.append("no control %r to open the menu with" % wanted)
+                return faults
+            before = {(role, name, box) for _, role, name, _, _, box, _ in objects}
+            pointer.click(found[0])
+            after = settled_walk(accessible, settle_seconds, walk_tree)
+            if after is None:
+                faults.append("the tree did not settle after a click on %r" % wanted)
+                return faults
+            objects = after
+        opened = [(role, name) for _, role, name, _, _, box, _ in objects if (role, name, box) not in before]
+        entries = [name for role, name in opened if role == pyatspi.ROLE_MENU_ITEM]
+        for role, name in opened:
+            if role == pyatspi.ROLE_LIST_ITEM:
+                faults.append("the %r menu's entry %r is a list item, not a menu item" % (path[-1], name))
+        if not entries:
+            faults.append("the %r menu shows no menu items" % path[-1])
+    return faults
+
+
 def signature(objects):
     """What the checks judge of a tree: its controls, dialogs, alerts and headings, by role, name and place.
     Text that moves by itself (a playing episode's time and captions) leaves it alone."""
@@ -263,8 +394,9 @@ def start_screen(app_program, env, idiom, switches, profile):
 
 
 def finish_screen(app, switches, settle_seconds, find_app=app_of, walk_tree=walk, appear_seconds=APPEAR_SECONDS,
-                  settle_within=SETTLE_SECONDS):
-    """Walks the tree of a started screen once it has settled, then ends the app; returns the faults."""
+                  settle_within=SETTLE_SECONDS, pointer=None):
+    """Walks the tree of a started screen once it has settled, then ends the app; returns the faults. Given
+    the display's `pointer`, it then opens the screen's menus of MENUS with it and checks their entries."""
     try:
         accessible = None
         deadline = time.monotonic() + appear_seconds
@@ -295,7 +427,10 @@ def finish_screen(app, switches, settle_seconds, find_app=app_of, walk_tree=walk
             return [ending_of(app, "while its tree was walked")]
         if not settled:
             return ["the tree did not settle in %d s (%d objects at the last walk)" % (settle_within, len(objects))]
-        return faults_of(objects, switches)
+        faults = faults_of(objects, switches) + player_faults(objects, switches)
+        if pointer:
+            faults += menu_faults(accessible, objects, switches, settle_seconds, walk_tree, pointer)
+        return faults
     finally:
         app.send_signal(signal.SIGTERM)
         try:
@@ -354,10 +489,10 @@ def main():
                 env = dict(os.environ)
                 env.update(standin_env)
                 env["DISPLAY"] = displays[idiom][1]
-                batch.append((idiom, switches, start_screen(options.app, env, idiom, switches,
+                batch.append((idiom, switches, displays[idiom][1], start_screen(options.app, env, idiom, switches,
                                                             os.path.join(work, "profile-%d" % index))))
-            for idiom, switches, app in batch:
-                faults = finish_screen(app, switches, options.settle)
+            for idiom, switches, display, app in batch:
+                faults = finish_screen(app, switches, options.settle, pointer=Pointer(display))
                 name = "%s %s" % (idiom, " ".join(switches) or "(root)")
                 if faults:
                     failed += 1

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Checks how the screen reader's walk judges a screen: only once its tree has settled, and an app that
-could not make a thread, ended while walked or found no bus is told as such, with its standard error."""
+could not make a thread, ended while walked or found no bus is told as such, with its standard error; a
+player's picture named for itself or telling its inner state, and a menu of list items, are told."""
 
 import os
 import sys
@@ -85,6 +86,60 @@ class WalkJudgement(unittest.TestCase):
             raise walk.BusUnreachable("The name org.a11y.Bus was not provided")
         self.assertEqual(self.finish(self.app(STAYS), unreachable, [[]]),
                          ["could not reach the accessibility bus: The name org.a11y.Bus was not provided"])
+
+
+class Named:
+    """An object of a fake tree, which says its role's name as a reported object does."""
+    def __init__(self, role_name):
+        self.role_name = role_name
+
+    def getRoleName(self):
+        return self.role_name
+
+
+def entry(role, name, box, description=""):
+    return (Named(str(role)), role, name, description, None, box, None)
+
+
+class PlayerJudgement(unittest.TestCase):
+    def test_the_picture_is_named_for_what_plays_and_tells_no_inner_state(self):
+        switches = ["--play-first-title"]
+        told = [entry(pyatspi.ROLE_PUSH_BUTTON, "Frieren, Episode 1", (0, 0, 390, 844), "Paused, 00:35 of 23:40")]
+        self.assertEqual(walk.player_faults(told, switches), [])
+        inner = [entry(pyatspi.ROLE_PUSH_BUTTON, "OrvanePlayer native video", (0, 0, 390, 844), "ended 35")]
+        faults = walk.player_faults(inner, switches)
+        self.assertEqual(len(faults), 3, faults)  # the name, the value, and no picture saying what it does
+        unnamed = [entry(pyatspi.ROLE_PUSH_BUTTON, "Video", (0, 0, 390, 844), "Playing, 00:12")]
+        self.assertEqual(walk.player_faults(unnamed, switches),
+                         ["the picture ('Playing, 00:12') is called 'Video', not for what plays"])
+        self.assertEqual(walk.player_faults(inner, ["--screen=Settings"]), [])
+
+    def test_a_menu_of_list_items_is_told(self):
+        row = entry(pyatspi.ROLE_COMBO_BOX, "App language", (0, 100, 200, 40))
+        clicked = []
+
+        class Hand:
+            def click(self, box):
+                clicked.append(box)
+
+            def scroll_down(self, box):
+                raise AssertionError("nothing to scroll to")
+
+        def opened_with(role):
+            def walk_tree(_, into, __):
+                into.extend([row, entry(role, "English", (0, 150, 200, 40)), entry(role, "Magyar", (0, 190, 200, 40))])
+            return walk_tree
+        switches = ["--screen=Settings"]
+        self.assertEqual(walk.menu_faults(None, [row], switches, 0.01, opened_with(pyatspi.ROLE_MENU_ITEM),
+                                          Hand()), [])
+        self.assertEqual(clicked, [(0, 100, 200, 40)])
+        self.assertEqual(walk.menu_faults(None, [row], switches, 0.01, opened_with(pyatspi.ROLE_LIST_ITEM),
+                                          Hand()),
+                         ["the 'App language' menu's entry 'English' is a list item, not a menu item",
+                          "the 'App language' menu's entry 'Magyar' is a list item, not a menu item",
+                          "the 'App language' menu shows no menu items"])
+        self.assertEqual(walk.menu_faults(None, [], switches, 0.01, opened_with(pyatspi.ROLE_MENU_ITEM),
+                                          Hand()), ["no control 'App language' to open the menu with"])
 
 
 if __name__ == "__main__":

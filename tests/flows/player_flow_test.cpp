@@ -486,3 +486,107 @@ TEST_F(PlayerMotionFlow, ThePictureRisesWithThePlayerAndIsNeverFaded)
 }
 
 } // namespace
+
+namespace {
+
+// The texts that a viewer sees on the player screen: shown, not faded out, not empty, with where they lie.
+void collectShownTexts(QQuickItem *item, qreal opacity, QList<std::pair<QString, QRectF>> &into)
+{
+    opacity *= item->opacity();
+    if (!item->isVisible() || opacity < 0.01)
+        return;
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty() && item->width() > 0 && item->height() > 0)
+            into.append({text, item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))});
+    }
+    for (QQuickItem *child : item->childItems())
+        collectShownTexts(child, opacity, into);
+}
+
+// Each pair of shown texts of the player screen that lie over one another.
+QStringList overlappingTexts(QQuickItem *screen)
+{
+    QList<std::pair<QString, QRectF>> texts;
+    collectShownTexts(screen, 1, texts);
+    QStringList overlaps;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const QRectF both = texts[i].second.intersected(texts[j].second);
+            // A shared edge or a rounding sliver is no overlap.
+            if (both.width() > 1 && both.height() > 1)
+                overlaps.append(QStringLiteral("\"%1\" and \"%2\"").arg(texts[i].first, texts[j].first));
+        }
+    }
+    return overlaps;
+}
+
+} // namespace
+
+// On a phone held upright the picture is a band across the middle of the screen, and the controls reach
+// over its lower part: the caption lies on the picture, just clear of the controls, not at the bottom of the
+// picture that a screen shortened by the controls would have (which crossed the band's upper edge).
+TEST_F(PlayerFlow, TheCaptionOfAnUprightPhoneLiesOnThePicture)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    ASSERT_TRUE(waitUntil([&] { return !playback()->subtitle().isEmpty(); }, 15s));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    PlayerScreenModel *screen = root->player().screen();
+    ASSERT_TRUE(screen->chromeVisible());
+    ASSERT_TRUE(waitUntil([&] { return screen->videoWidth() > 0 && screen->videoHeight() > 0; }));
+    QQuickItem *video = control(QStringLiteral("player.video"));
+    QQuickItem *caption = control(QStringLiteral("player.caption"));
+    ASSERT_TRUE(video && caption);
+    const QSizeF fitted
+        = QSizeF(screen->videoWidth(), screen->videoHeight()).scaled(video->size(), Qt::KeepAspectRatio);
+    const QRectF picture(video->mapToScene(QPointF(0, (video->height() - fitted.height()) / 2)), fitted);
+    const qreal controlsTop = window->height() - screen->captionLift();
+    ASSERT_GT(controlsTop, picture.top());
+    ASSERT_TRUE(waitUntil([&] { return caption->width() > 0 && caption->height() > 0; }));
+    const QRectF drawn = caption->mapRectToScene(QRectF(0, 0, caption->width(), caption->height()));
+    EXPECT_NEAR(drawn.bottom(), std::min(picture.bottom(), controlsTop) - 38, 1)
+        << "picture " << picture.top() << " to " << picture.bottom() << ", controls from " << controlsTop;
+    EXPECT_GT(drawn.top(), picture.top());
+}
+
+// While the picture plays in its small window, the place where it was says so, and only that: the caption
+// is drawn in the small window, and no text of the screen lies over another, whatever the window's size.
+class PlayerPictureAwayFlow : public PlayerFlow, public testing::WithParamInterface<QSize>
+{
+};
+
+TEST_P(PlayerPictureAwayFlow, ThePictureInPictureNoticeStandsClearOfEveryOtherText)
+{
+    window->resize(GetParam());
+    ASSERT_TRUE(waitUntil([&] { return window->size() == GetParam(); }));
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    // Paused on the first caption, the title and the episode over two lines.
+    ASSERT_TRUE(waitUntil([&] { return !playback()->subtitle().isEmpty(); }, 15s));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(reaches(PlaybackPhase::Paused));
+    ASSERT_FALSE(playback()->subtitle().isEmpty());
+    ASSERT_TRUE(waitForRest(QStringLiteral("player.pip")));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.pip")));
+    ASSERT_TRUE(waitUntil([&] { return root->player().screen()->pictureInPictureActive(); }));
+    QQuickItem *notice = control(QStringLiteral("player.pictureAway"));
+    ASSERT_TRUE(notice);
+    QQuickItem *screen = findShownItem(window->contentItem(), QStringLiteral("player.video"))->parentItem();
+    EXPECT_FALSE(findShownItem(screen, QStringLiteral("player.caption")));
+    EXPECT_EQ(overlappingTexts(screen), QStringList());
+    // The notice lies between the top bar and the controls.
+    const QRectF drawn = notice->mapRectToScene(QRectF(0, 0, notice->width(), notice->height()));
+    QQuickItem *bar = control(QStringLiteral("player.topBar"));
+    QQuickItem *controls = findShownItem(screen, QStringLiteral("player.queueCard"));
+    if (!controls)
+        controls = control(QStringLiteral("player.seek"));
+    ASSERT_TRUE(bar && controls);
+    EXPECT_GE(drawn.top(), bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height())).bottom());
+    EXPECT_LE(drawn.bottom(), controls->mapToScene(QPointF(0, 0)).y());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PlayerPictureAwayFlow, testing::Values(QSize(390, 844), QSize(1280, 800), QSize(1024, 600), QSize(844, 390)),
+    [](const testing::TestParamInfo<QSize> &info) {
+        return QStringLiteral("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+    });

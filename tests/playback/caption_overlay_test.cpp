@@ -45,6 +45,49 @@ TEST(CaptionLayoutTest, FindsThePictureInsideTheArea)
     }
 }
 
+// The caption's bottom edge follows the picture's rectangle, not the area: a letterboxed picture in a
+// tall window keeps it on the picture however tall the controls under it are, and controls that cover the
+// picture's lower edge lift it over them.
+TEST(CaptionLayoutTest, TheCaptionStaysOnThePictureAndClearsTheControls)
+{
+    struct Case
+    {
+        const char *name;
+        QSizeF area;
+        QSizeF presentation;
+        const char *position;
+        double lift;
+        double expected;
+    };
+    const double phoneBandBottom = (844 - 390 * 9.0 / 16) / 2 + 390 * 9.0 / 16;
+    for (const Case &c : {
+             Case{"upright phone, controls shown", {390, 844}, {1920, 1080}, "standard", 280, phoneBandBottom - 38},
+             Case{"upright phone, controls hidden", {390, 844}, {1920, 1080}, "standard", 0, phoneBandBottom - 38},
+             Case{"upright phone, high", {390, 844}, {1920, 1080}, "high", 280, phoneBandBottom - 90},
+             Case{"upright phone, 4:3 over the controls", {390, 844}, {640, 480}, "low", 280, 844 - 280 - 12},
+             Case{"upright phone, 4:3 above the controls",
+                  {390, 844},
+                  {640, 480},
+                  "low",
+                  95,
+                  (844 - 292.5) / 2 + 292.5 - 12},
+             Case{"pad, controls over the picture", {1280, 800}, {1920, 1080}, "standard", 280, 800 - 280 - 38},
+             Case{"pad, controls hidden", {1280, 800}, {1920, 1080}, "standard", 0, 760 - 38},
+             Case{"sideways phone", {844, 390}, {1920, 1080}, "standard", 60, 390 - 60 - 38},
+         }) {
+        CaptionLayout layout;
+        layout.setProperty("areaWidth", c.area.width());
+        layout.setProperty("areaHeight", c.area.height());
+        layout.setProperty("presentationWidth", c.presentation.width());
+        layout.setProperty("presentationHeight", c.presentation.height());
+        layout.setProperty("position", QString::fromLatin1(c.position));
+        layout.setProperty("lift", c.lift);
+        EXPECT_NEAR(layout.captionBottom(), c.expected, 1e-9) << c.name;
+        EXPECT_LT(layout.captionBottom(), layout.videoRect().bottom()) << c.name;
+        EXPECT_GT(layout.captionBottom(), layout.videoRect().top()) << c.name;
+    }
+}
+
 TEST(CaptionLayoutTest, ReadsTheCaptionSettings)
 {
     for (const auto &[size, points] : {std::pair{10.0, 14.0}, {60.0, 40.0}, {std::nan(""), 20.0}, {22.0, 22.0}})
@@ -118,6 +161,19 @@ TEST(CaptionOverlayTest, SitsAtTheBottomOfThePictureAndGrowsUpwards)
     EXPECT_NEAR(three.bottom(), bandBottom - 38, 0.5);
     EXPECT_GT(three.height(), 2.5 * one.height());
     EXPECT_LE(three.width(), 390 - 2 * 16 + 0.5);
+
+    // The player's controls reach over the band's lower edge: the caption clears them and still grows
+    // upwards. A 16:9 picture's band ends above them, and the caption stays on the picture.
+    overlay->setProperty("lift", 280.0);
+    const QRectF lifted = caption->mapRectToScene(QRectF(0, 0, caption->width(), caption->height()));
+    EXPECT_NEAR(lifted.bottom(), 844 - 280 - 38, 0.5);
+    overlay->setProperty("text", QStringLiteral("Szia!"));
+    overlay->setProperty("presentationWidth", 1920.0);
+    overlay->setProperty("presentationHeight", 1080.0);
+    const double wideTop = (844 - 390 * 9.0 / 16) / 2;
+    const QRectF onPicture = caption->mapRectToScene(QRectF(0, 0, caption->width(), caption->height()));
+    EXPECT_NEAR(onPicture.bottom(), wideTop + 390 * 9.0 / 16 - 38, 0.5);
+    EXPECT_GT(onPicture.top(), wideTop);
     qInstallMessageHandler(previous);
     EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(u'\n').toStdString();
 }

@@ -123,8 +123,18 @@ TEST(PlayerRulesTest, SmallRulesOfTheScreen)
     EXPECT_EQ(clampedSubtitleSize(std::nullopt), 20);
     EXPECT_EQ(clampedSubtitleSize(26), 26);
 
-    EXPECT_EQ(videoAccessibleValue(PlaybackPhase::Playing, 61.9, false), QStringLiteral("playing 61"));
-    EXPECT_EQ(videoAccessibleValue(PlaybackPhase::Playing, 61.9, true), QStringLiteral("playing 61 · Local file"));
+    // The picture says what plays and what it does in the viewer's words, never the phase's raw name.
+    EXPECT_EQ(videoAccessibleName(QStringLiteral("Frieren"), QStringLiteral("Episode 3")),
+              QStringLiteral("Frieren, Episode 3"));
+    EXPECT_EQ(videoAccessibleName(QStringLiteral("Frieren"), QString()), QStringLiteral("Frieren"));
+    EXPECT_EQ(videoAccessibleName(QString(), QString()), QStringLiteral("Video"));
+    EXPECT_EQ(videoAccessibleValue(PlaybackPhase::Playing, 61.9, 1420, false),
+              QStringLiteral("Playing, 01:01 of 23:40"));
+    EXPECT_EQ(videoAccessibleValue(PlaybackPhase::Ended, 35, 35, true),
+              QStringLiteral("Ended, 00:35 of 00:35, downloaded"));
+    EXPECT_EQ(videoAccessibleValue(PlaybackPhase::Loading, 0, 0, false), QStringLiteral("Loading, 00:00"));
+    EXPECT_EQ(videoAccessibleValue(PlaybackPhase::Failed, 12, std::nan(""), false),
+              QStringLiteral("Could not play, 00:12"));
 
     // 320 points upwards from 0.3 by half: 0.8; and never past either end.
     EXPECT_DOUBLE_EQ(panLevel(0.3, -160), 0.8);

@@ -48,7 +48,9 @@ Basic.ComboBox {
             innerRadius: parent.radius
         }
     }
-    delegate: Basic.ItemDelegate {
+    // A menu item to assistive tools: an item delegate would take back its list-item role once they
+    // connect, whatever role it is given.
+    delegate: Basic.MenuItem {
         id: row
 
         required property string modelData
@@ -59,8 +61,10 @@ Basic.ComboBox {
         implicitHeight: 40
         text: row.modelData
         highlighted: box.highlightedIndex === row.index
-        Accessible.role: Accessible.MenuItem
         Accessible.name: row.text
+        indicator: null
+        arrow: null
+        horizontalPadding: 12
 
         contentItem: OText {
             text: row.text

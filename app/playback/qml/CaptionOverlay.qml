@@ -3,7 +3,9 @@ import Orvane.Kit
 import Orvane.Playback
 
 // The player's caption over the picture: at the bottom of the rectangle that the aspect-fit picture takes,
-// styled by the caption settings. Draws nothing while there is no caption.
+// lifted over the player's controls where they cover that edge, styled by the caption settings. The overlay
+// fills the whole player area, so that the picture's rectangle is the one drawn. Draws nothing while there
+// is no caption.
 Item {
     id: overlay
 
@@ -18,6 +20,8 @@ Item {
     property bool captionBold: true
     property real captionPlate: 0.8
     property string captionWidth: "standard"
+    // How far the player's controls reach up from the overlay's bottom while they show.
+    property real lift: 0
     // 20 at the default text size; grows with the desktop's text scale.
     property real scaledBase: 20
 
@@ -25,6 +29,7 @@ Item {
         id: layout
         areaWidth: overlay.width
         areaHeight: overlay.height
+        lift: overlay.lift
         presentationWidth: overlay.presentationWidth
         presentationHeight: overlay.presentationHeight
         fontSize: overlay.fontSize
@@ -50,8 +55,8 @@ Item {
             id: caption
             objectName: "player.caption"
             anchors.horizontalCenter: column.horizontalCenter
-            anchors.bottom: column.bottom
-            anchors.bottomMargin: layout.bottomDistance
+            // Grows upwards from its bottom edge.
+            y: layout.captionBottom - layout.videoY - caption.height
             width: label.width + 2 * layout.horizontalPadding
             height: label.implicitHeight + 2 * layout.verticalPadding
             Accessible.role: Accessible.StaticText

@@ -113,7 +113,9 @@ ButtonBase {
             Keys.onReturnPressed: row.pick(list.currentIndex)
             Keys.onSpacePressed: row.pick(list.currentIndex)
 
-            delegate: Basic.ItemDelegate {
+            // A menu item to assistive tools: an item delegate would take back its list-item role once they
+            // connect, whatever role it is given.
+            delegate: Basic.MenuItem {
                 id: choice
 
                 required property string modelData
@@ -124,8 +126,10 @@ ButtonBase {
                 implicitHeight: 40
                 text: choice.modelData
                 highlighted: ListView.isCurrentItem
-                Accessible.role: Accessible.MenuItem
                 Accessible.name: choice.text
+                indicator: null
+                arrow: null
+                horizontalPadding: 12
                 onClicked: row.pick(choice.index)
 
                 contentItem: OText {

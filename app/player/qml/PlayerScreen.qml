@@ -54,7 +54,7 @@ FocusScope {
         anchors.fill: screen
         player: screen.model.pictureInPictureActive ? null : screen.model.player
         Accessible.role: Accessible.Button
-        Accessible.name: "OrvanePlayer native video"
+        Accessible.name: screen.model.videoName
         Accessible.description: screen.model.videoValue
         Accessible.onPressAction: screen.model.toggleChrome()
     }
@@ -66,20 +66,15 @@ FocusScope {
         opacity: (1 - screen.model.gestures.brightness) * 0.85
         visible: opacity > 0
     }
-    OText {
-        anchors.centerIn: screen
-        visible: screen.model.pictureInPictureActive
-        text: "Playing in Picture in Picture"
-        color: Qt.rgba(1, 1, 1, 0.6)
-        font.pixelSize: 15
-    }
     PlayerGestureArea {
         anchors.fill: screen
         gestures: screen.model.gestures
     }
+    // The caption follows the picture into its small window.
     CaptionOverlay {
         anchors.fill: screen
-        anchors.bottomMargin: screen.model.captionLift
+        visible: !screen.model.pictureInPictureActive
+        lift: screen.model.captionLift
         text: screen.model.playback.subtitle
         presentationWidth: screen.model.videoWidth
         presentationHeight: screen.model.videoHeight
@@ -87,7 +82,7 @@ FocusScope {
         background: screen.model.captionBackground
         position: screen.model.captionPosition
 
-        Behavior on anchors.bottomMargin {
+        Behavior on lift {
             enabled: !Motion.reduceMotion
             NumberAnimation {
                 duration: 200
@@ -153,32 +148,74 @@ FocusScope {
         anchors.left: screen.left
         anchors.right: screen.right
 
-        Rectangle {
-            objectName: "player.loading"
+        // While the picture plays in its small window, the place where it was says so, over the loading card
+        // when there is one. The end panel takes the place of both. The symbol goes where the room between
+        // the top bar and the controls is too short for it.
+        Column {
             anchors.centerIn: parent
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: screen.model.loadingText
-            visible: screen.model.loadingText.length > 0
-            width: loadingColumn.implicitWidth + 44
-            height: loadingColumn.implicitHeight + 44
-            radius: 18
-            color: Qt.rgba(0, 0, 0, 0.8)
+            spacing: 12
 
             Column {
-                id: loadingColumn
+                id: pictureAway
 
-                anchors.centerIn: parent
-                spacing: 12
+                objectName: "player.pictureAway"
+                readonly property bool roomy: middle.height >= pictureAwaySymbol.height + pictureAway.spacing
+                    + pictureAwayText.height + (loading.visible ? loading.height + 12 : 0)
 
-                Spinner {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: screen.model.pictureInPictureActive && !panel.visible
+                spacing: 8
+
+                Symbol {
+                    id: pictureAwaySymbol
+
                     anchors.horizontalCenter: parent.horizontalCenter
-                    running: screen.model.loadingText.length > 0
+                    visible: pictureAway.roomy
+                    name: "pip"
+                    size: 32
+                    color: Qt.rgba(1, 1, 1, 0.6)
                 }
                 OText {
-                    text: screen.model.loadingText
-                    color: "white"
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
+                    id: pictureAwayText
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, middle.width - 32)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: screen.model.pictureInPictureNotice
+                    color: Qt.rgba(1, 1, 1, 0.6)
+                    font.pixelSize: 15
+                }
+            }
+            Rectangle {
+                id: loading
+
+                objectName: "player.loading"
+                anchors.horizontalCenter: parent.horizontalCenter
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: screen.model.loadingText
+                visible: screen.model.loadingText.length > 0
+                width: loadingColumn.implicitWidth + 44
+                height: loadingColumn.implicitHeight + 44
+                radius: 18
+                color: Qt.rgba(0, 0, 0, 0.8)
+
+                Column {
+                    id: loadingColumn
+
+                    anchors.centerIn: parent
+                    spacing: 12
+
+                    Spinner {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        running: screen.model.loadingText.length > 0
+                    }
+                    OText {
+                        text: screen.model.loadingText
+                        color: "white"
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                    }
                 }
             }
         }
