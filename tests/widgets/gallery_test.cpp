@@ -124,7 +124,8 @@ protected:
     static constexpr int notchesPerWay = 60;
     static constexpr int laterRounds = 6;
     static constexpr long long allowedGrowthKiB = 16 * 1024;
-    static constexpr long long runawayKiB = 1024 * 1024;
+    // Far above what the gallery holds (about 70 MiB; the sanitizer's build holds several times more).
+    static constexpr long long runawayKiB = (memoryComparable ? 1 : 4) * 1024 * 1024;
     quint64 wheelTime = 1000;
     orvane::test::StandinProcess standin;
     orvane::ManualClock clock{QDateTime::currentDateTimeUtc()};
