@@ -28,6 +28,7 @@ sem_t g_signalled;
 volatile std::sig_atomic_t g_signal = 0;
 // Set by the main thread once it has taken the signal and asked its loop to end.
 std::atomic<bool> g_quitting = false;
+TerminationGrace g_grace;
 
 void onSignal(int signal)
 {
@@ -38,20 +39,21 @@ void onSignal(int signal)
     sem_post(&g_signalled);
 }
 
-void sleepFor(int milliseconds)
+void sleepFor(std::chrono::milliseconds duration)
 {
-    timespec left{milliseconds / 1000, long(milliseconds % 1000) * 1000000};
+    const auto milliseconds = duration.count();
+    timespec left{time_t(milliseconds / 1000), long(milliseconds % 1000) * 1000000};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {}
 }
 
 void watchTermination()
 {
     while (sem_wait(&g_signalled) != 0 && errno == EINTR) {}
-    sleepFor(terminationGraceMs);
+    sleepFor(g_grace.busy);
     // A main thread that took the signal is on its way out, flushing what it holds: it gets longer to get
     // there. One that never took it is busy, and waits no more.
     if (g_quitting.load())
-        sleepFor(shutdownGraceMs);
+        sleepFor(g_grace.leaving);
     const int signal = g_signal == 0 ? SIGTERM : int(g_signal);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -65,10 +67,11 @@ bool launchedWithSwitch(const QStringList &arguments)
                        [](const QString &argument) { return argument.startsWith(u"--"); });
 }
 
-void quitOnTerminationSignals()
+void quitOnTerminationSignals(TerminationGrace grace)
 {
     if (g_signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
         return;
+    g_grace = grace;
     auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char byte = 0;

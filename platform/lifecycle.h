@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <chrono>
+
 class QQuickWindow;
 
 namespace orvane {
@@ -11,14 +13,20 @@ namespace orvane {
 // screenshots and a screen opened alone pass one, and such a launch is not greeted as the viewer's is.
 bool launchedWithSwitch(const QStringList &arguments);
 
+// How long a process has after SIGTERM or SIGINT before the signal ends it: `busy` for a main thread to take
+// the signal, and `leaving` more for one that took it to finish its way out.
+struct TerminationGrace
+{
+    std::chrono::milliseconds busy{800};
+    std::chrono::milliseconds leaving{5000};
+};
+
 // Ends the event loop on SIGTERM and SIGINT instead of dying mid-write, so that aboutToQuit runs and the
 // stores flush what they hold. A process whose main thread is too busy to take the signal within
-// `terminationGraceMs` ends by the signal all the same, and so does one that took it but is still on its
-// way out `shutdownGraceMs` later: the settings file is only ever replaced whole, so what it held stays.
+// `grace.busy` ends by the signal all the same, and so does one that took it but is still on its way out
+// `grace.leaving` later: the settings file is only ever replaced whole, so what it held stays.
 // Call once, after the application object exists.
-void quitOnTerminationSignals();
-inline constexpr int terminationGraceMs = 800;
-inline constexpr int shutdownGraceMs = 5000;
+void quitOnTerminationSignals(TerminationGrace grace = {});
 
 // Gives the pages that the process's allocations have freed, in every thread's arena, back to the system.
 void releaseFreedMemory();

@@ -1,5 +1,6 @@
 // SIGTERM and SIGINT end the event loop instead of the process, so that what the settings hold in memory
-// still reaches the disk; a process too busy to end its loop ends all the same.
+// still reaches the disk; a process too busy to end its loop, or too slow to leave once it has, ends all
+// the same.
 
 #include "child_role.h"
 #include "test_support.h"
@@ -43,6 +44,25 @@ int stayBusy()
 }
 const bool busyRegistered = test::registerChildRole("stay-busy", stayBusy);
 
+// The child: takes the signal and ends its loop, but never gets out, as one freeing a huge heap would not
+// for a long while. It is given far less time to leave than the default.
+constexpr TerminationGrace shortGrace{.busy = std::chrono::milliseconds(200),
+                                      .leaving = std::chrono::milliseconds(300)};
+int neverLeave()
+{
+    quitOnTerminationSignals(shortGrace);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+        std::puts("leaving");
+        std::fflush(stdout);
+        for (;;)
+            ::usleep(10000);
+    });
+    std::puts("ready");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+const bool leavingRegistered = test::registerChildRole("never-leave", neverLeave);
+
 } // namespace
 
 class TerminationSignal : public testing::TestWithParam<int>
@@ -80,5 +100,19 @@ TEST(TerminationSignal, EndsAProcessWhoseMainThreadIsTooBusyToQuit)
     ASSERT_EQ(::kill(pid_t(child.processId()), SIGTERM), 0);
     // Without the watchdog it never ends; with it, after its grace.
     ASSERT_TRUE(child.waitForFinished(10000)) << "SIGTERM left the busy process running";
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+}
+
+TEST(TerminationSignal, EndsAProcessStuckOnItsWayOutOnceItsGraceIsOver)
+{
+    ASSERT_TRUE(leavingRegistered);
+    QProcess child;
+    test::startChild(child, "never-leave");
+    ASSERT_TRUE(test::waitForLine(child, "ready"));
+    ASSERT_EQ(::kill(pid_t(child.processId()), SIGTERM), 0);
+    ASSERT_TRUE(test::waitForLine(child, "leaving"));
+    // Its grace is half a second all told; the default would hold it for almost six.
+    const auto bound = shortGrace.busy + shortGrace.leaving + std::chrono::milliseconds(1500);
+    ASSERT_TRUE(child.waitForFinished(int(bound.count()))) << "still on its way out";
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 }

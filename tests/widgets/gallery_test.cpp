@@ -1,11 +1,13 @@
 // The gallery as the widget program opens it, against the stand-in: its previews show the empty entries
-// without a single request, and its window carries the app's icon as the widgets' windows do.
+// without a single request, its window carries the app's icon as the widgets' windows do, and scrolling it
+// up and down for as long as the viewer likes holds no more memory than the first round did.
 
 #include "widgets/host/gallery_model.h"
 #include "widgets/host/kind_registry.h"
 #include "widgets/host/widget_host.h"
 
 #include "platform/clock.h"
+#include "platform/lifecycle.h"
 #include "platform/settings.h"
 #include "platform/transfer.h"
 
@@ -17,9 +19,16 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 Q_IMPORT_QML_PLUGIN(Orvane_Widgets_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_Widgets_HostPlugin)
@@ -29,6 +38,17 @@ using namespace orvane::widgets;
 using orvane::test::waitUntil;
 
 namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANE_HOLDS_FREED_MEMORY
+#endif
+#endif
+#ifdef ORVANE_HOLDS_FREED_MEMORY
+constexpr bool memoryComparable = false;
+#else
+constexpr bool memoryComparable = true;
+#endif
 
 class Gallery : public testing::Test
 {
@@ -68,6 +88,45 @@ protected:
         host.reset();
     }
 
+    // One notch of the mouse wheel over the list, down or up, as the viewer turns it; returns once the view
+    // has moved for it or stands at the end it was turned towards.
+    bool turnWheel(bool down)
+    {
+        const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+        const qreal before = list->property("contentY").toReal();
+        QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.setTimestamp(wheelTime += 40);
+        QCoreApplication::sendEvent(window, &wheel);
+        return waitUntil([&] {
+            return list->property("contentY").toReal() != before
+                || list->property(down ? "atYEnd" : "atYBeginning").toBool();
+        });
+    }
+    // A round of scrolling: 60 notches down and 60 up, each way until the view comes to rest. Returns how
+    // far down the view went, or a negative figure when a step waited in vain.
+    qreal scrollRound()
+    {
+        qreal deepest = 0;
+        for (const bool down : {true, false}) {
+            for (int notch = 0; notch < notchesPerWay; ++notch) {
+                if (!turnWheel(down))
+                    return -1;
+            }
+            if (!waitUntil([&] { return !list->property("moving").toBool(); }, std::chrono::seconds(30)))
+                return -1;
+            if (down)
+                deepest = list->property("contentY").toReal();
+        }
+        return deepest;
+    }
+
+    static constexpr int notchesPerWay = 60;
+    static constexpr int laterRounds = 6;
+    static constexpr long long allowedGrowthKiB = 16 * 1024;
+    // Far above what the gallery holds (about 70 MiB; the sanitizer's build holds several times more).
+    static constexpr long long runawayKiB = (memoryComparable ? 1 : 4) * 1024 * 1024;
+    quint64 wheelTime = 1000;
     orvane::test::StandinProcess standin;
     orvane::ManualClock clock{QDateTime::currentDateTimeUtc()};
     orvane::Settings settings{QString()};
@@ -102,6 +161,45 @@ TEST_F(Gallery, ItsWindowAndAPlacedWidgetsCarryTheAppIcon)
     PlacedWidget *const placed = host->add(kinds::trending, Family::Small, QPoint(0, 0));
     ASSERT_TRUE(placed && placed->window());
     EXPECT_FALSE(placed->window()->icon().isNull());
+}
+
+TEST_F(Gallery, ScrollingUpAndDownForManyRoundsHoldsNoMoreMemory)
+{
+    // Scrolling that runs away does so inside one layout pass of the list, which never returns to this
+    // test: a guard beside it ends the run, and the stand-in with it, before it takes the machine's memory.
+    const auto standinId = pid_t(standin.processId());
+    const std::jthread guard([standinId](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            if (orvane::residentMemoryKiB() > runawayKiB) {
+                std::fprintf(stderr, "the gallery's scrolling ran away past %lld MiB\n", runawayKiB / 1024);
+                ::kill(standinId, SIGKILL);
+                std::abort();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    // The first round makes every kind of row and preview once: the compiled views, the glyphs, the
+    // engine's heap and the allocator's arenas settle there. Every later round makes and drops the same
+    // rows again, so what it holds must come back.
+    ASSERT_GT(scrollRound(), 0);
+    const long long settled = orvane::residentMemoryKiB();
+    ASSERT_GT(settled, 0);
+    std::string figures;
+    long long last = settled;
+    for (int round = 0; round < (memoryComparable ? laterRounds : 1); ++round) {
+        // Each round takes the view well past the first screens of rows and back, so rows are made and
+        // dropped.
+        ASSERT_GT(scrollRound(), 2 * list->height()) << "round " << round;
+        last = orvane::residentMemoryKiB();
+        figures += ' ' + std::to_string(last / 1024);
+    }
+    if (!memoryComparable)
+        GTEST_SKIP() << "the sanitizer holds on to what is freed, so memory is not compared here";
+    // Rounds after the first have been seen to end within 2 MiB of it: what is left is the allocator's and
+    // the engine's slack, which does not grow with the rounds. A leak of a row's preview for each row made
+    // adds megabytes a round (the runaway added a gigabyte), so six rounds of it would pass this bound.
+    EXPECT_LT(last - settled, allowedGrowthKiB)
+        << "after the first round " << settled / 1024 << " MiB; after each later one (MiB):" << figures;
 }
 
 } // namespace

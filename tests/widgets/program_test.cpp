@@ -1,6 +1,6 @@
 // The widget program itself against the stand-in: it restores its widgets from its own settings, fetches
-// without cookies into its own caches, reloads by kind when asked over the session bus, and reloads every
-// widget when the machine wakes from a suspend.
+// without cookies into its own caches, reloads by kind when asked over the session bus, reloads every
+// widget when the machine wakes from a suspend, and ends within a second of SIGTERM whatever it is doing.
 
 #include "platform/widget_center.h"
 
@@ -11,6 +11,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +20,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using orvane::WidgetCenter;
 using orvane::test::waitUntil;
@@ -73,11 +76,12 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(settings).toJson());
     }
-    void start(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+    void start(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(),
+               const QStringList &arguments = {})
     {
         program.setProcessEnvironment(standin.programEnvironment(home, std::move(environment)));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(ORVANE_WIDGETS_PROGRAM), {});
+        program.start(QStringLiteral(ORVANE_WIDGETS_PROGRAM), arguments);
         ASSERT_TRUE(program.waitForStarted());
     }
     qsizetype airingRequests() const
@@ -180,6 +184,33 @@ TEST_F(WidgetProgram, ReloadsEveryWidgetWhenTheMachineWakesFromASuspend)
     EXPECT_EQ(airingRequests(), 1);
     prepareForSleep(false);
     EXPECT_TRUE(waitUntil([&] { return airingRequests() == 2; }, std::chrono::seconds(20)));
+}
+
+TEST_F(WidgetProgram, EndsWithinASecondOfSigtermWhileBusy)
+{
+    const QProcessEnvironment environment = startOwnBus();
+    // Every kind in two families, and the gallery with its previews open over them.
+    QJsonArray placements;
+    for (const QString &kind : WidgetCenter::appReloadOrder()) {
+        for (const char *family : {"small", "large"})
+            placements.append(
+                QJsonObject{{QStringLiteral("kind"), kind}, {QStringLiteral("family"), QString::fromLatin1(family)}});
+    }
+    place(placements);
+    start(environment, {QStringLiteral("--gallery")});
+    ASSERT_TRUE(waitUntil([&] { return airingRequests() >= 2 && onBus(); }, std::chrono::seconds(30)));
+
+    // It is kept busy reloading every widget, over and over, when the signal comes.
+    const WidgetCenter center(own());
+    const qsizetype before = standin.requests().size();
+    for (int call = 0; call < 200; ++call)
+        center.reloadTimelines(WidgetCenter::appReloadOrder());
+    ASSERT_TRUE(waitUntil([&] { return standin.requests().size() > before + 8; }, std::chrono::seconds(20)));
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+    // The bound is the requirement: the process has ended, by its own quit or by the signal, within it.
+    EXPECT_TRUE(program.waitForFinished(1000)) << "still running " << sinceSignal.elapsed() << " ms after SIGTERM";
 }
 
 } // namespace

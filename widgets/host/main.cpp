@@ -42,6 +42,9 @@ using namespace orvane::widgets;
 
 namespace {
 
+constexpr TerminationGrace terminationGrace{.busy = std::chrono::milliseconds(500),
+                                            .leaving = std::chrono::milliseconds(250)};
+
 // Draws one kind in one family into a PNG once its first entry is in, then ends.
 int renderToFile(WidgetHost &host, const QString &kind, const QString &familyText, const QString &file)
 {
@@ -159,7 +162,9 @@ int main(int argc, char *argv[])
     // The first start, with nothing placed yet, opens the gallery to pick from.
     else if (restored == 0 || options.isSet(gallery))
         host.openGallery();
-    quitOnTerminationSignals();
+    // Whatever it is doing, the program is gone within a second of SIGTERM: nothing of it needs longer to
+    // reach the disk than the settings, which are flushed first on the way out and only ever replaced whole.
+    quitOnTerminationSignals(terminationGrace);
     const int exitCode = QGuiApplication::exec();
     settings.flush();
     return exitCode;

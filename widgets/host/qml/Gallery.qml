@@ -112,14 +112,28 @@ ApplicationWindow {
                     textFormat: Text.PlainText
                 }
                 Label {
+                    id: description
+
                     Layout.fillWidth: true
+                    // As tall as its most lines at any width, so that a row is as tall when the list makes it
+                    // as once it is laid out. The list places the rows it makes by their heights; rows that grew
+                    // afterwards, as a wrapping text does once it has its width, set it making and dropping rows
+                    // in one pass without end while the viewer scrolled up.
+                    Layout.preferredHeight: Math.ceil(descriptionMetrics.lineSpacing * description.maximumLineCount)
                     text: entry.description
                     color: "#b8b6c8"
                     font.pixelSize: 11
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
+                    verticalAlignment: Text.AlignTop
                     textFormat: Text.PlainText
+
+                    FontMetrics {
+                        id: descriptionMetrics
+
+                        font: description.font
+                    }
                 }
                 Label {
                     text: entry.placedText
