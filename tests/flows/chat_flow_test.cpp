@@ -240,6 +240,33 @@ TEST_F(ChatFlow, SharesAnEpisodeAsACardThatOpensItsTitle)
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown(); }));
     EXPECT_EQ(stack->depth(), depth);
+
+    // A title that does not load stays on its failure, on the chat's stack, until its Retry loads it.
+    standin->setFault({.host = QStringLiteral("anilist"),
+                       .path = QStringLiteral("/graphql"),
+                       .status = 200,
+                       .body = R"({"data":{"Media":null}})",
+                       .times = 1});
+    click(card);
+    QQuickItem *error = control(QStringLiteral("linkedDetail.error"));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->property("text").toString(), QStringLiteral("Anime metadata unavailable."));
+    EXPECT_EQ(stack->depth(), depth + 1);
+    QQuickItem *retry = findShownItem(error, QStringLiteral("error.retry"));
+    ASSERT_TRUE(retry && waitForRest(retry));
+    QTest::mouseClick(window, Qt::LeftButton, {}, retry->mapToScene(retry->boundingRect().center()).toPoint());
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *title = qobject_cast<DetailScreen *>(stack->current());
+        return title && title->isShown() && title->currentAnime().id == shared.id;
+    }));
+    EXPECT_EQ(stack->depth(), depth + 1);
+    EXPECT_FALSE(root->linkedDetail().sheet()->isPresented());
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *title = findShownItem(window->contentItem(), QStringLiteral("detail.title"));
+        return title && title->property("text").toString() == shared.title;
+    }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown(); }));
     EXPECT_TRUE(waitForAnswers());
 }
 
