@@ -5,7 +5,9 @@ namespace orvane {
 LinkedTitleScreen::LinkedTitleScreen(CatalogModel &catalog, qint64 animeId, Loaded loaded, QObject *parent)
     : PageLifecycle(parent), m_detail(catalog), m_loaded(std::move(loaded))
 {
+    // Named as the title's page that follows it is, so that the bar stays as it is when that page comes.
     setTitle(QStringLiteral("Anime"));
+    setLargeTitle(false);
     m_detail.setAnimeId(animeId);
     connect(&m_detail, &LinkedDetailModel::errorChanged, this, &LinkedTitleScreen::errorChanged);
     connect(&m_detail, &LinkedDetailModel::animeChanged, this, &LinkedTitleScreen::detailChanged);
