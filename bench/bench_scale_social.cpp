@@ -403,6 +403,8 @@ void opensLarge(benchmark::State &state, const ScaleScreen &screen)
     }
     state.counters["peak_mib"] = large.peakMiB;
     state.counters["peak_over_small_mib"] = large.peakMiB - small.peakMiB;
+    // The time of this pair's large launch over its small one's.
+    state.counters["time_over_small"] = large.seconds / small.seconds;
 }
 
 void rests(benchmark::State &state, const ScaleCase &opened)

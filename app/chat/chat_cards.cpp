@@ -17,28 +17,24 @@ ChatCardLook cardLook(const std::optional<ShareCard> &card)
         look.kind = QStringLiteral("episode");
         look.symbol = QStringLiteral("play.rectangle.fill");
         look.symbolSize = 22;
-        look.heading = card->title;
-        look.detail
-            = QStringLiteral("Episode ") + QString::number(card->ep) + hintSeparator + QStringLiteral("tap to open");
+        look.detail = card->subject() + hintSeparator + QStringLiteral("tap to open");
         look.opens = true;
         break;
     case ShareCard::Kind::Party:
         look.kind = QStringLiteral("party");
         look.symbol = QStringLiteral("person.3.fill");
         look.symbolSize = 20;
-        look.heading = ChatCardLook::partyHeading;
-        look.detail = QStringLiteral("Code ") + card->code + hintSeparator + QStringLiteral("tap to join");
+        look.detail = card->subject() + hintSeparator + QStringLiteral("tap to join");
         look.opens = true;
         break;
     case ShareCard::Kind::Call:
         look.kind = QStringLiteral("call");
         look.symbol = QStringLiteral("phone.fill");
         look.symbolSize = 20;
-        look.heading = ChatCardLook::callHeading;
-        look.detail
-            = QStringLiteral("Code ") + card->code + hintSeparator + QStringLiteral("tap the phone icon to talk");
+        look.detail = card->subject() + hintSeparator + QStringLiteral("tap the phone icon to talk");
         break;
     }
+    look.heading = card->heading();
     look.spoken = look.heading + QStringLiteral(". ") + look.detail;
     return look;
 }

@@ -36,9 +36,6 @@ public:
     bool opens = false;
     QString spoken;
 
-    static inline const QString partyHeading = QStringLiteral("Watch party invite");
-    static inline const QString callHeading = QStringLiteral("Call started");
-
     friend bool operator==(const ChatCardLook &, const ChatCardLook &) = default;
 };
 

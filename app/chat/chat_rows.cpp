@@ -22,23 +22,46 @@ QDateTime startOf(QDate day, const QTimeZone &zone)
     return day.startOfDay(zone);
 }
 
-// The weekday, day of the month and month, in the order and with the separators of the locale.
-QString weekdayDayMonth(const QDateTime &dayStart, const QTimeZone &zone, const QLocale &locale)
+// The format of a day header's weekday, day of the month and month, in the order and with the separators
+// of the locale. Making one reads the locale's calendar data, which takes far longer than using it, and a
+// long conversation has a header for every day: each thread keeps the one it made last, for its locale and
+// zone. None when the locale's data cannot be read.
+const icu::SimpleDateFormat *dayFormat(const QTimeZone &zone, const QLocale &locale)
 {
+    struct Made
+    {
+        QString locale;
+        QByteArray zone;
+        std::unique_ptr<icu::SimpleDateFormat> format;
+    };
+    thread_local Made made;
+    const QString localeName = locale.name();
+    const QByteArray zoneId = zone.id();
+    if (made.format && made.locale == localeName && made.zone == zoneId)
+        return made.format.get();
+    made.format.reset();
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale icuLocale(locale.name().toLatin1().constData());
+    const icu::Locale icuLocale(localeName.toLatin1().constData());
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(icuLocale, status));
     if (U_FAILURE(status))
-        return locale.toString(dayStart.toTimeZone(zone).date(), QStringLiteral("dddd d MMMM"));
+        return nullptr;
     const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString("EEEEdMMMM"), status);
-    icu::SimpleDateFormat format(pattern, icuLocale, status);
+    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, icuLocale, status);
     if (U_FAILURE(status))
+        return nullptr;
+    format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData())));
+    made = {localeName, zoneId, std::move(format)};
+    return made.format.get();
+}
+
+QString weekdayDayMonth(const QDateTime &dayStart, const QTimeZone &zone, const QLocale &locale)
+{
+    const icu::SimpleDateFormat *format = dayFormat(zone, locale);
+    if (!format)
         return locale.toString(dayStart.toTimeZone(zone).date(), QStringLiteral("dddd d MMMM"));
-    const QByteArray zoneId = zone.id();
-    format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData())));
     icu::UnicodeString text;
-    format.format(UDate(dayStart.toMSecsSinceEpoch()), text);
+    format->format(UDate(dayStart.toMSecsSinceEpoch()), text);
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
 

@@ -1,5 +1,7 @@
 #include "chat_screens.h"
 
+#include "app/navigation/navigator.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -7,12 +9,17 @@ namespace orvane {
 
 ChatScreen *ChatScreens::make(const QString &username)
 {
-    auto *screen = new ChatScreen({*ChatServices::api, *ChatServices::clock,
-                                   [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
-                                   ChatServices::catalog.get(), ChatServices::openTitle,
-                                   [](const QImage &picture) { QGuiApplication::clipboard()->setImage(picture); },
-                                   ChatServices::voiceSource},
-                                  username);
+    auto *screen = new ChatScreen(
+        {*ChatServices::api, *ChatServices::clock,
+         [](const QString &text) { QGuiApplication::clipboard()->setText(text); }, ChatServices::catalog.get(),
+         // A shared title is known by its id alone: it loads on the chat's
+         // own stack, and its page follows there.
+         [](qint64 animeId) {
+             if (Navigator *navigator = Navigator::instance())
+                 navigator->openTitleById(animeId);
+         },
+         [](const QImage &picture) { QGuiApplication::clipboard()->setImage(picture); }, ChatServices::voiceSource},
+        username);
     followCover(*screen, ChatServices::cover.get());
     return screen;
 }

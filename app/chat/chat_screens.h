@@ -25,8 +25,6 @@ struct ChatServices
     static inline InstalledPointer<CatalogModel, ChatInstall> catalog{"ChatServices::catalog"};
     // The player over the window, under which a conversation stops asking.
     static inline InstalledPointer<const WindowCover, ChatInstall> cover{"ChatServices::cover"};
-    // Opens a shared title by its catalogue id.
-    static inline std::function<void(qint64)> openTitle;
     // The person of a chat shown alone in a window; empty otherwise.
     static inline QString launchUsername;
     // Where the call room records from: the desktop's default source, or one a test feeds.
@@ -35,15 +33,13 @@ struct ChatServices
 
 struct ChatInstall : ModuleInstall<ChatInstall>
 {
-    ChatInstall(APIClient &api, Clock &clock, CatalogModel &catalog, const WindowCover &cover,
-                std::function<void(qint64)> openTitle, QString launchUsername)
+    ChatInstall(APIClient &api, Clock &clock, CatalogModel &catalog, const WindowCover &cover, QString launchUsername)
         : ModuleInstall("ChatInstall")
     {
         ChatServices::api.set(&api);
         ChatServices::clock.set(&clock);
         ChatServices::catalog.set(&catalog);
         ChatServices::cover.set(&cover);
-        ChatServices::openTitle = std::move(openTitle);
         ChatServices::launchUsername = std::move(launchUsername);
     }
     ~ChatInstall()
@@ -52,7 +48,6 @@ struct ChatInstall : ModuleInstall<ChatInstall>
         ChatServices::clock.clear();
         ChatServices::catalog.clear();
         ChatServices::cover.clear();
-        ChatServices::openTitle = {};
         ChatServices::launchUsername.clear();
     }
 };

@@ -44,8 +44,6 @@ public:
     // The link of a tapped alert. Returns true when it named a title, which is then shown and the caller
     // clears its pending value; otherwise nothing changes and the value may stay pending.
     Q_INVOKABLE bool openAlertLink(const QUrl &url);
-    // A title that a screen knows only by its id (an episode shared in a chat).
-    void openTitle(qint64 animeId) { showTitle(animeId); }
     // A chosen search result ("anime-21").
     Q_INVOKABLE bool openSpotlightItem(const QString &identifier);
 

@@ -1,5 +1,6 @@
 #include "conversation_rows.h"
 
+#include "app/social/share_card.h"
 #include "platform/text.h"
 
 #include <unicode/locid.h>
@@ -28,7 +29,10 @@ constexpr Unit units[] = {
 
 QString previewText(const ChatThread &thread)
 {
-    return thread.mine ? QStringLiteral("You: ") + thread.last : thread.last;
+    // A shared card reads as the card shows it, never as the text form it travels in.
+    const std::optional<ShareCard> card = ShareCard::parse(thread.last);
+    const QString shown = card ? card->summary() : thread.last;
+    return thread.mine ? QStringLiteral("You: ") + shown : shown;
 }
 
 QString relativeTimeText(const QDateTime &at, const QDateTime &now, const QLocale &locale)

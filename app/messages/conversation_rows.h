@@ -22,7 +22,8 @@ struct ConversationRow
     friend bool operator==(const ConversationRow &, const ConversationRow &) = default;
 };
 
-// "You: " before the latest text when the viewer wrote it.
+// The latest message, or what its card shows when it is a shared card, with "You: " before it when the
+// viewer wrote it.
 QString previewText(const ChatThread &thread);
 // How long before (or after) `now` the instant lies, in the locale's abbreviated units: "5 min. ago".
 QString relativeTimeText(const QDateTime &at, const QDateTime &now, const QLocale &locale);

@@ -174,6 +174,23 @@ PageLifecycle *NavigationStackModel::replaceAll(QQmlComponent *page, PageLifecyc
     return made;
 }
 
+PageLifecycle *NavigationStackModel::replaceTop(PageLifecycle *current, QQmlComponent *page, PageLifecycle *lifecycle)
+{
+    std::unique_ptr<PageLifecycle> owned(lifecycle);
+    if (m_entries.empty() || m_entries.back().lifecycle != current || !page)
+        return nullptr;
+    removeTop();
+    setDragOffset(0);
+    PageLifecycle *made = push(page, owned.release());
+    if (!made) {
+        // The page under it comes back, or the first page to an empty stack.
+        makeRootPage();
+        update();
+        emit depthChanged();
+    }
+    return made;
+}
+
 void NavigationStackModel::removeTop()
 {
     const Entry top = m_entries.back();

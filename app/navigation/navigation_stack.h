@@ -68,6 +68,12 @@ public:
     // page moves on from a loading page to what it loaded, or back for a new request). Without a component
     // the stack's own first page comes back. Returns the new page's lifecycle, as `push` does.
     Q_INVOKABLE orvane::PageLifecycle *replaceAll(QQmlComponent *page, orvane::PageLifecycle *lifecycle);
+    // Puts a page made from `page` in the place of `current`, the top page, which goes as going back would
+    // take it (a loading page giving way to what it loaded, with nothing left behind to go back to). The
+    // stack takes `lifecycle` whatever happens; when `current` is not the top page nothing changes and
+    // nothing is returned.
+    orvane::PageLifecycle *replaceTop(orvane::PageLifecycle *current, QQmlComponent *page,
+                                      orvane::PageLifecycle *lifecycle);
     // Removes the top page; false (and nothing changes) on the root page.
     Q_INVOKABLE bool back();
     Q_INVOKABLE void popToRoot();

@@ -82,6 +82,11 @@ bool Navigator::openTitle(const Anime &seed, int resumeEpisode)
     return open({Kind::Title, seed, std::max(1, resumeEpisode), 0, {}, {}, {}});
 }
 
+bool Navigator::openTitleById(qint64 animeId)
+{
+    return openScreenAbout(titleByIdScreen, QString::number(animeId));
+}
+
 bool Navigator::openBrowse(int mode, const QString &genre)
 {
     return open({Kind::Browse, {}, 1, mode, genre, {}, {}});

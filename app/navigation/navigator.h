@@ -60,6 +60,10 @@ public:
     void defineScreen(const QString &name, const QString &module, const QString &type, Maker maker = {});
 
     Q_INVOKABLE bool openTitle(const orvane::Anime &seed, int resumeEpisode = 1);
+    // A title known only by its catalogue id (an episode shared in a chat): the screen named
+    // `titleByIdScreen`, about the id, loads it where the viewer is looking and then shows its page.
+    Q_INVOKABLE bool openTitleById(qint64 animeId);
+    static inline const QString titleByIdScreen = QStringLiteral("LinkedTitle");
     Q_INVOKABLE bool openBrowse(int mode, const QString &genre = {});
     Q_INVOKABLE bool openScreen(const QString &name);
     // A named screen about someone or something: the conversation with a username.

@@ -652,11 +652,7 @@ void CompositionRoot::start()
         .banners = BannerInstall(*m_api, *m_catalog),
         .account = AccountInstall(*m_api, *m_tasks),
         .settings = SettingsInstall(*m_settings, *m_library),
-        .chat = ChatInstall(
-            *m_api, clock, *m_catalog, *m_windowCover,
-            // A title shared in a chat is known by its id alone: the linked-title sheet
-            // loads it, with its own loading and failure states.
-            [this](qint64 animeId) { m_links->openTitle(animeId); }, m_options.chatWith),
+        .chat = ChatInstall(*m_api, clock, *m_catalog, *m_windowCover, m_options.chatWith),
         .lab = LabInstall(
             *m_labStores, *m_credits, *m_catalog, [this](const QString &name) { return m_navigator->hasScreen(name); },
             [this](const QString &name) { m_navigator->openScreen(name); }),

@@ -14,12 +14,14 @@
 #include "app/information/information_screens.h"
 #include "app/manga-screens/manga_screens.h"
 #include "app/messages/messages_screens.h"
+#include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
 #include "app/people/people_screens.h"
 #include "app/player/player_presenter.h"
 #include "app/profile/profile_hub.h"
 #include "app/whats-new/whats_new.h"
 #include "layout_chooser.h"
+#include "linked_title_screen.h"
 
 #include <QDesktopServices>
 
@@ -133,6 +135,21 @@ void CompositionRoot::defineDestinations()
     for (const NamedScreen &screen : namedScreens())
         navigator.defineScreen(QString::fromLatin1(screen.name), QString::fromLatin1(screen.module),
                                QString::fromLatin1(screen.type));
+    // A title known by its id alone loads on the stack it was opened on, where its own page then takes the
+    // loading page's place.
+    navigator.defineScreen(
+        Navigator::titleByIdScreen, QStringLiteral("Orvane.Shell"), QStringLiteral("LinkedTitlePage"),
+        [this](const Navigator::Request &request) -> PageLifecycle * {
+            const QPointer<NavigationStackModel> stack = m_navigator->currentStack();
+            return new LinkedTitleScreen(
+                *m_catalog, request.subject.toLongLong(),
+                [this, stack](LinkedTitleScreen &loading, const Anime &anime) {
+                    if (!stack)
+                        return false;
+                    const Navigator::Page title = m_navigator->make({Navigator::Kind::Title, anime, 1, 0, {}, {}, {}});
+                    return title.component && stack->replaceTop(&loading, title.component, title.lifecycle);
+                });
+        });
     // A conversation is made for the person it was opened about.
     navigator.defineScreen(
         QStringLiteral("Chat"), QStringLiteral("Orvane.Chat"), QStringLiteral("ChatThreadView"),

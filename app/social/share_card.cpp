@@ -101,6 +101,31 @@ QString ShareCard::text() const
     return {};
 }
 
+QString ShareCard::heading() const
+{
+    switch (kind) {
+    case Kind::Episode:
+        return title;
+    case Kind::Party:
+        return partyHeading;
+    case Kind::Call:
+        return callHeading;
+    }
+    return {};
+}
+
+QString ShareCard::subject() const
+{
+    if (kind == Kind::Episode)
+        return QStringLiteral("Episode ") + QString::number(ep);
+    return QStringLiteral("Code ") + code;
+}
+
+QString ShareCard::summary() const
+{
+    return heading() + QStringLiteral(" \u00b7 ") + subject();
+}
+
 bool operator==(const ShareCard &a, const ShareCard &b)
 {
     if (a.kind != b.kind)

@@ -39,6 +39,15 @@ struct ShareCard
     // The body that carries the card.
     QString text() const;
 
+    // The card's two lines as it is drawn, without the hint of what a tap does: its heading (the title, or
+    // what kind of card it is) and what it names ("Episode 3", "Code AB12").
+    static inline const QString partyHeading = QStringLiteral("Watch party invite");
+    static inline const QString callHeading = QStringLiteral("Call started");
+    QString heading() const;
+    QString subject() const;
+    // Both lines in one, where a single line stands for the card: "Night · Episode 3".
+    QString summary() const;
+
     // Same kind, and the same payload of that kind: all three fields of an episode, the code otherwise.
     friend bool operator==(const ShareCard &a, const ShareCard &b);
 };

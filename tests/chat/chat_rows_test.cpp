@@ -127,3 +127,18 @@ TEST(ChatRows, ADraftIsSentTrimmedUpToTwoThousandCharacters)
     }
     EXPECT_EQ(chat::trimmedDraft("  two\nlines \n"), "two\nlines");
 }
+
+// Every header is written for the locale and zone it is asked in, whichever were asked before it.
+TEST(ChatRows, HeadersFollowTheLocaleAndZoneOfEachCall)
+{
+    const QDateTime sunday(QDate(2026, 12, 20), QTime(0, 0), Qt::UTC);
+    const QTimeZone newYork("America/New_York");
+    ASSERT_TRUE(newYork.isValid());
+    const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(chat::dayLabel(sunday, now, utc, english), "SUNDAY, DECEMBER 20");
+        EXPECT_TRUE(chat::dayLabel(sunday, now, utc, hungarian).contains(QStringLiteral("VASÁRNAP")));
+        // Midnight in London is the evening before in New York.
+        EXPECT_EQ(chat::dayLabel(sunday, now, newYork, english), "SATURDAY, DECEMBER 19");
+    }
+}

@@ -143,3 +143,32 @@ TEST_F(CallFlow, SendsAVoiceNoteFromTheCallRoomAndPlaysOneInTheChat)
         return findShownItem(window->contentItem(), QStringLiteral("voice.play.") + QString::number(sent.id));
     }));
 }
+
+// A note's waveform goes with its row: the thread opens on its end, so the rows first made at its start (a
+// note among them) are let go, and they are made again when the viewer scrolls back. Neither logs a thing.
+TEST_F(CallFlow, NotesScrolledAwayAndBackTakeTheirWaveformsQuietly)
+{
+    APIClient &api = root->api();
+    ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
+    await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    const QString note = audioDataUrl(toneNote(0.5));
+    QJsonArray messages{QJsonObject{{"from", "mira"}, {"to", "demo"}, {"image", note}}};
+    for (int i = 0; i < 40; ++i)
+        messages.append(QJsonObject{{"from", "mira"}, {"to", "demo"}, {"body", QStringLiteral("line %1").arg(i)}});
+    messages.append(QJsonObject{{"from", "mira"}, {"to", "demo"}, {"image", note}});
+    standin->seedSocial(QJsonObject{
+        {"users", QJsonArray{QJsonObject{{"username", "mira"}, {"password", "mira-secret-1"}}}},
+        {"messages", messages},
+    });
+    ASSERT_TRUE(root->navigator().openScreenAbout(QStringLiteral("Chat"), QStringLiteral("mira")));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown() && chat()->messageCount() == 42; }));
+    const QString newest = QStringLiteral("voice.play.") + QString::number(chat()->messages().last().id);
+    const QString oldest = QStringLiteral("voice.play.") + QString::number(chat()->messages().first().id);
+    ASSERT_TRUE(waitForRest(newest));
+    EXPECT_FALSE(findShownItem(window->contentItem(), oldest));
+
+    reveal(control(QStringLiteral("chat.list")), oldest);
+    EXPECT_EQ(reportedName(window, oldest), QStringLiteral("Play voice note"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !chat(); }));
+}

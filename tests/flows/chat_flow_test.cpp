@@ -1,8 +1,9 @@
 // One conversation in the real window against the stand-in: opened by the navigator about a username,
 // a text typed and sent shows "Sending…" until the service has it and then its time, a message answered
 // by its menu and by a drag to the right carries the quote, and an own message is deleted from its menu.
-// An episode shared from the share menu's picker arrives as its card, which opens the title; an invite
-// sent from its sheet arrives as a party card, which opens the watch-party lobby with its code.
+// An episode shared from the share menu's picker arrives as its card, which opens the title on the chat's
+// own stack; an invite sent from its sheet arrives as a party card, which opens the watch-party lobby
+// with its code.
 
 #include "flow_support.h"
 #include "test_support.h"
@@ -10,6 +11,7 @@
 #include "app/chat/chat_screen.h"
 #include "app/client/api_client.h"
 #include "app/client/catalog_model.h"
+#include "app/detail/detail_screen.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
 #include "app/party-views/party_screen.h"
@@ -217,15 +219,54 @@ TEST_F(ChatFlow, SharesAnEpisodeAsACardThatOpensItsTitle)
     EXPECT_TRUE(findShownItem(window->contentItem(), QStringLiteral("chat.bubble.") + QString::number(idOf(body))));
     EXPECT_FALSE(root->linkedDetail().sheet()->isPresented());
 
-    // A tap on the card opens the title's page by its id.
+    // A tap on the card loads the title by its id on the chat's own stack, where the title's page takes
+    // the loading page's place: one page over the conversation, and no sheet.
+    NavigationStackModel *stack = root->navigator().currentStack();
+    ASSERT_TRUE(stack);
+    const int depth = stack->depth();
     click(card);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *title = qobject_cast<DetailScreen *>(stack->current());
+        return title && title->isShown() && title->currentAnime().id == shared.id;
+    }));
+    EXPECT_EQ(stack->depth(), depth + 1);
+    EXPECT_EQ(root->navigator().currentStack(), stack);
+    EXPECT_FALSE(root->linkedDetail().sheet()->isPresented());
     EXPECT_TRUE(waitUntil([&] {
-        QQuickItem *stack = findShownItem(window->contentItem(), QStringLiteral("linkedDetail.stack"));
-        QQuickItem *title = stack ? findShownItem(stack, QStringLiteral("detail.title")) : nullptr;
+        QQuickItem *title = findShownItem(window->contentItem(), QStringLiteral("detail.title"));
+        return title && title->property("text").toString() == shared.title;
+    }));
+    // Back leads to the conversation, as from any page pushed over it.
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown(); }));
+    EXPECT_EQ(stack->depth(), depth);
+
+    // A title that does not load stays on its failure, on the chat's stack, until its Retry loads it.
+    standin->setFault({.host = QStringLiteral("anilist"),
+                       .path = QStringLiteral("/graphql"),
+                       .status = 200,
+                       .body = R"({"data":{"Media":null}})",
+                       .times = 1});
+    click(card);
+    QQuickItem *error = control(QStringLiteral("linkedDetail.error"));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->property("text").toString(), QStringLiteral("Anime metadata unavailable."));
+    EXPECT_EQ(stack->depth(), depth + 1);
+    QQuickItem *retry = findShownItem(error, QStringLiteral("error.retry"));
+    ASSERT_TRUE(retry && waitForRest(retry));
+    QTest::mouseClick(window, Qt::LeftButton, {}, retry->mapToScene(retry->boundingRect().center()).toPoint());
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *title = qobject_cast<DetailScreen *>(stack->current());
+        return title && title->isShown() && title->currentAnime().id == shared.id;
+    }));
+    EXPECT_EQ(stack->depth(), depth + 1);
+    EXPECT_FALSE(root->linkedDetail().sheet()->isPresented());
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *title = findShownItem(window->contentItem(), QStringLiteral("detail.title"));
         return title && title->property("text").toString() == shared.title;
     }));
     QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_TRUE(waitUntil([&] { return !root->linkedDetail().sheet()->isPresented(); }));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown(); }));
     EXPECT_TRUE(waitForAnswers());
 }
 

@@ -8,7 +8,7 @@
 using namespace orvane;
 using namespace orvane::messages;
 
-TEST(ConversationRows, PreviewMarksTheViewersOwnLatestText)
+TEST(ConversationRows, PreviewMarksTheViewersOwnLatestTextAndShowsACardAsItsCardReads)
 {
     struct Case
     {
@@ -16,8 +16,24 @@ TEST(ConversationRows, PreviewMarksTheViewersOwnLatestText)
         QString last;
         QString preview;
     };
-    for (const Case &c : {Case{true, "see you", "You: see you"}, Case{false, "see you", "see you"},
-                          Case{true, "", "You: "}, Case{false, "", ""}}) {
+    for (const Case &c : {
+             Case{true, "see you", "You: see you"},
+             Case{false, "see you", "see you"},
+             Case{true, "", "You: "},
+             Case{false, "", ""},
+             // Cards read as their two lines, without the hint of a tap.
+             Case{false, "@ep:21/3#Night", "Night \u00b7 Episode 3"},
+             Case{true, "@ep:21/1#A/B#C", "You: A/B#C \u00b7 Episode 1"},
+             Case{false, "@ep:21/3", "Episode \u00b7 Episode 3"},
+             Case{false, "@party:ab12", "Watch party invite \u00b7 Code AB12"},
+             Case{true, "@call:xy", "You: Call started \u00b7 Code XY"},
+             Case{false, "@party:", "Watch party invite \u00b7 Code "},
+             // Near misses stay the text they are.
+             Case{false, "@ep:21#Night", "@ep:21#Night"},
+             Case{false, "@EP:21/3#Night", "@EP:21/3#Night"},
+             Case{true, " @party:ab12", "You:  @party:ab12"},
+             Case{false, "see @call:xy", "see @call:xy"},
+         }) {
         ChatThread thread;
         thread.mine = c.mine;
         thread.last = c.last;

@@ -199,6 +199,33 @@ TEST_F(Stack, ReplacingEveryPageLeavesTheNewOneAlone)
     EXPECT_EQ(host.childItems().size(), 1);
 }
 
+// A page pushed to load something gives way to what it loaded: the new page takes its place, and going back
+// leads to the page under it. Only the top page can be replaced; a refused page is not kept.
+TEST_F(Stack, ReplacingTheTopPageKeepsThePagesUnderIt)
+{
+    PageLifecycle *root = stack.current();
+    QPointer<LoadingPage> loading = push();
+    QPointer<LoadingPage> loaded = new LoadingPage(clock);
+    EXPECT_EQ(stack.replaceTop(loading, &page, loaded), loaded.data());
+    EXPECT_EQ(stack.depth(), 2);
+    EXPECT_EQ(stack.current(), loaded.data());
+    EXPECT_TRUE(loaded->isShown());
+    EXPECT_EQ(loaded->index(), 1);
+    EXPECT_FALSE(root->isShown());
+    settle();
+    EXPECT_TRUE(loading.isNull());
+
+    QPointer<LoadingPage> refused = new LoadingPage(clock);
+    EXPECT_EQ(stack.replaceTop(root, &page, refused), nullptr);
+    EXPECT_EQ(stack.depth(), 2);
+    EXPECT_EQ(stack.current(), loaded.data());
+    EXPECT_TRUE(refused.isNull());
+
+    EXPECT_TRUE(stack.back());
+    EXPECT_EQ(stack.current(), root);
+    EXPECT_TRUE(root->isShown());
+}
+
 TEST_F(Stack, KeysGoBackOnlyWhenThereIsSomewhereToGo)
 {
     struct Case

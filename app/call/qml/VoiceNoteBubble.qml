@@ -54,6 +54,8 @@ Rectangle {
             }
         }
         Row {
+            id: bars
+
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
 
@@ -67,7 +69,9 @@ Rectangle {
                     // Bars behind the playing position are drawn full: the note's progress.
                     readonly property bool reached: bubble.playing && (bar.index + 0.5) / (bubble.note?.barCount ?? 1) <= bubble.progress
 
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Centred by the row's id, not by `parent`: a bar the repeater takes away (its note
+                    // gone with its message) has no parent while its bindings still run.
+                    y: (bars.height - bar.height) / 2
                     width: 3
                     height: bubble.note?.barHeight(bar.index) ?? 0
                     radius: 1

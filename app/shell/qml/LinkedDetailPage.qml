@@ -2,21 +2,26 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
-import Orvane.Shell
 
-// The first page of a linked title's sheet until the title has loaded: the loading line, or the failure
-// with its Retry. The loaded title's page then takes its place.
+// The page of a title known only by its id until the title has loaded: the loading line, or the failure
+// with its Retry. The loaded title's page then takes its place. Whoever loads the title gives the texts
+// and answers Retry.
 NavigationPage {
     id: page
+
+    property string loadingText: ""
+    property string error: ""
+
+    signal retried
 
     ColumnLayout {
         objectName: "linkedDetail.loading"
         anchors.centerIn: parent
         width: parent.width - 32
-        visible: LinkedDetail.error === ""
+        visible: page.error === ""
         spacing: 12
         Accessible.role: Accessible.Indicator
-        Accessible.name: LinkedDetail.loadingText
+        Accessible.name: page.loadingText
 
         Symbol {
             id: spinner
@@ -38,7 +43,7 @@ NavigationPage {
         OText {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: LinkedDetail.loadingText
+            text: page.loadingText
             color: Theme.secondary
             font.pixelSize: TextStyles.subheadline
         }
@@ -49,8 +54,8 @@ NavigationPage {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 16
-        visible: LinkedDetail.error !== ""
-        text: LinkedDetail.error
-        onRetry: LinkedDetail.retry()
+        visible: page.error !== ""
+        text: page.error
+        onRetry: page.retried()
     }
 }

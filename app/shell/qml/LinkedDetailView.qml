@@ -29,7 +29,11 @@ Sheet {
             Component {
                 id: loading
 
-                LinkedDetailPage {}
+                LinkedDetailPage {
+                    loadingText: LinkedDetail.loadingText
+                    error: LinkedDetail.error
+                    onRetried: LinkedDetail.retry()
+                }
             }
         }
     }
