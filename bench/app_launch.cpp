@@ -62,7 +62,7 @@ QProcessEnvironment profileEnvironment(const QString &profile)
 }
 
 Launched launch(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-                const QByteArrayList &marks, Then then)
+                const QByteArrayList &marks)
 {
     QByteArrayList args{program.toLocal8Bit()};
     for (const QString &argument : arguments)
@@ -143,11 +143,9 @@ Launched launch(const QString &program, const QStringList &arguments, const QPro
         }
     }
     const bool reported = marks.isEmpty() || allReported();
-    // A program that keeps running after its reports ends as the session would end it; one that hangs is killed.
+    // A program that never reported is killed.
     if (!reported)
         kill(pid, SIGKILL);
-    else if (then == Then::Terminate)
-        kill(pid, SIGTERM);
     close(output[0]);
     // What it says on its way out is read until it ends, so that a full pipe cannot hold it up.
     for (;;) {

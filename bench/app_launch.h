@@ -40,16 +40,14 @@ struct Launched
     // Empty when every awaited report came and the process ended.
     QString error;
 
-    const Report &operator[](const QByteArray &mark) const { return reports.find(mark).value(); }
+    // The report of `mark`; one with no numbers when it did not come.
+    Report operator[](const QByteArray &mark) const { return reports.value(mark); }
 };
 
-// What to do once every awaited report has come.
-enum class Then { AwaitEnd, Terminate };
-
 // Starts `program` and reads its standard output until every one of `marks` has been reported, then waits
-// for its end (or ends it, as the session would, with `Terminate`). A program that reports no mark is
-// awaited to its end. A launch that takes longer than two minutes is killed and fails.
+// for its end. A program that reports no mark is awaited to its end. A launch that takes longer than two
+// minutes is killed and fails.
 Launched launch(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-                const QByteArrayList &marks, Then then = Then::AwaitEnd);
+                const QByteArrayList &marks);
 
 } // namespace orvane::bench

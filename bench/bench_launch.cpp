@@ -90,7 +90,7 @@ void launch(benchmark::State &state, bool app)
             state.SkipWithError(launched.error.toUtf8().constData());
             break;
         }
-        const bench::Report &frame = launched["first-frame"];
+        const bench::Report frame = launched["first-frame"];
         state.SetIterationTime(frame.seconds);
         residentMiB = frame.residentMiB();
         peakMiB = frame.peakMiB();
