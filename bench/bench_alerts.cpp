@@ -3,8 +3,8 @@
 // the windowless background run against the peak of the app launched to its first frame (budget a third).
 // Each launch is a new process on the display that scripts/bench provides; services refuse at once.
 
+#include "app_launch.h"
 #include "budget.h"
-#include "first_frame.h"
 
 #include "app/alerts/alert_records.h"
 #include "app/alerts/release_feed.h"
@@ -15,10 +15,6 @@
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
-
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 extern char **environ;
 
@@ -65,13 +61,13 @@ QString newProfile(int releases)
 // Runs the app to the first frame of the releases screen; false when it reported none.
 bool openReleases(const QString &profile, Measured &measured)
 {
-    const bench::FirstFrame frame
-        = bench::launchToFirstFrame(QStringLiteral(ORVANE_APP_PROGRAM),
-                                    {QStringLiteral("--screen=Releases"), QStringLiteral("--exit-after-first-frame")},
-                                    bench::profileEnvironment(profile));
-    if (!frame.error.isEmpty())
+    const bench::Launched launched
+        = bench::launch(QStringLiteral(ORVANE_APP_PROGRAM),
+                        {QStringLiteral("--screen=Releases"), QStringLiteral("--exit-after-first-frame")},
+                        bench::profileEnvironment(profile), {"first-frame"});
+    if (!launched.error.isEmpty())
         return false;
-    measured = {frame.seconds, frame.residentMiB};
+    measured = {launched["first-frame"].seconds, launched["first-frame"].residentMiB()};
     return true;
 }
 
@@ -109,29 +105,9 @@ BENCHMARK(BM_ReleasesScreenOpens)->UseManualTime()->Iterations(3)->Unit(benchmar
 // The highest resident memory of one run of the app with `arguments`, in MiB; 0 when it failed.
 double peakMiB(const QString &profile, const QStringList &arguments)
 {
-    QList<QByteArray> args{QByteArrayLiteral(ORVANE_APP_PROGRAM)};
-    for (const QString &argument : arguments)
-        args.append(argument.toUtf8());
-    std::vector<char *> argv;
-    for (QByteArray &arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    QList<QByteArray> envs;
-    const QProcessEnvironment environment = bench::profileEnvironment(profile);
-    for (const QString &key : environment.keys())
-        envs.append((key + u'=' + environment.value(key)).toUtf8());
-    std::vector<char *> envp;
-    for (QByteArray &env : envs)
-        envp.push_back(env.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return 0;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return 0;
-    return double(usage.ru_maxrss) / 1024.0;
+    const bench::Launched launched
+        = bench::launch(QStringLiteral(ORVANE_APP_PROGRAM), arguments, bench::profileEnvironment(profile), {});
+    return launched.error.isEmpty() ? launched.peakMiB : 0;
 }
 
 void BM_WindowlessPeak_baseline(benchmark::State &state)

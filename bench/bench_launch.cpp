@@ -9,8 +9,8 @@
 // Each launch is a new process on the display that scripts/bench provides; the repetitions of the app and
 // of the empty window run in a random order, mixed with each other's.
 
+#include "app_launch.h"
 #include "budget.h"
-#include "first_frame.h"
 #include "sample_catalog.h"
 
 #include "app/client/catalog_model.h"
@@ -66,15 +66,16 @@ void launch(benchmark::State &state, bool app)
         return;
     }
     const QString program = app ? QStringLiteral(ORVANE_APP_PROGRAM) : QStringLiteral(ORVANE_EMPTY_WINDOW_PROGRAM);
-    const bench::Await until = app ? bench::Await::HomeDrawn : bench::Await::FirstFrame;
+    // The empty window holds nothing but what its first frame draws.
+    const QByteArrayList marks = app ? QByteArrayList{"first-frame", "home-drawn"} : QByteArrayList{"first-frame"};
+    const QByteArray contentMark = marks.constLast();
     const QString profile
         = QDir::currentPath() + QStringLiteral("/launch-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
     QProcessEnvironment environment = launchEnvironment(profile, int(state.range(0)));
     if (app)
         environment.insert(QString::fromLatin1(reportLaunchVariable), QStringLiteral("1"));
-    const bench::FirstFrame first = bench::launchToFirstFrame(program, {}, environment, until);
-    const bench::FirstFrame second
-        = first.error.isEmpty() ? bench::launchToFirstFrame(program, {}, environment, until) : first;
+    const bench::Launched first = bench::launch(program, {}, environment, marks);
+    const bench::Launched second = first.error.isEmpty() ? bench::launch(program, {}, environment, marks) : first;
     if (!second.error.isEmpty()) {
         state.SkipWithError(second.error.toUtf8().constData());
         QDir(profile).removeRecursively();
@@ -84,22 +85,22 @@ void launch(benchmark::State &state, bool app)
     double peakMiB = 0;
     double contentSeconds = 0;
     for (auto _ : state) {
-        const bench::FirstFrame launched = bench::launchToFirstFrame(program, {}, environment, until);
+        const bench::Launched launched = bench::launch(program, {}, environment, marks);
         if (!launched.error.isEmpty()) {
             state.SkipWithError(launched.error.toUtf8().constData());
             break;
         }
-        state.SetIterationTime(launched.seconds);
-        residentMiB = launched.residentMiB;
-        peakMiB = launched.peakMiB;
-        // The empty window holds nothing but what its first frame draws.
-        contentSeconds += app ? launched.homeSeconds : launched.seconds;
+        const bench::Report frame = launched["first-frame"];
+        state.SetIterationTime(frame.seconds);
+        residentMiB = frame.residentMiB();
+        peakMiB = frame.peakMiB();
+        contentSeconds += launched[contentMark].seconds;
     }
     state.counters["rss_mib"] = residentMiB;
     state.counters["peak_mib"] = peakMiB;
     state.counters["content_drawn_ms"] = contentSeconds * 1000.0 / double(std::max<int64_t>(state.iterations(), 1));
-    state.counters["first_launch_ms"] = first.seconds * 1000.0;
-    state.counters["second_launch_ms"] = second.seconds * 1000.0;
+    state.counters["first_launch_ms"] = first["first-frame"].seconds * 1000.0;
+    state.counters["second_launch_ms"] = second["first-frame"].seconds * 1000.0;
     QDir(profile).removeRecursively();
 }
 

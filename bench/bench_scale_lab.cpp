@@ -6,8 +6,8 @@
 // 10-entry screen's peak measured beside it by 30 MiB at most (extra_mib). Each launch is a new process on
 // the display that scripts/bench provides, with a profile of its own; the lab's screens reach no service.
 
+#include "app_launch.h"
 #include "budget.h"
-#include "first_frame.h"
 #include "standin_service.h"
 
 #include "app/collections/collections_store.h"
@@ -17,7 +17,6 @@
 #include "platform/settings.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,14 +29,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 using namespace orvane;
 
 namespace {
@@ -45,7 +36,6 @@ namespace {
 constexpr int fewEntries = 10;
 constexpr int manyEntries = 10000;
 constexpr double extraMemoryMiB = 30;
-constexpr int launchTimeoutMs = 120000;
 constexpr int repetitions = 7;
 
 const bench::Budgets budgets{
@@ -151,15 +141,11 @@ struct Launch
 Launch openScreen(const QString &profile, Screen screen, int comments)
 {
     const char *const names[] = {"--screen=LabCollection", "--screen=LabQueue", "--screen=DetailExtras"};
-    QList<QByteArray> args{QByteArrayLiteral(ORVANE_APP_PROGRAM), QByteArray(names[int(screen)])};
+    QStringList arguments{QString::fromLatin1(names[int(screen)])};
     // The lab's screens draw their rows in the first frame; the comments arrive later.
     if (screen != Screen::Comments)
-        args.append(QByteArrayLiteral("--exit-after-first-frame"));
-    const QByteArray awaited = screen == Screen::Comments ? QByteArrayLiteral("rows-drawn ") : "first-frame ";
-    std::vector<char *> argv;
-    for (QByteArray &arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
+        arguments.append(QStringLiteral("--exit-after-first-frame"));
+    const QByteArray awaited = screen == Screen::Comments ? QByteArrayLiteral("rows-drawn") : "first-frame";
     QProcessEnvironment environment = bench::profileEnvironment(profile);
     if (screen == Screen::Comments) {
         const bench::StandinService *service = serviceWith(comments);
@@ -169,56 +155,11 @@ Launch openScreen(const QString &profile, Screen screen, int comments)
             environment.insert(QString::fromLatin1(name), service->value(name));
         environment.insert(QString::fromLatin1(reportRowsVariable), QStringLiteral("comments.list"));
     }
-    QList<QByteArray> envs;
-    for (const QString &key : environment.keys())
-        envs.append((key + u'=' + environment.value(key)).toUtf8());
-    std::vector<char *> envp;
-    for (QByteArray &env : envs)
-        envp.push_back(env.data());
-    envp.push_back(nullptr);
-
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0)
-        return {0, 0, QStringLiteral("no pipe")};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    Launch launch;
-    if (spawned != 0) {
-        close(output[0]);
-        return {0, 0, QStringLiteral("the app did not start")};
-    }
-    QByteArray said;
-    while (!said.contains(awaited) && elapsed.elapsed() < launchTimeoutMs) {
-        pollfd wait{output[0], POLLIN, 0};
-        if (poll(&wait, 1, int(launchTimeoutMs - elapsed.elapsed())) <= 0)
-            break;
-        char buffer[4096];
-        const ssize_t read = ::read(output[0], buffer, sizeof buffer);
-        if (read <= 0)
-            break;
-        said.append(buffer, read);
-        if (said.contains(awaited))
-            launch.seconds = double(elapsed.nsecsElapsed()) / 1e9;
-    }
-    close(output[0]);
-    if (launch.seconds == 0)
-        launch.error = QStringLiteral("no first rows reported");
-    // A launch that does not end by itself ends as the session would end it.
-    if (launch.seconds == 0 || screen == Screen::Comments)
-        kill(pid, launch.seconds == 0 ? SIGKILL : SIGTERM);
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return {0, 0, QStringLiteral("the app was lost")};
-    launch.peakMiB = double(usage.ru_maxrss) / 1024.0;
-    return launch;
+    const bench::Launched launched
+        = bench::launch(QStringLiteral(ORVANE_APP_PROGRAM), arguments, environment, {awaited});
+    if (!launched.error.isEmpty())
+        return {0, 0, launched.error};
+    return {launched[awaited].seconds, launched.peakMiB, {}};
 }
 
 // One launch per repetition. With many entries, each repetition also opens the screen with few, in turns

@@ -9,8 +9,8 @@
 // the process. Each launch is a process of its own on the display that scripts/bench provides; the
 // repetitions of every benchmark are mixed with each other's.
 
+#include "app_launch.h"
 #include "budget.h"
-#include "first_frame.h"
 #include "standin_service.h"
 
 #include "sample_catalog.h"
@@ -28,13 +28,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
@@ -64,7 +62,6 @@ const bench::Budgets budgets{
 constexpr int largeCount = 10000;
 constexpr int smallCount = 10;
 constexpr int restSeconds = 10;
-constexpr int launchTimeoutMs = 90000;
 // Messages go to the stand-in this many at a time: it takes no body over a few megabytes.
 constexpr int seedChunk = 1000;
 
@@ -263,8 +260,6 @@ struct ScaleCase
 // and, with `rest`, to the end of its watch at rest.
 Launch launch(const ScaleCase &opened, int rest)
 {
-    static const QRegularExpression drawn(QStringLiteral("rows-drawn rss-kib=(\\d+) hwm-kib=(\\d+)"));
-    static const QRegularExpression resting(QStringLiteral("rest frames=(\\d+) cpu-ms=(\\d+)"));
     const QString profile
         = QDir::currentPath() + QStringLiteral("/scale-social-") + QUuid::createUuid().toString(QUuid::Id128).left(8);
     QDir().mkpath(profile + QStringLiteral("/config/orvane"));
@@ -282,39 +277,19 @@ Launch launch(const ScaleCase &opened, int rest)
     }
     environment.insert(QStringLiteral("ORVANE_REPORT_REST"), QString::number(rest));
 
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    process.start(QStringLiteral(ORVANE_APP_PROGRAM), opened.arguments);
-    QByteArray output;
-    QRegularExpressionMatch rows;
-    QRegularExpressionMatch still;
-    const auto awaited = [&] { return rows.hasMatch() && (rest == 0 || still.hasMatch()); };
-    while (!awaited() && elapsed.elapsed() < launchTimeoutMs
-           && process.waitForReadyRead(int(launchTimeoutMs - elapsed.elapsed()))) {
-        const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
-        output += process.readAllStandardOutput();
-        const QString text = QString::fromUtf8(output);
-        if (!rows.hasMatch() && (rows = drawn.match(text)).hasMatch())
-            result.seconds = seconds;
-        if (!still.hasMatch())
-            still = resting.match(text);
-    }
-    if (!process.waitForFinished(launchTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-    }
+    const QByteArrayList marks = rest == 0 ? QByteArrayList{"rows-drawn"} : QByteArrayList{"rows-drawn", "rest"};
+    const bench::Launched launched
+        = bench::launch(QStringLiteral(ORVANE_APP_PROGRAM), opened.arguments, environment, marks);
     QDir(profile).removeRecursively();
-    if (!awaited()) {
-        result.error
-            = QStringLiteral("no rows reported: ") + QString::fromUtf8(process.readAllStandardError().right(400));
+    if (!launched.error.isEmpty()) {
+        result.error = launched.error;
         return result;
     }
-    result.peakMiB = rows.captured(2).toDouble() / 1024.0;
-    if (still.hasMatch()) {
-        result.restFrames = still.captured(1).toInt();
-        result.restCpuMs = still.captured(2).toDouble();
+    result.seconds = launched["rows-drawn"].seconds;
+    result.peakMiB = launched["rows-drawn"].peakMiB();
+    if (rest != 0) {
+        result.restFrames = int(launched["rest"].value("frames"));
+        result.restCpuMs = launched["rest"].value("cpu-ms");
     }
     return result;
 }

@@ -9,8 +9,8 @@
 // Memory and processor time are read from /proc. Each run is a new process on the display that scripts/bench
 // provides, with a profile of its own; the repetitions of the three run mixed in a random order.
 
+#include "app_launch.h"
 #include "budget.h"
-#include "first_frame.h"
 #include "process_tree.h"
 #include "standin_service.h"
 

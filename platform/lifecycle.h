@@ -45,8 +45,8 @@ void reportFirstFrameAndQuit(QQuickWindow &window);
 // titles ("home-drawn"), then ends.
 inline constexpr char reportLaunchVariable[] = "ORVANE_REPORT_LAUNCH";
 
-// The list benchmarks' variable: the object name of a list view of the screen shown, whose first rows the
-// app reports drawn ("rows-drawn") once the view has any, after its first frame.
+// The list benchmarks' variable: the object name of a view of the screen shown, whose first rows the app
+// reports drawn ("rows-drawn") once the view has any, then ends; empty for any list the screen shows.
 inline constexpr char reportRowsVariable[] = "ORVANE_REPORT_ROWS";
 
 // Prints "<mark> rss-kib=N peak-kib=N" on standard output when `window` has shown the first frame synchronised after

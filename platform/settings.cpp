@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <QCborValue>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,22 @@ QJsonValue encodeValue(const Settings::Value &value)
         value);
 }
 
+// A JSON text as UTF-8, without the UTF-16 copy that QJsonValue::toString makes: a stored data value runs to
+// megabytes of Base64. Its CBOR form is the text as the document holds it, after a header of one to nine
+// bytes that gives its length.
+QByteArray utf8Text(const QJsonValue &value)
+{
+    QByteArray cbor = QCborValue::fromJsonValue(value).toCbor();
+    constexpr quint8 textMajorType = 3;
+    const quint8 first = cbor.isEmpty() ? 0 : quint8(cbor.front());
+    const quint8 lengthInfo = first & 0x1f;
+    // A length under 24 is in the first byte; 24 to 27 say that one, two, four or eight bytes follow.
+    if (first >> 5 != textMajorType || lengthInfo > 27)
+        return value.toString().toUtf8();
+    const qsizetype header = lengthInfo < 24 ? 1 : 1 + (qsizetype(1) << (lengthInfo - 24));
+    return std::move(cbor.remove(0, header));
+}
+
 std::optional<Settings::Value> decodeValue(const QJsonObject &entry)
 {
     if (entry.size() != 1)
@@ -60,10 +77,12 @@ std::optional<Settings::Value> decodeValue(const QJsonObject &entry)
     if (tag == u"text" && v.isString())
         return v.toString();
     if (tag == u"data" && v.isString()) {
-        auto decoded = QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        // Decoded in place: the Base64 is read once and held once.
+        auto decoded = QByteArray::fromBase64Encoding(utf8Text(v), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             return std::nullopt;
-        return *decoded;
+        decoded.decoded.squeeze();
+        return std::move(decoded.decoded);
     }
     if (tag == u"date" && v.isString()) {
         const QDateTime date = QDateTime::fromString(v.toString(), Qt::ISODateWithMs).toUTC();

@@ -3,8 +3,11 @@
 #include "language.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -73,6 +76,42 @@ QString countedNoun(qint64 count, const QString &singular, const QString &plural
     const QString number = QString::number(count) + u' ';
     const QString english = number + (count == 1 ? singular : plural);
     return hungarian.isEmpty() ? english : bilingualText(english, number + hungarian);
+}
+
+namespace {
+
+// What a word is: a status such as "NOT_YET_RELEASED" fits, a title or a synopsis does not.
+constexpr qsizetype sharedWordLength = 24;
+// How many different words and lists each thread keeps, so that text from outside cannot grow them.
+constexpr qsizetype sharedWordCount = 512;
+
+} // namespace
+
+QString sharedWord(const QString &word)
+{
+    thread_local QSet<QString> words;
+    if (word.size() > sharedWordLength)
+        return word;
+    if (const auto kept = words.constFind(word); kept != words.cend())
+        return *kept;
+    if (words.size() < sharedWordCount)
+        words.insert(word);
+    return word;
+}
+
+QStringList sharedWords(const QStringList &words)
+{
+    thread_local QSet<QStringList> lists;
+    if (const auto kept = lists.constFind(words); kept != lists.cend())
+        return *kept;
+    QStringList shared;
+    shared.reserve(words.size());
+    for (const QString &word : words)
+        shared.append(sharedWord(word));
+    if (lists.size() < sharedWordCount
+        && std::all_of(words.begin(), words.end(), [](const QString &word) { return word.size() <= sharedWordLength; }))
+        lists.insert(shared);
+    return shared;
 }
 
 } // namespace orvane

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <optional>
@@ -34,5 +35,12 @@ QString shortTimeText(QTime time, const QLocale &locale);
 // interface writes that, which stays singular after any number ("1 rész", "5 rész"); without one the text
 // is English whatever the language, for the lines that are English throughout.
 QString countedNoun(qint64 count, const QString &singular, const QString &plural, const QString &hungarian = {});
+
+// `word` as a copy that other records of this thread share: a status, a format, a genre or a language that
+// thousands of stored records repeat is then held once. Only short words are shared, and only the first
+// few hundred different ones: any other text comes back as it is.
+QString sharedWord(const QString &word);
+// The same for a list of such words, each shared, and the list itself shared with equal lists.
+QStringList sharedWords(const QStringList &words);
 
 } // namespace orvane

@@ -176,7 +176,7 @@ std::optional<Anime> Anime::parse(const QJsonObject &object, double nowSeconds)
     anime.synopsis = elideGraphemes(
         firstOf(json::text(object, u"synopsis"), json::text(object, u"description")).value_or(QString()),
         synopsisLimit);
-    anime.status = json::text(object, u"status").value_or(QStringLiteral("UNKNOWN"));
+    anime.status = sharedWord(json::text(object, u"status").value_or(QStringLiteral("UNKNOWN")));
 
     EpisodeFacts facts;
     facts.status = anime.status;
@@ -192,12 +192,13 @@ std::optional<Anime> Anime::parse(const QJsonObject &object, double nowSeconds)
     facts.aired = firstInteger(object, {u"airedEpisodes", u"currentEpisodes"});
     facts.latestScheduled = latestAiredScheduleEpisode(object, nowSeconds);
 
-    anime.genres = json::texts(object, u"genres").value_or(QStringList());
+    anime.genres = sharedWords(json::texts(object, u"genres").value_or(QStringList()));
     anime.hasHungarian
         = firstOf(json::flag(object, u"hasHungarianSubtitles"), json::flag(object, u"hasHungarianSub")).value_or(false);
     anime.score = parseScore(object);
     anime.year = firstInteger(object, {u"seasonYear", u"year"});
-    anime.format = json::text(object, u"format");
+    if (auto format = json::text(object, u"format"))
+        anime.format = sharedWord(*format);
     anime.availableEpisodes = workOutAvailableEpisodes(facts, nowSeconds);
     return anime;
 }
@@ -242,12 +243,13 @@ Anime Anime::fromJson(const QJsonObject &object)
     anime.synopsis = strict::text(object, u"synopsis");
     anime.episodes = strict::integer(object, u"episodes");
     anime.availableEpisodes = strict::optionalInteger(object, u"availableEpisodes");
-    anime.genres = strict::texts(object, u"genres");
+    anime.genres = sharedWords(strict::texts(object, u"genres"));
     anime.hasHungarian = strict::flag(object, u"hasHungarian");
-    anime.status = strict::text(object, u"status");
+    anime.status = sharedWord(strict::text(object, u"status"));
     anime.score = strict::optionalNumber(object, u"score");
     anime.year = strict::optionalInteger(object, u"year");
-    anime.format = strict::optionalText(object, u"format");
+    if (auto format = strict::optionalText(object, u"format"))
+        anime.format = sharedWord(*format);
     anime.nextEpisode = strict::optionalInteger(object, u"nextEpisode");
     anime.nextEpisodeAt = strict::optionalNumber(object, u"nextEpisodeAt");
     return anime;

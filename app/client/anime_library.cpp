@@ -32,8 +32,10 @@ AnimeLibrary::AnimeLibrary(Settings &settings, Clock &clock, QObject *parent)
         const auto value = json::parse(*stored);
         if (value && value->isArray()) {
             try {
+                const QJsonArray items = value->toArray();
                 QList<WatchRecord> history;
-                for (const QJsonValue &item : value->toArray())
+                history.reserve(items.size());
+                for (const QJsonValue &item : items)
                     history.append(WatchRecord::fromJson(json::strict::asObject(item)));
                 m_history = std::move(history);
             } catch (const json::JsonError &) {

@@ -1,6 +1,7 @@
 #include "watch_record.h"
 
 #include "platform/json.h"
+#include "platform/text.h"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ WatchRecord WatchRecord::fromJson(const QJsonObject &object)
     WatchRecord record;
     record.anime = Anime::fromJson(strict::object(object, u"anime"));
     record.episode = strict::integer(object, u"episode");
-    record.language = strict::text(object, u"language");
+    record.language = sharedWord(strict::text(object, u"language"));
     record.seconds = strict::number(object, u"seconds");
     record.duration = strict::number(object, u"duration");
     record.completed = strict::flag(object, u"completed");

@@ -802,12 +802,10 @@ void CompositionRoot::showWindow()
         m_placement->attach(window, QSize(m_layoutChooser->preferredWidth(), m_layoutChooser->preferredHeight()));
     if (window && m_options.exitAfterFirstFrame)
         reportFirstFrameAndQuit(*window);
-    else if (window && m_options.reportRowsRest)
-        reportRowsDrawn(*window, *m_options.reportRowsRest);
+    else if (window && m_options.reportRows)
+        reportRowsDrawn(*window, *m_options.reportRows);
     else if (window && m_options.reportLaunch)
         reportLaunch(*window);
-    if (window && !m_options.reportRows.isEmpty())
-        reportRows(*window);
     if (window && m_playerBench)
         m_playerBench->start(*window);
     // The window draws from the stored catalogue first; the roots' refresh, with the network and its TLS
@@ -839,32 +837,6 @@ void CompositionRoot::reportLaunch(QQuickWindow &window)
         homeDrawn();
     else
         connect(m_homeContext.get(), &HomeContext::titleRowsListedChanged, this, homeDrawn, Qt::SingleShotConnection);
-}
-
-namespace {
-
-// Whether an item of that object name under `item`, through the items' own tree, is a view holding rows.
-bool holdsRows(const QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name && item->property("count").toInt() > 0)
-        return true;
-    const QList<QQuickItem *> children = item->childItems();
-    return std::any_of(children.begin(), children.end(),
-                       [&name](const QQuickItem *child) { return holdsRows(child, name); });
-}
-
-} // namespace
-
-void CompositionRoot::reportRows(QQuickWindow &window)
-{
-    // Each drawn frame looks for the view; the first that shows it holding rows is followed by the report.
-    auto look = std::make_shared<QMetaObject::Connection>();
-    *look = connect(&window, &QQuickWindow::frameSwapped, this, [this, &window, look] {
-        if (!holdsRows(window.contentItem(), m_options.reportRows))
-            return;
-        disconnect(*look);
-        reportNextFrame(window, "rows-drawn", false);
-    });
 }
 
 void CompositionRoot::windowDrawn()

@@ -160,7 +160,6 @@ private:
     void showWindow();
     void windowDrawn();
     void reportLaunch(QQuickWindow &window);
-    void reportRows(QQuickWindow &window);
     // A "downloads" link: the phone root shows the library in its sheet, the shells select its section.
     void answerDownloadsLink();
     // Says which screen makes each destination and each section's first page (destinations.cpp).

@@ -163,9 +163,11 @@ LaunchParse parseLaunchOptions(const QStringList &arguments, const QStringList &
     options.greets = !launchedWithSwitch(arguments);
     options.installPrefix = environment.value(QStringLiteral("ORVANE_INSTALL_PREFIX"));
     options.reportLaunch = environment.contains(QString::fromLatin1(reportLaunchVariable));
-    options.reportRows = environment.value(QString::fromLatin1(reportRowsVariable));
-    if (const QString rest = environment.value(QString::fromLatin1(reportRestVariable)); !rest.isEmpty())
-        options.reportRowsRest = std::max(0, rest.toInt());
+    if (environment.contains(QString::fromLatin1(reportRowsVariable))
+        || environment.contains(QString::fromLatin1(reportRestVariable)))
+        options.reportRows
+            = RowsReport{environment.value(QString::fromLatin1(reportRowsVariable)),
+                         std::max(0, environment.value(QString::fromLatin1(reportRestVariable)).toInt())};
     options.underTestRunner = environment.contains(QStringLiteral("ORVANE_TEST_RUNNER"));
 
     if (parser.isSet(screen)) {

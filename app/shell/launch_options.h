@@ -5,6 +5,7 @@
 // states it starts in, a gallery of drawings that no screen shows alone, and the benchmark hooks.
 
 #include "app/alerts/alert_center.h"
+#include "rows_report.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -78,12 +79,9 @@ struct LaunchOptions
     // Under the launch benchmark (its environment variable, so that the launch has no switch and shows the
     // splash as the viewer's does): report the first frame and the frame that draws home, then end.
     bool reportLaunch = false;
-    // Under a list benchmark (its environment variable): the object name of the view whose first drawn
-    // rows are reported.
-    QString reportRows;
-    // Under the scale benchmark (ORVANE_REPORT_REST, seconds of rest to watch): report the frame that draws
-    // the first rows of the screen's list, then what the window does at rest, then end.
-    std::optional<int> reportRowsRest;
+    // Under a list benchmark (either of its variables): report the frame that draws the first rows of the
+    // screen's list, then what the window does at rest, then end.
+    std::optional<RowsReport> reportRows;
     // Started by a test runner (ORVANE_TEST_RUNNER): alerts ask for no permission and schedule nothing.
     bool underTestRunner = false;
 };

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -20,34 +21,20 @@ namespace {
 
 constexpr int settleMs = 3000;
 
-// A shown list, grid or path view with rows made in it.
-bool showsRows(const QQuickItem &item)
+// A shown view under `item` with rows made in it: the one named `view`, or with no name any list, grid or
+// path view.
+bool showsRows(const QQuickItem &item, const QString &view)
 {
-    if (item.inherits("QQuickItemView") && item.isVisible() && item.property("count").toInt() > 0) {
+    const bool candidate = view.isEmpty() ? item.inherits("QQuickItemView") : item.objectName() == view;
+    if (candidate && item.isVisible() && item.property("count").toInt() > 0) {
         const auto *content = qvariant_cast<QQuickItem *>(item.property("contentItem"));
-        if (content && !content->childItems().isEmpty())
+        // A named view may be a column of its own rows rather than a flickable view.
+        if (!content || !content->childItems().isEmpty())
             return true;
     }
     const QList<QQuickItem *> children = item.childItems();
-    for (const QQuickItem *child : children) {
-        if (child->isVisible() && showsRows(*child))
-            return true;
-    }
-    return false;
-}
-
-// A line of /proc/self/status ("VmHWM:   1234 kB") in KiB.
-long long statusKiB(const QByteArray &field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(field))
-            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
+    return std::any_of(children.begin(), children.end(),
+                       [&view](const QQuickItem *child) { return child->isVisible() && showsRows(*child, view); });
 }
 
 // The processor time of every thread of the process so far, user and system, from /proc/self/stat.
@@ -80,48 +67,20 @@ void watchRest(QQuickWindow &window, int restSeconds)
 
 } // namespace
 
-void reportRowsDrawn(QQuickWindow &window, int restSeconds)
+void reportRowsDrawn(QQuickWindow &window, const RowsReport &report)
 {
-    // Looked for after every frame, on the main thread, until the scene has rows to show. The report is the
-    // first frame whose scene was synchronised after that, which the window does while the main thread
-    // waits; both signals may come on the window's render thread.
-    struct Progress
-    {
-        bool found = false;
-        QMetaObject::Connection look;
-        std::atomic_bool synchronised = false;
-        std::atomic_bool reported = false;
-    };
-    auto progress = std::make_shared<Progress>();
-    progress->look = QObject::connect(
+    // Looked for after every frame, on the main thread, until the scene has rows to show; the report is of
+    // the next frame, the first with what the scene holds then.
+    auto look = std::make_shared<QMetaObject::Connection>();
+    *look = QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
-        [&window, restSeconds, progress] {
-            if (progress->found || !showsRows(*window.contentItem()))
+        [&window, report, look] {
+            if (!showsRows(*window.contentItem(), report.view))
                 return;
-            progress->found = true;
-            QObject::disconnect(progress->look);
-            QObject::connect(
-                &window, &QQuickWindow::beforeSynchronizing, &window, [progress] { progress->synchronised = true; },
-                Qt::DirectConnection);
-            QObject::connect(
-                &window, &QQuickWindow::frameSwapped, &window,
-                [&window, restSeconds, progress] {
-                    if (!progress->synchronised || progress->reported.exchange(true))
-                        return;
-                    std::printf("rows-drawn rss-kib=%lld hwm-kib=%lld\n", residentMemoryKiB(), statusKiB("VmHWM:"));
-                    std::fflush(stdout);
-                    QMetaObject::invokeMethod(
-                        &window,
-                        [&window, restSeconds] {
-                            if (restSeconds > 0)
-                                watchRest(window, restSeconds);
-                            else
-                                QCoreApplication::quit();
-                        },
-                        Qt::QueuedConnection);
-                },
-                Qt::DirectConnection);
-            window.update();
+            QObject::disconnect(*look);
+            reportNextFrame(window, "rows-drawn", report.restSeconds <= 0);
+            if (report.restSeconds > 0)
+                watchRest(window, report.restSeconds);
         },
         Qt::QueuedConnection);
 }

@@ -169,6 +169,34 @@ TEST_F(SettingsTest, ALargeDataValueIsWrittenInPiecesThatMakeTheWholeDocument)
     EXPECT_EQ(reloaded.text(quoted), QStringLiteral("line\nbreak \u2603"));
 }
 
+// A data value is read from the file's Base64 as the document holds it: each length of text that the
+// document counts in a different number of bytes reads back whole, and text that is no Base64 is dropped.
+TEST_F(SettingsTest, DataOfEveryLengthReadsBackFromTheFileAndBadBase64IsDropped)
+{
+    // Base64 of 0, 16, 24, 256, 65,536 and 262,148 characters.
+    const QList<qsizetype> sizes{0, 12, 18, 192, 49152, 196611};
+    QJsonObject values{
+        {QStringLiteral("bad"), QJsonObject{{QStringLiteral("data"), QStringLiteral("no Base64!")}}},
+        {QStringLiteral("accented"), QJsonObject{{QStringLiteral("data"), QStringLiteral("\u00e9t\u00e9")}}}};
+    QList<QByteArray> written;
+    for (const qsizetype size : sizes) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = char((i * 131) ^ (i >> 8));
+        written.append(bytes);
+        values.insert(QStringLiteral("d%1").arg(size),
+                      QJsonObject{{QStringLiteral("data"), QString::fromLatin1(bytes.toBase64())}});
+    }
+    writeAll(path(),
+             QJsonDocument(QJsonObject{{QStringLiteral("values"), values}, {QStringLiteral("version"), 1}})
+                 .toJson(QJsonDocument::Compact));
+    const Settings settings(path());
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        EXPECT_EQ(settings.data(QStringLiteral("d%1").arg(sizes[i])), written[i]) << sizes[i] << " bytes";
+    EXPECT_FALSE(settings.contains(QStringLiteral("bad")));
+    EXPECT_FALSE(settings.contains(QStringLiteral("accented")));
+}
+
 TEST_F(SettingsTest, KeysAreListedSortedAndFollowRemovalAcrossAReload)
 {
     {

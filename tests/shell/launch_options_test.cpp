@@ -98,6 +98,37 @@ TEST(LaunchOptions, ReadsTheEnvironmentsHooks)
     }
 }
 
+// Either of the list benchmarks' variables asks for the report of a screen's first rows: the view it names
+// (none for any list) and the seconds of rest to watch after them (none for an end at once).
+TEST(LaunchOptions, ReadsTheRowsReportFromEitherOfItsVariables)
+{
+    const struct
+    {
+        QList<std::pair<const char *, const char *>> variables;
+        std::optional<QString> view;
+        int restSeconds;
+    } cases[] = {
+        {{}, std::nullopt, 0},
+        {{{"ORVANE_REPORT_ROWS", "comments.list"}}, QStringLiteral("comments.list"), 0},
+        {{{"ORVANE_REPORT_ROWS", ""}}, QString(), 0},
+        {{{"ORVANE_REPORT_REST", "10"}}, QString(), 10},
+        {{{"ORVANE_REPORT_REST", "-3"}}, QString(), 0},
+        {{{"ORVANE_REPORT_ROWS", "chat.thread"}, {"ORVANE_REPORT_REST", "5"}}, QStringLiteral("chat.thread"), 5},
+    };
+    for (const auto &c : cases) {
+        QProcessEnvironment environment;
+        for (const auto &[name, value] : c.variables)
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        const LaunchParse read = parseLaunchOptions({QStringLiteral("orvane")}, namedScreenNames(), environment);
+        ASSERT_TRUE(read.options);
+        ASSERT_EQ(read.options->reportRows.has_value(), c.view.has_value()) << c.variables.size();
+        if (c.view) {
+            EXPECT_EQ(read.options->reportRows->view, *c.view);
+            EXPECT_EQ(read.options->reportRows->restSeconds, c.restSeconds);
+        }
+    }
+}
+
 TEST(LaunchOptions, RefusesWhatItCannotReadWithTheReasonAndTheHelp)
 {
     const struct
