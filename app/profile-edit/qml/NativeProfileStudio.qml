@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
-import Orvane.Controls
 import Orvane.Banners
 import Orvane.ProfileLook
 import Orvane.ProfileEdit
@@ -264,9 +263,6 @@ NavigationPage {
                 verticalAlignment: Text.AlignVCenter
             }
         }
-    }
-    FocusScroller {
-        flickable: form
     }
     FilePicker {
         id: photoDialog
