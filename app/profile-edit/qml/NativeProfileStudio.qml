@@ -151,7 +151,7 @@ NavigationPage {
                         objectName: "studio.accent." + swatch.modelData.name
                         width: 30
                         height: 30
-                        Accessible.role: Accessible.RadioButton
+                        accessibleRole: Accessible.RadioButton
                         Accessible.name: swatch.modelData.name
                         Accessible.checked: swatch.chosen
                         onClicked: page.screen.accent = swatch.modelData.hex
