@@ -187,6 +187,8 @@ class TasteScreen : public QObject
     Q_PROPERTY(int maxEpisodes READ maxEpisodes NOTIFY settingsChanged)
     Q_PROPERTY(QString episodeCapText READ episodeCapText NOTIFY settingsChanged)
     Q_PROPERTY(int minScoreSteps READ minScoreSteps NOTIFY settingsChanged)
+    // What one of those steps is worth on the score's scale.
+    Q_PROPERTY(double minScoreStep READ minScoreStep CONSTANT)
     Q_PROPERTY(QString minScoreText READ minScoreText NOTIFY settingsChanged)
     Q_PROPERTY(bool onlyHungarian READ onlyHungarian WRITE setOnlyHungarian NOTIFY settingsChanged)
     Q_PROPERTY(bool onlyFinished READ onlyFinished WRITE setOnlyFinished NOTIFY settingsChanged)
@@ -230,6 +232,7 @@ public:
     int maxEpisodes() const;
     QString episodeCapText() const;
     int minScoreSteps() const;
+    static double minScoreStep() { return scoreStep; }
     QString minScoreText() const;
     bool onlyHungarian() const;
     void setOnlyHungarian(bool on);

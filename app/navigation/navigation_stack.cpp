@@ -9,6 +9,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace orvane {
 
@@ -209,6 +210,20 @@ void NavigationStackModel::removeTop()
 bool NavigationStackModel::handleKey(int key, int modifiers)
 {
     const auto mods = Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier;
+    // Qt moves the focus on from the first item up the way that takes Tab, which for a page that holds the
+    // focus itself (one just pushed) is the window: Tab would go to the window's first control, the sidebar.
+    // From the page it goes into the page, to its back button first.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        QQuickItem *top = m_entries.empty() ? nullptr : m_entries.back().item.data();
+        if (top && top->window() && top->window()->activeFocusItem() == top) {
+            const bool forward = key == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+            if (QQuickItem *next = top->nextItemInFocusChain(forward); next && next != top) {
+                next->forceActiveFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
     const bool goesBack = (key == Qt::Key_Escape && mods == Qt::NoModifier)
         || (key == Qt::Key_Left && mods == Qt::AltModifier) || key == Qt::Key_Back;
     return goesBack && back();

@@ -80,7 +80,8 @@ public:
     // The first page asks to leave the stack (its "Done" on a stack of its own, in a sheet): whoever shows
     // the stack closes it.
     void leave() { emit leaveRequested(); }
-    // A key the stack answers: Escape, Alt+Left and the Back key go back. False when it is not used.
+    // A key the stack answers: Escape, Alt+Left and the Back key go back, and Tab from a page that holds the
+    // focus itself goes into it. False when it is not used.
     Q_INVOKABLE bool handleKey(int key, int modifiers);
     // The end of a back swipe: goes back when it went far or fast enough, else the page returns.
     Q_INVOKABLE void releaseBackSwipe(qreal velocity);

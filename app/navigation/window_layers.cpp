@@ -1,5 +1,7 @@
 #include "window_layers.h"
 
+#include "app/kit/accessible_states.h"
+
 #include <QQuickWindow>
 
 namespace orvane {
@@ -30,8 +32,10 @@ void WindowLayers::block(QQuickItem *overlay)
 {
     if (m_shown.isEmpty()) {
         for (const QPointer<QQuickItem> &item : std::exchange(m_blocked, {})) {
-            if (item)
+            if (item) {
                 item->setEnabled(true);
+                setCoveredForAssistiveTools(item, false);
+            }
         }
         return;
     }
@@ -41,6 +45,8 @@ void WindowLayers::block(QQuickItem *overlay)
         if (child == overlay || child->isAncestorOf(overlay) || !child->isEnabled())
             continue;
         child->setEnabled(false);
+        // Drawn under the layer, but no longer read: a screen reader reads the layer alone.
+        setCoveredForAssistiveTools(child, true);
         m_blocked.append(child);
     }
 }

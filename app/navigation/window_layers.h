@@ -2,7 +2,7 @@
 // Which layers (sheets, covers, menus, dialogs) are over the window, in the order they came. Only the top
 // one takes the pointer: Qt hands a tap on a layer to the pointer handlers of whatever lies under it too,
 // however modal the layer, so the window's content and the layers below the top one are disabled while
-// it is there.
+// it is there. The window's content is also covered for assistive tools, which read the layers alone.
 
 #include <QList>
 #include <QObject>

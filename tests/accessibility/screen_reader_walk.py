@@ -11,7 +11,12 @@ object that is reported as showing is checked:
 - the controls that a screen draws disabled (listed below per screen) are reported as not sensitive;
 - the player's picture is named for what plays and says what it does in words, and nothing on the player
   tells its inner state;
-- the menus listed below, opened with clicks as a viewer would, offer menu items, not list items.
+- the menus listed below, opened with clicks as a viewer would, offer menu items, not list items;
+- nothing is reported showing where it cannot be seen: wholly outside the window (a row scrolled out of a
+  sheet, a page slid aside), under a dialog (the page under a sheet or an overlay), or under the page
+  pushed over it (listed below per screen);
+- a stepper reports the value it shows, the choices a screen shows as made are reported checked, and the
+  overlays listed below are reported as dialogs with their names.
 
 A screen is judged only once two walks in a row read the same controls, dialogs and headings; one that
 never settles, an app that ends before or while it is walked, an app that could not make a thread and a bus
@@ -24,6 +29,7 @@ screen and per fault, and ends with "N passed, N failed".
 
 import argparse
 import ctypes
+import json
 import os
 import re
 import shutil
@@ -58,6 +64,7 @@ SCREENS = [
     ("phone", ["--screen=LabCollections"]), ("phone", ["--screen=LabStorage"]),
     ("phone", ["--screen=LabShortcuts"]), ("phone", ["--screen=LabTimeMachine"]),
     ("phone", ["--screen=WhatsNew"]), ("pad", ["--screen=WidgetSetup"]),
+    ("phone", ["--screen=StatsCards", "--level-up"]), ("phone", ["--kit-gallery", "--kit-gallery-show=sheet"]),
 ]
 
 # Controls drawn disabled on a fresh profile: the layout editor's arrows at the ends of its list.
@@ -81,6 +88,27 @@ INNER_STATE = re.compile(r"native video|\b(loading|buffering|playing|paused|ende
 MENUS = {
     "--screen=PlayerOptions": ["Subtitles", "Track"],
     "--screen=Settings": ["App language"],
+}
+
+# What a screen covers with a page pushed over it: controls of the page below, which must not be read.
+COVERED = {
+    "--open-first-title": ["WATCH NOW", "DETAILS", "Previous title", "Next title", "Open subtitle radar"],
+}
+
+# The choices a fresh profile shows as made, which must be reported checked.
+CHECKED = {
+    "--screen=Designer": ["Classic", "None"],
+    "--screen=CaptionStudio": ["White"],
+}
+
+# Overlays a screen shows over its content, each reported as a dialog of that name.
+DIALOGS = {
+    "--level-up": ["Level 1"],
+}
+
+# What a screen's profile holds before it opens, so that what it shows differs from what it counts in.
+STORED = {
+    "--screen=LabTaste": {"lab15.taste.minScore": {"real": 7.5}},
 }
 
 CONTROLS = {
@@ -251,6 +279,87 @@ def faults_of(objects, switches):
         if key in places and width > 0 and height > 0:
             faults.append("%s %r is reported twice at %s" % (obj.getRoleName(), name, box))
         places[key] = True
+    return faults + cover_faults(objects, switches) + state_faults(objects, switches)
+
+
+def inside(box, area):
+    x, y, width, height = box
+    ax, ay, awidth, aheight = area
+    return x >= ax and y >= ay and x + width <= ax + awidth and y + height <= ay + aheight
+
+
+def apart(box, area):
+    x, y, width, height = box
+    ax, ay, awidth, aheight = area
+    return x + width <= ax or y + height <= ay or x >= ax + awidth or y >= ay + aheight
+
+
+def cover_faults(objects, switches):
+    """Controls reported showing where nobody sees them: wholly outside their window or the dialog that
+    holds them (a row scrolled out of a sheet), under a dialog walked after them (a layer lies over the
+    window's content, which comes first), or under a pushed page."""
+    faults = []
+    dialogs = [(index, name, box) for index, (_, role, name, _, _, box, _) in enumerate(objects)
+               if role == pyatspi.ROLE_DIALOG and box]
+    covered = {name for switch in switches for name in COVERED.get(switch, [])}
+    for index, (obj, role, name, _, _, box, window) in enumerate(objects):
+        if role not in CONTROLS or not box or box[2] <= 0 or box[3] <= 0:
+            continue
+        what = "%s %r" % (obj.getRoleName() if obj else "control", name)
+        if window and apart(box, window):
+            faults.append("%s is reported showing outside the window, at %s" % (what, box))
+            continue
+        under = [dialog for at, dialog, area in dialogs if at > index and inside(box, area)]
+        # A dialog's own controls follow it; one that lies apart from the last dialog before it has been
+        # scrolled out of that dialog's panel.
+        holder = [(dialog, area) for at, dialog, area in dialogs if at < index][-1:]
+        if under:
+            faults.append("%s is reported showing under the dialog %r" % (what, under[0]))
+        elif holder and apart(box, holder[0][1]):
+            faults.append("%s is reported showing outside the dialog %r, at %s" % (what, holder[0][0], box))
+        elif name in covered:
+            faults.append("%s is reported showing under the page pushed over it" % what)
+    return faults
+
+
+def shown_number(obj):
+    """The number a control shows in its text, or None."""
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        try:
+            return float((child.name or "").replace(",", ".").strip())
+        except (ValueError, AttributeError):
+            continue
+    return None
+
+
+def state_faults(objects, switches):
+    """Steppers whose value is not the one they show, choices shown as made but not reported checked, and
+    overlays not reported as dialogs."""
+    faults = []
+    for obj, role, name, _, _, _, _ in objects:
+        if role != pyatspi.ROLE_SPIN_BUTTON or obj is None:
+            continue
+        shown = shown_number(obj)
+        try:
+            value = obj.queryValue().currentValue
+        except NotImplementedError:
+            value = None
+        if shown is not None and value != shown:
+            faults.append("stepper %r shows %s but reports %s" % (name, shown, value))
+    reported = {}
+    for _, role, name, _, states, _, _ in objects:
+        if role in CONTROLS:
+            reported.setdefault(name, states)
+    for switch in switches:
+        for name in CHECKED.get(switch, []):
+            if name not in reported:
+                faults.append("%r, shown chosen, is not reported at all" % name)
+            elif not reported[name].contains(pyatspi.STATE_CHECKED):
+                faults.append("%r is shown chosen but not reported checked" % name)
+        for name in DIALOGS.get(switch, []):
+            if not any(role == pyatspi.ROLE_DIALOG and dialog == name for _, role, dialog, _, _, _, _ in objects):
+                faults.append("no dialog is called %r" % name)
     return faults
 
 
@@ -376,6 +485,11 @@ def signature(objects):
 
 def start_screen(app_program, env, idiom, switches, profile):
     os.makedirs(os.path.join(profile, "config"), exist_ok=True)
+    stored = {key: value for switch in switches for key, value in STORED.get(switch, {}).items()}
+    if stored:
+        os.makedirs(os.path.join(profile, "config", "orvane"), exist_ok=True)
+        with open(os.path.join(profile, "config", "orvane", "settings.json"), "w") as settings:
+            json.dump({"values": stored, "version": 1}, settings)
     run_env = dict(env)
     run_env.update({
         "ORVANE_IDIOM": idiom,

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Checks how the screen reader's walk judges a screen: only once its tree has settled, and an app that
 could not make a thread, ended while walked or found no bus is told as such, with its standard error; a
-player's picture named for itself or telling its inner state, and a menu of list items, are told."""
+player's picture named for itself or telling its inner state, and a menu of list items, are told; what is
+covered or out of the window is not to be read, a stepper reports what it shows and a choice shown as made
+is reported checked."""
 
 import os
 import sys
@@ -28,6 +30,97 @@ def buttons(count):
 def labels(count):
     return [(None, pyatspi.ROLE_LABEL, "label %d" % i, "", None, (0, 10 * i, 50, 10), None) for i in range(count)]
 
+
+WINDOW = (0, 0, 390, 844)
+
+
+class States:
+    def __init__(self, *states):
+        self.states = set(states)
+
+    def contains(self, state):
+        return state in self.states
+
+
+class Stepper:
+    """A spin button whose text child shows `shown` and whose value is `value`."""
+    childCount = 1
+
+    def __init__(self, shown, value):
+        self.shown, self.value = shown, value
+
+    def getChildAtIndex(self, _):
+        return type("Label", (), {"name": self.shown})()
+
+    def queryValue(self):
+        return type("Value", (), {"currentValue": self.value})()
+
+    def getRoleName(self):
+        return "spin button"
+
+
+def control(name, box, role=pyatspi.ROLE_PUSH_BUTTON, states=None, obj=None):
+    return (obj, role, name, "", states or States(), box, WINDOW)
+
+
+class WhatIsRead(unittest.TestCase):
+    def test_what_nobody_sees_is_not_to_be_read(self):
+        dialog = control("Sheet", WINDOW, role=pyatspi.ROLE_DIALOG)
+        cases = [
+            ("in the window", [control("Play", (10, 10, 40, 40))], [], []),
+            ("scrolled out of the window", [control("Row 9", (10, 900, 300, 40))], [],
+             ["control 'Row 9' is reported showing outside the window, at (10, 900, 300, 40)"]),
+            ("slid aside", [control("Back", (-120, 10, 60, 40))], [],
+             ["control 'Back' is reported showing outside the window, at (-120, 10, 60, 40)"]),
+            ("under a sheet", [control("Play", (10, 10, 40, 40)), dialog], [],
+             ["control 'Play' is reported showing under the dialog 'Sheet'"]),
+            ("in the sheet", [dialog, control("Close", (10, 400, 60, 40))], [], []),
+            ("scrolled out of the sheet's panel", [dialog, control("Panel", (0, 400, 390, 444),
+                                                                   role=pyatspi.ROLE_DIALOG),
+                                                   control("Row 1", (10, 300, 300, 40))], [],
+             ["control 'Row 1' is reported showing outside the dialog 'Panel', at (10, 300, 300, 40)"]),
+            ("under a pushed page", [control("Surprise me", (10, 10, 90, 40))], ["--open-first-title"],
+             ["control 'Surprise me' is reported showing under the page pushed over it"]),
+        ]
+        saved = dict(walk.COVERED)
+        walk.COVERED["--open-first-title"] = ["Surprise me"]
+        try:
+            for what, objects, switches, faults in cases:
+                with self.subTest(what):
+                    self.assertEqual(walk.cover_faults(objects, switches), faults)
+        finally:
+            walk.COVERED.clear()
+            walk.COVERED.update(saved)
+
+    def test_steppers_choices_and_overlays_report_what_they_show(self):
+        chosen = control("Compact", (10, 10, 60, 60), states=States(pyatspi.STATE_CHECKED))
+        unchosen = control("Compact", (10, 10, 60, 60))
+        overlay = control("Level 5", WINDOW, role=pyatspi.ROLE_DIALOG)
+        cases = [
+            ("a stepper as shown", [control("Minimum score", (0, 0, 130, 36), pyatspi.ROLE_SPIN_BUTTON,
+                                            obj=Stepper("7.5", 7.5))], [], []),
+            ("a stepper telling its steps", [control("Minimum score", (0, 0, 130, 36), pyatspi.ROLE_SPIN_BUTTON,
+                                                     obj=Stepper("7,5", 15.0))], [],
+             ["stepper 'Minimum score' shows 7.5 but reports 15.0"]),
+            ("a choice reported checked", [chosen], ["--screen=Designer"], []),
+            ("a choice not reported checked", [unchosen], ["--screen=Designer"],
+             ["'Compact' is shown chosen but not reported checked"]),
+            ("a choice not reported", [], ["--screen=Designer"], ["'Compact', shown chosen, is not reported at all"]),
+            ("an overlay as a dialog", [overlay], ["--level-up"], []),
+            ("an overlay that is no dialog", [control("Nice", (10, 10, 60, 40))], ["--level-up"],
+             ["no dialog is called 'Level 5'"]),
+        ]
+        saved = dict(walk.CHECKED), dict(walk.DIALOGS)
+        walk.CHECKED["--screen=Designer"] = ["Compact"]
+        walk.DIALOGS["--level-up"] = ["Level 5"]
+        try:
+            for what, objects, switches, faults in cases:
+                with self.subTest(what):
+                    self.assertEqual(walk.state_faults(objects, switches), faults)
+        finally:
+            for table, kept in zip((walk.CHECKED, walk.DIALOGS), saved):
+                table.clear()
+                table.update(kept)
 
 
 class WalkJudgement(unittest.TestCase):

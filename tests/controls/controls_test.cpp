@@ -3,8 +3,8 @@
 #include "test_support.h"
 
 #include "app/controls/color_chooser.h"
-#include "app/controls/focus_scroller.h"
 #include "app/controls/search_field.h"
+#include "app/kit/focus_scroller.h"
 
 #include <QSignalSpy>
 
@@ -107,12 +107,13 @@ TEST(FocusScroller, ScrollsJustFarEnoughToShowTheFocusedItem)
     };
     // A view 400 tall over content 1000 tall, with a margin of 20.
     const Case cases[] = {
-        {0, 100, 150, 0},    // in view: stays
-        {0, 500, 560, 180},  // below: its bottom comes in with the margin
-        {300, 100, 150, 80}, // above: its top comes in with the margin
-        {0, 950, 1000, 600}, // the last item: never past the end
-        {200, 10, 40, 0},    // the first item: never before the start
-        {0, 300, 900, 280},  // taller than the view: its top shows
+        {0, 100, 150, 0},     // in view: stays
+        {0, 500, 560, 180},   // below: its bottom comes in with the margin
+        {300, 100, 150, 80},  // above: its top comes in with the margin
+        {0, 950, 1000, 600},  // the last item: never past the end
+        {200, 10, 40, 0},     // the first item: never before the start
+        {0, 300, 900, 280},   // taller than the view: its top shows
+        {0, 1100, 1150, 750}, // past a list's guessed end: it comes in to the view's bottom
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(revealOffset(c.offset, 400, 1000, c.top, c.bottom, 20), c.expected) << c.top;

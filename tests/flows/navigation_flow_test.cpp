@@ -126,6 +126,25 @@ TEST_F(KitGalleryFlow, AlertsAndSheetsAnswerTheKeyboard)
     EXPECT_TRUE(waitUntil([&] { return !gallery->sheet()->isPresented(); }));
 }
 
+TEST_F(KitGalleryFlow, WhatASheetCoversIsNotReadWhileItShows)
+{
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.tab.1")));
+    KitGallery *gallery = engine->singletonInstance<KitGallery *>(qmlTypeId("Orvane.Navigation", 1, 0, "KitGallery"));
+    ASSERT_TRUE(gallery);
+    ASSERT_TRUE(waitUntil([&] { return !reportedName(window, QStringLiteral("gallery.sheet")).isEmpty(); }));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("gallery.sheet")));
+    ASSERT_TRUE(
+        waitUntil([&] { return gallery->sheet()->isPresented() && control(QStringLiteral("gallery.closeSheet")); }));
+    // The sheet's own button is read; the buttons and tabs under it are not.
+    EXPECT_TRUE(waitUntil([&] { return !reportedName(window, QStringLiteral("gallery.closeSheet")).isEmpty(); }));
+    EXPECT_EQ(reportedName(window, QStringLiteral("gallery.sheet")), QString());
+    EXPECT_EQ(reportedName(window, QStringLiteral("gallery.tab.0")), QString());
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !gallery->sheet()->isPresented(); }));
+    EXPECT_TRUE(waitUntil([&] { return !reportedName(window, QStringLiteral("gallery.sheet")).isEmpty(); }));
+}
+
 TEST_F(KitGalleryFlow, BackSwipeRowActionsAndRefreshAnswerTouchMouseAndKeys)
 {
     static QPointingDevice *touchscreen = QTest::createTouchDevice();

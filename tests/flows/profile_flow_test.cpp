@@ -124,6 +124,7 @@ TEST_F(EditProfileFlow, AFailedSaveShowsItsErrorAndKeepsWhatWasTyped)
 TEST_F(EditProfileFlow, TheDecorationsRowOpensThePickerOverTheScreensDecoration)
 {
     openSignedIn();
+    QQuickItem *form = top();
     click(QStringLiteral("profile.decorations.choose"));
     QQuickItem *grid = nullptr;
     ASSERT_TRUE(waitUntil([&] {
@@ -138,7 +139,10 @@ TEST_F(EditProfileFlow, TheDecorationsRowOpensThePickerOverTheScreensDecoration)
     ASSERT_TRUE(waitUntil([&] { return (tile = findShownItem(picker, QStringLiteral("decoration.frame_cosmic"))); }));
     QTest::mouseClick(window, Qt::LeftButton, {},
                       tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
-    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("profile.edit.decorationSummary")) == u"Cosmic Ring"; }));
+    // The form lies hidden under the picker, and already holds the frame.
+    QQuickItem *summary = findItem(form, QStringLiteral("profile.edit.decorationSummary"));
+    ASSERT_TRUE(summary);
+    ASSERT_TRUE(waitUntil([&] { return summary->property("text").toString() == u"Cosmic Ring"; }));
     QQuickItem *done = findShownItem(picker, QStringLiteral("decoration.done"));
     ASSERT_TRUE(done);
     QTest::mouseClick(window, Qt::LeftButton, {},

@@ -136,6 +136,8 @@ protected:
     QString packageRow()
     {
         EXPECT_TRUE(waitForRest(QStringLiteral("widgetSetup.package")));
+        // Read once it is in sight: a row below the fold is not reported as showing.
+        reveal(QStringLiteral("widgetSetup.list"), QStringLiteral("widgetSetup.package"));
         return reportedName(window, QStringLiteral("widgetSetup.package"));
     }
 

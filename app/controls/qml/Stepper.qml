@@ -10,6 +10,9 @@ Basic.SpinBox {
     hoverEnabled: true
     // What assistive tools call the stepper.
     property string title
+    // What one step of `value` stands for in what the stepper shows (a half for a score stepped by halves):
+    // assistive tools are told the value shown, not the count of steps.
+    property real stepWorth: 1
 
     implicitWidth: 132
     implicitHeight: 36

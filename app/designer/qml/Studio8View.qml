@@ -26,9 +26,6 @@ NavigationPage {
         }
     ]
 
-    Controls.FocusScroller {
-        flickable: scroller
-    }
     FormPage {
         id: scroller
 

@@ -43,6 +43,8 @@ Item {
             font.pixelSize: TextStyles.title
             font.weight: Font.Bold
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         SegmentedPicker {
             objectName: "downloadOptions.selection"

@@ -12,11 +12,14 @@ T.AbstractButton {
 
     readonly property real hoverRadius: (control.background as Rectangle)?.radius ?? 0
     readonly property bool showsOnlySymbol: control.display === T.AbstractButton.IconOnly || (control.contentItem as Symbol) !== null
+    // What assistive tools are told the button is (a swatch among others is a radio button). Qt's buttons
+    // write their own role over a role given outright; given through this binding it holds.
+    property int accessibleRole: Accessible.Button
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
     hoverEnabled: true
-    Accessible.role: Accessible.Button
+    Accessible.role: control.accessibleRole
     Accessible.name: control.text
     // The template answers Space by itself; the keys that confirm a form and an assistive tool's press
     // click the button too, unless it is disabled (a tool may still ask a disabled button to press).

@@ -79,6 +79,7 @@ NavigationPage {
                     from: 0
                     to: 18
                     value: page.screen.minScoreSteps
+                    stepWorth: page.screen.minScoreStep
                     textFromValue: (value, locale) => page.screen.minScoreStepText(value)
                     onValueModified: page.screen.setMinScoreSteps(value)
                 }

@@ -60,7 +60,4 @@ NavigationPage {
             }
         }
     }
-    FocusScroller {
-        flickable: form
-    }
 }

@@ -26,17 +26,21 @@ FocusScope {
     property color titleColor: Theme.text
     readonly property bool collapsed: !page.lifecycle.largeTitle || (page.flickable !== null && page.flickable.contentY > 30)
     readonly property real barHeight: page.barHidden ? 0 : page.lifecycle.largeTitle ? 104 : 56
+    // Where the page under the top one waits.
+    readonly property real coveredX: -page.width * 0.3
 
     width: page.parent ? page.parent.width : 0
     height: page.parent ? page.parent.height : 0
-    visible: page.lifecycle.depthFromTop >= 0 && page.lifecycle.depthFromTop <= 1
+    // The page under the top one shows only while it moves: while the top page slides in over it, or the
+    // back swipe uncovers it. At rest it is covered, drawn by nobody and read by no assistive tool.
+    visible: page.lifecycle.depthFromTop === 0 || (page.lifecycle.depthFromTop === 1 && (page.navigation.swiping || page.x > page.coveredX + 0.5))
     enabled: page.lifecycle.depthFromTop === 0
     focus: page.lifecycle.depthFromTop === 0
     Accessible.ignored: page.lifecycle.depthFromTop !== 0
     objectName: "page." + page.lifecycle.index
 
     // The top page follows the finger; the page under it waits a little to the left.
-    x: page.lifecycle.depthFromTop === 0 ? page.navigation.dragOffset : (page.navigation.dragOffset - page.width) * 0.3
+    x: page.lifecycle.depthFromTop === 0 ? page.navigation.dragOffset : page.coveredX + page.navigation.dragOffset * 0.3
     Behavior on x {
         enabled: !Motion.reduceMotion && !page.navigation.swiping
         NumberAnimation {
@@ -63,15 +67,12 @@ FocusScope {
         anchors.fill: parent
         color: page.background
     }
-    Item {
-        id: body
-
-        anchors.fill: parent
-        anchors.topMargin: page.barHeight
-    }
+    // The bar comes first for Tab, so that the back button is the first stop in a pushed page; it is drawn
+    // over the content that scrolls under it.
     Rectangle {
         id: bar
 
+        z: 1
         visible: !page.barHidden
         anchors.left: parent.left
         anchors.right: parent.right
@@ -150,5 +151,15 @@ FocusScope {
             Accessible.role: Accessible.Heading
             Accessible.name: page.title
         }
+    }
+
+    Item {
+        id: body
+
+        anchors.fill: parent
+        anchors.topMargin: page.barHeight
+    }
+    FocusScroller {
+        flickable: page.flickable
     }
 }

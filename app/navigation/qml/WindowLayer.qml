@@ -20,6 +20,8 @@ Basic.Popup {
 
     enabled: !layer.shown || WindowLayers.top === layer
     onShownChanged: WindowLayers.setShown(layer, layer.shown, layer.parent)
+    // A layer shown as it is made finds its window only later: what it covers is blocked once it does.
+    onParentChanged: WindowLayers.setShown(layer, layer.shown, layer.parent)
     Component.onCompleted: WindowLayers.setShown(layer, layer.shown, layer.parent)
     Component.onDestruction: WindowLayers.setShown(layer, false, layer.parent)
 

@@ -53,7 +53,7 @@ Rectangle {
                             Layout.minimumWidth: 64
                             implicitHeight: 56
                             focusPolicy: Qt.StrongFocus
-                            Accessible.role: Accessible.RadioButton
+                            accessibleRole: Accessible.RadioButton
                             Accessible.name: swatch.modelData
                             Accessible.checkable: true
                             Accessible.checked: swatch.selected

@@ -36,7 +36,7 @@ RowLayout {
             implicitHeight: 34
             focusPolicy: Qt.StrongFocus
             checkable: false
-            Accessible.role: Accessible.RadioButton
+            accessibleRole: Accessible.RadioButton
             Accessible.name: chips.title + " " + chip.modelData
             Accessible.checkable: true
             Accessible.checked: chip.current

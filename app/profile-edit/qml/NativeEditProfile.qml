@@ -162,9 +162,6 @@ NavigationPage {
             easing.type: Easing.OutBack
         }
     }
-    FocusScroller {
-        flickable: form
-    }
     FilePicker {
         id: avatarDialog
 

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
-import Orvane.Controls
 import Orvane.Banners
 import Orvane.ProfileLook
 import Orvane.ProfileEdit
@@ -152,7 +151,7 @@ NavigationPage {
                         objectName: "studio.accent." + swatch.modelData.name
                         width: 30
                         height: 30
-                        Accessible.role: Accessible.RadioButton
+                        accessibleRole: Accessible.RadioButton
                         Accessible.name: swatch.modelData.name
                         Accessible.checked: swatch.chosen
                         onClicked: page.screen.accent = swatch.modelData.hex
@@ -264,9 +263,6 @@ NavigationPage {
                 verticalAlignment: Text.AlignVCenter
             }
         }
-    }
-    FocusScroller {
-        flickable: form
     }
     FilePicker {
         id: photoDialog

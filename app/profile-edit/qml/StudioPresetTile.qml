@@ -15,7 +15,7 @@ ButtonBase {
     objectName: "studio.banner." + tile.presetId
     implicitHeight: 44 + 5 + label.implicitHeight
     text: tile.presetName
-    Accessible.role: Accessible.RadioButton
+    accessibleRole: Accessible.RadioButton
     Accessible.name: tile.presetName
     Accessible.checked: tile.chosen
 

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 import Orvane.Navigation
-import Orvane.Controls
 import Orvane.StatsCards
 import Orvane.Account
 import Orvane.Profile
@@ -95,9 +94,6 @@ NavigationPage {
             Accessible.role: Accessible.StaticText
             Accessible.name: page.hub.footerText
         }
-    }
-    FocusScroller {
-        flickable: scroller
     }
     DecorationSheet {
         hub: page.hub

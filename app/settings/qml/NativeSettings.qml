@@ -130,9 +130,6 @@ NavigationPage {
             }
         }
     }
-    FocusScroller {
-        flickable: form
-    }
     AlertDialog {
         model: page.screen.clearQuestion
     }

@@ -12,11 +12,18 @@ Item {
 
     objectName: "levelup.overlay"
     focus: overlay.visible
+    // A modal dialog for assistive tools: named by its title, and what lies under it is not read meanwhile.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: overlay.model.title
     Keys.onEscapePressed: overlay.model.dismiss()
     // Springs in each time it comes on screen.
     Component.onCompleted: if (overlay.visible) overlay.model.appear()
     onVisibleChanged: if (overlay.visible) overlay.model.appear()
 
+    AssistiveCover {
+        item: overlay
+        active: overlay.visible
+    }
     Rectangle {
         anchors.fill: parent
         color: Qt.alpha(StandardColors.black, 0.65)

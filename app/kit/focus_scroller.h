@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the item with the keyboard focus in view inside a scrolling page: when Tab moves the focus to an
 // item above or below the part shown, the page scrolls just far enough to show it with a margin. Pointer
-// and touch scrolling are left alone.
+// and touch scrolling are left alone. Every navigation page has one for its `flickable`.
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +12,8 @@ namespace orvane {
 
 // The scroll offset that shows the span `top` to `bottom` (content coordinates) with `margin` around it in
 // a view of `viewHeight` now scrolled to `offset`, over content `contentHeight` tall. A span already in
-// view keeps the offset; one taller than the view shows its top.
+// view keeps the offset; one taller than the view shows its top. A span past the content's end (a list
+// that guessed its length short) is still brought in.
 double revealOffset(double offset, double viewHeight, double contentHeight, double top, double bottom, double margin);
 
 class FocusScroller : public QObject

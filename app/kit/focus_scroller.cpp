@@ -8,7 +8,8 @@ namespace orvane {
 
 double revealOffset(double offset, double viewHeight, double contentHeight, double top, double bottom, double margin)
 {
-    const double most = std::max(0.0, contentHeight - viewHeight);
+    // A list guesses its length from the rows it has made; a row it has made counts where it lies.
+    const double most = std::max({0.0, contentHeight - viewHeight, bottom - viewHeight});
     double wanted = offset;
     if (top - margin < offset || bottom - top + 2 * margin > viewHeight)
         wanted = top - margin;
@@ -44,10 +45,18 @@ void FocusScroller::follow()
     auto *content = m_flickable ? m_flickable->property("contentItem").value<QQuickItem *>() : nullptr;
     if (!focused || !content || !content->isAncestorOf(focused))
         return;
+    if (!m_flickable->isVisible())
+        return;
     const QRectF span = focused->mapRectToItem(content, QRectF(0, 0, focused->width(), focused->height()));
+    // A list's offsets start at its origin, less the room before its first row, and its rows end the room
+    // after them further on.
+    const double start = m_flickable->property("originY").toDouble() - m_flickable->property("topMargin").toDouble();
+    const double extent = m_flickable->property("contentHeight").toDouble()
+        + m_flickable->property("topMargin").toDouble() + m_flickable->property("bottomMargin").toDouble();
     const double offset = m_flickable->property("contentY").toDouble();
-    const double next = revealOffset(offset, m_flickable->height(), m_flickable->property("contentHeight").toDouble(),
-                                     span.top(), span.bottom(), margin);
+    const double next = start
+        + revealOffset(offset - start, m_flickable->height(), extent, span.top() - start, span.bottom() - start,
+                       margin);
     if (next != offset)
         m_flickable->setProperty("contentY", next);
 }
