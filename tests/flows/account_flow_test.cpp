@@ -201,6 +201,16 @@ protected:
         return row ? row->property("label").toString() : QString();
     }
     NavigationStackModel *stack() { return root->navigator().currentStack(); }
+    // The headings a screen reader hears in the window, in order.
+    QStringList headings()
+    {
+        QStringList names;
+        for (const ReportedObject &object : reportedObjects(window)) {
+            if (object.role == QAccessible::Heading)
+                names.append(object.name);
+        }
+        return names;
+    }
     // The Profile section's settings row, from the section's first page.
     void openSettings()
     {
@@ -221,6 +231,8 @@ TEST_F(SplitSettingsFlow, AChosenLanguageRelabelsTheSidebarAndTheProfileRowsAtOn
     ASSERT_TRUE(
         waitUntil([&] { return stack() && stack()->depth() == 1 && control(QStringLiteral("profile.header")); }));
     EXPECT_EQ(sidebarLabel("Home"), u"Home");
+    EXPECT_TRUE(headings().contains(u"Browse"));
+    EXPECT_TRUE(headings().contains(u"Your library"));
     openSettings();
     click(QStringLiteral("settings.language"));
     click(QStringLiteral("settings.language.2"));
@@ -231,6 +243,8 @@ TEST_F(SplitSettingsFlow, AChosenLanguageRelabelsTheSidebarAndTheProfileRowsAtOn
     EXPECT_EQ(sidebarLabel("Downloads"), u"Letöltések");
     EXPECT_EQ(sidebarLabel("Profile"), u"Profil");
     EXPECT_EQ(reportedName(window, QStringLiteral("sidebar.Alerts")), u"Értesítések");
+    EXPECT_TRUE(headings().contains(u"Tallózás")) << headings().join(u", ").toStdString();
+    EXPECT_TRUE(headings().contains(u"Könyvtárad"));
     backToTheHub();
     reveal(QStringLiteral("profile.list"), QStringLiteral("profile.settings"));
     EXPECT_EQ(textOf(QStringLiteral("profile.settings")), u"Beállítások");
