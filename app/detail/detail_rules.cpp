@@ -85,6 +85,18 @@ std::optional<qint64> continueEpisode(qint64 latest, const std::function<bool(qi
     return std::nullopt;
 }
 
+std::optional<qint64> continueEpisode(qint64 latest, const std::optional<WatchRecord> &record,
+                                      const std::function<bool(qint64)> &isCompleted)
+{
+    if (!record)
+        return continueEpisode(latest, isCompleted);
+    if (!record->completed)
+        return record->episode;
+    if (record->episode == std::numeric_limits<qint64>::max())
+        return std::nullopt;
+    return record->episode + 1;
+}
+
 QString noEpisodesTitle(const std::optional<qint64> &availableEpisodes)
 {
     return availableEpisodes && *availableEpisodes == 0 ? QStringLiteral("No released episodes yet")

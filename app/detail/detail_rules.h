@@ -4,6 +4,7 @@
 // episode and the empty state of the episode block. The page's model only applies them.
 
 #include "app/client/anime.h"
+#include "app/client/watch_record.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,11 @@ std::optional<qint64> latestEpisode(const Anime &anime);
 
 // The first episode from 1 to max(latest, 1) that `isCompleted` does not hold; none when all are.
 std::optional<qint64> continueEpisode(qint64 latest, const std::function<bool(qint64)> &isCompleted);
+
+// Where the title's watch record leaves off: its episode while that is unfinished, the next one once it is
+// finished. Without a record, the ledger's first unfinished episode of `continueEpisode`.
+std::optional<qint64> continueEpisode(qint64 latest, const std::optional<WatchRecord> &record,
+                                      const std::function<bool(qint64)> &isCompleted);
 
 // The empty state's title for a title without released episodes.
 QString noEpisodesTitle(const std::optional<qint64> &availableEpisodes);

@@ -28,6 +28,8 @@ DetailScreen::DetailScreen(Services services, Anime seed, int resumeEpisode, QOb
             openDownloads(episode);
     });
     connect(&m_services.library, &AnimeLibrary::favoritesChanged, this, &DetailScreen::watchlistChanged);
+    // The player rewrites the title's record as it plays: "Continue" follows it while the page is open.
+    connect(&m_services.library, &AnimeLibrary::historyChanged, this, &DetailScreen::shortcutsChanged);
     // A follow changed elsewhere (the alerts screen) shows on the bell at once.
     if (m_services.alerts)
         connect(m_services.alerts, &AlertCenter::followsChanged, this, &DetailScreen::followedChanged);
@@ -226,9 +228,16 @@ int DetailScreen::continueShortcut() const
     if (!latest)
         return 0;
     const qint64 id = currentAnime().id;
+    std::optional<WatchRecord> record;
+    for (const WatchRecord &entry : m_services.library.history()) {
+        if (entry.id() == id) {
+            record = entry;
+            break;
+        }
+    }
     const std::optional<qint64> next
-        = continueEpisode(*latest, [&](qint64 episode) { return m_services.credits.isCompleted(id, episode); });
-    if (!next || *next >= *latest || *next > std::numeric_limits<int>::max())
+        = continueEpisode(*latest, record, [&](qint64 episode) { return m_services.credits.isCompleted(id, episode); });
+    if (!next || *next < 1 || *next >= *latest || *next > std::numeric_limits<int>::max())
         return 0;
     return int(*next);
 }

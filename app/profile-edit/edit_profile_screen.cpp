@@ -145,6 +145,10 @@ void EditProfileScreen::shown()
 void EditProfileScreen::hidden()
 {
     m_shownScope.cancelAll();
+    // A load stopped on its way gives up its state here, while the screen is sure to exist: its frame may
+    // resume after the screen has gone, so it touches nothing. The next showing reads the record again.
+    if (std::exchange(m_loading, false))
+        emit changed();
 }
 
 void EditProfileScreen::retryLoad()
@@ -177,11 +181,6 @@ QCoro::Task<> EditProfileScreen::load(std::stop_token stop)
         m_loading = false;
         m_loadFailed = true;
         setError(failure.text());
-    } catch (const Cancelled &) {
-        // Hidden before the answer came: the next showing reads it again.
-        m_loading = false;
-        emit changed();
-        throw;
     }
 }
 

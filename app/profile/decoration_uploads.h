@@ -1,7 +1,8 @@
 #pragma once
 // Sends the signed-in account's equipped decorations to the service. Uploads go one at a time: while one
 // is on its way, a newer value waits, and a still newer one takes its place, so the service always ends
-// with the latest value and never with an older one that arrived last.
+// with the latest value and never with an older one that arrived last. After the last one the service took,
+// the account is refreshed, so that its record wears the same decorations.
 
 #include "platform/task_scope.h"
 

@@ -470,6 +470,11 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     connect(&m_alerts->alerts, &AlertCenter::followsChanged, m_shell.get(),
             [this] { m_shell->setFollowed(m_alerts->alerts.follows().size()); });
     m_shell->setFollowed(m_alerts->alerts.follows().size());
+    // A language chosen in the settings relabels the rail and the sidebar while they stay on screen.
+    connect(m_settings.get(), &Settings::changed, m_shell.get(), [this](const QString &key) {
+        if (key == QLatin1String(languageKey))
+            m_shell->retranslate();
+    });
     // The Profile section first, for screenshots of it.
     if (m_options.profileTab) {
         for (const PhoneTab &tab : phoneTabs())

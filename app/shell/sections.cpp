@@ -57,11 +57,9 @@ std::span<const PhoneTab> phoneTabs()
 
 QHash<int, QByteArray> ListTraits<SectionRow>::roleNames()
 {
-    return {{RawValueRole, "rawValue"},
-            {LabelRole, "label"},
-            {SymbolRole, "symbol"},
-            {IdentifierSuffixRole, "identifierSuffix"},
-            {BadgeRole, "badge"}};
+    return {{RawValueRole, "rawValue"}, {LabelRole, "label"},
+            {SymbolRole, "symbol"},     {IdentifierSuffixRole, "identifierSuffix"},
+            {BadgeRole, "badge"},       {HeadingRole, "heading"}};
 }
 
 QVariant ListTraits<SectionRow>::data(const SectionRow &row, int role)
@@ -76,9 +74,16 @@ QVariant ListTraits<SectionRow>::data(const SectionRow &row, int role)
         return symbol(row.section);
     case BadgeRole:
         return row.badge;
+    case HeadingRole:
+        return row.heading;
     default:
         return {};
     }
+}
+
+QString sectionGroup(OrvaneSection section)
+{
+    return int(section) <= int(OrvaneSection::Seasonal) ? QStringLiteral("Browse") : QStringLiteral("Your library");
 }
 
 QString sectionBadge(OrvaneSection section, qsizetype followed)
@@ -123,9 +128,12 @@ SectionListModel::SectionListModel(QObject *parent) : KeyedListModel<SectionRow>
 void SectionListModel::refresh()
 {
     QList<SectionRow> rows;
-    for (const SectionInfo &info : sections)
-        rows.append(
-            {info.section, translateText(QLatin1String(info.rawValue)), sectionBadge(info.section, m_followed)});
+    for (const SectionInfo &info : sections) {
+        const QString group = sectionGroup(info.section);
+        const bool opens = rows.isEmpty() || sectionGroup(rows.last().section) != group;
+        rows.append({info.section, translateText(QLatin1String(info.rawValue)), sectionBadge(info.section, m_followed),
+                     opens ? translateText(group) : QString()});
+    }
     setItems(rows);
 }
 

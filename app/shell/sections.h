@@ -64,18 +64,21 @@ public:
 struct SectionRow
 {
     OrvaneSection section;
-    QString label; // the title in the language in force
-    QString badge; // the count beside the label, or empty
+    QString label;   // the title in the language in force
+    QString badge;   // the count beside the label, or empty
+    QString heading; // over the first row of each sidebar group: the group's name in the language in force
     friend bool operator==(const SectionRow &, const SectionRow &) = default;
 };
 
 // The sidebar's count beside the Alerts row: the number of followed series, none while nothing is followed.
 QString sectionBadge(OrvaneSection section, qsizetype followed);
+// The sidebar's group of a section, in English: "Browse" for the first five, "Your library" for the rest.
+QString sectionGroup(OrvaneSection section);
 
 template<>
 struct ListTraits<SectionRow>
 {
-    enum Role { RawValueRole = Qt::UserRole + 1, LabelRole, SymbolRole, IdentifierSuffixRole, BadgeRole };
+    enum Role { RawValueRole = Qt::UserRole + 1, LabelRole, SymbolRole, IdentifierSuffixRole, BadgeRole, HeadingRole };
     using Key = int;
     static Key key(const SectionRow &row) { return int(row.section); }
     static QHash<int, QByteArray> roleNames();

@@ -15,11 +15,18 @@ void ShellModel::select(const QString &raw)
     m_selection = *section;
     m_visited |= 1 << int(*section);
     emit selectionChanged();
+    emit selectionLabelChanged();
 }
 
 QString ShellModel::selectionLabel() const
 {
     return translateText(rawValue(m_selection));
+}
+
+void ShellModel::retranslate()
+{
+    m_sections.refresh();
+    emit selectionLabelChanged();
 }
 
 void ShellModel::shown()

@@ -17,7 +17,7 @@ class ShellModel : public QObject
     Q_OBJECT
     Q_PROPERTY(QString selection READ selection NOTIFY selectionChanged)
     // The selected section's title in the language in force, for the title bar beside the rail or sidebar.
-    Q_PROPERTY(QString selectionLabel READ selectionLabel NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectionLabel READ selectionLabel NOTIFY selectionLabelChanged)
     Q_PROPERTY(orvane::SectionListModel *sections READ sections CONSTANT)
     // The sections chosen so far, one bit each in their order: a section's pages are built when it is
     // first chosen and kept.
@@ -39,9 +39,12 @@ public:
     void windowDrawn();
     // The number of followed series, which the sidebar's Alerts row counts.
     void setFollowed(qsizetype followed) { m_sections.setFollowed(followed); }
+    // The interface language changed: the section labels and the title beside them read it again at once.
+    void retranslate();
 
 signals:
     void selectionChanged();
+    void selectionLabelChanged();
     // The shell is on screen with the window drawn (see PhoneRootModel::appeared).
     void appeared();
 

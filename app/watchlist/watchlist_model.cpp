@@ -46,7 +46,9 @@ QCoro::Task<> WatchlistModel::load(std::stop_token stop)
             emit loadingChanged();
     });
 
-    if (m_services.api.user()) {
+    // At launch the saved session may still be on its way back: a load that read the account before the
+    // restore settled would show this device's favourites alone for a viewer who is signed in.
+    if (co_await m_services.api.restoreSession(stop)) {
         try {
             const QByteArray body
                 = co_await m_services.api.request(QStringLiteral("/api/watchlist"), "GET", {}, std::nullopt, stop);

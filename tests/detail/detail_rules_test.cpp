@@ -124,6 +124,23 @@ TEST(ContinueEpisode, TheFirstUnwatchedFromOne)
     }
 }
 
+TEST(ContinueEpisode, TheTitlesRecordLeadsOverTheLedger)
+{
+    // Episodes 2 to 7 finished, episode 1 never: the ledger alone would offer episode 1.
+    const QSet<qint64> finished{2, 3, 4, 5, 6, 7};
+    const auto isCompleted = [&](qint64 episode) { return finished.contains(episode); };
+    const auto record = [](qint64 episode, bool completed) {
+        WatchRecord r;
+        r.episode = episode;
+        r.completed = completed;
+        return std::optional(r);
+    };
+    EXPECT_EQ(continueEpisode(12, std::nullopt, isCompleted), 1);
+    EXPECT_EQ(continueEpisode(12, record(4, false), isCompleted), 4); // stopped inside episode 4
+    EXPECT_EQ(continueEpisode(12, record(4, true), isCompleted), 5);  // episode 4 ran to its end
+    EXPECT_EQ(continueEpisode(12, record(12, true), isCompleted), 13);
+}
+
 TEST(EpisodeBlock, EmptyStateTitleAndLatest)
 {
     const std::tuple<std::optional<qint64>, std::optional<qint64>, QString> cases[] = {

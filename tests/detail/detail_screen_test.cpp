@@ -326,6 +326,20 @@ TEST_F(DetailScreenTest, TheShortcutsFollowTheLedger)
         credits->recordWatch(seed.id, seed.title, episode, true, 1400, 1440);
     EXPECT_EQ(page.continueShortcut(), 0); // the first unwatched one is the latest: only "Latest" shows
 
+    // Once the player keeps a record of the title, "Continue" goes where it stands, as it moves.
+    Anime other = catalog->titles().at(catalog->titles().first().id == seed.id ? 1 : 0);
+    other.availableEpisodes = 12;
+    DetailScreen &watched = open(other);
+    QSignalSpy moved(&watched, &DetailScreen::shortcutsChanged);
+    for (int episode = 2; episode <= 7; ++episode) {
+        library->recordWatch(other, episode, QStringLiteral("hun"), 1400, 1440, true);
+        credits->recordWatch(other.id, other.title, episode, true, 1400, 1440);
+    }
+    EXPECT_EQ(watched.continueLabel(), u"Continue: EP 8");
+    library->recordWatch(other, 4, QStringLiteral("hun"), 300, 1440, false);
+    EXPECT_EQ(watched.continueLabel(), u"Continue: EP 4");
+    EXPECT_GE(moved.count(), 7);
+
     // Without released episodes there is nothing to watch and no grid.
     Anime upcoming = seed;
     upcoming.availableEpisodes = 0;

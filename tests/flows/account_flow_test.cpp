@@ -1,12 +1,15 @@
 // The sign-in sheet and the settings screen in the real window, each opened alone by its launch switch,
 // against the stand-in: registering with the mailed code, signing out, a wrong password; the settings'
-// switches, the language and clearing the history behind its question.
+// switches, the language and clearing the history behind its question; in the split shell, the language
+// relabelling the sidebar and the Profile rows at once.
 
 #include "flow_support.h"
 #include "test_support.h"
 
 #include "app/client/anime_library.h"
 #include "app/client/api_client.h"
+#include "app/navigation/navigation_stack.h"
+#include "app/navigation/navigator.h"
 #include "platform/language.h"
 #include "platform/settings.h"
 
@@ -181,3 +184,76 @@ TEST_F(SettingsFlow, SwitchesWriteAtOnceTheLanguageAppliesAndTheHistoryGoesAfter
 }
 
 } // namespace
+class SplitSettingsFlow : public WindowFlow
+{
+protected:
+    SplitSettingsFlow() { scrollPage = QStringLiteral("settings.form"); }
+    QByteArray idiom() const override { return QByteArrayLiteral("pad"); }
+    void SetUp() override
+    {
+        WindowFlow::SetUp();
+        window->resize(1280, 800);
+    }
+
+    QString sidebarLabel(const char *section)
+    {
+        QQuickItem *row = control(QStringLiteral("sidebar.") + QLatin1String(section));
+        return row ? row->property("label").toString() : QString();
+    }
+    NavigationStackModel *stack() { return root->navigator().currentStack(); }
+    // The headings a screen reader hears in the window, in order.
+    QStringList headings()
+    {
+        QStringList names;
+        for (const ReportedObject &object : reportedObjects(window)) {
+            if (object.role == QAccessible::Heading)
+                names.append(object.name);
+        }
+        return names;
+    }
+    // The Profile section's settings row, from the section's first page.
+    void openSettings()
+    {
+        reveal(QStringLiteral("profile.list"), QStringLiteral("profile.settings"));
+        Flow::click(QStringLiteral("profile.settings"));
+        ASSERT_TRUE(waitUntil([&] { return stack()->depth() == 2 && stack()->current()->isShown(); }));
+    }
+    void backToTheHub()
+    {
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return stack()->depth() == 1; }));
+    }
+};
+
+TEST_F(SplitSettingsFlow, AChosenLanguageRelabelsTheSidebarAndTheProfileRowsAtOnce)
+{
+    Flow::click(QStringLiteral("sidebar.Profile"));
+    ASSERT_TRUE(
+        waitUntil([&] { return stack() && stack()->depth() == 1 && control(QStringLiteral("profile.header")); }));
+    EXPECT_EQ(sidebarLabel("Home"), u"Home");
+    EXPECT_TRUE(headings().contains(u"Browse"));
+    EXPECT_TRUE(headings().contains(u"Your library"));
+    openSettings();
+    click(QStringLiteral("settings.language"));
+    click(QStringLiteral("settings.language.2"));
+    ASSERT_EQ(root->settings().text(QLatin1String(languageKey)), QStringLiteral("hungarian"));
+    // Beside the settings, with no restart and no other section chosen.
+    EXPECT_TRUE(waitUntil([&] { return sidebarLabel("Home") == u"Főoldal"; })) << sidebarLabel("Home").toStdString();
+    EXPECT_EQ(sidebarLabel("Search"), u"Keresés");
+    EXPECT_EQ(sidebarLabel("Downloads"), u"Letöltések");
+    EXPECT_EQ(sidebarLabel("Profile"), u"Profil");
+    EXPECT_EQ(reportedName(window, QStringLiteral("sidebar.Alerts")), u"Értesítések");
+    EXPECT_TRUE(headings().contains(u"Tallózás")) << headings().join(u", ").toStdString();
+    EXPECT_TRUE(headings().contains(u"Könyvtárad"));
+    backToTheHub();
+    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.settings"));
+    EXPECT_EQ(textOf(QStringLiteral("profile.settings")), u"Beállítások");
+    EXPECT_EQ(textOf(QStringLiteral("profile.releases")), u"Új magyar feliratok");
+
+    // And back to English the same way.
+    openSettings();
+    click(QStringLiteral("settings.language"));
+    click(QStringLiteral("settings.language.1"));
+    EXPECT_TRUE(waitUntil([&] { return sidebarLabel("Home") == u"Home"; })) << sidebarLabel("Home").toStdString();
+    EXPECT_EQ(sidebarLabel("Profile"), u"Profile");
+}

@@ -6,7 +6,9 @@
 #include "flow_support.h"
 #include "test_support.h"
 
+#include "app/client/anime_library.h"
 #include "app/client/catalog_model.h"
+#include "app/credits/credit_store.h"
 #include "app/detail/detail_rules.h"
 #include "app/detail/detail_screen.h"
 #include "app/kit/kit_types.h"
@@ -163,6 +165,34 @@ TEST_F(DetailFlow, EveryStartPlaysInTheLanguageChosenOnThePage)
     QTest::keyClick(window, '1');
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_TRUE(playsInEnglish(1));
+}
+
+// "Continue" follows the title's watch record while the page stays open, as the player rewrites it.
+TEST_F(DetailFlow, ContinueFollowsTheTitlesRecordWhileThePageIsOpen)
+{
+    Anime anime;
+    for (const Anime &title : root->catalog().titles()) {
+        if (title.availableEpisodes && *title.availableEpisodes >= 8) {
+            anime = title;
+            break;
+        }
+    }
+    ASSERT_GT(anime.id, 0) << "no title with eight released episodes";
+    openTitle(anime);
+    auto *page = qobject_cast<DetailScreen *>(root->navigator().currentStack()->current());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->timesShown() == 1 && !page->currentAnime().synopsis.isEmpty(); }));
+    bringIntoView(QStringLiteral("detail.latest"));
+    EXPECT_EQ(textOf(QStringLiteral("detail.continue")), u"Continue: EP 1");
+
+    // Episodes 2 to 7 played to their ends, then episode 4 again, left part way: the record stands at 4.
+    for (int episode = 2; episode <= 7; ++episode) {
+        root->library().recordWatch(anime, episode, QStringLiteral("hun"), 1400, 1440, true);
+        root->credits().recordWatch(anime.id, anime.title, episode, true, 1400, 1440);
+    }
+    root->library().recordWatch(anime, 4, QStringLiteral("hun"), 300, 1440, false);
+    EXPECT_TRUE(waitUntil([&] { return textOf(QStringLiteral("detail.continue")) == u"Continue: EP 4"; }))
+        << textOf(QStringLiteral("detail.continue")).toStdString();
 }
 
 TEST_F(DetailFlow, ATitleLeftWhileItsStreamResolvesNeverOpensThePlayer)

@@ -7,6 +7,7 @@
 
 #include "app/client/api_client.h"
 #include "app/credits/credit_store.h"
+#include "app/decorations/decoration.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
 #include "app/navigation/presentation.h"
@@ -151,6 +152,13 @@ TEST_P(HubFlow, TheHubLeadsToItsScreensAndEquipsThroughItsSheet)
     EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("decoration.grid")); }));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(stack->depth(), 1);
+
+    // The edit form starts from the account, which wears what the sheet put on once the service has it.
+    ASSERT_TRUE(waitUntil([&] { return api.user() && api.user()->decoration == QStringLiteral("frame_cosmic"); }));
+    navigator.openScreen(QStringLiteral("EditProfile"));
+    ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }));
+    EXPECT_EQ(textOf(QStringLiteral("profile.edit.decorationSummary")),
+              OrvaneDecoration::catalogueEntry(u"frame_cosmic")->name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HubFlow,

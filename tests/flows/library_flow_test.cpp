@@ -153,6 +153,26 @@ TEST_F(WatchlistFlow, SignedOutShowsTheLocalFavouritesAndSignedInTheAccountsList
     EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("watchlist.error")); }));
 }
 
+TEST_F(WatchlistFlow, AsTheFirstScreenOfASignedInLaunchItShowsTheWholeAccountList)
+{
+    const QList<Anime> titles = catalogue();
+    signIn();
+    // A favourite of this device that the account holds too, and two titles that only the account holds.
+    root->library().toggleFavorite(titles.at(0).id);
+    const QList<qint64> account{titles.at(0).id, titles.at(1).id, titles.at(2).id};
+    for (const qint64 id : account)
+        await(root->api().request(QStringLiteral("/api/watchlist"), "POST", {},
+                                  QJsonObject{{QStringLiteral("animeId"), id}}, {}));
+
+    // The next launch opens the watchlist while the saved session is still being checked.
+    standin->setFault({.path = QStringLiteral("/api/auth/me"), .delayMs = 500, .times = 1});
+    restart();
+    for (const qint64 id : account)
+        EXPECT_TRUE(control(QStringLiteral("anime.card.%1").arg(id))) << id;
+    EXPECT_TRUE(root->api().user());
+    EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("watchlist.local")));
+}
+
 // The list makes no row between frames that the search may take away: a title typed a key at a time, then
 // "#" that is in none, while the engine holds back what it makes a little at a time, leaves no row asked
 // for and none logged as lost.

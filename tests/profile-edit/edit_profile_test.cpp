@@ -269,6 +269,15 @@ TEST_F(EditProfile, LeavingStopsTheLoadQuietlyButASaveRunsToItsEnd)
     ASSERT_TRUE(waitUntil([&] { return !screen->loading(); }));
     EXPECT_EQ(requests(path), 2);
 
+    // Closed while the record is on its way: the stopped load comes back to nothing.
+    standin->setFault({.path = path, .hang = true, .times = 1});
+    auto closing
+        = std::make_unique<EditProfileScreen>(ProfileServices{api.get(), nullptr, &clock, outliving.get(), 1.0});
+    closing->shown();
+    ASSERT_TRUE(waitUntil([&] { return requests(path) == 3; }));
+    closing.reset();
+    unwind();
+
     // A save started before the screen goes still reaches the service and refreshes the account.
     screen->setBio(QStringLiteral("sent on the way out"));
     standin->setFault({.path = QStringLiteral("/api/user/profile"), .delayMs = 300, .times = 1});

@@ -139,6 +139,8 @@ TEST_F(Hub, SignedInEveryEquippedChangeGoesUpWholeOneAtATimeLatestLast)
     store->setEquipped(QStringLiteral("f9|a9"));
     waitForUploads();
     EXPECT_EQ(uploadsAtService(), (QStringList{"f1|a1", "a3", "none", "f9|a9"}));
+    // The account record wears what the service took last, for the screens that start from it.
+    EXPECT_EQ(api->user()->decoration, QStringLiteral("f9|a9"));
 }
 
 TEST_F(Hub, AFailedUploadIsSilentAndTheNextStillGoes)

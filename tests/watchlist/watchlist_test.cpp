@@ -101,6 +101,31 @@ TEST_F(Watchlist, SignedInTheAccountsListJoinsTheFavourites)
     EXPECT_FALSE(model->error());
 }
 
+TEST_F(Watchlist, ALoadBegunBeforeTheSavedSessionIsBackShowsTheWholeAccountList)
+{
+    signInDemo();
+    const QList<Anime> titles = catalog->titles();
+    // One title is this device's favourite already; the account holds it and two the device has not seen.
+    library->toggleFavorite(titles.at(1).id);
+    const QList<qint64> account{titles.at(1).id, titles.at(5).id, titles.at(9).id};
+    for (const qint64 id : account)
+        await(api->request(QStringLiteral("/api/watchlist"), "POST", {}, QJsonObject{{QStringLiteral("animeId"), id}},
+                           {}));
+
+    // Relaunched, with the saved session's check slow to answer: the screen opens before it is back.
+    standin->setFault({.path = QStringLiteral("/api/auth/me"), .delayMs = 300, .times = 1});
+    model.reset();
+    buildClient();
+    model = std::make_unique<WatchlistModel>(WatchlistModel::Services{*api, *catalog, *library});
+    ASSERT_FALSE(api->user());
+    await(model->load({}));
+    EXPECT_TRUE(api->user());
+    EXPECT_FALSE(model->local());
+    EXPECT_EQ(shownIds(), account);
+    for (const qint64 id : account)
+        EXPECT_TRUE(library->isFavorite(id)) << id;
+}
+
 TEST_F(Watchlist, SignedOutFavouritesComeFromTheCatalogueTheHistoryOrTheirOwnFetch)
 {
     const Anime trending = catalog->trending().first();

@@ -59,10 +59,41 @@ Item {
             clip: true
             model: Shell.sections
             spacing: 2
-            delegate: SidebarRow {
+            // The sections in their two groups, each opened by its heading in the language in force.
+            delegate: Column {
+                id: entry
+
+                required property string rawValue
+                required property string label
+                required property string symbol
+                required property string badge
+                required property string heading
+
                 width: list.width
-                selected: Shell.selection === rawValue
-                onClicked: Shell.select(rawValue)
+
+                OText {
+                    visible: entry.heading !== ""
+                    leftPadding: 22
+                    topPadding: 14
+                    bottomPadding: 6
+                    text: entry.heading
+                    color: Qt.alpha(Theme.text, 0.55)
+                    font.pixelSize: TextStyles.footnote
+                    font.weight: Font.DemiBold
+                    font.capitalization: Font.AllUppercase
+                    font.letterSpacing: 0.6
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: entry.heading
+                }
+                SidebarRow {
+                    width: entry.width
+                    rawValue: entry.rawValue
+                    label: entry.label
+                    symbol: entry.symbol
+                    badge: entry.badge
+                    selected: Shell.selection === entry.rawValue
+                    onClicked: Shell.select(entry.rawValue)
+                }
             }
         }
         // What's New at any time, in a group of its own under the sections.
