@@ -227,9 +227,22 @@ protected:
 
 TEST_F(UnreachableServiceFlow, ThePhoneRootShowsTheSavedEpisodesInPlaceOfHome)
 {
-    ASSERT_TRUE(control(QStringLiteral("phone.offlineDownloads")));
+    QQuickItem *library = control(QStringLiteral("phone.offlineDownloads"));
+    ASSERT_TRUE(library);
     EXPECT_TRUE(control(QStringLiteral("downloads.empty")));
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("downloads.banner")));
+
+    // The banner above the library says what stands there, and the library's title starts below it.
+    QQuickItem *banner = control(QStringLiteral("offline.banner"));
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(reportedName(window, QStringLiteral("offline.banner")),
+              QStringLiteral("Offline library \u00b7 Saved episodes"));
+    const QRectF bannerBox = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+    EXPECT_EQ(bannerBox.top(), 0);
+    EXPECT_GE(bannerBox.height(), 12 + 2 * 8);
+    QQuickItem *title = findShownItem(library, QStringLiteral("navigation.largeTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_GE(title->mapToScene(QPointF(0, 0)).y(), bannerBox.bottom());
 }
 
 } // namespace
