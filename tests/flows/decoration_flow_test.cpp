@@ -44,11 +44,6 @@ protected:
         for (const char *c = text; *c; ++c)
             QTest::keyClick(window, *c);
     }
-    void usePalette(const char *mode)
-    {
-        KitServices::palette->setMode(QString::fromLatin1(mode));
-        ASSERT_TRUE(waitUntil([&] { return KitServices::palette->light() == (qstrcmp(mode, "light") == 0); }));
-    }
     // What the window shows at the right edge of the page, `y` from its top, where no card reaches.
     QColor edgeAt(int y) { return window->grabWindow().pixelColor(window->width() - 3, y); }
     // The shop's and the statistics' own backdrop, whatever the palette.
@@ -458,6 +453,22 @@ TEST_F(StatisticsFlow, TheBackdropLiesUnderTheTitleBarInEitherPalette)
         ASSERT_TRUE(control(QStringLiteral("navigation.largeTitle")));
         expectBackdropUnderTheBar(QStringLiteral("stats.scroll"));
     }
+}
+
+// Once the title has moved into the bar, the cards scroll on up to the bar: the strip where the large
+// title stood shows them, not an empty band of the backdrop.
+TEST_F(StatisticsFlow, TheCardsScrollUpToTheCollapsedBar)
+{
+    control(QStringLiteral("stats.scroll"))->setProperty("contentY", 400);
+    ASSERT_TRUE(control(QStringLiteral("navigation.title")));
+    const QImage shown = window->grabWindow();
+    int cards = 0;
+    int all = 0;
+    for (int y = 60; y < 100; y += 4) {
+        for (int x = 20; x < shown.width() - 20; x += 4, ++all)
+            cards += isBackdrop(shown.pixelColor(x, y)) ? 0 : 1;
+    }
+    EXPECT_GT(cards, all / 4) << cards << " of " << all;
 }
 
 TEST_F(StatisticsFlow, ShowsTheLevelOfAFreshLedger)

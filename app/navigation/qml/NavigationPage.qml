@@ -20,12 +20,14 @@ FocusScope {
     property string title: page.lifecycle.title
     // A root page that draws its own header leaves the bar out; it has no back button to lose.
     property bool barHidden: false
-    // What the page lies on, its title bar included; the bar once the title has moved into it; the title.
+    // What the page lies on, its title bar included; the bar once the title has moved into it, opaque so
+    // that what scrolls under it does not show through; the title.
     property color background: Theme.background
-    property color barColor: Qt.alpha(Theme.panel, 0.94)
+    property color barColor: Theme.panel
     property color titleColor: Theme.text
     readonly property bool collapsed: !page.lifecycle.largeTitle || (page.flickable !== null && page.flickable.contentY > 30)
-    readonly property real barHeight: page.barHidden ? 0 : page.lifecycle.largeTitle ? 104 : 56
+    // A large title that needs a second line makes the bar taller by that line.
+    readonly property real barHeight: page.barHidden ? 0 : page.lifecycle.largeTitle ? 104 + largeTitle.implicitHeight * (1 - 1 / Math.max(1, largeTitle.lineCount)) : 56
 
     width: page.parent ? page.parent.width : 0
     height: page.parent ? page.parent.height : 0
@@ -69,6 +71,8 @@ FocusScope {
         anchors.fill: parent
         anchors.topMargin: page.barHeight
     }
+    // Content that scrolls up passes under the large title, and shows below the bar once the title has
+    // moved into it: the page's flickable leaves the part above its top unclipped.
     Rectangle {
         id: bar
 
@@ -76,7 +80,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         height: page.collapsed ? 56 : page.barHeight
-        color: page.collapsed ? page.barColor : "transparent"
+        color: page.collapsed ? page.barColor : page.background
         Behavior on color {
             enabled: !Motion.reduceMotion
             ColorAnimation {
@@ -123,19 +127,29 @@ FocusScope {
                 children: page.trailingItems // qmllint disable type
             }
         }
+        // A title too long for one line takes two, in a smaller size if it must.
         OText {
             objectName: "navigation.title"
             anchors.centerIn: tools
             width: Math.min(implicitWidth, page.width - 2 * 100)
+            height: tools.height
             visible: page.collapsed
             text: page.title
             color: page.titleColor
             font.pixelSize: TextStyles.headline
             font.weight: Font.Bold
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: TextStyles.caption
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.Heading
             Accessible.name: page.title
         }
         OText {
+            id: largeTitle
+
             objectName: "navigation.largeTitle"
             anchors.left: parent.left
             anchors.right: parent.right
@@ -147,6 +161,8 @@ FocusScope {
             color: page.titleColor
             font.pixelSize: TextStyles.largeTitle
             font.weight: Font.Black
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             Accessible.role: Accessible.Heading
             Accessible.name: page.title
         }
