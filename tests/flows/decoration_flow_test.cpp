@@ -128,6 +128,29 @@ TEST_F(PickerFlow, AFreeTileIsWornAndADearOneOffered)
 
 // The grid makes no tile between frames that a search may take away: a search that empties the grid while
 // the engine holds back what it makes a little at a time leaves no tile asked for and none logged as lost.
+// On a narrow phone the pair chips keep their whole labels and the owned counter moves under them; on a
+// wide window the three share one row.
+TEST_F(PickerFlow, ThePairChipsKeepTheirLabelsWholeOnANarrowPhone)
+{
+    for (const int width : {330, 390, 1280}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 844);
+        QQuickItem *surprise = control(QStringLiteral("decoration.randomize"));
+        QQuickItem *match = control(QStringLiteral("decoration.match"));
+        QQuickItem *count = control(QStringLiteral("decoration.ownedCount"));
+        ASSERT_TRUE(surprise && match && count);
+        ASSERT_TRUE(waitUntil([&] { return qAbs(window->contentItem()->width() - width) < 1; }));
+        EXPECT_GE(surprise->width(), surprise->implicitWidth());
+        EXPECT_GE(match->width(), match->implicitWidth());
+        const auto box
+            = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        EXPECT_FALSE(box(count).intersects(box(match)));
+        EXPECT_FALSE(box(count).intersects(box(surprise)));
+        EXPECT_LE(box(count).right(), width);
+        EXPECT_EQ(box(count).top() < box(match).bottom(), width > 330);
+    }
+}
+
 TEST_F(PickerFlow, ASearchThatEmptiesTheGridLeavesNoTileHalfMade)
 {
     window->resize(390, 844); // a phone's screen, where the tiles run on below the view
