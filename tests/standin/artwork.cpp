@@ -128,13 +128,8 @@ QImage drawBanner(const Title &title)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // No lettering: the app lays its own title over a banner, which it crops to its card's shape.
     paintBackdrop(painter, bannerSize, title.hue ^ 0x5a5a5a5au, Qt::Horizontal);
-    painter.setFont(QFont(QStringLiteral("Inter"), 54, QFont::Black));
-    paintShadowedText(painter, QRectF(70, 80, 900, 200), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                      title.displayTitle());
-    painter.setFont(QFont(QStringLiteral("Inter"), 22, QFont::Medium));
-    paintShadowedText(painter, QRectF(70, 280, 900, 50), Qt::AlignLeft | Qt::AlignVCenter,
-                      title.genres.join(QStringLiteral(" · ")));
     return image;
 }
 
