@@ -81,7 +81,7 @@ public:
 
     static QStringList catalogueIds();
     static QColor backdrop() { return QColor::fromRgbF(0.043f, 0.059f, 0.102f); }
-    static QColor backdropBar() { return QColor::fromRgbF(0.075f, 0.094f, 0.145f, 0.96f); }
+    static QColor backdropBar() { return QColor::fromRgbF(0.075f, 0.094f, 0.145f); }
     static QColor backdropInk() { return QColor(Qt::white); }
 
     // The picker over `equipped`, owned by `page`.

@@ -4,6 +4,7 @@
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
 #include "platform/clock.h"
+#include "platform/language.h"
 #include "platform/widget_center.h"
 
 #include <QGuiApplication>
@@ -32,6 +33,12 @@ bool PhoneRootModel::computeOfflineMode(bool deviceOffline, bool networkUnavaila
     if (!hasError)
         return false;
     return trendingEmpty;
+}
+
+QString PhoneRootModel::offlineBanner()
+{
+    return bilingualText(QStringLiteral("Offline library \u00b7 Saved episodes"),
+                         QStringLiteral("Offline könyvtár \u00b7 Mentett epizódok"));
 }
 
 void PhoneRootModel::select(int index)

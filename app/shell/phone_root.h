@@ -25,6 +25,8 @@ class PhoneRootModel : public QObject
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
     Q_PROPERTY(int visitedTabs READ visitedTabs NOTIFY tabChanged)
     Q_PROPERTY(bool offlineMode READ offlineMode NOTIFY offlineModeChanged)
+    // The line over the saved episodes while they stand in for Home.
+    Q_PROPERTY(QString offlineBanner READ offlineBanner NOTIFY offlineModeChanged)
     Q_PROPERTY(orvane::PhoneTabListModel *tabs READ tabs CONSTANT)
 public:
     static constexpr int tabCount = 5;
@@ -49,6 +51,7 @@ public:
     int visitedTabs() const { return m_visited; }
     Q_INVOKABLE bool isVisited(int index) const { return m_visited & (1 << index); }
     bool offlineMode() const { return m_offline; }
+    static QString offlineBanner();
     PhoneTabListModel *tabs() { return &m_tabs; }
 
     // Every change of tab goes through here: the page is built from now on, then shown.

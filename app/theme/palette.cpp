@@ -98,6 +98,23 @@ QColor OrvanePalette::readable(const QColor &tint, qreal minimum) const
     return color;
 }
 
+QColor OrvanePalette::outline(qreal minimum) const
+{
+    constexpr qreal least = 0.1, most = 0.6, step = 0.02;
+    const QColor mark = onSurface();
+    const auto over = [&mark](const QColor &ground, qreal opacity) {
+        const auto mix = [opacity](float under, float on) { return under + (on - under) * float(opacity); };
+        return QColor::fromRgbF(mix(ground.redF(), mark.redF()), mix(ground.greenF(), mark.greenF()),
+                                mix(ground.blueF(), mark.blueF()));
+    };
+    qreal opacity = least;
+    while (opacity < most
+           && std::min(contrastRatio(over(background, opacity), background), contrastRatio(over(panel, opacity), panel))
+               < minimum)
+        opacity += step;
+    return onSurface(std::min(opacity, most));
+}
+
 OrvanePalette darkPalette(OrvaneTheme theme)
 {
     const OrvaneTheme ground = theme == OrvaneTheme::Daylight ? OrvaneTheme::Graphite : theme;

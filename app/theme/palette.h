@@ -46,6 +46,11 @@ public:
     // moved toward the text colour just far enough, so a yellow figure on a light ground turns to a deep
     // amber, not to grey. Its opacity stays.
     Q_INVOKABLE QColor readable(const QColor &tint, qreal minimum = 4.5) const;
+    // The thin ring around a picture (an avatar) that keeps it apart from the background or a panel under
+    // it, its own placeholder's panel colour included: white on a dark ground, the text colour on a light
+    // one, at the least opacity from 0.1 up that stands out from both by `minimum` once laid on them.
+    Q_INVOKABLE QColor outline(qreal minimum = minimumOutlineContrast) const;
+    static constexpr qreal minimumOutlineContrast = 1.4;
 
     friend bool operator==(const OrvanePalette &, const OrvanePalette &) = default;
 };

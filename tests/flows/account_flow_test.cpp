@@ -152,6 +152,17 @@ TEST_F(SignInFlow, OpensOnTheEmailFieldAndATitleClickFocusesItsField)
     EXPECT_TRUE(focused(QStringLiteral("auth.email")));
 }
 
+// The title bar hides what scrolls under it: moving the rows on under the bar leaves the bar as drawn. The
+// light palette shows any dark text that would come through.
+TEST_F(SettingsFlow, WhatScrollsUnderTheTitleBarDoesNotShowThroughIt)
+{
+    usePalette("light");
+    const QImage bar = topRowsAt(QStringLiteral("settings.form"), 300, 56);
+    ASSERT_FALSE(bar.isNull());
+    EXPECT_TRUE(control(QStringLiteral("navigation.title")));
+    EXPECT_EQ(topRowsAt(QStringLiteral("settings.form"), 337, 56), bar);
+}
+
 TEST_F(SettingsFlow, SwitchesWriteAtOnceTheLanguageAppliesAndTheHistoryGoesAfterTheQuestion)
 {
     Settings &settings = root->settings();

@@ -17,6 +17,7 @@
 #include "app/player/player_presenter.h"
 #include "app/shell/qml_services.h"
 #include "app/shell/shell_model.h"
+#include "app/theme/palette.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -208,6 +209,32 @@ TEST_F(AlertsFlow, TheHomeBannerAndShelvesLeadToTheirScreens)
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->currentAnime().id, drop.animeID);
     EXPECT_EQ(detail->episode(), 1);
+}
+
+// A release card's episode reads on its cover in either palette: the darkest or lightest ink of its text
+// stands out from the capsule's own fill as the palettes' small text does.
+TEST_F(AlertsFlow, TheReleaseCardsEpisodeReadsInEitherPalette)
+{
+    ASSERT_TRUE(waitUntil([&] { return !releases().isEmpty(); }));
+    const QString pill = QStringLiteral("home.release.0.episode");
+    reveal(QStringLiteral("home.list"), pill);
+    for (const char *mode : {"light", "dark"}) {
+        SCOPED_TRACE(mode);
+        usePalette(mode);
+        QQuickItem *item = control(pill);
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(waitForRest(item));
+        const QRect box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+        const QImage shown = window->grabWindow().copy(box);
+        // Inside the capsule's rounded end, left of the text.
+        const QColor fill = shown.pixelColor(5, shown.height() / 2);
+        double strongest = 1;
+        for (int y = 3; y < shown.height() - 3; ++y) {
+            for (int x = 9; x < shown.width() - 9; ++x)
+                strongest = std::max(strongest, contrastRatio(shown.pixelColor(x, y), fill));
+        }
+        EXPECT_GE(strongest, 4.5) << fill.name().toStdString() << " " << strongest;
+    }
 }
 
 TEST_F(AlertsFlow, WithNothingFollowedTheSuggestionsStandInOneRowAndOneIsFollowed)

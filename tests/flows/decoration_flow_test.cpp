@@ -44,11 +44,6 @@ protected:
         for (const char *c = text; *c; ++c)
             QTest::keyClick(window, *c);
     }
-    void usePalette(const char *mode)
-    {
-        KitServices::palette->setMode(QString::fromLatin1(mode));
-        ASSERT_TRUE(waitUntil([&] { return KitServices::palette->light() == (qstrcmp(mode, "light") == 0); }));
-    }
     // What the window shows at the right edge of the page, `y` from its top, where no card reaches.
     QColor edgeAt(int y) { return window->grabWindow().pixelColor(window->width() - 3, y); }
     // The shop's and the statistics' own backdrop, whatever the palette.
@@ -133,6 +128,29 @@ TEST_F(PickerFlow, AFreeTileIsWornAndADearOneOffered)
 
 // The grid makes no tile between frames that a search may take away: a search that empties the grid while
 // the engine holds back what it makes a little at a time leaves no tile asked for and none logged as lost.
+// On a narrow phone the pair chips keep their whole labels and the owned counter moves under them; on a
+// wide window the three share one row.
+TEST_F(PickerFlow, ThePairChipsKeepTheirLabelsWholeOnANarrowPhone)
+{
+    for (const int width : {330, 390, 1280}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 844);
+        QQuickItem *surprise = control(QStringLiteral("decoration.randomize"));
+        QQuickItem *match = control(QStringLiteral("decoration.match"));
+        QQuickItem *count = control(QStringLiteral("decoration.ownedCount"));
+        ASSERT_TRUE(surprise && match && count);
+        ASSERT_TRUE(waitUntil([&] { return qAbs(window->contentItem()->width() - width) < 1; }));
+        EXPECT_GE(surprise->width(), surprise->implicitWidth());
+        EXPECT_GE(match->width(), match->implicitWidth());
+        const auto box
+            = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        EXPECT_FALSE(box(count).intersects(box(match)));
+        EXPECT_FALSE(box(count).intersects(box(surprise)));
+        EXPECT_LE(box(count).right(), width);
+        EXPECT_EQ(box(count).top() < box(match).bottom(), width > 330);
+    }
+}
+
 TEST_F(PickerFlow, ASearchThatEmptiesTheGridLeavesNoTileHalfMade)
 {
     window->resize(390, 844); // a phone's screen, where the tiles run on below the view
@@ -458,6 +476,22 @@ TEST_F(StatisticsFlow, TheBackdropLiesUnderTheTitleBarInEitherPalette)
         ASSERT_TRUE(control(QStringLiteral("navigation.largeTitle")));
         expectBackdropUnderTheBar(QStringLiteral("stats.scroll"));
     }
+}
+
+// Once the title has moved into the bar, the cards scroll on up to the bar: the strip where the large
+// title stood shows them, not an empty band of the backdrop.
+TEST_F(StatisticsFlow, TheCardsScrollUpToTheCollapsedBar)
+{
+    control(QStringLiteral("stats.scroll"))->setProperty("contentY", 400);
+    ASSERT_TRUE(control(QStringLiteral("navigation.title")));
+    const QImage shown = window->grabWindow();
+    int cards = 0;
+    int all = 0;
+    for (int y = 60; y < 100; y += 4) {
+        for (int x = 20; x < shown.width() - 20; x += 4, ++all)
+            cards += isBackdrop(shown.pixelColor(x, y)) ? 0 : 1;
+    }
+    EXPECT_GT(cards, all / 4) << cards << " of " << all;
 }
 
 TEST_F(StatisticsFlow, ShowsTheLevelOfAFreshLedger)

@@ -38,6 +38,34 @@ protected:
     void click(const QString &name) { QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(name)); }
 };
 
+// Nothing under the sheet shows through it: the page under it painted another colour leaves every pixel
+// inside the sheet as it was, its "Done" button's included.
+TEST_F(DownloadOptionsFlow, WhatLiesUnderTheSheetDoesNotShowThroughIt)
+{
+    QQuickItem *done = waitForRest(QStringLiteral("downloadOptions.done"));
+    ASSERT_TRUE(done);
+    QQuickItem *panel = control(QStringLiteral("sheet.panel"));
+    ASSERT_TRUE(panel);
+    const int corner = panel->property("radius").toInt();
+    const QRect inside = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()))
+                             .toAlignedRect()
+                             .adjusted(corner, corner, -corner, -corner)
+                             .intersected(QRect(QPoint(0, 0), window->size()));
+    ASSERT_TRUE(inside.contains(done->mapToScene(QPointF(done->width() / 2, done->height() / 2)).toPoint()));
+    QQuickItem *page = findShownItem(window->contentItem(), QStringLiteral("page.0"));
+    ASSERT_TRUE(page);
+    const QImage before = window->grabWindow().copy(inside);
+    page->setProperty("background", QColor(Qt::magenta));
+    const QImage after = window->grabWindow().copy(inside);
+    ASSERT_EQ(before.size(), after.size());
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(changed, 0);
+}
+
 TEST_F(DownloadOptionsFlow, QueuesFromTheSheetAndPlaysTheSavedEpisode)
 {
     ASSERT_TRUE(control(QStringLiteral("downloadOptions.confirm")));
@@ -199,9 +227,22 @@ protected:
 
 TEST_F(UnreachableServiceFlow, ThePhoneRootShowsTheSavedEpisodesInPlaceOfHome)
 {
-    ASSERT_TRUE(control(QStringLiteral("phone.offlineDownloads")));
+    QQuickItem *library = control(QStringLiteral("phone.offlineDownloads"));
+    ASSERT_TRUE(library);
     EXPECT_TRUE(control(QStringLiteral("downloads.empty")));
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("downloads.banner")));
+
+    // The banner above the library says what stands there, and the library's title starts below it.
+    QQuickItem *banner = control(QStringLiteral("offline.banner"));
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(reportedName(window, QStringLiteral("offline.banner")),
+              QStringLiteral("Offline library \u00b7 Saved episodes"));
+    const QRectF bannerBox = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+    EXPECT_EQ(bannerBox.top(), 0);
+    EXPECT_GE(bannerBox.height(), 12 + 2 * 8);
+    QQuickItem *title = findShownItem(library, QStringLiteral("navigation.largeTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_GE(title->mapToScene(QPointF(0, 0)).y(), bannerBox.bottom());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "flow_support.h"
 
 #include "app/client/catalog_model.h"
+#include "app/kit/kit_types.h"
 #include "app/theme/motion_settings.h"
+#include "app/theme/palette_store.h"
 #include "platform/directories.h"
 #include "platform/settings.h"
 #include "platform/task_scope.h"
@@ -365,6 +367,21 @@ QQuickItem *Flow::control(const QString &name)
         return item && item->isVisible() && item->width() > 0;
     });
     return item;
+}
+
+void Flow::usePalette(const char *mode)
+{
+    KitServices::palette->setMode(QString::fromLatin1(mode));
+    ASSERT_TRUE(waitUntil([&] { return KitServices::palette->light() == (qstrcmp(mode, "light") == 0); }));
+}
+
+QImage Flow::topRowsAt(const QString &scroller, qreal contentY, int rows)
+{
+    QQuickItem *view = control(scroller);
+    if (!view)
+        return {};
+    view->setProperty("contentY", contentY);
+    return window->grabWindow().copy(0, 0, window->width(), rows);
 }
 
 QPoint Flow::centreOf(const QString &name)

@@ -162,6 +162,10 @@ protected:
 
     // Launches the app and waits for its window.
     void startApp();
+    // Draws with the light or the dark palette from now on.
+    void usePalette(const char *mode);
+    // The window's top `rows` rows as drawn once the flickable `scroller` has scrolled to `contentY`.
+    QImage topRowsAt(const QString &scroller, qreal contentY, int rows);
 
     FlowClock clock;
     std::unique_ptr<QmlWarnings> warnings;

@@ -89,6 +89,14 @@ TEST_F(LabFlow, TheProfileAndTheHomeFooterOpenTheInformationPages)
     ASSERT_TRUE(waitUntil([&] { return stack->depth() == 2 && stack->current()->isShown(); }));
     EXPECT_EQ(stack->current()->title(), QStringLiteral("Frequently Asked Questions"));
     ASSERT_TRUE(waitForRest(QStringLiteral("information.entry.0")));
+    // On a phone the title in the bar takes two lines, whole.
+    QQuickItem *page = findShownItem(window->contentItem(), QStringLiteral("page.1"));
+    ASSERT_TRUE(page);
+    QQuickItem *title = findShownItem(page, QStringLiteral("navigation.title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Frequently Asked Questions"));
+    EXPECT_EQ(title->property("lineCount").toInt(), 2);
+    EXPECT_FALSE(title->property("truncated").toBool());
     EXPECT_FALSE(findShownItem(window->contentItem(), QStringLiteral("information.answer.0")));
     click(QStringLiteral("information.entry.0"));
     EXPECT_TRUE(

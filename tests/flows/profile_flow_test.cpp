@@ -85,6 +85,17 @@ protected:
 
 } // namespace
 
+// The fields that scroll under the title bar do not show through it, in the light palette where their
+// dark text would show most.
+TEST_F(EditProfileFlow, WhatScrollsUnderTheTitleBarDoesNotShowThroughIt)
+{
+    usePalette("light");
+    const QImage bar = topRowsAt(QStringLiteral("profile.edit.form"), 300, 56);
+    ASSERT_FALSE(bar.isNull());
+    EXPECT_TRUE(control(QStringLiteral("navigation.title")));
+    EXPECT_EQ(topRowsAt(QStringLiteral("profile.edit.form"), 337, 56), bar);
+}
+
 TEST_F(EditProfileFlow, ASavedNameAndBioAreWhatTheAccountAnswersNext)
 {
     openSignedIn();

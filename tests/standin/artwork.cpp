@@ -75,14 +75,6 @@ void paintBackdrop(QPainter &painter, const QSize &size, quint32 seed, Qt::Orien
     painter.fillRect(area, shade);
 }
 
-void paintShadowedText(QPainter &painter, const QRectF &box, int flags, const QString &text)
-{
-    painter.setPen(QColor(0, 0, 0, 150));
-    painter.drawText(box.translated(2, 3), flags, text);
-    painter.setPen(Qt::white);
-    painter.drawText(box, flags, text);
-}
-
 QByteArray encode(const QImage &image)
 {
     QByteArray bytes;
@@ -98,6 +90,8 @@ QImage drawCover(const Title &title)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // The format badge alone: the app names the title beside a cover, and the hero, which falls back to the
+    // cover where a title has no banner, crops it and lays its own title over it.
     paintBackdrop(painter, coverSize, title.hue, Qt::Vertical);
 
     QFont badgeFont(QStringLiteral("Inter"), 15, QFont::Bold);
@@ -112,13 +106,6 @@ QImage drawCover(const Title &title)
     painter.setPen(tone(title.hue, 40, 200, 70));
     painter.drawText(badgeBox, Qt::AlignCenter, badge);
 
-    QFont titleFont(QStringLiteral("Inter"), 34, QFont::Black);
-    painter.setFont(titleFont);
-    paintShadowedText(painter, QRectF(28, 330, coverSize.width() - 56, 250),
-                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, title.displayTitle());
-    painter.setFont(QFont(QStringLiteral("Inter"), 15, QFont::Medium));
-    paintShadowedText(painter, QRectF(28, 590, coverSize.width() - 56, 36), Qt::AlignLeft | Qt::AlignVCenter,
-                      title.genres.mid(0, 2).join(QStringLiteral(" · ")));
     return image;
 }
 
@@ -128,13 +115,8 @@ QImage drawBanner(const Title &title)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // No lettering either: the app lays its own title over a banner, which it crops to its card's shape.
     paintBackdrop(painter, bannerSize, title.hue ^ 0x5a5a5a5au, Qt::Horizontal);
-    painter.setFont(QFont(QStringLiteral("Inter"), 54, QFont::Black));
-    paintShadowedText(painter, QRectF(70, 80, 900, 200), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                      title.displayTitle());
-    painter.setFont(QFont(QStringLiteral("Inter"), 22, QFont::Medium));
-    paintShadowedText(painter, QRectF(70, 280, 900, 50), Qt::AlignLeft | Qt::AlignVCenter,
-                      title.genres.join(QStringLiteral(" · ")));
     return image;
 }
 

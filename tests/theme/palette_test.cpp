@@ -162,6 +162,33 @@ TEST(CurrentPalette, TextIsReadableInEveryThemeAndShade)
     }
 }
 
+// An avatar's ring, laid on the background or a panel, sets the picture apart from either in every theme and
+// shade, and stays a faint ring.
+TEST(CurrentPalette, AnAvatarsOutlineStandsOutFromTheGroundInEveryThemeAndShade)
+{
+    const auto over = [](const QColor &ground, const QColor &mark) {
+        const auto mix = [&mark](float under, float on) { return under + (on - under) * mark.alphaF(); };
+        return QColor::fromRgbF(mix(ground.redF(), mark.redF()), mix(ground.greenF(), mark.greenF()),
+                                mix(ground.blueF(), mark.blueF()));
+    };
+    for (OrvaneTheme theme : allThemes) {
+        for (const OrvanePalette &palette : {darkPalette(theme), lightPalette(theme)}) {
+            SCOPED_TRACE(rawValue(theme).toStdString() + (palette.light ? " light" : " dark"));
+            const QColor ring = palette.outline();
+            EXPECT_EQ(ring.rgb(), palette.onSurface().rgb());
+            EXPECT_LE(ring.alphaF(), 0.3);
+            for (const QColor &ground : {palette.background, palette.panel})
+                EXPECT_GE(contrastRatio(over(ground, ring), ground), OrvanePalette::minimumOutlineContrast);
+        }
+    }
+    // A ground where no ring stands out takes the strongest one.
+    CustomColors flat;
+    flat.background = u"FFFFFF"_qs;
+    flat.panel = u"FFFFFF"_qs;
+    flat.text = u"F0F0F0"_qs;
+    EXPECT_NEAR(customPalette(flat).outline().alphaF(), 0.6, 0.01);
+}
+
 TEST(CurrentPalette, WhiteMarksTakeTheTextColourInALightPalette)
 {
     const OrvanePalette light = lightPalette(OrvaneTheme::Midnight);

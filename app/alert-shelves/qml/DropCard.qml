@@ -35,22 +35,13 @@ ButtonBase {
                 source: card.cover
                 radius: 18
             }
-            // A dark backing under the badge, so that it reads on light covers too.
-            Rectangle {
-                x: 7
-                y: 7
-                width: badge.width
-                height: badge.height
-                radius: height / 2
-                color: Qt.alpha(StandardColors.black, 0.55)
-            }
+            // On the page's ground, so that it reads on light and busy covers alike.
             Pill {
-                id: badge
-
                 x: 7
                 y: 7
                 text: card.languageText
                 tint: card.languageTint
+                overPicture: true
             }
             Rectangle {
                 x: 7

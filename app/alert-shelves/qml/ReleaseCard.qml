@@ -39,22 +39,15 @@ ButtonBase {
                 color: "transparent"
                 border.color: Qt.alpha(StandardColors.white, 0.08)
             }
-            // A dark backing under the episode, so that it reads on light and busy covers alike.
-            Rectangle {
-                x: 6
-                y: 6
-                width: episode.width
-                height: episode.height
-                radius: height / 2
-                color: Qt.alpha(StandardColors.black, 0.55)
-            }
+            // Laid on the page's ground, against which its text is made readable, so that it reads on light
+            // and busy covers alike.
             Pill {
-                id: episode
-
+                objectName: card.objectName + ".episode"
                 x: 6
                 y: 6
                 text: card.episodeText
                 tint: Theme.accent
+                overPicture: true
             }
             FocusRing {
                 visible: card.visualFocus

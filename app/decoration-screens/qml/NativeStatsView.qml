@@ -30,7 +30,6 @@ NavigationPage {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 32
         boundsBehavior: Flickable.StopAtBounds
-        clip: true
 
         ColumnLayout {
             id: column

@@ -135,35 +135,49 @@ ColumnLayout {
             onClicked: filters.picker.surpriseMe()
         }
     }
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 9
+    // The two pair chips, then the owned counter at the trailing edge; in a window too narrow for one row
+    // the counter goes under them, so that neither chip is cut short.
+    Item {
+        id: pair
 
-        FilterChip {
-            objectName: "decoration.randomize"
-            text: "Surprise look"
-            symbol: "dice"
-            font.pixelSize: 12
-            symbolSize: 11.5
-            idleInk: Theme.accent
-            idleFill: Qt.alpha(Theme.accent, 0.22)
-            onClicked: filters.picker.surprise()
-        }
-        FilterChip {
-            objectName: "decoration.match"
-            text: "Match the pair"
-            symbol: "link"
-            font.pixelSize: 12
-            symbolSize: 11.5
-            idleInk: Qt.alpha(Theme.text, 0.8)
-            idleFill: Qt.alpha(Theme.surfaceMark, 0.07)
-            onClicked: filters.picker.matchPair()
-        }
-        Item {
-            Layout.fillWidth: true
+        readonly property real spacing: 9
+        readonly property bool oneRow: pairChips.width + pair.spacing + ownedCount.implicitWidth <= pair.width
+
+        Layout.fillWidth: true
+        implicitHeight: pair.oneRow ? pairChips.height : pairChips.height + pair.spacing + ownedCount.implicitHeight
+
+        Row {
+            id: pairChips
+
+            spacing: pair.spacing
+
+            FilterChip {
+                objectName: "decoration.randomize"
+                text: "Surprise look"
+                symbol: "dice"
+                font.pixelSize: 12
+                symbolSize: 11.5
+                idleInk: Theme.accent
+                idleFill: Qt.alpha(Theme.accent, 0.22)
+                onClicked: filters.picker.surprise()
+            }
+            FilterChip {
+                objectName: "decoration.match"
+                text: "Match the pair"
+                symbol: "link"
+                font.pixelSize: 12
+                symbolSize: 11.5
+                idleInk: Qt.alpha(Theme.text, 0.8)
+                idleFill: Qt.alpha(Theme.surfaceMark, 0.07)
+                onClicked: filters.picker.matchPair()
+            }
         }
         OText {
+            id: ownedCount
+
             objectName: "decoration.ownedCount"
+            x: pair.width - ownedCount.width
+            y: pair.oneRow ? (pairChips.height - ownedCount.height) / 2 : pairChips.height + pair.spacing
             text: filters.picker.countText
             color: Qt.alpha(Theme.text, 0.45)
             font.family: "monospace"

@@ -51,24 +51,14 @@ ButtonBase {
                 source: tile.cover
                 radius: 16
             }
-            // A dark backing under the score, so that it reads on light and busy covers alike.
-            Rectangle {
-                x: 7
-                y: 7
-                width: score.width
-                height: score.height
-                radius: height / 2
-                color: Qt.alpha(StandardColors.black, 0.55)
-                visible: score.visible
-            }
+            // On the page's ground, so that it reads on light and busy covers alike.
             Pill {
-                id: score
-
                 x: 7
                 y: 7
                 visible: tile.scoreText !== ""
                 text: tile.scoreText
                 tint: StandardColors.yellow
+                overPicture: true
             }
             Rectangle {
                 anchors.fill: parent

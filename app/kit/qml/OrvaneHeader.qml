@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 
-// The brand header at the top of a screen: the mark, the wordmark, the charity badge and a sparkle.
+// The brand header at the top of a screen: the mark, the wordmark, the charity badge and a sparkle that
+// only adorns it.
 RowLayout {
     id: header
 
@@ -51,9 +52,12 @@ RowLayout {
     Item {
         Layout.fillWidth: true
     }
+    // An ornament, not a control: small and soft, so that it does not pass for a toolbar button.
     Symbol {
+        objectName: "header.sparkle"
         name: "sparkle"
-        size: 17
+        size: 12
         color: Theme.accent
+        opacity: 0.55
     }
 }

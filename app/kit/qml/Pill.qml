@@ -25,8 +25,9 @@ Rectangle {
 
         anchors.centerIn: parent
         text: pill.text
-        // Small type: the tint deepens (or lightens) until it reads against the ground.
-        color: Theme.palette.readable(pill.tint)
+        // Small type: the tint deepens (or lightens) until it reads against the ground, with some to spare
+        // for the capsule's own tint over that ground.
+        color: Theme.palette.readable(pill.tint, 5)
         font.pixelSize: 10
         font.bold: true
     }

@@ -2,8 +2,9 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Orvane.Kit
 
-// The kit's raised surface: a dark glassy panel with a hairline edge, a soft shadow under it and, when
-// `glowing`, a glow of the accent. Sheets, dialogs and menus are made of it.
+// The kit's raised surface: a panel with a sheen, a hairline edge, a soft shadow under it and, when
+// `glowing`, a glow of the accent. Sheets, dialogs and menus are made of it, so it is opaque: what lies
+// under a sheet never shows through its controls.
 Item {
     id: panel
 
@@ -30,19 +31,20 @@ Item {
     Rectangle {
         id: surface
 
+        objectName: "glass.surface"
         anchors.fill: parent
         radius: panel.radius
-        color: Qt.alpha(Theme.panel, Theme.light ? 0.97 : 0.92)
+        color: Theme.panel
         border.width: 1
         border.color: Qt.alpha(Theme.surfaceMark, 0.1)
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: Qt.alpha(Qt.lighter(Theme.panel, Theme.light ? 1.0 : 1.25), 0.96)
+                color: Qt.lighter(Theme.panel, Theme.light ? 1.0 : 1.25)
             }
             GradientStop {
                 position: 1
-                color: Qt.alpha(Theme.panel, 0.94)
+                color: Theme.panel
             }
         }
     }

@@ -20,12 +20,14 @@ FocusScope {
     property string title: page.lifecycle.title
     // A root page that draws its own header leaves the bar out; it has no back button to lose.
     property bool barHidden: false
-    // What the page lies on, its title bar included; the bar once the title has moved into it; the title.
+    // What the page lies on, its title bar included; the bar once the title has moved into it, opaque so
+    // that what scrolls under it does not show through; the title.
     property color background: Theme.background
-    property color barColor: Qt.alpha(Theme.panel, 0.94)
+    property color barColor: Theme.panel
     property color titleColor: Theme.text
     readonly property bool collapsed: !page.lifecycle.largeTitle || (page.flickable !== null && page.flickable.contentY > 30)
-    readonly property real barHeight: page.barHidden ? 0 : page.lifecycle.largeTitle ? 104 : 56
+    // A large title that needs a second line makes the bar taller by that line.
+    readonly property real barHeight: page.barHidden ? 0 : page.lifecycle.largeTitle ? 104 + largeTitle.implicitHeight * (1 - 1 / Math.max(1, largeTitle.lineCount)) : 56
     // Where the page under the top one waits.
     readonly property real coveredX: -page.width * 0.3
 
@@ -68,7 +70,9 @@ FocusScope {
         color: page.background
     }
     // The bar comes first for Tab, so that the back button is the first stop in a pushed page; it is drawn
-    // over the content that scrolls under it.
+    // over the content that scrolls under it. Content that scrolls up passes under the large title, and
+    // shows below the bar once the title has moved into it: the page's flickable leaves the part above its
+    // top unclipped.
     Rectangle {
         id: bar
 
@@ -77,7 +81,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         height: page.collapsed ? 56 : page.barHeight
-        color: page.collapsed ? page.barColor : "transparent"
+        color: page.collapsed ? page.barColor : page.background
         Behavior on color {
             enabled: !Motion.reduceMotion
             ColorAnimation {
@@ -124,19 +128,29 @@ FocusScope {
                 children: page.trailingItems // qmllint disable type
             }
         }
+        // A title too long for one line takes two, in a smaller size if it must.
         OText {
             objectName: "navigation.title"
             anchors.centerIn: tools
             width: Math.min(implicitWidth, page.width - 2 * 100)
+            height: tools.height
             visible: page.collapsed
             text: page.title
             color: page.titleColor
             font.pixelSize: TextStyles.headline
             font.weight: Font.Bold
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: TextStyles.caption
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.Heading
             Accessible.name: page.title
         }
         OText {
+            id: largeTitle
+
             objectName: "navigation.largeTitle"
             anchors.left: parent.left
             anchors.right: parent.right
@@ -148,6 +162,8 @@ FocusScope {
             color: page.titleColor
             font.pixelSize: TextStyles.largeTitle
             font.weight: Font.Black
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             Accessible.role: Accessible.Heading
             Accessible.name: page.title
         }

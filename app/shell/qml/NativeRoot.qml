@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Orvane.Kit
 import Orvane.DownloadScreens
 import Orvane.Shell
 
@@ -52,12 +53,42 @@ Item {
         }
     }
 
+    // Says why the saved episodes stand where Home was.
+    Rectangle {
+        id: offlineBanner
+
+        objectName: "offline.banner"
+        anchors.left: pages.left
+        anchors.right: pages.right
+        anchors.top: pages.top
+        height: offlineBanner.visible ? bannerText.implicitHeight : 0
+        visible: offlineDownloads.visible
+        color: Theme.background
+        Accessible.role: Accessible.StaticText
+        Accessible.name: PhoneRoot.offlineBanner
+
+        OText {
+            id: bannerText
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            padding: 8
+            text: PhoneRoot.offlineBanner
+            color: Theme.text
+            font.pixelSize: TextStyles.caption
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+    }
     // Made only while the service is out of reach.
     LazyDownloadsStack {
         id: offlineDownloads
 
         objectName: "phone.offlineDownloads"
-        anchors.fill: pages
+        anchors.left: pages.left
+        anchors.right: pages.right
+        anchors.top: offlineBanner.bottom
+        anchors.bottom: pages.bottom
         wanted: PhoneRoot.offlineMode
         visible: PhoneRoot.offlineMode && PhoneRoot.tab === 0
         enabled: offlineDownloads.visible

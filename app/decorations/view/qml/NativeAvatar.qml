@@ -66,12 +66,14 @@ Item {
             source: avatar.remote
             placeholder: "person.fill"
         }
+        // Keeps the picture, or the placeholder's panel colour, apart from the card it lies on.
         Rectangle {
+            objectName: "avatar.outline"
             anchors.fill: parent
             radius: width / 2
             color: "transparent"
             border.width: 1
-            border.color: Qt.rgba(1, 1, 1, 0.1)
+            border.color: Theme.palette.outline()
         }
     }
 }
