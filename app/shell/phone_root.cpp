@@ -4,7 +4,6 @@
 #include "app/client/catalog_model.h"
 #include "app/client/connectivity.h"
 #include "platform/clock.h"
-#include "platform/language.h"
 #include "platform/widget_center.h"
 
 #include <QGuiApplication>
@@ -37,8 +36,7 @@ bool PhoneRootModel::computeOfflineMode(bool deviceOffline, bool networkUnavaila
 
 QString PhoneRootModel::offlineBanner()
 {
-    return bilingualText(QStringLiteral("Offline library \u00b7 Saved episodes"),
-                         QStringLiteral("Offline könyvtár \u00b7 Mentett epizódok"));
+    return QStringLiteral("Offline library \u00b7 Saved episodes");
 }
 
 void PhoneRootModel::select(int index)

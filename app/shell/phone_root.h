@@ -26,7 +26,7 @@ class PhoneRootModel : public QObject
     Q_PROPERTY(int visitedTabs READ visitedTabs NOTIFY tabChanged)
     Q_PROPERTY(bool offlineMode READ offlineMode NOTIFY offlineModeChanged)
     // The line over the saved episodes while they stand in for Home.
-    Q_PROPERTY(QString offlineBanner READ offlineBanner NOTIFY offlineModeChanged)
+    Q_PROPERTY(QString offlineBanner READ offlineBanner CONSTANT)
     Q_PROPERTY(orvane::PhoneTabListModel *tabs READ tabs CONSTANT)
 public:
     static constexpr int tabCount = 5;
