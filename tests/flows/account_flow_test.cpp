@@ -156,11 +156,7 @@ TEST_F(SignInFlow, OpensOnTheEmailFieldAndATitleClickFocusesItsField)
 // light palette shows any dark text that would come through.
 TEST_F(SettingsFlow, WhatScrollsUnderTheTitleBarDoesNotShowThroughIt)
 {
-    usePalette("light");
-    const QImage bar = topRowsAt(QStringLiteral("settings.form"), 300, 56);
-    ASSERT_FALSE(bar.isNull());
-    EXPECT_TRUE(control(QStringLiteral("navigation.title")));
-    EXPECT_EQ(topRowsAt(QStringLiteral("settings.form"), 337, 56), bar);
+    expectTitleBarHidesWhatScrolls(QStringLiteral("settings.form"));
 }
 
 TEST_F(SettingsFlow, SwitchesWriteAtOnceTheLanguageAppliesAndTheHistoryGoesAfterTheQuestion)

@@ -224,18 +224,22 @@ TEST_F(ChatFlow, SharesAnEpisodeAsACardThatOpensItsTitle)
     NavigationStackModel *stack = root->navigator().currentStack();
     ASSERT_TRUE(stack);
     const int depth = stack->depth();
+    // The shared title's page, shown one page over the conversation on the chat's stack, and no sheet.
+    const auto titlePageOnTheChatsStack = [&] {
+        ASSERT_TRUE(waitUntil([&] {
+            const auto *title = qobject_cast<DetailScreen *>(stack->current());
+            return title && title->isShown() && title->currentAnime().id == shared.id;
+        }));
+        EXPECT_EQ(stack->depth(), depth + 1);
+        EXPECT_EQ(root->navigator().currentStack(), stack);
+        EXPECT_FALSE(root->linkedDetail().sheet()->isPresented());
+        EXPECT_TRUE(waitUntil([&] {
+            QQuickItem *title = findShownItem(window->contentItem(), QStringLiteral("detail.title"));
+            return title && title->property("text").toString() == shared.title;
+        }));
+    };
     click(card);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto *title = qobject_cast<DetailScreen *>(stack->current());
-        return title && title->isShown() && title->currentAnime().id == shared.id;
-    }));
-    EXPECT_EQ(stack->depth(), depth + 1);
-    EXPECT_EQ(root->navigator().currentStack(), stack);
-    EXPECT_FALSE(root->linkedDetail().sheet()->isPresented());
-    EXPECT_TRUE(waitUntil([&] {
-        QQuickItem *title = findShownItem(window->contentItem(), QStringLiteral("detail.title"));
-        return title && title->property("text").toString() == shared.title;
-    }));
+    titlePageOnTheChatsStack();
     // Back leads to the conversation, as from any page pushed over it.
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown(); }));
@@ -255,16 +259,7 @@ TEST_F(ChatFlow, SharesAnEpisodeAsACardThatOpensItsTitle)
     QQuickItem *retry = findShownItem(error, QStringLiteral("error.retry"));
     ASSERT_TRUE(retry && waitForRest(retry));
     QTest::mouseClick(window, Qt::LeftButton, {}, retry->mapToScene(retry->boundingRect().center()).toPoint());
-    ASSERT_TRUE(waitUntil([&] {
-        const auto *title = qobject_cast<DetailScreen *>(stack->current());
-        return title && title->isShown() && title->currentAnime().id == shared.id;
-    }));
-    EXPECT_EQ(stack->depth(), depth + 1);
-    EXPECT_FALSE(root->linkedDetail().sheet()->isPresented());
-    EXPECT_TRUE(waitUntil([&] {
-        QQuickItem *title = findShownItem(window->contentItem(), QStringLiteral("detail.title"));
-        return title && title->property("text").toString() == shared.title;
-    }));
+    titlePageOnTheChatsStack();
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown(); }));
     EXPECT_TRUE(waitForAnswers());

@@ -384,6 +384,15 @@ QImage Flow::topRowsAt(const QString &scroller, qreal contentY, int rows)
     return window->grabWindow().copy(0, 0, window->width(), rows);
 }
 
+void Flow::expectTitleBarHidesWhatScrolls(const QString &scroller)
+{
+    usePalette("light");
+    const QImage bar = topRowsAt(scroller, 300, 56);
+    ASSERT_FALSE(bar.isNull());
+    EXPECT_TRUE(control(QStringLiteral("navigation.title")));
+    EXPECT_EQ(topRowsAt(scroller, 337, 56), bar);
+}
+
 QPoint Flow::centreOf(const QString &name)
 {
     QQuickItem *item = control(name);

@@ -166,6 +166,9 @@ protected:
     void usePalette(const char *mode);
     // The window's top `rows` rows as drawn once the flickable `scroller` has scrolled to `contentY`.
     QImage topRowsAt(const QString &scroller, qreal contentY, int rows);
+    // In the light palette, where dark text coming through would show most, moving the rows of `scroller`
+    // on under the page's title bar leaves the bar as drawn.
+    void expectTitleBarHidesWhatScrolls(const QString &scroller);
 
     FlowClock clock;
     std::unique_ptr<QmlWarnings> warnings;

@@ -89,11 +89,7 @@ protected:
 // dark text would show most.
 TEST_F(EditProfileFlow, WhatScrollsUnderTheTitleBarDoesNotShowThroughIt)
 {
-    usePalette("light");
-    const QImage bar = topRowsAt(QStringLiteral("profile.edit.form"), 300, 56);
-    ASSERT_FALSE(bar.isNull());
-    EXPECT_TRUE(control(QStringLiteral("navigation.title")));
-    EXPECT_EQ(topRowsAt(QStringLiteral("profile.edit.form"), 337, 56), bar);
+    expectTitleBarHidesWhatScrolls(QStringLiteral("profile.edit.form"));
 }
 
 TEST_F(EditProfileFlow, ASavedNameAndBioAreWhatTheAccountAnswersNext)
