@@ -84,12 +84,16 @@ TEST_F(MangaFlow, FromTheHubThroughAChapterAndBackToContinue)
     // Nothing is asked before the pause after showing; then one page, without a search.
     EXPECT_EQ(relayRequests(), 0);
     ASSERT_TRUE(skipPause(std::chrono::milliseconds(350)));
+    // The first showing after launch draws the cover of every card in sight, even when the window changes
+    // its width while the first of them are on their way, before the connection for them is set up: every
+    // card then asks at its new size, and the images give up what they asked at the old one.
+    QQuickItem *grid = control(QStringLiteral("manga.grid"));
+    ASSERT_TRUE(grid);
+    ASSERT_TRUE(waitUntil([&] { return grid->property("count").toInt() > 0 && root->transfersUnderWay() > 0; }));
+    window->setWidth(window->width() + 48);
     ASSERT_TRUE(waitForAnswers());
     ASSERT_EQ(relayRequests(), 1);
     EXPECT_TRUE(control(QStringLiteral("manga.loadMore")));
-    // The first showing after launch draws the cover of every card in sight.
-    QQuickItem *grid = control(QStringLiteral("manga.grid"));
-    ASSERT_TRUE(grid);
     ASSERT_TRUE(waitUntil([&] {
         const auto [cards, drawn] = cardsAndCovers(grid);
         return cards > 1 && drawn == cards;
