@@ -36,15 +36,19 @@ QString cacheKey(const QUrl &address, const QSize &size, qreal corners)
         + QString::number(size.height()) + u'r' + QString::number(corners);
 }
 
-// The corners asked for after the address: "corners/<share>"; none for anything else.
+// The corners asked for after the address, among its options in pairs of name and value:
+// "corners/<share>"; none without them. Other options ("attempt/<n>") are passed over.
 qreal cornersOf(QStringView options)
 {
-    constexpr QStringView prefix = u"corners/";
-    if (!options.startsWith(prefix))
-        return 0;
-    bool ok = false;
-    const double share = options.mid(prefix.size()).toDouble(&ok);
-    return ok && std::isfinite(share) ? std::clamp(share, 0.0, 0.5) : 0;
+    const QList<QStringView> parts = options.split(u'/');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i] != u"corners")
+            continue;
+        bool ok = false;
+        const double share = parts[i + 1].toDouble(&ok);
+        return ok && std::isfinite(share) ? std::clamp(share, 0.0, 0.5) : 0;
+    }
+    return 0;
 }
 
 // Runs `work` on the main thread.
@@ -111,13 +115,16 @@ QString RemoteImageProvider::sourceFor(const QUrl &address)
         + QString::fromLatin1(QUrl::toPercentEncoding(address.toString(QUrl::FullyEncoded)));
 }
 
-QString RemoteImageProvider::coverSource(const QString &address, const QSize &requested, qreal radius, qreal width)
+QString RemoteImageProvider::coverSource(const QString &address, const QSize &requested, qreal radius, qreal width,
+                                         int attempt)
 {
     if (address.isEmpty() || requested.width() <= 0 || requested.height() <= 0)
         return {};
     QString source = QStringLiteral("image://remote/") + QString::fromLatin1(QUrl::toPercentEncoding(address));
     if (radius > 0 && width > 0)
         source += QStringLiteral("/corners/") + QString::number(radius / width);
+    if (attempt > 0)
+        source += QStringLiteral("/attempt/") + QString::number(attempt);
     return source;
 }
 

@@ -67,8 +67,10 @@ public:
     static QString sourceFor(const QUrl &address);
     // The image source of a cover: `address` asked at `requested` pixels, its corners rounded to `radius`
     // of a frame `width` wide (none at 0). Empty for no address, or while the size asked at is not set yet,
-    // so that nothing is asked for at no size.
-    static QString coverSource(const QString &address, const QSize &requested, qreal radius, qreal width);
+    // so that nothing is asked for at no size. An `attempt` past 0 ("/attempt/<n>") makes the source new to
+    // the image, which then asks again; the provider passes it over.
+    static QString coverSource(const QString &address, const QSize &requested, qreal radius, qreal width,
+                               int attempt = 0);
     // Decodes `bytes` as a raster picture scaled to cover `size` (when valid), never enlarged; refused when
     // the data is no picture, or its size passes `maxDecodedPixels`.
     static std::variant<QImage, PictureRefusal> decode(const QByteArray &bytes, const QSize &size);

@@ -242,6 +242,12 @@ TEST(RemotePictures, FetchesOnlySecureAddressesFromTheNetwork)
     EXPECT_EQ(qAlpha(rounded.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(rounded.pixel(68, 100)), 255);
     EXPECT_EQ(resolve(provider, cover, QSize(136, 200), nullptr, QStringLiteral("/sepia")).size(), QSize(141, 200));
+    // A picture asked for again keeps its corners, and comes from the cache.
+    const qsizetype asked = standin.requests(QStringLiteral("media"), cover.path()).size();
+    const QImage again = resolve(provider, cover, QSize(136, 200), nullptr, QStringLiteral("/attempt/2/corners/0.1"));
+    EXPECT_EQ(again.size(), QSize(136, 200));
+    EXPECT_EQ(qAlpha(again.pixel(0, 0)), 0);
+    EXPECT_EQ(standin.requests(QStringLiteral("media"), cover.path()).size(), asked);
 
     QString error;
     QUrl plain = cover;
@@ -379,6 +385,7 @@ TEST(RemotePictures, ACoverAsksOnlyOnceItHasAnAddressAndASize)
         qreal radius;
         qreal width;
         QString source;
+        int attempt = 0;
     };
     const Case cases[] = {
         {{}, QSize(136, 200), 10, 136, {}},
@@ -388,9 +395,12 @@ TEST(RemotePictures, ACoverAsksOnlyOnceItHasAnAddressAndASize)
         {address, QSize(136, 200), 13.6, 136, encoded + QStringLiteral("/corners/0.1")},
         // A round picture asked at twice its frame keeps the share of its frame.
         {address, QSize(88, 88), 22, 44, encoded + QStringLiteral("/corners/0.5")},
+        // Asked again: a source new to the image.
+        {address, QSize(136, 200), 13.6, 136, encoded + QStringLiteral("/corners/0.1/attempt/2"), 2},
+        {address, QSize(136, 200), 0, 136, encoded + QStringLiteral("/attempt/1"), 1},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(RemoteImageProvider::coverSource(c.address, c.requested, c.radius, c.width), c.source)
+        EXPECT_EQ(RemoteImageProvider::coverSource(c.address, c.requested, c.radius, c.width, c.attempt), c.source)
             << c.requested.width() << " " << c.radius;
     // The whole address is one part of the source: the provider reads it back up to the first slash.
     const QString id = RemoteImageProvider::coverSource(address, QSize(10, 10), 0, 10).mid(15);
