@@ -223,6 +223,10 @@ TEST_F(MangaFlow, FromTheHubThroughAChapterAndBackToContinue)
     EXPECT_NE(secondChapter, firstChapter);
     EXPECT_EQ(readingProgress(settings, mangaId), (ReadingPosition{secondChapter, 1}));
     EXPECT_TRUE(control(QStringLiteral("reader.previous"))->isEnabled());
+    // The click left the keys with the pages: Space scrolls them and chooses no chapter.
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return scrolled() > 0; }));
+    EXPECT_EQ(screen->current().id, secondChapter);
 
     // Closing comes back to the list, which offers to continue there.
     click(QStringLiteral("reader.close"));
