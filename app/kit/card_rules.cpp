@@ -74,10 +74,10 @@ SpringSteps liquidSteps()
     return springSteps(LiquidPress::response, LiquidPress::dampingFraction);
 }
 
-QString Cards::picture(const QString &address, int requestedWidth, int requestedHeight, double radius,
-                       double width) const
+QString Cards::picture(const QString &address, int requestedWidth, int requestedHeight, double radius, double width,
+                       int attempt) const
 {
-    return RemoteImageProvider::coverSource(address, QSize(requestedWidth, requestedHeight), radius, width);
+    return RemoteImageProvider::coverSource(address, QSize(requestedWidth, requestedHeight), radius, width, attempt);
 }
 
 } // namespace orvane

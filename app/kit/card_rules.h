@@ -100,9 +100,9 @@ public:
     Q_INVOKABLE double liquidBrightness(bool pressed) const { return liquidPress(pressed).brightness; }
     Q_INVOKABLE double liquidSpring() const { return liquidSteps().spring; }
     Q_INVOKABLE double liquidDamping() const { return liquidSteps().damping; }
-    // A cover's picture (see RemoteImageProvider::coverSource).
+    // A cover's picture (see RemoteImageProvider::coverSource); `attempt` asks again for one that came empty.
     Q_INVOKABLE QString picture(const QString &address, int requestedWidth, int requestedHeight, double radius,
-                                double width) const;
+                                double width, int attempt = 0) const;
 };
 
 } // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "rounded_svg.h"
 
+#include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/pictures.h"
 #include "platform/transfer.h"
@@ -11,6 +12,7 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -34,15 +36,19 @@ QString cacheKey(const QUrl &address, const QSize &size, qreal corners)
         + QString::number(size.height()) + u'r' + QString::number(corners);
 }
 
-// The corners asked for after the address: "corners/<share>"; none for anything else.
+// The corners asked for after the address, among its options in pairs of name and value:
+// "corners/<share>"; none without them. Other options ("attempt/<n>") are passed over.
 qreal cornersOf(QStringView options)
 {
-    constexpr QStringView prefix = u"corners/";
-    if (!options.startsWith(prefix))
-        return 0;
-    bool ok = false;
-    const double share = options.mid(prefix.size()).toDouble(&ok);
-    return ok && std::isfinite(share) ? std::clamp(share, 0.0, 0.5) : 0;
+    const QList<QStringView> parts = options.split(u'/');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i] != u"corners")
+            continue;
+        bool ok = false;
+        const double share = parts[i + 1].toDouble(&ok);
+        return ok && std::isfinite(share) ? std::clamp(share, 0.0, 0.5) : 0;
+    }
+    return 0;
 }
 
 // Runs `work` on the main thread.
@@ -54,38 +60,49 @@ void onMainThread(F &&work)
 
 } // namespace
 
-// One request of the engine. The engine deletes it only after `finished`, which is emitted exactly once.
+// One request of the engine. The engine deletes it only after `finished`, which is emitted exactly once, on
+// the main thread: the provider holds it until then, and only by its number afterwards.
 class RemoteImageProvider::Response : public QQuickImageResponse
 {
 public:
+    Response(RemoteImageProvider *provider, quint64 request, std::shared_ptr<bool> alive)
+        : m_provider(provider), m_request(request), m_alive(std::move(alive))
+    {
+    }
+
     QQuickTextureFactory *textureFactory() const override
     {
         return m_image.isNull() ? nullptr : QQuickTextureFactory::textureFactoryForImage(m_image);
     }
-    QString errorString() const override { return m_error; }
     void cancel() override
     {
-        // The stop is requested on the main thread, where the transfer runs.
-        auto source = m_stop;
-        onMainThread([source]() mutable { source.request_stop(); });
+        // Told on the main thread, by number: by then the request may have ended and be gone.
+        onMainThread([provider = m_provider, request = m_request, alive = m_alive] {
+            if (*alive)
+                provider->cancel(request);
+        });
     }
 
     // Called once, on the main thread.
-    void finish(QImage image, QString error = {})
+    void finish(QImage image)
     {
         m_image = std::move(image);
-        m_error = std::move(error);
         emit finished();
     }
 
-    std::stop_source m_stop;
+    quint64 request() const { return m_request; }
 
 private:
+    RemoteImageProvider *m_provider;
+    const quint64 m_request;
+    std::shared_ptr<bool> m_alive;
     QImage m_image;
-    QString m_error;
 };
 
-RemoteImageProvider::RemoteImageProvider(Transfer &transfer, bool held) : m_transfer(transfer), m_held(held) {}
+RemoteImageProvider::RemoteImageProvider(Transfer &transfer, Clock &clock, bool held)
+    : m_transfer(transfer), m_clock(clock), m_held(held)
+{
+}
 
 RemoteImageProvider::~RemoteImageProvider()
 {
@@ -98,28 +115,31 @@ QString RemoteImageProvider::sourceFor(const QUrl &address)
         + QString::fromLatin1(QUrl::toPercentEncoding(address.toString(QUrl::FullyEncoded)));
 }
 
-QString RemoteImageProvider::coverSource(const QString &address, const QSize &requested, qreal radius, qreal width)
+QString RemoteImageProvider::coverSource(const QString &address, const QSize &requested, qreal radius, qreal width,
+                                         int attempt)
 {
     if (address.isEmpty() || requested.width() <= 0 || requested.height() <= 0)
         return {};
     QString source = QStringLiteral("image://remote/") + QString::fromLatin1(QUrl::toPercentEncoding(address));
     if (radius > 0 && width > 0)
         source += QStringLiteral("/corners/") + QString::number(radius / width);
+    if (attempt > 0)
+        source += QStringLiteral("/attempt/") + QString::number(attempt);
     return source;
 }
 
 QQuickImageResponse *RemoteImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
-    auto *response = new Response;
+    auto *response = new Response(this, m_nextRequest++, m_alive);
     // The address is percent-encoded whole, so the first slash ends it.
     const qsizetype end = id.indexOf(u'/');
     const QUrl address(QUrl::fromPercentEncoding(id.left(end).toLatin1()), QUrl::StrictMode);
     const qreal corners = end < 0 ? 0 : cornersOf(QStringView(id).mid(end + 1));
-    onMainThread([this, response, address, requestedSize, corners] {
+    onMainThread([this, alive = m_alive, response, address, requestedSize, corners] {
+        if (!*alive)
+            return;
         if (m_held)
-            m_waiting.append([this, response, address, requestedSize, corners] {
-                start(response, address, requestedSize, corners);
-            });
+            m_heldRequests.append({response->request(), response, address, requestedSize, corners});
         else
             start(response, address, requestedSize, corners);
     });
@@ -129,14 +149,15 @@ QQuickImageResponse *RemoteImageProvider::requestImageResponse(const QString &id
 void RemoteImageProvider::release()
 {
     m_held = false;
-    for (const std::function<void()> &start : std::exchange(m_waiting, {}))
-        start();
+    for (const Held &held : std::exchange(m_heldRequests, {}))
+        start(held.response, held.address, held.size, held.corners);
 }
 
 void RemoteImageProvider::start(Response *response, QUrl address, QSize size, qreal corners)
 {
     if (!isSecureAddress(address)) {
-        fail(response, address, QStringLiteral("only secure picture addresses are shown"));
+        report(address, QStringLiteral("only secure picture addresses are shown"));
+        response->finish({});
         return;
     }
     const QString key = cacheKey(address, size, corners);
@@ -144,60 +165,110 @@ void RemoteImageProvider::start(Response *response, QUrl address, QSize size, qr
         response->finish(*cached);
         return;
     }
-    const std::stop_token cancelled = response->m_stop.get_token();
-    m_tasks.start([this, response, address, size, corners, key, cancelled](std::stop_token stop) -> QCoro::Task<> {
-        TransferRequest request;
-        request.url = address;
-        request.cookies = false;
-        request.maxBytes = maxBodyBytes;
-        request.idleTimeout = std::chrono::seconds(15);
-        request.totalTimeout = std::chrono::seconds(40);
-        std::stop_source both;
-        const std::stop_callback fromProvider(stop, [&both] { both.request_stop(); });
-        const std::stop_callback fromEngine(cancelled, [&both] { both.request_stop(); });
-        TransferReply reply;
-        try {
-            reply = co_await m_transfer.send(request, both.get_token());
-        } catch (const Failure &failure) {
-            fail(response, address, failure.text());
-            co_return;
-        } catch (const Cancelled &) {
-            // The engine cancelled: it still waits for the end. The provider going away: the engine, and
-            // with it the response, is gone too.
-            if (!stop.stop_requested())
-                response->finish({}, QStringLiteral("cancelled"));
-            throw;
-        }
-        if (!reply.isSuccess()) {
-            fail(response, address, QStringLiteral("the picture could not be loaded"));
-            co_return;
-        }
-        // Decoding a large picture takes longer than a frame: do it on a worker thread.
-        QThreadPool::globalInstance()->start(
-            [this, alive = m_alive, response, address, bytes = reply.body, size, corners, key] {
-                std::variant<QImage, PictureRefusal> decoded = decode(bytes, size);
-                QImage image;
-                if (auto *picture = std::get_if<QImage>(&decoded))
-                    image = corners > 0 ? cutCorners(*picture, size, corners) : std::move(*picture);
-                const bool tooLarge = std::holds_alternative<PictureRefusal>(decoded)
-                    && std::get<PictureRefusal>(decoded) == PictureRefusal::TooLarge;
-                onMainThread([this, alive, response, address, image = std::move(image), tooLarge, key]() mutable {
-                    if (!*alive)
-                        return;
-                    if (image.isNull()) {
-                        fail(response, address,
-                             tooLarge ? QStringLiteral("it is larger than a picture may be")
-                                      : QStringLiteral("the data is not a picture"));
-                        return;
-                    }
-                    m_cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
-                    response->finish(std::move(image));
-                });
-            });
+    // The same picture at the same size already on its way: this request waits for it too.
+    const bool underWay = m_fetches.contains(key);
+    m_fetches[key].insert(response->request(), response);
+    if (underWay)
+        return;
+    m_tasks.start([this, address, size, corners, key](std::stop_token stop) {
+        return fetch(address, size, corners, key, std::move(stop));
     });
 }
 
-void RemoteImageProvider::fail(Response *response, const QUrl &address, const QString &reason)
+void RemoteImageProvider::cancel(quint64 request)
+{
+    for (qsizetype i = 0; i < m_heldRequests.size(); ++i) {
+        if (m_heldRequests[i].request == request) {
+            m_heldRequests.takeAt(i).response->finish({});
+            return;
+        }
+    }
+    for (Waiting &waiting : m_fetches) {
+        if (Response *response = waiting.take(request)) {
+            response->finish({});
+            return;
+        }
+    }
+}
+
+namespace {
+
+// A picture's transfer and its deadline on the clock, which ends the transfer once it passes.
+struct Deadline
+{
+    std::stop_source transfer;
+    std::stop_source ended;
+    bool passed = false;
+};
+
+} // namespace
+
+QCoro::Task<> RemoteImageProvider::fetch(QUrl address, QSize size, qreal corners, QString key, std::stop_token stop)
+{
+    TransferRequest request;
+    request.url = address;
+    request.cookies = false;
+    request.maxBytes = maxBodyBytes;
+    request.idleTimeout = idleTimeout;
+    request.totalTimeout = totalTimeout;
+    const auto deadline = std::make_shared<Deadline>();
+    const std::stop_callback fromProvider(stop, [deadline] { deadline->transfer.request_stop(); });
+    const auto endDeadline = qScopeGuard([deadline] { deadline->ended.request_stop(); });
+    m_tasks.start([this, deadline](std::stop_token providerStop) -> QCoro::Task<> {
+        std::stop_source either;
+        const std::stop_callback fromProvider(providerStop, [&either] { either.request_stop(); });
+        const std::stop_callback fromEnd(deadline->ended.get_token(), [&either] { either.request_stop(); });
+        co_await m_clock.sleepAtLeast(totalTimeout, either.get_token());
+        deadline->passed = true;
+        deadline->transfer.request_stop();
+    });
+    TransferReply reply;
+    try {
+        reply = co_await m_transfer.send(request, deadline->transfer.get_token());
+    } catch (const Failure &failure) {
+        finish(key, {}, address, failure.text());
+        co_return;
+    } catch (const Cancelled &) {
+        // The provider going away takes the engine, and with it every request, along.
+        if (stop.stop_requested() || !deadline->passed)
+            throw;
+        finish(key, {}, address, TransferFailure(TransferFailure::Kind::TimedOut).text());
+        co_return;
+    }
+    if (!reply.isSuccess()) {
+        finish(key, {}, address, QStringLiteral("the picture could not be loaded"));
+        co_return;
+    }
+    // Decoding a large picture takes longer than a frame: do it on a worker thread.
+    QThreadPool::globalInstance()->start([this, alive = m_alive, address, bytes = reply.body, size, corners, key] {
+        std::variant<QImage, PictureRefusal> decoded = decode(bytes, size);
+        QImage image;
+        if (auto *picture = std::get_if<QImage>(&decoded))
+            image = corners > 0 ? cutCorners(*picture, size, corners) : std::move(*picture);
+        const bool tooLarge = std::holds_alternative<PictureRefusal>(decoded)
+            && std::get<PictureRefusal>(decoded) == PictureRefusal::TooLarge;
+        onMainThread([this, alive, address, image = std::move(image), tooLarge, key] {
+            if (!*alive)
+                return;
+            finish(key, image, address,
+                   tooLarge ? QStringLiteral("it is larger than a picture may be")
+                            : QStringLiteral("the data is not a picture"));
+        });
+    });
+}
+
+void RemoteImageProvider::finish(const QString &key, const QImage &image, const QUrl &address, const QString &reason)
+{
+    if (image.isNull())
+        report(address, reason);
+    else
+        m_cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
+    // No error for the engine, which would warn once per image: an empty picture, and the artwork's placeholder.
+    for (Response *response : m_fetches.take(key))
+        response->finish(image);
+}
+
+void RemoteImageProvider::report(const QUrl &address, const QString &reason)
 {
     // Told once per address: each image showing the picture would otherwise warn on its own, every time.
     const QString key = address.toString(QUrl::FullyEncoded);
@@ -205,8 +276,6 @@ void RemoteImageProvider::fail(Response *response, const QUrl &address, const QS
         m_reported.insert(key);
         qCInfo(lcPictures).noquote() << "the picture" << key << "is not shown:" << reason;
     }
-    // No error for the engine, which would warn once per image: an empty picture, and the artwork's placeholder.
-    response->finish({});
 }
 
 std::variant<QImage, PictureRefusal> RemoteImageProvider::decode(const QByteArray &bytes, const QSize &size)

@@ -7,6 +7,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <limits>
+
 namespace orvane {
 
 MangaReaderScreen::MangaReaderScreen(Services services, MangaTitle manga, QList<MangaChapter> chapters,
@@ -159,6 +162,39 @@ void MangaReaderScreen::setViewport(int first, int last)
         setVisiblePage(entered + 1);
         save();
     }
+}
+
+double MangaReaderScreen::keyScrollTarget(int key, int modifiers, double contentY, double viewport, double top,
+                                          double bottom)
+{
+    const double page = std::max(keyStep, viewport - pageOverlap);
+    const bool shift = (modifiers & Qt::ShiftModifier) != 0;
+    double target = 0;
+    switch (key) {
+    case Qt::Key_Down:
+        target = contentY + keyStep;
+        break;
+    case Qt::Key_Up:
+        target = contentY - keyStep;
+        break;
+    case Qt::Key_PageDown:
+        target = contentY + page;
+        break;
+    case Qt::Key_PageUp:
+        target = contentY - page;
+        break;
+    case Qt::Key_Space:
+        target = shift ? contentY - page : contentY + page;
+        break;
+    case Qt::Key_Home:
+        return -std::numeric_limits<double>::infinity();
+    case Qt::Key_End:
+        return std::numeric_limits<double>::infinity();
+    default:
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    // A strip shorter than the view stays at its top.
+    return std::max(top, std::min(target, bottom - viewport));
 }
 
 void MangaReaderScreen::setVisiblePage(int page)

@@ -92,6 +92,16 @@ public:
     Q_INVOKABLE void setViewport(int first, int last);
     // Switches to `chapter`: page 1, saved at once; its pages load and the strip goes to its top.
     void open(const MangaChapter &chapter);
+    // Where a key moves the strip: the view's `contentY` after it, for a view `viewport` tall whose content
+    // runs from `top` to `bottom`. The arrows move it a step, Page Up and Page Down, Space and Shift+Space a
+    // viewport less a little kept in sight. Home and End give minus and plus infinity: the view goes to its
+    // first or last page itself, since only it knows the heights of the pages it has not made yet. NaN for a
+    // key that does not scroll.
+    Q_INVOKABLE static double keyScrollTarget(int key, int modifiers, double contentY, double viewport, double top,
+                                              double bottom);
+    // How far an arrow moves the strip, and how much of the last viewport a page's move keeps in sight.
+    static constexpr double keyStep = 56;
+    static constexpr double pageOverlap = 48;
 
 signals:
     void positionChanged();

@@ -608,7 +608,7 @@ void CompositionRoot::start()
     m_navigator->setEngine(&engine);
     // The engine owns the provider; the transfer it uses is ours and outlives the engine. Its pictures are
     // asked for once the window's first frame is on screen.
-    m_images = new RemoteImageProvider(*m_mediaTransfer, true);
+    m_images = new RemoteImageProvider(*m_mediaTransfer, m_clock, true);
     engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), m_images);
     // The storage room measures and empties the caches folder and the decoded pictures.
     m_labStores->setDevice({appCacheFolder(),

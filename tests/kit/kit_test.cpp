@@ -7,6 +7,7 @@
 #include "app/kit/remote_images.h"
 #include "app/kit/rounded_svg.h"
 #include "app/kit/symbols.h"
+#include "platform/clock.h"
 #include "platform/transfer.h"
 
 #include <QBuffer>
@@ -99,6 +100,22 @@ QByteArray encoded(const QImage &image, const char *format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+// A request of the provider for `address`, as an image makes it; `done` is set once it has finished.
+std::unique_ptr<QQuickImageResponse> ask(RemoteImageProvider &provider, const QUrl &address, QSize size, bool &done)
+{
+    std::unique_ptr<QQuickImageResponse> response(
+        provider.requestImageResponse(RemoteImageProvider::sourceFor(address).mid(15), size));
+    done = false;
+    QObject::connect(response.get(), &QQuickImageResponse::finished, [&done] { done = true; });
+    return response;
+}
+
+QImage pictureOf(QQuickImageResponse &response)
+{
+    std::unique_ptr<QQuickTextureFactory> factory(response.textureFactory());
+    return factory ? factory->image() : QImage();
 }
 
 // Waits for a response of the provider and returns its picture (null on error).
@@ -201,7 +218,8 @@ TEST(RemotePictures, FetchesOnlySecureAddressesFromTheNetwork)
 {
     StandinProcess standin;
     Transfer transfer;
-    RemoteImageProvider provider(transfer);
+    ManualClock clock;
+    RemoteImageProvider provider(transfer, clock);
     QUrl cover = standin.mediaUrl();
     cover.setPath(QStringLiteral("/pictures/test-cover.png"));
     QImage art(460, 650, QImage::Format_RGB32);
@@ -224,6 +242,12 @@ TEST(RemotePictures, FetchesOnlySecureAddressesFromTheNetwork)
     EXPECT_EQ(qAlpha(rounded.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(rounded.pixel(68, 100)), 255);
     EXPECT_EQ(resolve(provider, cover, QSize(136, 200), nullptr, QStringLiteral("/sepia")).size(), QSize(141, 200));
+    // A picture asked for again keeps its corners, and comes from the cache.
+    const qsizetype asked = standin.requests(QStringLiteral("media"), cover.path()).size();
+    const QImage again = resolve(provider, cover, QSize(136, 200), nullptr, QStringLiteral("/attempt/2/corners/0.1"));
+    EXPECT_EQ(again.size(), QSize(136, 200));
+    EXPECT_EQ(qAlpha(again.pixel(0, 0)), 0);
+    EXPECT_EQ(standin.requests(QStringLiteral("media"), cover.path()).size(), asked);
 
     QString error;
     QUrl plain = cover;
@@ -236,6 +260,81 @@ TEST(RemotePictures, FetchesOnlySecureAddressesFromTheNetwork)
     EXPECT_TRUE(resolve(provider, missing, QSize(10, 10)).isNull());
 }
 
+// A served picture of `colour` at `path` of the stand-in's media host.
+QUrl servedPicture(StandinProcess &standin, const QString &path, QColor colour)
+{
+    QUrl address = standin.mediaUrl();
+    address.setPath(path);
+    QImage art(120, 180, QImage::Format_RGB32);
+    art.fill(colour);
+    standin.setFault({.host = QStringLiteral("media"),
+                      .path = path,
+                      .status = 200,
+                      .body = encoded(art, "PNG"),
+                      .contentType = QStringLiteral("image/png")});
+    return address;
+}
+
+TEST(RemotePictures, APictureThatTookTooLongIsAskedForAgain)
+{
+    StandinProcess standin;
+    Transfer transfer;
+    ManualClock clock;
+    RemoteImageProvider provider(transfer, clock);
+    const QUrl cover = servedPicture(standin, QStringLiteral("/pictures/slow.png"), Qt::cyan);
+    standin.setFault({.host = QStringLiteral("media"), .path = cover.path(), .hang = true, .times = 1});
+    const auto asked = [&] { return standin.requests(QStringLiteral("media"), cover.path()).size(); };
+
+    // The first request hangs until the clock passes its time-out: an empty picture, nothing cached.
+    bool done = false;
+    std::unique_ptr<QQuickImageResponse> first = ask(provider, cover, QSize(60, 90), done);
+    ASSERT_TRUE(waitUntil([&] { return asked() == 1; }));
+    clock.advance(RemoteImageProvider::totalTimeout - std::chrono::seconds(1));
+    unwind();
+    EXPECT_FALSE(done);
+    clock.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_TRUE(pictureOf(*first).isNull());
+    EXPECT_EQ(provider.fetching(), 0);
+
+    // The next image showing it asks the network again, and draws it.
+    EXPECT_FALSE(resolve(provider, cover, QSize(60, 90)).isNull());
+    EXPECT_EQ(asked(), 2);
+}
+
+TEST(RemotePictures, AnImageThatStopsWaitingBreaksNoTransferOff)
+{
+    StandinProcess standin;
+    Transfer transfer;
+    ManualClock clock;
+    RemoteImageProvider provider(transfer, clock);
+    const QUrl left = servedPicture(standin, QStringLiteral("/pictures/left.png"), Qt::red);
+    const QUrl kept = servedPicture(standin, QStringLiteral("/pictures/kept.png"), Qt::green);
+    const auto asked
+        = [&](const QUrl &address) { return standin.requests(QStringLiteral("media"), address.path()).size(); };
+
+    // The first request to a host that has no connection yet is given up by its image at once; the
+    // requests behind it still arrive, and two for the same picture share one transfer.
+    bool leftDone = false;
+    bool keptDone = false;
+    bool twinDone = false;
+    std::unique_ptr<QQuickImageResponse> gone = ask(provider, left, QSize(60, 90), leftDone);
+    std::unique_ptr<QQuickImageResponse> wanted = ask(provider, kept, QSize(60, 90), keptDone);
+    std::unique_ptr<QQuickImageResponse> twin = ask(provider, kept, QSize(60, 90), twinDone);
+    gone->cancel();
+    ASSERT_TRUE(waitUntil([&] { return leftDone; }));
+    EXPECT_TRUE(pictureOf(*gone).isNull());
+    ASSERT_TRUE(waitUntil([&] { return keptDone && twinDone; }));
+    EXPECT_EQ(pictureOf(*wanted).pixel(30, 45), QColor(Qt::green).rgb());
+    EXPECT_EQ(pictureOf(*twin).pixel(30, 45), QColor(Qt::green).rgb());
+    EXPECT_EQ(asked(kept), 1);
+
+    // The given-up picture went on into the cache: the next image has it without asking again.
+    ASSERT_TRUE(waitUntil([&] { return provider.fetching() == 0; }));
+    EXPECT_EQ(resolve(provider, left, QSize(60, 90)).pixel(30, 45), QColor(Qt::red).rgb());
+    EXPECT_EQ(asked(left), 1);
+}
+
 TEST(RemotePictures, APictureThatFailsIsReportedOnceAndNoImageWarns)
 {
     StandinProcess standin;
@@ -243,8 +342,9 @@ TEST(RemotePictures, APictureThatFailsIsReportedOnceAndNoImageWarns)
     QUrl missing = standin.mediaUrl();
     missing.setPath(QStringLiteral("/pictures/gone.png"));
     standin.setFault({.host = QStringLiteral("media"), .path = missing.path(), .status = 404});
+    ManualClock clock;
     QQmlEngine engine;
-    engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), new RemoteImageProvider(transfer));
+    engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), new RemoteImageProvider(transfer, clock));
     QQmlComponent component(&engine);
     const QString source = RemoteImageProvider::sourceFor(missing);
     component.setData(QStringLiteral("import QtQuick\nItem {\n"
@@ -285,6 +385,7 @@ TEST(RemotePictures, ACoverAsksOnlyOnceItHasAnAddressAndASize)
         qreal radius;
         qreal width;
         QString source;
+        int attempt = 0;
     };
     const Case cases[] = {
         {{}, QSize(136, 200), 10, 136, {}},
@@ -294,9 +395,12 @@ TEST(RemotePictures, ACoverAsksOnlyOnceItHasAnAddressAndASize)
         {address, QSize(136, 200), 13.6, 136, encoded + QStringLiteral("/corners/0.1")},
         // A round picture asked at twice its frame keeps the share of its frame.
         {address, QSize(88, 88), 22, 44, encoded + QStringLiteral("/corners/0.5")},
+        // Asked again: a source new to the image.
+        {address, QSize(136, 200), 13.6, 136, encoded + QStringLiteral("/corners/0.1/attempt/2"), 2},
+        {address, QSize(136, 200), 0, 136, encoded + QStringLiteral("/attempt/1"), 1},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(RemoteImageProvider::coverSource(c.address, c.requested, c.radius, c.width), c.source)
+        EXPECT_EQ(RemoteImageProvider::coverSource(c.address, c.requested, c.radius, c.width, c.attempt), c.source)
             << c.requested.width() << " " << c.radius;
     // The whole address is one part of the source: the provider reads it back up to the first slash.
     const QString id = RemoteImageProvider::coverSource(address, QSize(10, 10), 0, 10).mid(15);

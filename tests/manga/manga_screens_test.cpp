@@ -260,6 +260,40 @@ TEST_F(MangaScreensTest, ReaderHoldsOnlyThePicturesNearTheViewport)
     EXPECT_TRUE(strip.items()[0].picture.isNull());
 }
 
+TEST(MangaReaderKeys, ScrollWithinTheStripAndLeaveOtherKeysAlone)
+{
+    // A view 600 tall over a strip from 0 to 2000: a page's move is the viewport less the overlap.
+    constexpr double viewport = 600;
+    constexpr double bottom = 2000;
+    constexpr double page = viewport - MangaReaderScreen::pageOverlap;
+    struct Case
+    {
+        int key;
+        int modifiers;
+        double from;
+        double to;
+    };
+    const Case cases[] = {
+        {Qt::Key_PageDown, 0, 0, page},
+        {Qt::Key_Space, 0, 100, 100 + page},
+        {Qt::Key_Space, Qt::ShiftModifier, 700, 700 - page},
+        {Qt::Key_PageUp, 0, 100, 0},                    // not above the top
+        {Qt::Key_PageDown, 0, 1300, bottom - viewport}, // nor past the last page
+        {Qt::Key_Down, 0, 0, MangaReaderScreen::keyStep},
+        {Qt::Key_Up, Qt::KeypadModifier, 200, 200 - MangaReaderScreen::keyStep},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MangaReaderScreen::keyScrollTarget(c.key, c.modifiers, c.from, viewport, 0, bottom), c.to)
+            << c.key << " from " << c.from;
+    // A strip shorter than its view stays at its top.
+    EXPECT_EQ(MangaReaderScreen::keyScrollTarget(Qt::Key_PageDown, 0, 0, viewport, 0, 300), 0);
+    EXPECT_EQ(MangaReaderScreen::keyScrollTarget(Qt::Key_End, 0, 0, viewport, 0, bottom),
+              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(MangaReaderScreen::keyScrollTarget(Qt::Key_Home, 0, 900, viewport, 0, bottom),
+              -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(MangaReaderScreen::keyScrollTarget(Qt::Key_A, 0, 0, viewport, 0, bottom)));
+}
+
 TEST(MangaPageDecoding, AHeaderThatPromisesMoreThanItsFramesIsReadFirstAndNeverWiderThanAsked)
 {
     for (const orvane::test::PromisingPicture &picture : orvane::test::promisingPictures()) {

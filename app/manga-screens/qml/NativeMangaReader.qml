@@ -27,6 +27,19 @@ NavigationPage {
     onDecodePixelsChanged: if (page.decodePixels > 0) page.screen.decodeWidth = page.decodePixels
     onChapterShownChanged: list.positionViewAtBeginning()
     Component.onCompleted: if (page.decodePixels > 0) page.screen.decodeWidth = page.decodePixels
+    // The reading keys scroll the strip, wherever the focus is on the page; a focused button keeps Space.
+    Keys.onPressed: event => {
+        const target = page.screen.keyScrollTarget(event.key, event.modifiers, list.contentY, list.height, list.originY, list.originY + list.contentHeight);
+        if (isNaN(target))
+            return;
+        event.accepted = true;
+        if (target === Infinity)
+            list.positionViewAtEnd();
+        else if (target === -Infinity)
+            list.positionViewAtBeginning();
+        else
+            list.contentY = target;
+    }
 
     // How far the view still has to move for pages above it that grew. Moving it inside the view's own
     // change (a page's picture arriving) would make the view drop pages it is still updating.

@@ -13,7 +13,9 @@ ButtonBase {
 
     implicitHeight: 48
     padding: 10
-    focusPolicy: Qt.StrongFocus
+    // Reached by Tab, but a click leaves the focus where it was: Space and the arrows keep scrolling the
+    // pages after a chapter is chosen with the pointer.
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.name: button.accessibleName
 
