@@ -205,7 +205,8 @@ TEST_F(WidgetProgram, EndsWithinASecondOfSigtermWhileBusy)
     const qsizetype before = standin.requests().size();
     for (int call = 0; call < 200; ++call)
         center.reloadTimelines(WidgetCenter::appReloadOrder());
-    ASSERT_TRUE(waitUntil([&] { return standin.requests().size() > before + 8; }, std::chrono::seconds(20)));
+    // Each reload gives up the one under way, so only some reach the service: the first that does is the sign.
+    ASSERT_TRUE(waitUntil([&] { return standin.requests().size() > before; }, std::chrono::seconds(20)));
     QElapsedTimer sinceSignal;
     sinceSignal.start();
     ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
