@@ -107,7 +107,7 @@ ChatScreen::ChatScreen(Services services, QString username, QObject *parent)
                      // A card goes the way a typed message goes: shown at once, marked when refused.
                      m_actions.start([this, body](std::stop_token stop) { return post(body, std::nullopt, stop); });
                  },
-                 std::move(services.openTitle), [this] { openCall(); }}),
+                 std::move(services.openTitle), std::move(services.openParty), [this] { openCall(); }}),
       m_voiceSource(std::move(services.voiceSource))
 {
     m_callSheet.setFixedHeight(callSheetHeight);

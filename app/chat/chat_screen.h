@@ -117,9 +117,11 @@ public:
         Clock &clock;
         // Puts a text on the desktop's clipboard.
         std::function<void(const QString &)> copy;
-        // The catalogue the share picker searches, and what opens a shared title by its id.
+        // The catalogue the share picker searches, what opens a shared title by its id, and what opens the
+        // watch-party lobby of a party card's code.
         CatalogModel *catalog = nullptr;
         std::function<void(qint64)> openTitle = {};
+        std::function<void(const QString &)> openParty = {};
         // Puts a picture there.
         std::function<void(const QImage &)> copyImage = {};
         // Where the call room records from.

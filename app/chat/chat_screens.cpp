@@ -1,6 +1,7 @@
 #include "chat_screens.h"
 
 #include "app/navigation/navigator.h"
+#include "app/party-views/linked_party_screen.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,6 +18,11 @@ ChatScreen *ChatScreens::make(const QString &username)
          [](qint64 animeId) {
              if (Navigator *navigator = Navigator::instance())
                  navigator->openTitleById(animeId);
+         },
+         // A party card's lobby goes there too, with the card's code.
+         [](const QString &code) {
+             if (Navigator *navigator = Navigator::instance())
+                 navigator->openScreenAbout(LinkedPartyScreen::screenName, code);
          },
          [](const QImage &picture) { QGuiApplication::clipboard()->setImage(picture); }, ChatServices::voiceSource},
         username);

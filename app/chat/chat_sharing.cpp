@@ -1,7 +1,5 @@
 #include "chat_sharing.h"
 
-#include "app/party/watch_party_model.h"
-
 namespace orvane {
 
 namespace {
@@ -20,15 +18,9 @@ ChatSharing::ChatSharing(Services services, QObject *parent)
     connect(&m_menu, &MenuModel::triggered, this, [this](const QString &key, const QString &) { act(key); });
     connect(&m_picker, &EpisodeSharePickerModel::picked, this, &ChatSharing::shareEpisode);
     connect(&m_invite, &PartyInviteModel::sent, this, &ChatSharing::inviteToParty);
-    newParty({});
 }
 
-ChatSharing::~ChatSharing()
-{
-    // The screen holds the model by reference: it goes first.
-    m_partyScreen.reset();
-    m_party.reset();
-}
+ChatSharing::~ChatSharing() = default;
 
 void ChatSharing::act(const QString &key)
 {
@@ -77,29 +69,12 @@ void ChatSharing::openCard(const QString &body)
             m_services.openTitle(card->aid);
         break;
     case ShareCard::Kind::Party:
-        newParty(card->code);
-        m_partySheet.present();
+        if (m_services.openParty)
+            m_services.openParty(card->code);
         break;
     case ShareCard::Kind::Call:
         break;
     }
-}
-
-void ChatSharing::newParty(const QString &code)
-{
-    // A party attached to no client and no player: it shows the lobby with the code, and entering a room
-    // stays with the player of the episode.
-    auto party = std::make_unique<WatchPartyModel>(m_services.clock);
-    auto screen = std::make_unique<PartyScreen>(*party, m_services.clock);
-    screen->openInvite(code);
-    std::swap(m_party, party);
-    std::swap(m_partyScreen, screen);
-    emit partyScreenChanged();
-    // The screen shown before goes once QML has let go of it, and before its model.
-    if (screen)
-        screen.release()->deleteLater();
-    if (party)
-        party.release()->deleteLater();
 }
 
 } // namespace orvane

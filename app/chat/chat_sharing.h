@@ -1,23 +1,20 @@
 #pragma once
-// What a conversation shares and what its cards open: the composer's share menu, the episode share picker
-// and the party invite sheet it raises, and the watch-party screen that a party card opens. A picked title
-// or a typed code is sent as the card's body through the conversation's own send, so it shows at once as
-// "Sending…" and a refused one keeps its retry like any message. An episode card opens its title by id;
-// a party card opens the watch-party screen with the card's code in the lobby's field, on a party model of
-// its own that belongs to no player, so joining still needs the episode to play.
+// What a conversation shares and what its cards open: the composer's share menu, and the episode share
+// picker and the party invite sheet it raises. A picked title or a typed code is sent as the card's body
+// through the conversation's own send, so it shows at once as "Sending…" and a refused one keeps its retry
+// like any message. An episode card opens its title by id, and a party card the watch-party lobby with the
+// card's code, both on the conversation's own stack.
 
 #include "chat_cards.h"
 #include "share_sheets.h"
 
 #include "app/navigation/menu_model.h"
 #include "app/navigation/presentation.h"
-#include "app/party-views/party_screen.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
-#include <memory>
 
 namespace orvane {
 
@@ -35,9 +32,6 @@ class ChatSharing : public QObject
     Q_PROPERTY(orvane::PresentationModel *pickerSheet READ pickerSheet CONSTANT)
     Q_PROPERTY(orvane::PartyInviteModel *invite READ invite CONSTANT)
     Q_PROPERTY(orvane::PresentationModel *inviteSheet READ inviteSheet CONSTANT)
-    // The watch-party screen of the last party card tapped (an empty lobby before the first).
-    Q_PROPERTY(orvane::PartyScreen *partyScreen READ partyScreen NOTIFY partyScreenChanged)
-    Q_PROPERTY(orvane::PresentationModel *partySheet READ partySheet CONSTANT)
 public:
     const QString menuLabel = QStringLiteral("Share or call");
     static inline const QString shareEpisodeText = QStringLiteral("Share an episode");
@@ -55,6 +49,8 @@ public:
         std::function<void(const QString &)> send;
         // Opens the title with that catalogue id.
         std::function<void(qint64)> openTitle;
+        // Opens the watch-party lobby with that code in its field.
+        std::function<void(const QString &)> openParty;
         // Opens the call room with the other person.
         std::function<void()> call = {};
     };
@@ -67,26 +63,19 @@ public:
     PresentationModel *pickerSheet() { return &m_pickerSheet; }
     PartyInviteModel *invite() { return &m_invite; }
     PresentationModel *inviteSheet() { return &m_inviteSheet; }
-    PartyScreen *partyScreen() const { return m_partyScreen.get(); }
-    PresentationModel *partySheet() { return &m_partySheet; }
 
     // Each presentation starts with an empty query or code.
     Q_INVOKABLE void presentPicker();
     Q_INVOKABLE void presentInvite();
-    // What a tap on a message's card does; nothing for a call card or a body that is no card. A party card
-    // gets a new party and screen each time.
+    // What a tap on a message's card does; nothing for a call card or a body that is no card.
     void openCard(const QString &body);
 
     // The picker's and the invite sheet's results: the card goes out, and the sheet closes.
     void shareEpisode(const Anime &anime);
     void inviteToParty(const QString &code);
 
-signals:
-    void partyScreenChanged();
-
 private:
     void act(const QString &key);
-    void newParty(const QString &code);
 
     Services m_services;
     MenuModel m_menu;
@@ -94,9 +83,6 @@ private:
     PresentationModel m_pickerSheet;
     PartyInviteModel m_invite;
     PresentationModel m_inviteSheet;
-    std::unique_ptr<WatchPartyModel> m_party;
-    std::unique_ptr<PartyScreen> m_partyScreen;
-    PresentationModel m_partySheet;
 };
 
 } // namespace orvane

@@ -16,6 +16,7 @@
 #include "app/messages/messages_screens.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
+#include "app/party-views/linked_party_screen.h"
 #include "app/people/people_screens.h"
 #include "app/player/player_presenter.h"
 #include "app/profile/profile_hub.h"
@@ -150,6 +151,12 @@ void CompositionRoot::defineDestinations()
                     return title.component && stack->replaceTop(&loading, title.component, title.lifecycle);
                 });
         });
+    // A party card's lobby is made for the card's code, on a party of its own that belongs to nothing.
+    navigator.defineScreen(LinkedPartyScreen::screenName, QStringLiteral("Orvane.PartyViews"),
+                           QStringLiteral("LinkedPartyPage"),
+                           [this](const Navigator::Request &request) -> PageLifecycle * {
+                               return new LinkedPartyScreen(m_clock, request.subject);
+                           });
     // A conversation is made for the person it was opened about.
     navigator.defineScreen(
         QStringLiteral("Chat"), QStringLiteral("Orvane.Chat"), QStringLiteral("ChatThreadView"),

@@ -42,6 +42,7 @@ protected:
                                  [this](const QString &text) { copied = text; },
                                  nullptr,
                                  {},
+                                 {},
                                  [this](const QImage &picture) { copiedPicture = picture; }},
             QStringLiteral("mira"));
     }

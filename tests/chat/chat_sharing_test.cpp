@@ -5,8 +5,6 @@
 #include "tests/client/client_fixture.h"
 
 #include "app/chat/chat_screen.h"
-#include "app/party-views/party_screen.h"
-#include "app/party/watch_party_model.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -132,9 +130,14 @@ protected:
             {"users", QJsonArray{QJsonObject{{"username", "mira"}, {"password", "mira-secret-1"}}}},
             {"friends", QJsonArray{QJsonValue(QJsonArray{"mira", "demo"})}},
         });
-        screen = std::make_unique<ChatScreen>(
-            ChatScreen::Services{*api, clock, {}, catalog.get(), [this](qint64 id) { opened.append(id); }},
-            QStringLiteral("mira"));
+        screen
+            = std::make_unique<ChatScreen>(ChatScreen::Services{*api,
+                                                                clock,
+                                                                {},
+                                                                catalog.get(),
+                                                                [this](qint64 id) { opened.append(id); },
+                                                                [this](const QString &code) { parties.append(code); }},
+                                           QStringLiteral("mira"));
     }
     void TearDown() override
     {
@@ -156,6 +159,7 @@ protected:
 
     std::unique_ptr<ChatScreen> screen;
     QList<qint64> opened;
+    QStringList parties;
 };
 
 } // namespace
@@ -219,21 +223,8 @@ TEST_F(ChatSharingTest, AnInviteSendsThePartyCardAndAPartyCardOpensTheLobbyWithI
     ASSERT_TRUE(waitUntil([&] { return !screen->messages().isEmpty() && screen->messages().last().id > 0; }));
     EXPECT_EQ(texts(), QStringList{"@party:ABC123"});
 
-    const qint64 id = screen->messages().last().id;
-    const PartyScreen *before = sharing.partyScreen();
-    ASSERT_NE(before, nullptr);
-    EXPECT_EQ(before->code(), QString());
-    screen->openCard(id);
-    ASSERT_NE(sharing.partyScreen(), before);
-    EXPECT_TRUE(sharing.partySheet()->isPresented());
-    EXPECT_EQ(sharing.partyScreen()->code(), "ABC123");
-    EXPECT_FALSE(sharing.partyScreen()->inRoom());
+    // A tap on it opens the lobby with the card's code, and nothing else.
+    screen->openCard(screen->messages().last().id);
+    EXPECT_EQ(parties, QStringList{"ABC123"});
     EXPECT_TRUE(opened.isEmpty());
-
-    // Joining from here needs the episode to play: the party belongs to no player, and nothing is sent.
-    sharing.partyScreen()->join();
-    ASSERT_TRUE(waitUntil([&] { return !sharing.partyScreen()->party()->errorText().isEmpty(); }));
-    EXPECT_EQ(sharing.partyScreen()->party()->errorText(), WatchPartyModel::Texts::episodeRequired);
-    EXPECT_FALSE(sharing.partyScreen()->inRoom());
-    EXPECT_TRUE(standin->requests(QStringLiteral("service"), "/api/watchparty/join").isEmpty());
 }

@@ -3,7 +3,7 @@
 // by its menu and by a drag to the right carries the quote, and an own message is deleted from its menu.
 // An episode shared from the share menu's picker arrives as its card, which opens the title on the chat's
 // own stack; an invite sent from its sheet arrives as a party card, which opens the watch-party lobby
-// with its code.
+// with its code on that stack too.
 
 #include "flow_support.h"
 #include "test_support.h"
@@ -14,7 +14,10 @@
 #include "app/detail/detail_screen.h"
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
+#include "app/navigation/window_layers.h"
+#include "app/party-views/linked_party_screen.h"
 #include "app/party-views/party_screen.h"
+#include "app/party/watch_party_model.h"
 #include "app/shell/linked_detail_sheet.h"
 
 #include <QClipboard>
@@ -297,16 +300,55 @@ TEST_F(ChatFlow, InvitesToAPartyWhoseCardOpensTheLobbyWithItsCode)
     const QString card = QStringLiteral("chat.card.") + QString::number(idOf(QStringLiteral("@party:AB12")));
     ASSERT_TRUE(waitForRest(card));
     EXPECT_EQ(reportedName(window, card), QStringLiteral("Watch party invite. Code AB12 · tap to join"));
+    // A tap on the card pushes the watch-party lobby onto the chat's own stack, one page over the
+    // conversation, with the card's code in its field; no sheet or other layer comes over the window.
+    NavigationStackModel *stack = root->navigator().currentStack();
+    ASSERT_TRUE(stack);
+    const int depth = stack->depth();
+    auto *layers = engine->singletonInstance<WindowLayers *>(qmlTypeId("Orvane.Navigation", 1, 0, "WindowLayers"));
+    ASSERT_TRUE(layers);
+    const auto party = [&] { return qobject_cast<LinkedPartyScreen *>(stack->current()); };
     click(card);
+    ASSERT_TRUE(waitUntil([&] { return party() && party()->isShown(); }));
+    EXPECT_EQ(stack->depth(), depth + 1);
+    EXPECT_EQ(root->navigator().currentStack(), stack);
+    EXPECT_EQ(layers->count(), 0);
+    QQuickItem *page = findShownItem(stack->host(), QStringLiteral("page.") + QString::number(depth));
+    ASSERT_TRUE(page);
     ASSERT_TRUE(waitForRest(QStringLiteral("party.code")));
+    EXPECT_EQ(findShownItem(page, QStringLiteral("party.code")), control(QStringLiteral("party.code")));
     EXPECT_EQ(textOf(QStringLiteral("party.code")), QStringLiteral("AB12"));
-    EXPECT_TRUE(findShownItem(window->contentItem(), QStringLiteral("party.joinCard")));
+    EXPECT_TRUE(findShownItem(page, QStringLiteral("party.joinCard")));
+    QQuickItem *title = findShownItem(page, QStringLiteral("navigation.title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), PartyScreen::lobbyTitle);
     QGuiApplication::clipboard()->clear();
     click(QStringLiteral("party.copyLobbyCode"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("AB12"));
-    EXPECT_TRUE(
-        waitUntil([&] { return findShownItem(window->contentItem(), QStringLiteral("party.lobbyCopyNotice")); }));
+    EXPECT_TRUE(waitUntil([&] { return findShownItem(page, QStringLiteral("party.lobbyCopyNotice")); }));
+    // Its party belongs to no player: joining says that an episode must play, and asks the service nothing.
+    click(QStringLiteral("party.join"));
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *error = findShownItem(page, QStringLiteral("party.lobbyError"));
+        return error && !error->childItems().isEmpty()
+            && error->childItems().first()->property("text").toString() == WatchPartyModel::Texts::episodeRequired;
+    }));
+    EXPECT_TRUE(standin->requests(QStringLiteral("service"), "/api/watchparty/join").isEmpty());
+
+    // Escape goes back to the conversation, as from any page pushed over it.
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown(); }));
+    EXPECT_EQ(stack->depth(), depth);
+    EXPECT_EQ(layers->count(), 0);
+
+    // "Done" does too; a second tap opens a new lobby, with the card's code again and no error.
+    click(card);
+    ASSERT_TRUE(waitUntil([&] { return party() && party()->isShown(); }));
+    EXPECT_TRUE(party()->party()->errorText().isEmpty());
+    ASSERT_TRUE(waitForRest(QStringLiteral("party.done")));
+    EXPECT_EQ(textOf(QStringLiteral("party.code")), QStringLiteral("AB12"));
     click(QStringLiteral("party.done"));
-    EXPECT_TRUE(waitUntil([&] { return !chat()->sharing()->partySheet()->isPresented(); }));
+    ASSERT_TRUE(waitUntil([&] { return chat() && chat()->isShown(); }));
+    EXPECT_EQ(stack->depth(), depth);
     EXPECT_TRUE(waitForAnswers());
 }

@@ -1,9 +1,10 @@
 // The party screen's own rules and state over a model in a stand-in room: the blank test, the lobby's
 // title, subtitle and buttons, the chat seen as the viewer's own or another's, a failed line, the flying
-// reaction and the copied code.
+// reaction and the copied code; and the page a chat's party card opens.
 
 #include "party_fixture.h"
 
+#include "app/party-views/linked_party_screen.h"
 #include "app/party-views/party_screen.h"
 
 #include <QClipboard>
@@ -124,6 +125,23 @@ TEST_F(PartyScreenTest, TheLobbyOfAnInviteOffersItsCodeToCopy)
     EXPECT_EQ(invite.copyNotice(), PartyScreen::copiedText);
     invite.setCode(QStringLiteral("  "));
     EXPECT_FALSE(invite.lobbyCodeCopyable());
+}
+
+TEST_F(PartyScreenTest, ACardsPageIsTheInvitesLobbyOnAPartyOfItsOwn)
+{
+    LinkedPartyScreen page(clock, QStringLiteral("ab12"));
+    EXPECT_EQ(page.title(), u"Watch Party");
+    EXPECT_FALSE(page.largeTitle());
+    EXPECT_EQ(page.view()->party(), page.party());
+    EXPECT_EQ(page.view()->code(), u"ab12");
+    EXPECT_TRUE(page.view()->lobbyCodeCopyable());
+
+    // Its party belongs to no player: joining says an episode must play, and nothing reaches the service.
+    page.view()->join();
+    ASSERT_TRUE(waitUntil([&] { return !page.party()->errorText().isEmpty(); }));
+    EXPECT_EQ(page.party()->errorText(), WatchPartyModel::Texts::episodeRequired);
+    EXPECT_FALSE(page.view()->inRoom());
+    EXPECT_EQ(sent(QStringLiteral("/api/watchparty/join")), 0);
 }
 
 TEST_F(PartyScreenTest, TheRoomsChatReactionsAndCode)

@@ -4,7 +4,6 @@ import QtQuick
 import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Controls
-import Orvane.PartyViews
 import Orvane.Call
 import Orvane.Chat
 
@@ -177,17 +176,6 @@ NavigationPage {
             anchors.fill: parent
             invite: page.screen.sharing.invite
             onClose: page.screen.sharing.inviteSheet.dismiss()
-        }
-    }
-    // The watch-party screen of a tapped party card, with the card's code in its lobby.
-    Sheet {
-        model: page.screen.sharing.partySheet
-        accessibleName: page.screen.sharing.partyScreen.title
-
-        WatchPartyView {
-            anchors.fill: parent
-            screen: page.screen.sharing.partyScreen
-            onDone: page.screen.sharing.partySheet.dismiss()
         }
     }
     CallRoomSheet {

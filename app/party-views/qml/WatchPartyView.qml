@@ -6,23 +6,27 @@ import Orvane.PartyViews
 
 // The watch-party screen: its title and "Done" over the backdrop, the lobby until the model is in a room
 // and the room from then on, and the reaction that flies across the screen after a tap. "Done" only
-// closes the screen: the room and its polling go on.
+// closes the screen: the room and its polling go on. A page of a stack leaves out the view's own title
+// and "Done", which its title bar holds.
 Item {
     id: view
 
     required property PartyScreen screen
+    property bool barShown: true
+    // The sheet's own corners; a page has none.
+    property real corners: 24
 
     signal done
 
     PartyBackdrop {
         anchors.fill: parent
-        // The sheet's own corners.
-        radius: 24
+        radius: view.corners
     }
 
     RowLayout {
         id: bar
 
+        visible: view.barShown
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -80,7 +84,7 @@ Item {
         id: scroller
 
         objectName: "party.page"
-        anchors.top: bar.bottom
+        anchors.top: view.barShown ? bar.bottom : parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
