@@ -414,8 +414,8 @@ class Pointer:
         self.press(box, 1)
 
     def scroll_down(self, box):
-        for _ in range(3):
-            self.press(box, 5)
+        # One notch at a time: notches sent together on a loaded machine can fling the page past the control.
+        self.press(box, 5)
 
 
 def settled_walk(accessible, settle_seconds, walk_tree, settle_within=SETTLE_SECONDS):
@@ -433,8 +433,8 @@ def settled_walk(accessible, settle_seconds, walk_tree, settle_within=SETTLE_SEC
     return None
 
 
-# How many turns of three wheel notches the walk gives a screen to bring a control of MENUS into sight.
-SCROLL_TURNS = 12
+# How many wheel notches the walk gives a screen to bring a control of MENUS into sight.
+SCROLL_TURNS = 36
 
 
 def menu_faults(accessible, objects, switches, settle_seconds, walk_tree=walk, pointer=None):
