@@ -1,5 +1,6 @@
 #include "language.h"
 
+#include "app_locale.h"
 #include "settings.h"
 
 #include <QHash>
@@ -83,7 +84,20 @@ const QHash<QString, QString> &hungarianTranslations()
 
 void setLanguageSettings(Settings *settings)
 {
+    if (g_settings)
+        QObject::disconnect(g_settings, nullptr, &languageWatch(), nullptr);
     g_settings = settings;
+    if (settings)
+        QObject::connect(settings, &Settings::changed, &languageWatch(), [](const QString &key) {
+            if (key == QLatin1String(languageKey))
+                emit languageWatch().changed();
+        });
+}
+
+LanguageWatch &languageWatch()
+{
+    static LanguageWatch watch;
+    return watch;
 }
 
 void setPreferredLanguagesForTesting(std::optional<QStringList> languages)
@@ -122,6 +136,13 @@ bool hungarianInForce()
     const QStringList languages = preferredLanguages();
     const QString first = languages.isEmpty() ? QStringLiteral("en") : languages.first().toLower();
     return first.startsWith(u"hu");
+}
+
+QLocale appLocale()
+{
+    const QLocale::Language language = hungarianInForce() ? QLocale::Hungarian : QLocale::English;
+    const QLocale system = QLocale::system();
+    return system.language() == language ? system : QLocale(language);
 }
 
 QString bilingualText(const QString &english, const QString &hungarian)

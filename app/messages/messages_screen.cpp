@@ -2,6 +2,7 @@
 
 #include "app/client/api_client.h"
 #include "app/social/social_calls.h"
+#include "platform/app_locale.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 
@@ -55,6 +56,7 @@ MessagesScreen::MessagesScreen(Services services, QObject *parent)
         const qint64 viewer = m_api.user() ? m_api.user()->id : 0;
         if (viewer != m_viewer) {
             m_viewer = viewer;
+            m_threads.clear();
             m_rows.setItems({});
             setError({});
         }
@@ -76,6 +78,8 @@ MessagesScreen::MessagesScreen(Services services, QObject *parent)
         updatePolling();
     });
     connect(&m_rows, &KeyedListModelBase::countChanged, this, &MessagesScreen::loadingChanged);
+    // The times are written in the chosen language, and again when another is chosen.
+    connect(&languageWatch(), &LanguageWatch::changed, this, &MessagesScreen::showThreads);
 }
 
 MessagesScreen::~MessagesScreen() = default;
@@ -137,8 +141,8 @@ QCoro::Task<> MessagesScreen::refresh(std::stop_token stop)
 QCoro::Task<> MessagesScreen::loadThreads(std::stop_token stop)
 {
     try {
-        const QList<ChatThread> threads = co_await social::fetchThreads(m_api, stop);
-        m_rows.setItems(messages::conversationRows(threads, m_clock.now(), QLocale()));
+        m_threads = co_await social::fetchThreads(m_api, stop);
+        showThreads();
         setError({});
     } catch (const Failure &failure) {
         if (!stop.stop_requested())
@@ -146,6 +150,11 @@ QCoro::Task<> MessagesScreen::loadThreads(std::stop_token stop)
     }
     if (!stop.stop_requested())
         setLoading(false);
+}
+
+void MessagesScreen::showThreads()
+{
+    m_rows.setItems(messages::conversationRows(m_threads, m_clock.now(), appLocale()));
 }
 
 void MessagesScreen::setError(const QString &error)

@@ -123,12 +123,15 @@ private:
     QCoro::Task<> poll(std::stop_token stop);
     QCoro::Task<> refresh(std::stop_token stop);
     void updatePolling();
+    // The loaded conversations as rows, their times as of now.
+    void showThreads();
     void setError(const QString &error);
     void setLoading(bool loading);
 
     APIClient &m_api;
     Clock &m_clock;
     std::function<void(const QString &)> m_openChat;
+    QList<ChatThread> m_threads; // as the last load gave them
     ConversationListModel m_rows;
     bool m_loading = true;
     QString m_error;

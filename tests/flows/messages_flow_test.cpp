@@ -1,7 +1,7 @@
 // The conversation list in the real window of each layout against the stand-in: the hub's community
 // rows in their order, and its "Messages" row, with its unread count, leads to the list; a row opens its chat; the new
 // message sheet finds a friend by name and starts a conversation in the sheet, which the list shows once the sheet
-// closes; back on the hub the count is fetched again.
+// closes; back on the hub the count is fetched again. Under Magyar the rows say how long ago in Hungarian.
 
 #include "layout_flow.h"
 
@@ -11,6 +11,8 @@
 #include "app/navigation/navigation_stack.h"
 #include "app/navigation/navigator.h"
 #include "app/social/social_calls.h"
+#include "platform/language.h"
+#include "platform/settings.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -47,6 +49,13 @@ protected:
         }
         return 0;
     }
+    void openProfile()
+    {
+        if (GetParam().mode == OrvaneLayoutMode::WidePhone)
+            QmlServices::shell->select(QStringLiteral("Profile")); // the rail reaches below this low a window
+        else
+            openSection(QStringLiteral("Profile"));
+    }
     qint64 unreadAtService() { return await(social::fetchUnreadTotal(root->api(), {})).value_or(-1); }
 };
 
@@ -68,10 +77,7 @@ TEST_P(MessagesFlow, TheHubLeadsToTheConversationsAndTheSheetStartsOne)
     ASSERT_GE(unread, 2);
 
     // The hub's row carries the unread count, fetched as the hub came on screen.
-    if (GetParam().mode == OrvaneLayoutMode::WidePhone)
-        QmlServices::shell->select(QStringLiteral("Profile")); // the rail reaches below this low a window
-    else
-        openSection(QStringLiteral("Profile"));
+    openProfile();
     reveal(QStringLiteral("profile.list"), QStringLiteral("profile.messages"));
     ASSERT_TRUE(waitUntil([&] {
         return reportedName(window, QStringLiteral("profile.messages.badge"))
@@ -158,6 +164,46 @@ TEST_P(MessagesFlow, TheHubLeadsToTheConversationsAndTheSheetStartsOne)
                                : !findShownItem(window->contentItem(), QStringLiteral("profile.messages.badge"));
     }));
     EXPECT_TRUE(waitForAnswers());
+}
+
+// Magyar chosen in the settings, the conversation list writes how long ago the latest message came in
+// Hungarian, on the row and in what it reports.
+TEST_P(MessagesFlow, UnderMagyarTheConversationTimesReadInHungarian)
+{
+    APIClient &api = root->api();
+    ASSERT_TRUE(waitUntil([&] { return api.cookiesRestored() && api.authKind() != APIClient::AuthKind::Unknown; }));
+    await(api.signIn(standin->demoEmail(), standin->demoPassword(), {}));
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    standin->seedSocial(QJsonObject{
+        {"users", QJsonArray{QJsonObject{{"username", "mira"}}}},
+        {"messages", QJsonArray{QJsonObject{{"from", "mira"}, {"to", "demo"}, {"body", "ep 5?"}, {"at", start - 300}}}},
+    });
+
+    openProfile();
+    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.messages"));
+    clickAtRest(QStringLiteral("profile.messages"));
+    ASSERT_TRUE(waitUntil([&] { return top<MessagesScreen>() && !top<MessagesScreen>()->loading(); }));
+    const qint64 mira = threadWith(top<MessagesScreen>(), QStringLiteral("mira"));
+    ASSERT_GT(mira, 0);
+    const QString time = QStringLiteral("messages.time.") + QString::number(mira);
+    EXPECT_TRUE(textOf(time).endsWith(u" ago")) << textOf(time).toStdString();
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !top<MessagesScreen>(); }));
+
+    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.settings"));
+    clickAtRest(QStringLiteral("profile.settings"));
+    reveal(QStringLiteral("settings.form"), QStringLiteral("settings.language"));
+    clickAtRest(QStringLiteral("settings.language"));
+    click(QStringLiteral("settings.language.2"));
+    ASSERT_EQ(root->settings().text(QLatin1String(languageKey)), QStringLiteral("hungarian"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.messages"));
+    clickAtRest(QStringLiteral("profile.messages"));
+    ASSERT_TRUE(waitUntil([&] { return top<MessagesScreen>() && !top<MessagesScreen>()->loading(); }));
+    EXPECT_TRUE(waitUntil([&] { return textOf(time) == QStringLiteral("5 perccel ezelőtt"); }))
+        << textOf(time).toStdString();
+    EXPECT_TRUE(
+        reportedName(window, QStringLiteral("messages.row.") + QString::number(mira)).endsWith(u", 5 perccel ezelőtt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MessagesFlow, testing::ValuesIn(flowLayouts), flowLayoutName);

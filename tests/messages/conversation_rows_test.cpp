@@ -1,7 +1,10 @@
-// The conversation list's rules: the preview, the relative time in abbreviated units, and which texts of
-// the new message sheet's field are searched for.
+// The conversation list's rules: the preview, the relative time in abbreviated units and in the chosen
+// language, and which texts of the new message sheet's field are searched for.
 
 #include "app/messages/conversation_rows.h"
+#include "platform/app_locale.h"
+#include "platform/language.h"
+#include "platform/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,33 @@ TEST(ConversationRows, RelativeTimeTakesTheLargestUnitTheSpanFills)
     // In the viewer's language.
     EXPECT_NE(relativeTimeText(now.addSecs(-7200), now, QLocale(QLocale::Hungarian)), QStringLiteral("2 hr. ago"));
     EXPECT_FALSE(relativeTimeText(now.addSecs(-7200), now, QLocale(QLocale::Hungarian)).isEmpty());
+}
+
+TEST(ConversationRows, RelativeTimeIsWrittenInTheAppsLanguage)
+{
+    Settings settings{QString()}; // in memory only
+    setLanguageSettings(&settings);
+    const QDateTime now(QDate(2026, 5, 20), QTime(12, 0), Qt::UTC);
+    setAppLanguage(AppLanguage::Hungarian);
+    struct Case
+    {
+        qint64 secondsAgo;
+        QString text;
+    };
+    for (const Case &c :
+         {Case{31, "31 másodperccel ezelőtt"}, Case{5 * 60 + 59, "5 perccel ezelőtt"},
+          Case{3 * 3600, "3 órával ezelőtt"}, Case{86400 + 10, "1 napja"}, Case{15 * 86400, "2 héttel ezelőtt"},
+          Case{60 * 86400, "2 hónappal ezelőtt"}, Case{400 * 86400, "1 évvel ezelőtt"}, Case{-120, "2 perc múlva"}})
+        EXPECT_EQ(relativeTimeText(now.addSecs(-c.secondsAgo), now, appLocale()), c.text) << c.secondsAgo;
+
+    // On a Hungarian desktop English chosen wins, and following the system writes Hungarian.
+    setPreferredLanguagesForTesting(QStringList{QStringLiteral("hu-HU")});
+    setAppLanguage(AppLanguage::English);
+    EXPECT_TRUE(relativeTimeText(now.addSecs(-31), now, appLocale()).endsWith(u" ago"));
+    setAppLanguage(AppLanguage::System);
+    EXPECT_EQ(relativeTimeText(now.addSecs(-300), now, appLocale()), QStringLiteral("5 perccel ezelőtt"));
+    setPreferredLanguagesForTesting(std::nullopt);
+    setLanguageSettings(nullptr);
 }
 
 TEST(ConversationRows, RowsKeepTheServicesOrderAndLeaveTheTimeOutWithoutOne)

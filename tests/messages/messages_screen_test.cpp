@@ -7,6 +7,8 @@
 
 #include "app/messages/messages_screen.h"
 #include "app/navigation/window_cover.h"
+#include "platform/language.h"
+#include "platform/settings.h"
 #include "platform/task_scope.h"
 
 #include <QJsonArray>
@@ -75,6 +77,33 @@ protected:
 };
 
 } // namespace
+
+TEST_F(MessagesTest, TheTimesFollowTheChosenLanguageWithoutAReload)
+{
+    Settings settings{QString()}; // in memory only
+    setLanguageSettings(&settings);
+    setAppLanguage(AppLanguage::English);
+    seedPeople();
+    makeScreen();
+    screen->setShown(true);
+    ASSERT_TRUE(waitUntil([&] { return !screen->loading(); }));
+    unwind();
+    const qsizetype loads = logged("/api/messages/threads");
+    EXPECT_TRUE(screen->rows()->at(0).timeText.endsWith(u" ago")) << screen->rows()->at(0).timeText.toStdString();
+
+    setAppLanguage(AppLanguage::Hungarian);
+    EXPECT_EQ(screen->rows()->at(0).timeText, QStringLiteral("4 perccel ezelőtt"));
+    EXPECT_EQ(screen->rows()->at(1).timeText, QStringLiteral("2 órával ezelőtt"));
+    EXPECT_EQ(screen->rows()
+                  ->data(screen->rows()->index(0), ListTraits<messages::ConversationRow>::Spoken)
+                  .toString()
+                  .endsWith(u", 4 perccel ezelőtt"),
+              true);
+    setAppLanguage(AppLanguage::English);
+    EXPECT_TRUE(screen->rows()->at(0).timeText.endsWith(u" ago"));
+    EXPECT_EQ(logged("/api/messages/threads"), loads);
+    setLanguageSettings(nullptr);
+}
 
 TEST_F(MessagesTest, ConversationsLoadWhileShownEveryEightSecondsFromTheEndOfARound)
 {
