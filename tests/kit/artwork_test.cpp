@@ -1,5 +1,6 @@
-// The cover artwork in a window of its own against the stand-in: a cover that came empty is asked for again
-// when the artwork shows again, as a card back in sight or a page shown again does.
+// The remote artworks (covers and round avatars) in a window of their own against the stand-in: a picture
+// that came empty is asked for again when the artwork shows again, as a card back in sight or a page shown
+// again does.
 
 #include "standin_process.h"
 #include "test_support.h"
@@ -30,7 +31,15 @@ Q_IMPORT_QML_PLUGIN(Orvane_KitPlugin)
 using namespace orvane;
 using namespace orvane::test;
 
-TEST(CoverArtwork, AnEmptyCoverIsAskedForAgainWhenTheArtworkShowsAgain)
+// The artworks that show a remote picture, by their QML type.
+class RemoteArtwork : public ::testing::TestWithParam<const char *>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Kit, RemoteArtwork, ::testing::Values("AnimeArtwork", "RoundArtwork"),
+                         [](const auto &info) { return std::string(info.param); });
+
+TEST_P(RemoteArtwork, AnEmptyPictureIsAskedForAgainWhenTheArtworkShowsAgain)
 {
     Settings settings{QString()};
     OrvanePaletteStore palette{settings, nullptr};
@@ -64,9 +73,9 @@ TEST(CoverArtwork, AnEmptyCoverIsAskedForAgainWhenTheArtworkShowsAgain)
     QQmlComponent component(&engine);
     component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport Orvane.Kit\n"
                                      "Window {\n    width: 200; height: 300; visible: true\n"
-                                     "    AnimeArtwork { objectName: \"art\"; width: 120; height: 180; "
-                                     "source: \"%1\" }\n}\n")
-                          .arg(cover.toString(QUrl::FullyEncoded))
+                                     "    %1 { objectName: \"art\"; width: 120; height: 180; "
+                                     "source: \"%2\" }\n}\n")
+                          .arg(QLatin1String(GetParam()), cover.toString(QUrl::FullyEncoded))
                           .toUtf8(),
                       QUrl::fromLocalFile(testHome() + u"/Probe.qml"_qs));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
@@ -78,16 +87,22 @@ TEST(CoverArtwork, AnEmptyCoverIsAskedForAgainWhenTheArtworkShowsAgain)
     for (QQuickItem *child : artwork->childItems())
         picture = child->inherits("QQuickImage") ? child : picture;
     ASSERT_TRUE(picture);
+    QQuickItem *placeholder = nullptr;
+    for (QQuickItem *child : artwork->childItems())
+        placeholder = child != picture ? child : placeholder;
+    ASSERT_TRUE(placeholder);
     const auto settled = [&] { return picture->property("status").toInt() == 1; }; // Image.Ready
     const auto drawn = [&] { return settled() && picture->property("implicitWidth").toReal() > 0; };
 
     ASSERT_TRUE(waitUntil([&] { return asked() == 1 && settled(); }));
     EXPECT_FALSE(drawn());
+    EXPECT_TRUE(placeholder->isVisible()) << "an empty picture shows the placeholder";
     // Showing it again asks once more, and draws it.
     artwork->setVisible(false);
     artwork->setVisible(true);
     ASSERT_TRUE(waitUntil(drawn));
     EXPECT_EQ(asked(), 2);
+    EXPECT_FALSE(placeholder->isVisible());
     // A drawn cover is not asked for again.
     artwork->setVisible(false);
     artwork->setVisible(true);

@@ -151,11 +151,17 @@ Host::~Host()
     stop();
 }
 
-int Host::bind(const std::string &address)
+int Host::bind(const std::string &address, int port)
 {
     if (!m_server.is_valid())
         return -1;
-    m_port = m_server.bind_to_any_port(address);
+    // Only an address in TIME_WAIT may be taken again: the library's default also lets a second stand-in
+    // listen on a port another one holds, and the kernel would then share the connections between them.
+    m_server.set_socket_options([](int socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    m_port = port > 0 && m_server.bind_to_port(address, port) ? port : m_server.bind_to_any_port(address);
     return m_port;
 }
 

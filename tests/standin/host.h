@@ -33,8 +33,8 @@ public:
     Host(const Host &) = delete;
     Host &operator=(const Host &) = delete;
 
-    // Binds to `address` on a free port; returns the port, or -1.
-    int bind(const std::string &address);
+    // Binds to `address` on `port` when it is given and free, else on any free port; returns the port, or -1.
+    int bind(const std::string &address, int port = 0);
     void setRoute(Route route) { m_route = std::move(route); }
     void setStreamRoute(StreamRoute route) { m_streamRoute = std::move(route); }
     // Serves on a thread of its own until stop(); throws std::system_error when that thread cannot be made.

@@ -19,6 +19,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 
 #include <atomic>
@@ -81,6 +84,24 @@ bool writeAtomically(const QString &path, const QByteArray &content)
         return false;
     file.write(content);
     return file.commit();
+}
+
+// The ports the hosts had on the last run in this folder, by host name. The app keeps what it was sent
+// (a saved catalogue, a search index, the pictures' addresses in them) across launches, as it does with
+// the service's lasting addresses: a host that came back on another port would leave those dead.
+QHash<QString, int> savedPorts(const QString &path)
+{
+    QHash<QString, int> ports;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ports;
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        const int port = it.value().toInt();
+        if (port > 0 && port < 65536)
+            ports.insert(it.key(), port);
+    }
+    return ports;
 }
 
 QByteArray shellLine(const char *name, const QString &value)
@@ -176,14 +197,26 @@ int main(int argc, char **argv)
     standin::Host badCertificate(QStringLiteral("badcert"), certificates.untrustedLeaf.certificate.get(),
                                  certificates.untrustedLeaf.key.get(), faults, log, stopping);
 
-    const int servicePort = service.bind("127.0.0.1");
-    const int anilistPort = anilist.bind("127.0.0.2");
-    const int mediaPort = media.bind("127.0.0.3");
-    const int badPort = badCertificate.bind("127.0.0.4");
+    // Each host comes back on its port of the last run in this folder while that port is free.
+    const QString portsFile = dir + QStringLiteral("/ports.json");
+    const QHash<QString, int> lastPorts = savedPorts(portsFile);
+    const int servicePort = service.bind("127.0.0.1", lastPorts.value(QStringLiteral("service")));
+    const int anilistPort = anilist.bind("127.0.0.2", lastPorts.value(QStringLiteral("anilist")));
+    const int mediaPort = media.bind("127.0.0.3", lastPorts.value(QStringLiteral("media")));
+    const int badPort = badCertificate.bind("127.0.0.4", lastPorts.value(QStringLiteral("badcert")));
     // MangaDex has an address of its own: cookies ignore ports, so only another host keeps the service's away.
-    const int mangadexPort = mangadex.bind("127.0.0.5");
+    const int mangadexPort = mangadex.bind("127.0.0.5", lastPorts.value(QStringLiteral("mangadex")));
     if (servicePort < 0 || anilistPort < 0 || mediaPort < 0 || badPort < 0 || mangadexPort < 0) {
         std::cerr << "orvane-standin: could not listen on the loopback addresses\n";
+        return 1;
+    }
+    const QJsonObject ports{{QStringLiteral("service"), servicePort},
+                            {QStringLiteral("anilist"), anilistPort},
+                            {QStringLiteral("media"), mediaPort},
+                            {QStringLiteral("badcert"), badPort},
+                            {QStringLiteral("mangadex"), mangadexPort}};
+    if (!writeAtomically(portsFile, QJsonDocument(ports).toJson(QJsonDocument::Compact))) {
+        std::cerr << "orvane-standin: cannot write " << portsFile.toStdString() << "\n";
         return 1;
     }
     const standin::Addresses addresses{

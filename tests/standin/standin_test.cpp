@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkCookie>
 #include <QTemporaryFile>
 #include <QTimeZone>
@@ -131,6 +132,32 @@ TEST_F(StandinTest, WritesItsAddressesAndServesOnlyOverTrustedTls)
 
     EXPECT_EQ(service(QStringLiteral("/api/hu-catalog")).status, 200);
     EXPECT_EQ(attempt(standin.badCertificateUrl()).failure, TransferFailure::Kind::InsecureConnection);
+}
+
+TEST_F(StandinTest, ComesBackOnTheSameAddressesInItsFolder)
+{
+    // The app keeps the addresses it was sent (a saved catalogue's covers) across launches; a stand-in
+    // that came back elsewhere would leave every saved picture refused.
+    const std::vector<QUrl> before{standin.serviceUrl(), standin.anilistUrl(), standin.mangadexUrl(),
+                                   standin.mediaUrl(), standin.badCertificateUrl()};
+    standin.restart();
+    const std::vector<QUrl> after{standin.serviceUrl(), standin.anilistUrl(), standin.mangadexUrl(), standin.mediaUrl(),
+                                  standin.badCertificateUrl()};
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(service(QStringLiteral("/api/hu-catalog")).status, 200);
+
+    // A port another program holds by then is given up for a free one: the stand-in still comes up.
+    StandinProcess other;
+    const QUrl held = other.mediaUrl();
+    ASSERT_TRUE(held.port() > 0);
+    QFile ports(standin.dir() + QStringLiteral("/ports.json"));
+    ASSERT_TRUE(ports.open(QIODevice::WriteOnly));
+    ports.write(QJsonDocument(QJsonObject{{QStringLiteral("media"), held.port()}}).toJson());
+    ports.close();
+    standin.restart();
+    EXPECT_NE(standin.mediaUrl().port(), held.port());
+    EXPECT_GT(standin.mediaUrl().port(), 0);
+    EXPECT_EQ(service(QStringLiteral("/api/hu-catalog")).status, 200);
 }
 
 TEST_F(StandinTest, KeepsCookieSessionsWatchlistsAndCredits)

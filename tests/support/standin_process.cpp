@@ -33,7 +33,12 @@ void StandinProcess::start(const QStringList &arguments)
     m_process.setProgram(QStringLiteral(ORVANE_STANDIN_PROGRAM));
     m_process.setArguments(QStringList{QStringLiteral("--dir"), m_dir} + arguments);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.setStandardOutputFile(m_dir + QStringLiteral("/stdout.log"));
+    launch();
+}
+
+void StandinProcess::launch()
+{
+    m_process.setStandardOutputFile(m_dir + QStringLiteral("/stdout.log"), QIODevice::Append);
     m_process.start();
     const QString envFile = m_dir + QStringLiteral("/env");
     const bool up = waitUntil([&] { return QFile::exists(envFile) || m_process.state() == QProcess::NotRunning; },
@@ -65,10 +70,23 @@ void StandinProcess::start(const QStringList &arguments)
 
 StandinProcess::~StandinProcess()
 {
+    end();
+}
+
+void StandinProcess::end()
+{
     m_process.terminate();
     if (!m_process.waitForFinished(5000))
         m_process.kill();
     m_process.waitForFinished(2000);
+}
+
+void StandinProcess::restart()
+{
+    end();
+    QFile::remove(m_dir + QStringLiteral("/env"));
+    m_env.clear();
+    launch();
 }
 
 void StandinProcess::exportEnvironment() const

@@ -38,6 +38,8 @@ public:
     ~StandinProcess();
 
     QString dir() const { return m_dir; }
+    // Ends the stand-in and starts it again in the same folder, as a second launch of the app's run does.
+    void restart();
     qint64 processId() const { return m_process.processId(); }
     QUrl serviceUrl() const { return m_env.value(QStringLiteral("ORVANE_SERVICE_URL")); }
     QUrl anilistUrl() const { return m_env.value(QStringLiteral("ORVANE_ANILIST_URL")); }
@@ -92,6 +94,9 @@ public:
 
 private:
     void start(const QStringList &arguments);
+    // Starts the program as set up in the folder, and reads the addresses it writes there.
+    void launch();
+    void end();
     QByteArray control(const QByteArray &method, const QString &path, const QByteArray &body);
 
     QString m_dir;
