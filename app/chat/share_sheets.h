@@ -9,7 +9,7 @@
 
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 namespace orvane {
 
@@ -53,6 +53,14 @@ QString episodesText(qint64 episodes);
 QString inviteCode(const QString &typed);
 
 } // namespace chat
+
+// The picker's list as QML sees it: a model of rows, never made by QML.
+struct SharePickListForeign
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::KeyedListModelBase)
+    QML_ANONYMOUS
+};
 
 class EpisodeSharePickerModel : public QObject
 {
