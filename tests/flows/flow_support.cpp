@@ -417,11 +417,11 @@ void Flow::expectContentUpToTheCollapsedBar(const QString &scroller, qreal conte
         return window->grabWindow();
     };
     // What the strip under the bar shows at one offset is what the top of the body showed with the content
-    // a strip lower. The offsets step by less than a row, since a row that straddles the view's top reaches
-    // into the strip on its own.
+    // a strip lower. The offsets step by less than a row and run on past a tall card's height, since a row
+    // that straddles the view's top reaches into the strip on its own.
     int inked = 0;
     int matching = 0;
-    for (qreal offset = contentY; offset <= contentY + 120; offset += 6) {
+    for (qreal offset = contentY; offset <= contentY + 320; offset += 8) {
         const QImage lower = shownAt(offset - strip);
         const QImage shown = shownAt(offset);
         const QPointF origin = page->mapToScene(QPointF(0, 56));
@@ -437,8 +437,8 @@ void Flow::expectContentUpToTheCollapsedBar(const QString &scroller, qreal conte
         }
     }
     ASSERT_GT(inked, 100) << "the content shows too little to tell";
-    EXPECT_GE(matching, 0.9 * inked) << matching << " of " << inked
-                                     << " points where content shows match it in the strip under the bar";
+    EXPECT_GE(matching, 0.98 * inked) << matching << " of " << inked
+                                      << " points where content shows match it in the strip under the bar";
 }
 
 QPoint Flow::centreOf(const QString &name)

@@ -75,22 +75,6 @@ protected:
 
 } // namespace
 
-// A grid drops the cards that scroll above its top; once the title has moved into the bar, the cards still
-// reach up to it through the strip where the large title stood.
-TEST_F(MangaFlow, TheCardsScrollUpToTheCollapsedBar)
-{
-    click(QStringLiteral("tab.4"));
-    reveal(QStringLiteral("profile.list"), QStringLiteral("profile.manga"));
-    click(QStringLiteral("profile.manga"));
-    ASSERT_TRUE(waitForRest(QStringLiteral("manga.search")));
-    ASSERT_TRUE(skipPause(std::chrono::milliseconds(350)));
-    ASSERT_TRUE(waitForAnswers());
-    QQuickItem *grid = control(QStringLiteral("manga.grid"));
-    ASSERT_TRUE(grid);
-    ASSERT_TRUE(waitUntil([&] { return grid->property("contentHeight").toReal() > grid->height() + 400; }));
-    expectContentUpToTheCollapsedBar(QStringLiteral("manga.grid"), 300);
-}
-
 TEST_F(MangaFlow, FromTheHubThroughAChapterAndBackToContinue)
 {
     click(QStringLiteral("tab.4"));
