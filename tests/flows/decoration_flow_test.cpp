@@ -281,6 +281,12 @@ TEST_F(PickerFlow, EveryRouteToATilesMenuStarsAndUnstarsIt)
     }
 }
 
+// Once the title has moved into the bar, the shop's cards scroll on up to it.
+TEST_F(ShopFlow, TheCardsScrollUpToTheCollapsedBar)
+{
+    expectContentUpToTheCollapsedBar(QStringLiteral("shop.list"), 400);
+}
+
 TEST_F(ShopFlow, ACodeRedeemedWithTheServiceRaisesTheBalance)
 {
     await(root->api().signIn(standin->demoEmail(), standin->demoPassword(), {}));
@@ -482,16 +488,7 @@ TEST_F(StatisticsFlow, TheBackdropLiesUnderTheTitleBarInEitherPalette)
 // title stood shows them, not an empty band of the backdrop.
 TEST_F(StatisticsFlow, TheCardsScrollUpToTheCollapsedBar)
 {
-    control(QStringLiteral("stats.scroll"))->setProperty("contentY", 400);
-    ASSERT_TRUE(control(QStringLiteral("navigation.title")));
-    const QImage shown = window->grabWindow();
-    int cards = 0;
-    int all = 0;
-    for (int y = 60; y < 100; y += 4) {
-        for (int x = 20; x < shown.width() - 20; x += 4, ++all)
-            cards += isBackdrop(shown.pixelColor(x, y)) ? 0 : 1;
-    }
-    EXPECT_GT(cards, all / 4) << cards << " of " << all;
+    expectContentUpToTheCollapsedBar(QStringLiteral("stats.scroll"), 400);
 }
 
 TEST_F(StatisticsFlow, ShowsTheLevelOfAFreshLedger)

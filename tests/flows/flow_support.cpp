@@ -393,6 +393,54 @@ void Flow::expectTitleBarHidesWhatScrolls(const QString &scroller)
     EXPECT_EQ(topRowsAt(scroller, 337, 56), bar);
 }
 
+void Flow::expectContentUpToTheCollapsedBar(const QString &scroller, qreal contentY)
+{
+    QQuickItem *view = control(scroller);
+    ASSERT_TRUE(view) << scroller.toStdString();
+    view->setProperty("contentY", contentY);
+    QQuickItem *title = control(QStringLiteral("navigation.title"));
+    ASSERT_TRUE(title) << "the title has not moved into the bar";
+    QQuickItem *page = title;
+    while (page && !page->property("barHeight").isValid())
+        page = page->parentItem();
+    ASSERT_TRUE(page);
+    const qreal strip = page->property("barHeight").toReal() - 56;
+    ASSERT_GT(strip, 8) << "the page has no large title";
+    const QColor own = page->property("background").value<QColor>();
+    const auto near = [](const QColor &one, const QColor &other) {
+        return std::abs(one.red() - other.red()) <= 3 && std::abs(one.green() - other.green()) <= 3
+            && std::abs(one.blue() - other.blue()) <= 3;
+    };
+    const auto shownAt = [&](qreal offset) {
+        view->setProperty("contentY", offset);
+        EXPECT_TRUE(waitForRest(view)) << "the content at " << offset << " has not settled";
+        return window->grabWindow();
+    };
+    // What the strip under the bar shows at one offset is what the top of the body showed with the content
+    // a strip lower. The offsets step by less than a row and run on past a tall card's height, since a row
+    // that straddles the view's top reaches into the strip on its own.
+    int inked = 0;
+    int matching = 0;
+    for (qreal offset = contentY; offset <= contentY + 320; offset += 8) {
+        const QImage lower = shownAt(offset - strip);
+        const QImage shown = shownAt(offset);
+        const QPointF origin = page->mapToScene(QPointF(0, 56));
+        for (qreal y = 4; y < strip - 4; y += 2) {
+            for (qreal x = 20; x < page->width() - 20; x += 4) {
+                const QColor there = shown.pixelColor((origin + QPointF(x, y)).toPoint());
+                const QColor before = lower.pixelColor((origin + QPointF(x, y + strip)).toPoint());
+                if (near(there, own) && near(before, own))
+                    continue;
+                ++inked;
+                matching += near(there, before) ? 1 : 0;
+            }
+        }
+    }
+    ASSERT_GT(inked, 100) << "the content shows too little to tell";
+    EXPECT_GE(matching, 0.98 * inked) << matching << " of " << inked
+                                      << " points where content shows match it in the strip under the bar";
+}
+
 QPoint Flow::centreOf(const QString &name)
 {
     QQuickItem *item = control(name);

@@ -169,6 +169,10 @@ protected:
     // In the light palette, where dark text coming through would show most, moving the rows of `scroller`
     // on under the page's title bar leaves the bar as drawn.
     void expectTitleBarHidesWhatScrolls(const QString &scroller);
+    // Once `scroller` has scrolled to `contentY` and on, and the page's large title has moved into its bar,
+    // the strip where the title stood shows the content that scrolls there, not an empty band of the
+    // page's own colour.
+    void expectContentUpToTheCollapsedBar(const QString &scroller, qreal contentY);
 
     FlowClock clock;
     std::unique_ptr<QmlWarnings> warnings;

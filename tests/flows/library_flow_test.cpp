@@ -201,6 +201,25 @@ TEST_F(HistorySearchFlow, ASearchThatEmptiesTheListLeavesNoRowHalfMade)
     EXPECT_TRUE(waitUntil([&] { return list->property("count").toInt() == 24; }));
 }
 
+// A list drops the rows that scroll above its top; once the title has moved into the bar, the rows still
+// reach up to it through the strip where the large title stood.
+TEST_F(HistoryFlow, TheRowsScrollUpToTheCollapsedBar)
+{
+    window->resize(390, 844);
+    EXPECT_TRUE(waitUntil([&] { return root->catalog().titles().size() >= 24; }));
+    const QList<Anime> titles = root->catalog().titles();
+    for (int i = 0; i < 24; ++i)
+        root->library().recordWatch(titles.at(i), 1, QStringLiteral("hun"), 60, 1440, false);
+    QQuickItem *list = control(QStringLiteral("history.list"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitUntil([&] { return list->property("contentHeight").toReal() > 2 * list->height(); }));
+    for (const char *mode : {"light", "dark"}) {
+        SCOPED_TRACE(mode);
+        usePalette(mode);
+        expectContentUpToTheCollapsedBar(QStringLiteral("history.list"), 300);
+    }
+}
+
 TEST_F(HistoryFlow, RowsShowTheirLineAndGoBySwipeAndByRightClick)
 {
     EXPECT_TRUE(control(QStringLiteral("history.empty")));

@@ -26,7 +26,6 @@ NavigationPage {
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 16
-        clip: true
         spacing: 10
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds

@@ -31,7 +31,6 @@ NavigationPage {
 
         objectName: "studio8.scroll"
         anchors.fill: parent
-        clip: true
         columnTop: 16
         spacing: 22
 

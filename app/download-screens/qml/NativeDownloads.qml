@@ -50,7 +50,6 @@ NavigationPage {
         activeFocusOnTab: true
         keyNavigationEnabled: true
         boundsBehavior: Flickable.StopAtBounds
-        clip: true
         model: page.screen ? page.screen.rows : null
 
         delegate: DownloadRow {

@@ -52,7 +52,6 @@ NavigationPage {
         anchors.top: error.visible ? error.bottom : parent.top
         anchors.bottom: parent.bottom
         visible: page.screen.signedIn
-        clip: true
         refresher: page.screen.refresher
         model: page.screen.rows
         delegate: ConversationRow {

@@ -29,7 +29,6 @@ NavigationPage {
         id: form
 
         anchors.fill: parent
-        clip: true
         columnTop: 12
         spacing: 22
 

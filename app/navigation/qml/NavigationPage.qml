@@ -28,6 +28,8 @@ FocusScope {
     readonly property bool collapsed: !page.lifecycle.largeTitle || (page.flickable !== null && page.flickable.contentY > 30)
     // A large title that needs a second line makes the bar taller by that line.
     readonly property real barHeight: page.barHidden ? 0 : page.lifecycle.largeTitle ? 104 + largeTitle.implicitHeight * (1 - 1 / Math.max(1, largeTitle.lineCount)) : 56
+    // The page's flickable when it is a list or a grid.
+    readonly property Flickable itemView: page.flickable !== null && "displayMarginBeginning" in page.flickable ? page.flickable : null
     // Where the page under the top one waits.
     readonly property real coveredX: -page.width * 0.3
 
@@ -174,6 +176,15 @@ FocusScope {
 
         anchors.fill: parent
         anchors.topMargin: page.barHeight
+    }
+    // A list or a grid drops the rows that scroll above its top, so one that begins where the body does
+    // draws its rows on up through the strip the large title leaves: they pass under the title while it is
+    // large and show below the bar once it has moved in. One with something above it in the body keeps to
+    // its own top, which the bar does not follow.
+    Binding {
+        target: page.itemView
+        property: "displayMarginBeginning"
+        value: page.itemView !== null && page.itemView.parent === body && page.itemView.y <= 0 ? page.barHeight - 56 : 0
     }
     FocusScroller {
         flickable: page.flickable
