@@ -76,6 +76,13 @@ protected:
         return {};
     }
 
+    // Whether the service comes to store `value` under `key` for the title: a post is counted as it
+    // arrives, and may still be on its way into the store when it is counted.
+    bool storedAs(QStringView key, const QJsonValue &value)
+    {
+        return test::waitUntil([&] { return stored().value(key) == value; });
+    }
+
     qint64 animeId = 0;
     TaskScope tasks;
     std::unique_ptr<test::PlayingFixture> playing;
@@ -91,13 +98,14 @@ TEST_F(ProgressSyncTest, PostsEachNewStepFromTheTenthSecondAndOnceOnClosing)
     tick({10, 12, 20, 29.9, 30, 31, 45});
     EXPECT_TRUE(postsReach(2));
     EXPECT_EQ(progress.syncedBucket(), 1);
-    EXPECT_EQ(stored().value(u"time").toDouble(), 30);
+    EXPECT_TRUE(storedAs(u"time", 30));
 
     // A seek back into an earlier step posts it again.
     tick({200, 40});
     EXPECT_TRUE(postsReach(4));
     progress.finish();
     EXPECT_TRUE(postsReach(5));
+    EXPECT_TRUE(storedAs(u"time", 40));
     const QJsonObject last = stored();
     EXPECT_EQ(last.value(u"episode").toInteger(), 2);
     EXPECT_EQ(last.value(u"time").toDouble(), 40);
@@ -155,7 +163,7 @@ TEST_F(ProgressSyncTest, AFailureStaysShownAfterALaterSuccess)
 
     tick({31});
     EXPECT_TRUE(postsReach(2));
-    EXPECT_EQ(stored().value(u"time").toDouble(), 31);
+    EXPECT_TRUE(storedAs(u"time", 31));
     EXPECT_EQ(progress.saveMessage(), failure);
 
     // A reply that is not a JSON object fails too.
@@ -175,7 +183,7 @@ TEST_F(ProgressSyncTest, AnEndedEpisodeIsCompletedAndTheNextRouteStartsOver)
     ASSERT_EQ(playing->playback->phase(), PlaybackPhase::Ended);
     progress.finish();
     EXPECT_TRUE(postsReach(2));
-    EXPECT_EQ(stored().value(u"completed").toBool(), true);
+    EXPECT_TRUE(storedAs(u"completed", true));
 
     playing->playback->load(test::onlineRoute(animeId, 2));
     EXPECT_EQ(progress.syncedBucket(), -1);
@@ -183,7 +191,7 @@ TEST_F(ProgressSyncTest, AnEndedEpisodeIsCompletedAndTheNextRouteStartsOver)
     playing->player.setTimeControl(MediaPlayer::TimeControl::Playing);
     tick({5, 11});
     EXPECT_TRUE(postsReach(3));
-    EXPECT_EQ(stored().value(u"episode").toInteger(), 2);
+    EXPECT_TRUE(storedAs(u"episode", 2));
 }
 
 } // namespace
