@@ -134,7 +134,8 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
         : m_manager->sendCustomRequest(networkRequest, request.method, request.body);
     // The manager deletes its replies when it goes: a frame that unwinds only after that (stopped together
     // with the objects around it, and resumed on a later turn of the event loop) leaves the reply alone.
-    const auto releaseReply = qScopeGuard([reply = QPointer<QNetworkReply>(raw)] {
+    const QPointer<QNetworkReply> reply(raw);
+    const auto releaseReply = qScopeGuard([reply] {
         if (reply) {
             abortIfRunning(reply);
             reply->deleteLater();
@@ -240,6 +241,10 @@ QCoro::Task<TransferReply> Transfer::send(TransferRequest request, std::stop_tok
     total.stop();
     gather.stop();
     throwIfStopped(stop);
+    // The manager aborts and deletes its replies when it goes: a reply gone, or aborted by nobody here, is
+    // a transfer given up with the objects around it, never a reply to read.
+    if (!reply || (abort == Abort::None && raw->error() == QNetworkReply::OperationCanceledError))
+        throw Cancelled();
 
     // Whatever was buffered after the last piece taken.
     if (abort == Abort::None && raw->bytesAvailable() > 0)

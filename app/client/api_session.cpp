@@ -195,12 +195,12 @@ QCoro::Task<> APIClient::validateSession(std::stop_token stop)
     } catch (...) {
         failure = std::current_exception();
     }
-    // A reply that arrives after a sign-out, or into a stopped task, changes nothing.
-    if (epoch != m_sessionEpoch || stop.stop_requested() || (failure && isCancellation(failure))) {
-        if (failure && isCancellation(failure))
-            std::rethrow_exception(failure);
+    // A cancelled fetch may have gone with this client: it touches nothing. A reply that arrives after a
+    // sign-out, or into a stopped task, changes nothing.
+    if (failure && isCancellation(failure))
+        std::rethrow_exception(failure);
+    if (epoch != m_sessionEpoch || stop.stop_requested())
         co_return;
-    }
     if (failure) {
         setAuthState(isSessionRefusal(failure) ? AuthState{AuthKind::SessionExpired}
                                                : AuthState{AuthKind::Error, std::nullopt, textOf(failure)});
