@@ -2,16 +2,12 @@
 // that came empty is asked for again when the artwork shows again, as a card back in sight or a page shown
 // again does.
 
+#include "kit_services.h"
 #include "standin_process.h"
 #include "test_support.h"
 
-#include "app/kit/boot_animation.h"
-#include "app/kit/kit_types.h"
 #include "app/kit/remote_images.h"
-#include "app/theme/motion_settings.h"
-#include "app/theme/palette_store.h"
 #include "platform/clock.h"
-#include "platform/settings.h"
 #include "platform/transfer.h"
 
 #include <QBuffer>
@@ -41,17 +37,13 @@ INSTANTIATE_TEST_SUITE_P(Kit, RemoteArtwork, ::testing::Values("AnimeArtwork", "
 
 TEST_P(RemoteArtwork, AnEmptyPictureIsAskedForAgainWhenTheArtworkShowsAgain)
 {
-    Settings settings{QString()};
-    OrvanePaletteStore palette{settings, nullptr};
-    MotionSettings motion{settings, nullptr};
-    ManualClock clock;
-    BootAnimation boot{false, clock};
-    KitInstall kit{palette, motion, boot};
+    test::KitServices services;
     StandinProcess standin;
     Transfer transfer;
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId), new RemoteImageProvider(transfer, clock));
+    engine.addImageProvider(QLatin1String(RemoteImageProvider::providerId),
+                            new RemoteImageProvider(transfer, services.clock));
 
     // The cover fails once, then is there.
     QUrl cover = standin.mediaUrl();

@@ -2,15 +2,10 @@
 // long it is and wherever the page is scrolled, places each row where a column of all of them would, and
 // keeps Tab walking its rows top to bottom after the page has scrolled back and forth.
 
+#include "kit_services.h"
 #include "test_support.h"
 
-#include "app/kit/boot_animation.h"
-#include "app/kit/kit_types.h"
 #include "app/kit/list_window.h"
-#include "app/theme/motion_settings.h"
-#include "app/theme/palette_store.h"
-#include "platform/clock.h"
-#include "platform/settings.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -118,12 +113,7 @@ protected:
         return row->mapToItem(content, QPointF(0, 0)).y();
     }
 
-    Settings settings{QString()};
-    OrvanePaletteStore palette{settings, nullptr};
-    MotionSettings motion{settings, nullptr};
-    ManualClock clock;
-    BootAnimation boot{false, clock};
-    KitInstall kit{palette, motion, boot};
+    test::KitServices services;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
     QQuickItem *page = nullptr;

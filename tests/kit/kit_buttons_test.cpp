@@ -2,15 +2,10 @@
 // focused from the keyboard, pressed with Space, Return and the keypad's Enter and by the accessible press
 // action, and must report one click for each. Buttons made by hand elsewhere are held to the same keys.
 
+#include "kit_services.h"
 #include "test_support.h"
 
 #include "app/kit/accessible_states.h"
-#include "app/kit/boot_animation.h"
-#include "app/kit/kit_types.h"
-#include "app/theme/motion_settings.h"
-#include "app/theme/palette_store.h"
-#include "platform/clock.h"
-#include "platform/settings.h"
 
 #include <QAccessible>
 #include <QDirIterator>
@@ -112,12 +107,7 @@ protected:
         engine.addImportPath(QStringLiteral("qrc:/"));
     }
 
-    Settings settings{QString()};
-    OrvanePaletteStore palette{settings, nullptr};
-    MotionSettings motion{settings, nullptr};
-    ManualClock clock;
-    BootAnimation boot{false, clock};
-    KitInstall kit{palette, motion, boot};
+    test::KitServices services;
     QQmlEngine engine;
 };
 
