@@ -4,8 +4,6 @@
 #include "app/theme/layout_preferences.h"
 #include "platform/clock.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 
@@ -37,17 +35,6 @@ double heroTiltAngle(double drag, bool tiltActive)
     if (!tiltActive || drag == 0 || !std::isfinite(drag))
         return 0;
     return std::clamp(drag, -120.0, 120.0) / 30.0;
-}
-
-QString cleanedSynopsis(const QString &synopsis)
-{
-    static const QRegularExpression markup(QStringLiteral("<[^>]+>"));
-    QString text = synopsis;
-    text.remove(markup);
-    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    text.replace(QLatin1String("&#039;"), QLatin1String("'"));
-    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    return text;
 }
 
 HeroCarousel::HeroCarousel(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock) {}
@@ -98,7 +85,7 @@ QString HeroCarousel::yearText() const
 
 QString HeroCarousel::synopsis() const
 {
-    return cleanedSynopsis(anime().synopsis);
+    return cleanSynopsis(anime().synopsis);
 }
 
 void HeroCarousel::setSlide(int slide)

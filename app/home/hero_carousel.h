@@ -27,8 +27,6 @@ double heroHeight(bool compactHeight, bool widePhone);
 double heroTiltProgress(double drag, bool tiltActive);
 // Degrees about the vertical axis, at most 4 either way.
 double heroTiltAngle(double drag, bool tiltActive);
-// The synopsis without its markup and with the three entities the sources use spelled out.
-QString cleanedSynopsis(const QString &synopsis);
 
 class HeroCarousel : public QObject
 {

@@ -164,10 +164,10 @@ TEST(Hero, TiltFollowsTheDragOnlyWhileTiltIsOn)
     EXPECT_DOUBLE_EQ(heroHeight(false, false), 430);
 }
 
-TEST(Hero, ShowsTheSynopsisWithoutMarkup)
+TEST(Hero, ShowsTheSynopsisWithoutMarkupAndItsBreaksAsBreaks)
 {
-    EXPECT_EQ(cleanedSynopsis(QStringLiteral("<i>Tom</i> &amp; Jerry&#039;s &quot;day&quot;<br>")),
-              QStringLiteral("Tom & Jerry's \"day\""));
+    EXPECT_EQ(cleanSynopsis(QStringLiteral("<i>Tom</i> &amp; Jerry&#039;s &quot;day&quot;.<br>Then night")),
+              QStringLiteral("Tom & Jerry's \"day\".\nThen night"));
     // Only these three entities, in this order: "&amp;quot;" becomes "&quot;" and then a quote.
-    EXPECT_EQ(cleanedSynopsis(QStringLiteral("&lt; &amp;quot;")), QStringLiteral("&lt; \""));
+    EXPECT_EQ(cleanSynopsis(QStringLiteral("&lt; &amp;quot;")), QStringLiteral("&lt; \""));
 }
