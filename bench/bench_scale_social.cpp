@@ -1,7 +1,8 @@
 // The social screens at scale: each screen opened alone in the app against one stand-in, with 10,000 items
 // against the same screen with about 10, from the same launch in the same window: a conversation of 10,000
 // messages, a viewer with 10,000 conversations, one with 10,000 friends and 10,000 requests, 10,000 followed
-// series, 10,000 titles in the watch history, 10,000 downloads. Its figures are the
+// series, a watch history stored with 10,000 titles (the history keeps the first 40 it reads), 10,000
+// downloads. Its figures are the
 // time from the start of the process to the frame that draws the list's first rows (budget 1.5 times the
 // small case), and the most memory the process held by then, against the small case's in the same pair of
 // launches (at most 30 MB more). The rest benchmarks watch the opened screen for ten seconds after it

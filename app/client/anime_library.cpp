@@ -32,11 +32,20 @@ AnimeLibrary::AnimeLibrary(Settings &settings, Clock &clock, QObject *parent)
         const auto value = json::parse(*stored);
         if (value && value->isArray()) {
             try {
+                // What the history holds whatever was stored: the first record of each title, at most
+                // historyLimit of them. A longer list (written by hand, say) is read only that far.
                 const QJsonArray items = value->toArray();
                 QList<WatchRecord> history;
-                history.reserve(items.size());
-                for (const QJsonValue &item : items)
-                    history.append(WatchRecord::fromJson(json::strict::asObject(item)));
+                QSet<qint64> titles;
+                for (const QJsonValue &item : items) {
+                    if (history.size() == historyLimit)
+                        break;
+                    WatchRecord record = WatchRecord::fromJson(json::strict::asObject(item));
+                    if (!titles.contains(record.anime.id)) {
+                        titles.insert(record.anime.id);
+                        history.append(std::move(record));
+                    }
+                }
                 m_history = std::move(history);
             } catch (const json::JsonError &) {
                 // An unreadable history starts empty; the stored value waits for the next write.

@@ -22,7 +22,8 @@ public:
     static inline const QString favoritesKey = QStringLiteral("library.favorites");
     static inline const QString historyKey = QStringLiteral("library.history");
 
-    // Reads both keys once; unreadable values start empty and stay on disk until the next write.
+    // Reads both keys once; unreadable values start empty and stay on disk until the next write. A stored
+    // history is read as far as its first historyLimit titles, keeping the first record of each.
     AnimeLibrary(Settings &settings, Clock &clock, QObject *parent = nullptr);
 
     const QSet<qint64> &favorites() const { return m_favorites; }

@@ -7,6 +7,7 @@
 #include "platform/settings.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -86,4 +87,36 @@ TEST(AnimeLibrary, HistoryKeepsOneRecordPerTitleNewestFirst)
     library.clearHistory();
     EXPECT_TRUE(library.history().isEmpty());
     EXPECT_FALSE(settings.contains(AnimeLibrary::historyKey));
+}
+
+TEST(AnimeLibrary, AStoredHistoryIsReadAsOneRecordPerTitleUpToTheLimit)
+{
+    Settings settings{QString()};
+    ManualClock clock;
+    // 60 records, newest first, where every fifth repeats the title before it.
+    QJsonArray stored;
+    qint64 id = 0;
+    for (int i = 0; i < 60; ++i) {
+        WatchRecord record;
+        record.anime = title(i % 5 == 4 ? id : ++id);
+        record.episode = 1 + i;
+        record.language = QStringLiteral("hun");
+        stored.append(record.toJson());
+    }
+    const QByteArray bytes = QJsonDocument(stored).toJson(QJsonDocument::Compact);
+    settings.setData(AnimeLibrary::historyKey, bytes);
+
+    AnimeLibrary library(settings, clock);
+    ASSERT_EQ(library.history().size(), AnimeLibrary::historyLimit);
+    QSet<qint64> titles;
+    for (const WatchRecord &record : library.history())
+        titles.insert(record.anime.id);
+    EXPECT_EQ(titles.size(), AnimeLibrary::historyLimit);
+    // The newer record of a repeated title is the one kept.
+    EXPECT_EQ(library.history().at(3).anime.id, 4);
+    EXPECT_EQ(library.history().at(3).episode, 4);
+    EXPECT_EQ(library.history().at(4).anime.id, 5);
+    EXPECT_EQ(library.history().last().anime.id, 40);
+    // Nothing is written back until the history changes.
+    EXPECT_EQ(settings.data(AnimeLibrary::historyKey), bytes);
 }
