@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -74,7 +75,8 @@ QCoro::Task<std::optional<QByteArray>> ChildLoads::run(QString kind, Family fami
     bool failedToStart = false;
     bool timedOut = false;
     const auto readOutput = [&] {
-        output += process->read(m_limits.output + 1 - output.size());
+        // What has arrived, up to one byte past the cap: a read of the whole room would allocate all of it.
+        output += process->read(std::min(process->bytesAvailable(), m_limits.output + 1 - output.size()));
         if (output.size() > m_limits.output && !overflowed) {
             overflowed = true;
             done.fire();
