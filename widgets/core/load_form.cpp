@@ -39,8 +39,11 @@ std::optional<QByteArray> readArtwork(const QJsonValue &value)
         return QByteArray();
     if (!value.isString() || value.toString().size() > artworkTextLimit)
         return std::nullopt;
+    // Decoded from a named array, so into a new one of the picture's size: decoding a temporary would reuse
+    // its buffer, and each thumbnail would keep the room of its text twice over (the text in UTF-16).
+    const QByteArray text = value.toString().toLatin1();
     QByteArray::FromBase64Result decoded
-        = QByteArray::fromBase64Encoding(value.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty())
         return std::nullopt;
     return std::move(decoded.decoded);
