@@ -3,8 +3,6 @@
 #include "widgets/core/links.h"
 #include "widgets/core/load_runner.h"
 
-#include <QLocale>
-
 #include <memory>
 
 namespace orvane::widgets {
@@ -21,8 +19,9 @@ double seconds(const QDateTime &moment)
 
 bool isEnglish(const QString &lang)
 {
-    static const QLocale english(QLocale::English);
-    return english.toLower(lang) == u"en";
+    // Letters compared without case, as English has it; the same answer as the English locale's lower
+    // case, without its case data.
+    return lang.compare(u"en", Qt::CaseInsensitive) == 0;
 }
 
 // A receiver of the whole list the load continues with, which keeps the times of its items in `times`.

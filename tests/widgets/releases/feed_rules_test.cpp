@@ -50,6 +50,8 @@ TEST(SubtitleLanguage, EnglishOnlyForEnInAnyCase)
     EXPECT_EQ(subtitleLanguageCode(QStringLiteral("de")), QStringLiteral("HU"));
     EXPECT_EQ(subtitleLanguageName(QStringLiteral("de")), QStringLiteral("Hungarian"));
     EXPECT_EQ(subtitleLanguageCode(QStringLiteral("eng")), QStringLiteral("HU"));
+    EXPECT_EQ(subtitleLanguageCode(QStringLiteral("eN")), QStringLiteral("EN"));
+    EXPECT_EQ(subtitleLanguageCode(QString()), QStringLiteral("HU"));
 }
 
 TEST(TodayCount, CountsFromLocalMidnightAndAhead)
