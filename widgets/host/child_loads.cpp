@@ -4,6 +4,7 @@
 #include "platform/task_scope.h"
 #include "platform/wakeup.h"
 
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 
@@ -53,8 +54,8 @@ QCoro::Task<std::optional<QByteArray>> ChildLoads::run(QString kind, Family fami
 {
     throwIfStopped(stop);
     // The process belongs to this object rather than the frame, so that a child killed on a stop is reaped
-    // after the frame has gone.
-    auto *const process = new QProcess(this);
+    // after the frame has gone; should this object go first, the frame finds it gone.
+    const QPointer<QProcess> process = new QProcess(this);
     process->setProgram(m_program);
     process->setArguments(m_leading + QStringList{loadSwitch, kind, familyName(family)});
     process->setStandardInputFile(QProcess::nullDevice());
@@ -101,6 +102,10 @@ QCoro::Task<std::optional<QByteArray>> ChildLoads::run(QString kind, Family fami
     limit.start(m_limits.time);
     co_await done;
 
+    if (!process) {
+        throwIfStopped(stop);
+        co_return std::nullopt;
+    }
     if (stop.stop_requested()) {
         dropChild(process);
         throwIfStopped(stop);
