@@ -60,8 +60,8 @@ QCoro::Task<std::optional<QByteArray>> ChildLoads::run(QString kind, Family fami
     process->setArguments(m_leading + QStringList{loadSwitch, kind, familyName(family)});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // A child outlives nothing of this program: should it end without killing it (the SIGTERM watchdog ends
-    // it at once), the system kills the child.
+    // No child outlives this program: should the program end without killing it (the SIGTERM watchdog ends
+    // the program at once), the system kills the child.
     process->setChildProcessModifier([parent = ::getpid()] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
