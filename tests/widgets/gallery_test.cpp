@@ -2,6 +2,7 @@
 // without a single request, its window carries the app's icon as the widgets' windows do, and scrolling it
 // up and down for as long as the viewer likes holds no more memory than the first round did.
 
+#include "widgets/core/load_runner.h"
 #include "widgets/host/gallery_model.h"
 #include "widgets/host/kind_registry.h"
 #include "widgets/host/widget_host.h"
@@ -69,7 +70,8 @@ protected:
         services = std::make_unique<ProviderServices>(
             ProviderServices{clock, WidgetCache(caches), WidgetEndpoints::configured(), {}});
         images = new ArtworkImages; // the engine owns it
-        context = std::make_unique<WidgetContext>(WidgetContext{*services, *images});
+        loads = std::make_unique<InProcessLoads>(*services, registeredKinds());
+        context = std::make_unique<WidgetContext>(WidgetContext{*services, *images, *loads});
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.addImageProvider(QLatin1String(ArtworkImages::providerId), images);
         host = std::make_unique<WidgetHost>(registeredKinds(), engine, *context, settings);
@@ -132,6 +134,7 @@ protected:
     orvane::Settings settings{QString()};
     std::unique_ptr<ProviderServices> services;
     ArtworkImages *images = nullptr;
+    std::unique_ptr<InProcessLoads> loads;
     std::unique_ptr<WidgetContext> context;
     QQmlEngine engine;
     std::unique_ptr<WidgetHost> host;

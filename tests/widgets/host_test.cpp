@@ -1,6 +1,7 @@
 // The host's gallery and placements: adding and removing widgets keeps the settings true, a restart puts
 // them back where they were, and the login switch writes and removes the autostart entry.
 
+#include "widgets/core/load_runner.h"
 #include "widgets/host/gallery_model.h"
 #include "widgets/host/kind_registry.h"
 #include "widgets/host/login_entry.h"
@@ -46,7 +47,8 @@ protected:
             WidgetCache(folder),
             WidgetEndpoints{QStringLiteral("https://127.0.0.1:9"), QUrl(QStringLiteral("https://127.0.0.1:9/graphql"))},
             {}});
-        context = std::make_unique<WidgetContext>(WidgetContext{*services, images});
+        loads = std::make_unique<InProcessLoads>(*services, registeredKinds());
+        context = std::make_unique<WidgetContext>(WidgetContext{*services, images, *loads});
     }
     std::unique_ptr<WidgetHost> makeHost()
     {
@@ -60,6 +62,7 @@ protected:
     ArtworkImages images;
     QQmlEngine engine;
     std::unique_ptr<ProviderServices> services;
+    std::unique_ptr<InProcessLoads> loads;
     std::unique_ptr<WidgetContext> context;
 };
 

@@ -1,6 +1,8 @@
 // The widget program itself against the stand-in: it restores its widgets from its own settings, fetches
-// without cookies into its own caches, reloads by kind when asked over the session bus, reloads every
-// widget when the machine wakes from a suspend, and ends within a second of SIGTERM whatever it is doing.
+// without cookies into its own caches, each load in a child that writes it whole while the program itself
+// never maps the TLS libraries, reloads by kind when asked over the session bus, reloads every widget when
+// the machine wakes from a suspend, and ends within a second of SIGTERM whatever it is doing, its children
+// with it.
 
 #include "platform/widget_center.h"
 
@@ -27,6 +29,49 @@ using orvane::WidgetCenter;
 using orvane::test::waitUntil;
 
 namespace {
+
+// A field of /proc/PID/stat after the program's name: 0 for the state, 1 for the parent.
+QByteArray statField(qint64 pid, int field)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray stat = file.readAll();
+    return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(field);
+}
+
+QList<qint64> childrenOf(qint64 pid)
+{
+    QList<qint64> children;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 each = entry.toLongLong(&number);
+        if (number && statField(each, 1).toLongLong() == pid)
+            children.append(each);
+    }
+    return children;
+}
+
+// Gone, or ended and waiting for its new parent to reap it.
+bool ended(qint64 pid)
+{
+    const QByteArray state = statField(pid, 0);
+    return state.isEmpty() || state == "Z" || state == "X";
+}
+
+// The TLS libraries `pid` has mapped.
+QStringList mappedTls(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if ((line.contains("libssl") || line.contains("libcrypto")) && !found.contains(QString::fromUtf8(line)))
+            found.append(QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1)));
+    }
+    found.removeDuplicates();
+    return found;
+}
 
 class WidgetProgram : public testing::Test
 {
@@ -158,6 +203,57 @@ TEST_F(WidgetProgram, ReloadsByKindOverTheSessionBus)
     EXPECT_EQ(kept.first().toObject().value(u"kind").toString(), QStringLiteral("OrvaneLatestEpisodes"));
 }
 
+TEST_F(WidgetProgram, TheLoadSwitchWritesOneWholeLoadOfItsKindAndFamily)
+{
+    QProcess load;
+    load.setProcessEnvironment(standin.programEnvironment(home));
+    load.start(QStringLiteral(ORVANE_WIDGETS_PROGRAM),
+               {QStringLiteral("--load"), QStringLiteral("OrvaneNewReleases"), QStringLiteral("medium")});
+    ASSERT_TRUE(load.waitForFinished(30000));
+    EXPECT_EQ(load.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(load.exitCode(), 0);
+    const QJsonObject form = QJsonDocument::fromJson(load.readAllStandardOutput()).object();
+    EXPECT_EQ(form.value(u"version").toInt(), 1);
+    EXPECT_EQ(form.value(u"kind").toString(), QStringLiteral("OrvaneNewReleases"));
+    EXPECT_TRUE(form.value(u"today").isDouble());
+    const QJsonObject entry = form.value(u"entry").toObject();
+    EXPECT_FALSE(entry.value(u"saved").toBool(true));
+    // The medium family keeps two, each with its thumbnail and accent.
+    const QJsonArray items = entry.value(u"items").toArray();
+    ASSERT_EQ(items.size(), 2);
+    for (const QJsonValue &item : items) {
+        EXPECT_FALSE(item.toObject().value(u"item").toObject().value(u"title").toString().isEmpty());
+        EXPECT_GT(QByteArray::fromBase64(item.toObject().value(u"artwork").toString().toLatin1()).size(), 100);
+        EXPECT_TRUE(item.toObject().value(u"accent").isDouble());
+    }
+    // The child saved the whole list where the program reads it back after a failure.
+    EXPECT_TRUE(QFile::exists(home + QStringLiteral("/cache/orvane-widgets/orvane-widget-releases-v2.json")));
+
+    // A kind without the family, or no kind at all, loads nothing.
+    for (const QStringList &arguments :
+         {QStringList{QStringLiteral("--load"), QStringLiteral("OrvaneNewReleases"), QStringLiteral("huge")},
+          QStringList{QStringLiteral("--load"), QStringLiteral("OrvaneRetired"), QStringLiteral("small")}}) {
+        load.start(QStringLiteral(ORVANE_WIDGETS_PROGRAM), arguments);
+        ASSERT_TRUE(load.waitForFinished(30000));
+        EXPECT_EQ(load.exitCode(), 2);
+        EXPECT_TRUE(load.readAllStandardOutput().isEmpty());
+    }
+}
+
+TEST_F(WidgetProgram, LoadsInChildrenAndNeverMapsTheTlsLibrariesItself)
+{
+    const QProcessEnvironment environment = startOwnBus();
+    placeOneWidget();
+    start(environment);
+    const QString cacheFile = home + QStringLiteral("/cache/orvane-widgets/orvane-widget-upcoming-v1.json");
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(cacheFile) && onBus(); }, std::chrono::seconds(30)));
+    WidgetCenter(own()).reloadTimelines(WidgetCenter::appReloadOrder());
+    ASSERT_TRUE(waitUntil([&] { return airingRequests() == 2; }, std::chrono::seconds(20)));
+    // Both loads went over TLS, and the child of each is reaped once it is in.
+    EXPECT_TRUE(waitUntil([&] { return childrenOf(program.processId()).isEmpty(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(mappedTls(program.processId()), QStringList());
+}
+
 TEST_F(WidgetProgram, ReloadsEveryWidgetWhenTheMachineWakesFromASuspend)
 {
     // The program hears the login manager on the system bus: the test's own bus stands for it, and the test
@@ -207,11 +303,17 @@ TEST_F(WidgetProgram, EndsWithinASecondOfSigtermWhileBusy)
         center.reloadTimelines(WidgetCenter::appReloadOrder());
     // Each reload gives up the one under way, so only some reach the service: the first that does is the sign.
     ASSERT_TRUE(waitUntil([&] { return standin.requests().size() > before; }, std::chrono::seconds(20)));
+    // Loads are under way in children of the program.
+    const QList<qint64> children = childrenOf(program.processId());
+    EXPECT_FALSE(children.isEmpty());
     QElapsedTimer sinceSignal;
     sinceSignal.start();
     ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
     // The bound is the requirement: the process has ended, by its own quit or by the signal, within it.
     EXPECT_TRUE(program.waitForFinished(1000)) << "still running " << sinceSignal.elapsed() << " ms after SIGTERM";
+    // The loads it had under way end with it.
+    for (const qint64 child : children)
+        EXPECT_TRUE(waitUntil([&] { return ended(child); }, std::chrono::seconds(1))) << "child " << child;
 }
 
 } // namespace

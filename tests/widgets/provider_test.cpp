@@ -1,6 +1,7 @@
 // The provider road on the latest airings widget: fetch, save, fall back, trim, and when to ask again.
 
 #include "widgets/airings/airings_timeline.h"
+#include "widgets/core/load_runner.h"
 #include "widgets/core/provider.h"
 
 #include "widgets/kit/palette.h"
@@ -190,7 +191,8 @@ TEST(AiringsRules, ReloadDelayFromTheKeptItems)
 TEST_F(Provider, TimelineTextsByFamily)
 {
     ArtworkImages images;
-    WidgetContext context{*services, images};
+    InProcessLoads loads{*services, {airingsKind()}};
+    WidgetContext context{*services, images, loads};
     WidgetEntry<AiringItem> entry;
     entry.items = {{0, QStringLiteral("Sample"), 1, seconds() + 90, {}},
                    {2, QStringLiteral("Second"), 4, seconds() + 4000, {}},

@@ -1,6 +1,7 @@
 #include "airings_timeline.h"
 
 #include "widgets/core/links.h"
+#include "widgets/core/load_runner.h"
 
 #include "platform/numbers.h"
 
@@ -95,7 +96,10 @@ AiringsTimeline::~AiringsTimeline()
 
 QCoro::Task<QDateTime> AiringsTimeline::reload(std::stop_token stop)
 {
-    const WidgetEntry<AiringItem> entry = co_await loadEntry(airingsProviderSpec(), m_context.services, family(), stop);
+    ProviderServices &services = m_context.services;
+    const WidgetEntry<AiringItem> entry = co_await runLoad<WidgetEntry<AiringItem>>(
+        m_context.loads, kind(), family(), readEntryLoad<AiringItem>,
+        [&services, family = family()] { return cachedEntry(airingsProviderSpec(), services, family); }, stop);
     show(entry);
     const QDateTime now = m_context.services.clock.now();
     co_return now.addSecs(airingReloadDelay(entry.items, secondsNow(m_context.services.clock)));
@@ -220,6 +224,10 @@ WidgetKind airingsKind()
             QUrl(QStringLiteral("qrc:/Orvane/Widgets/Airings/qml/AiringsWidget.qml")),
             [](WidgetContext &context, Family family, QObject *parent) -> WidgetTimeline * {
                 return new AiringsTimeline(context, family, parent);
+            },
+            [](ProviderServices &services, Family family, std::stop_token stop) -> QCoro::Task<QByteArray> {
+                co_return writeEntryLoad(kinds::latestEpisodes,
+                                         co_await loadEntry(airingsProviderSpec(), services, family, stop));
             }};
 }
 

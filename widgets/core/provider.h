@@ -130,6 +130,16 @@ QCoro::Task<WidgetEntry<Item>> finishEntry(const ProviderSpec<Item> &spec, Provi
     co_return entry;
 }
 
+// The list a failed fetch falls back to: the cache file's, when it is young enough, not empty and accepted.
+template<typename Item>
+std::optional<QList<Item>> cachedList(const ProviderSpec<Item> &spec, ProviderServices &services, const QDateTime &now)
+{
+    std::optional<QList<Item>> cached = services.cache.template load<Item>(spec.cacheName, spec.cacheMaxAge, now);
+    if (cached && !cached->isEmpty() && (!spec.acceptCache || spec.acceptCache(*cached, now)))
+        return cached;
+    return std::nullopt;
+}
+
 // Builds one entry for `family`; never fails, since every failure ends in the cache or the empty entry.
 // Throws only Cancelled, once `stop` is requested.
 template<typename Item>
@@ -151,12 +161,26 @@ QCoro::Task<WidgetEntry<Item>> loadEntry(ProviderSpec<Item> spec, ProviderServic
         co_return co_await finishEntry(spec, services, client, std::move(*fetched), family, false, stop);
     }
     const QDateTime now = services.clock.now();
-    std::optional<QList<Item>> cached = services.cache.template load<Item>(spec.cacheName, spec.cacheMaxAge, now);
-    if (cached && !cached->isEmpty() && (!spec.acceptCache || spec.acceptCache(*cached, now)))
+    if (std::optional<QList<Item>> cached = cachedList(spec, services, now))
         co_return co_await finishEntry(spec, services, client, std::move(*cached), family, true, stop);
     WidgetEntry<Item> empty;
     empty.date = now;
     co_return empty;
+}
+
+// The entry of a load that could not run at all: the cached list as a failed fetch falls back to it, kept
+// as far as the family shows and marked saved, but without thumbnails and accents, which take the network;
+// else the empty entry.
+template<typename Item>
+WidgetEntry<Item> cachedEntry(const ProviderSpec<Item> &spec, ProviderServices &services, Family family)
+{
+    WidgetEntry<Item> entry;
+    entry.date = services.clock.now();
+    if (std::optional<QList<Item>> cached = cachedList(spec, services, entry.date)) {
+        entry.items = cached->mid(0, spec.itemLimit(family));
+        entry.saved = true;
+    }
+    return entry;
 }
 
 } // namespace orvane::widgets

@@ -18,14 +18,16 @@ class QQmlEngine;
 
 namespace orvane::widgets {
 
+class LoadRunner;
 class WidgetTimeline;
 
-// What the program lends every timeline: the clock, the cache folder, the addresses, the thumbnails' server
-// and the view kit's accent colour.
+// What the program lends every timeline: the clock, the cache folder, the addresses, the thumbnails' server,
+// the view kit's accent colour and where the loads run.
 struct WidgetContext
 {
     ProviderServices &services;
     ArtworkImages &images;
+    LoadRunner &loads;
 };
 
 struct WidgetKind
@@ -38,6 +40,9 @@ struct WidgetKind
     // (its name).
     QUrl view;
     std::function<WidgetTimeline *(WidgetContext &, Family, QObject *parent)> makeTimeline;
+    // One load of the kind's entry in a family, in its form (load_form.h): what a LoadRunner runs.
+    using Load = std::function<QCoro::Task<QByteArray>(ProviderServices &, Family, std::stop_token)>;
+    Load load;
 };
 
 // Something else the program runs beside the widgets (the downloads activity): started once with the engine.

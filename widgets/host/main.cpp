@@ -2,6 +2,7 @@
 // bus call through which the app asks for reloads.
 
 #include "bench_report.h"
+#include "child_loads.h"
 #include "kind_registry.h"
 #include "wake_watch.h"
 #include "widget_host.h"
@@ -19,6 +20,7 @@
 #include "platform/widget_center.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QGuiApplication>
@@ -30,6 +32,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <malloc.h>
 
@@ -69,6 +72,32 @@ int renderToFile(WidgetHost &host, const QString &kind, const QString &familyTex
     return QGuiApplication::exec();
 }
 
+// A child of the program (ChildLoads): one load of KIND in FAMILY, written in its form to standard output. No
+// display and no windows; the only process of the program that ever makes a network manager.
+int loadInChild(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvane-widgets"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const QList<WidgetKind> kinds = registeredKinds();
+    const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                   [&](const WidgetKind &each) { return each.kind == arguments.value(2); });
+    const std::optional<Family> family = familyFromName(arguments.value(3));
+    if (arguments.size() != 4 || kind == kinds.end() || !family || !kind->families.contains(*family) || !kind->load) {
+        qCritical().noquote() << ChildLoads::loadSwitch << "takes a KIND and a FAMILY it comes in";
+        return 2;
+    }
+    Transfer::trustConfiguredAuthority();
+    ProviderServices services{SystemClock::instance(), WidgetCache(WidgetFolders::caches()),
+                              WidgetEndpoints::configured(), [](const QByteArray &jpeg) { return averageColor(jpeg); }};
+    // Nothing stops the load from here: the program kills the whole process instead.
+    const QByteArray form = QCoro::waitFor(kind->load(services, *family, {}));
+    return std::fwrite(form.constData(), 1, size_t(form.size()), stdout) == size_t(form.size())
+            && std::fflush(stdout) == 0
+        ? 0
+        : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -88,6 +117,8 @@ int main(int argc, char *argv[])
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
+    if (argc > 1 && ChildLoads::loadSwitch == QLatin1String(argv[1]))
+        return loadInChild(argc, argv);
     // The list needs no display, so it is answered before one is opened.
     if (std::any_of(argv + 1, argv + argc, [](const char *argument) { return std::strcmp(argument, "--list") == 0; })) {
         QTextStream out(stdout);
@@ -120,13 +151,14 @@ int main(int argc, char *argv[])
     options.addOptions({render, gallery, list, benchReport});
     options.process(app);
 
-    Transfer::trustConfiguredAuthority();
     Settings settings(options.isSet(render) ? QString() : WidgetFolders::settingsFile());
     // Each cover's accent is the average colour of its thumbnail.
     ProviderServices services{SystemClock::instance(), WidgetCache(WidgetFolders::caches()),
                               WidgetEndpoints::configured(), [](const QByteArray &jpeg) { return averageColor(jpeg); }};
     auto *const images = new ArtworkImages; // the engine owns it
-    WidgetContext context{services, *images};
+    // Every load runs in a child; made before the host, it outlives the widgets and kills what they left.
+    ChildLoads loads(QCoreApplication::applicationFilePath());
+    WidgetContext context{services, *images, loads};
     QQmlEngine engine;
     // The widgets' QML modules are linked in, their files under the resource root.
     engine.addImportPath(QStringLiteral("qrc:/"));

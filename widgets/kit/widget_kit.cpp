@@ -5,7 +5,6 @@
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QSet>
@@ -77,8 +76,9 @@ QString episodeChipLabel(qint64 episode)
 
 QString chipText(const QString &text)
 {
-    static const QLocale english(QLocale::English);
-    return english.toUpper(text);
+    // The default Unicode casing is English's: no dotted capital I whatever the desktop's language, and
+    // no locale's case data to load in a program that runs all day.
+    return text.toUpper();
 }
 
 void setLinkOpener(LinkOpener opener)

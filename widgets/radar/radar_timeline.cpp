@@ -1,8 +1,7 @@
 #include "radar_timeline.h"
 
 #include "widgets/core/links.h"
-
-#include <QLocale>
+#include "widgets/core/load_runner.h"
 
 #include <memory>
 
@@ -20,8 +19,19 @@ double seconds(const QDateTime &moment)
 
 bool isEnglish(const QString &lang)
 {
-    static const QLocale english(QLocale::English);
-    return english.toLower(lang) == u"en";
+    // Letters compared without case, as English has it; the same answer as the English locale's lower
+    // case, without its case data.
+    return lang.compare(u"en", Qt::CaseInsensitive) == 0;
+}
+
+// A receiver of the whole list the load continues with, which keeps the times of its items in `times`.
+std::function<void(const QList<SubtitleItem> &)> timesOf(std::shared_ptr<QList<double>> times)
+{
+    return [times](const QList<SubtitleItem> &items) {
+        times->clear();
+        for (const SubtitleItem &item : items)
+            times->append(item.at);
+    };
 }
 
 } // namespace
@@ -87,15 +97,36 @@ ProviderSpec<SubtitleItem> radarProviderSpec(std::function<void(const QList<Subt
 QCoro::Task<RadarLoad> loadRadar(ProviderServices &services, Family family, std::stop_token stop)
 {
     auto whole = std::make_shared<QList<double>>();
-    auto spec = radarProviderSpec([whole](const QList<SubtitleItem> &items) {
-        whole->clear();
-        for (const SubtitleItem &item : items)
-            whole->append(item.at);
-    });
     RadarLoad load;
-    load.entry = co_await loadEntry(std::move(spec), services, family, stop);
+    load.entry = co_await loadEntry(radarProviderSpec(timesOf(whole)), services, family, stop);
+    // An empty entry counts nothing, whatever a refused list held.
     load.todayCount = load.entry.items.isEmpty() ? 0 : countSinceMidnight(*whole, services.clock.now());
     co_return load;
+}
+
+RadarLoad cachedRadar(ProviderServices &services, Family family)
+{
+    auto whole = std::make_shared<QList<double>>();
+    RadarLoad load;
+    load.entry = cachedEntry(radarProviderSpec(timesOf(whole)), services, family);
+    load.todayCount = load.entry.items.isEmpty() ? 0 : countSinceMidnight(*whole, services.clock.now());
+    return load;
+}
+
+QByteArray writeRadarLoad(const RadarLoad &load)
+{
+    return writeLoadForm(
+        kinds::subtitleRadar,
+        {{QStringLiteral("entry"), entryToJson(load.entry)}, {QStringLiteral("today"), load.todayCount}});
+}
+
+std::optional<RadarLoad> readRadarLoad(const QJsonObject &body)
+{
+    std::optional<WidgetEntry<SubtitleItem>> entry = readEntryLoad<SubtitleItem>(body);
+    const std::optional<qint64> today = json::integer(body, u"today");
+    if (!entry || !today || *today < 0)
+        return std::nullopt;
+    return RadarLoad{std::move(*entry), *today};
 }
 
 FeedFace radarFace(const RadarLoad &load, Family family, const QDateTime &now)
@@ -180,7 +211,10 @@ RadarTimeline::RadarTimeline(WidgetContext &context, Family family, QObject *par
 
 QCoro::Task<QDateTime> RadarTimeline::reload(std::stop_token stop)
 {
-    const RadarLoad load = co_await loadRadar(m_context.services, family(), stop);
+    ProviderServices &services = m_context.services;
+    const RadarLoad load = co_await runLoad<RadarLoad>(
+        m_context.loads, kind(), family(), readRadarLoad,
+        [&services, family = family()] { return cachedRadar(services, family); }, stop);
     show(load);
     co_return m_context.services.clock.now().addSecs(reloadDelay);
 }
@@ -207,6 +241,9 @@ WidgetKind radarKind()
             QUrl(QStringLiteral("qrc:/qt-project.org/imports/Orvane/Widgets/Releases/qml/FeedWidget.qml")),
             [](WidgetContext &context, Family family, QObject *parent) -> WidgetTimeline * {
                 return new RadarTimeline(context, family, parent);
+            },
+            [](ProviderServices &services, Family family, std::stop_token stop) -> QCoro::Task<QByteArray> {
+                co_return writeRadarLoad(co_await loadRadar(services, family, stop));
             }};
 }
 

@@ -61,17 +61,19 @@ QString relativeTimeText(const QDateTime &at, const QDateTime &now)
             break;
         }
     }
+    // Under a minute either way is "now", not a count of seconds: the English formatter's word for the
+    // present. An entry's footer is made as the entry comes in, so this is the text it nearly always shows,
+    // and answering it here keeps the formatter and its locale data (some 3 MiB once touched) out of a
+    // program that runs all day.
+    if (unit == UDAT_REL_UNIT_SECOND)
+        return QStringLiteral("now");
     UErrorCode status = U_ZERO_ERROR;
     icu::RelativeDateTimeFormatter formatter(icu::Locale::getEnglish(), nullptr, UDAT_STYLE_SHORT,
                                              UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status))
         return {};
     icu::UnicodeString text;
-    // Under a minute either way is "now", not a count of seconds.
-    if (unit == UDAT_REL_UNIT_SECOND)
-        formatter.format(UDAT_DIRECTION_PLAIN, UDAT_ABSOLUTE_NOW, text, status);
-    else
-        formatter.formatNumeric(amount, unit, text, status);
+    formatter.formatNumeric(amount, unit, text, status);
     if (U_FAILURE(status))
         return {};
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());

@@ -1,6 +1,7 @@
 #include "releases_timeline.h"
 
 #include "widgets/core/links.h"
+#include "widgets/core/load_runner.h"
 
 #include <memory>
 
@@ -21,6 +22,16 @@ QString cardKey(const ReleaseItem &item)
 double seconds(const QDateTime &moment)
 {
     return double(moment.toMSecsSinceEpoch()) / 1000.0;
+}
+
+// A receiver of the whole list the load continues with, which keeps the times of its items in `times`.
+std::function<void(const QList<ReleaseItem> &)> timesOf(std::shared_ptr<QList<double>> times)
+{
+    return [times](const QList<ReleaseItem> &items) {
+        times->clear();
+        for (const ReleaseItem &item : items)
+            times->append(item.airedAt);
+    };
 }
 
 } // namespace
@@ -79,16 +90,36 @@ ProviderSpec<ReleaseItem> releasesProviderSpec(std::function<void(const QList<Re
 QCoro::Task<ReleasesLoad> loadReleases(ProviderServices &services, Family family, std::stop_token stop)
 {
     auto whole = std::make_shared<QList<double>>();
-    auto spec = releasesProviderSpec([whole](const QList<ReleaseItem> &items) {
-        whole->clear();
-        for (const ReleaseItem &item : items)
-            whole->append(item.airedAt);
-    });
     ReleasesLoad load;
-    load.entry = co_await loadEntry(std::move(spec), services, family, stop);
+    load.entry = co_await loadEntry(releasesProviderSpec(timesOf(whole)), services, family, stop);
     // An empty entry counts nothing, whatever a refused list held.
     load.todayCount = load.entry.items.isEmpty() ? 0 : countSinceMidnight(*whole, services.clock.now());
     co_return load;
+}
+
+ReleasesLoad cachedReleases(ProviderServices &services, Family family)
+{
+    auto whole = std::make_shared<QList<double>>();
+    ReleasesLoad load;
+    load.entry = cachedEntry(releasesProviderSpec(timesOf(whole)), services, family);
+    load.todayCount = load.entry.items.isEmpty() ? 0 : countSinceMidnight(*whole, services.clock.now());
+    return load;
+}
+
+QByteArray writeReleasesLoad(const ReleasesLoad &load)
+{
+    return writeLoadForm(
+        kinds::newReleases,
+        {{QStringLiteral("entry"), entryToJson(load.entry)}, {QStringLiteral("today"), load.todayCount}});
+}
+
+std::optional<ReleasesLoad> readReleasesLoad(const QJsonObject &body)
+{
+    std::optional<WidgetEntry<ReleaseItem>> entry = readEntryLoad<ReleaseItem>(body);
+    const std::optional<qint64> today = json::integer(body, u"today");
+    if (!entry || !today || *today < 0)
+        return std::nullopt;
+    return ReleasesLoad{std::move(*entry), *today};
 }
 
 FeedFace releasesFace(const ReleasesLoad &load, Family family, const QDateTime &now, const QString &serviceHost)
@@ -170,7 +201,10 @@ ReleasesTimeline::ReleasesTimeline(WidgetContext &context, Family family, QObjec
 
 QCoro::Task<QDateTime> ReleasesTimeline::reload(std::stop_token stop)
 {
-    const ReleasesLoad load = co_await loadReleases(m_context.services, family(), stop);
+    ProviderServices &services = m_context.services;
+    const ReleasesLoad load = co_await runLoad<ReleasesLoad>(
+        m_context.loads, kind(), family(), readReleasesLoad,
+        [&services, family = family()] { return cachedReleases(services, family); }, stop);
     show(load);
     co_return m_context.services.clock.now().addSecs(reloadDelay);
 }
@@ -199,6 +233,9 @@ WidgetKind releasesKind()
             QUrl(QStringLiteral("qrc:/qt-project.org/imports/Orvane/Widgets/Releases/qml/FeedWidget.qml")),
             [](WidgetContext &context, Family family, QObject *parent) -> WidgetTimeline * {
                 return new ReleasesTimeline(context, family, parent);
+            },
+            [](ProviderServices &services, Family family, std::stop_token stop) -> QCoro::Task<QByteArray> {
+                co_return writeReleasesLoad(co_await loadReleases(services, family, stop));
             }};
 }
 

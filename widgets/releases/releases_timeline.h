@@ -31,6 +31,12 @@ struct ReleasesLoad
 // to `whole` before it is cut.
 ProviderSpec<ReleaseItem> releasesProviderSpec(std::function<void(const QList<ReleaseItem> &)> whole = {});
 QCoro::Task<ReleasesLoad> loadReleases(ProviderServices &services, Family family, std::stop_token stop);
+// The load a failed fetch gives, made without the network: the cached list without thumbnails, and today's
+// count over the whole of it; else the empty entry.
+ReleasesLoad cachedReleases(ProviderServices &services, Family family);
+// The load in its form, and back.
+QByteArray writeReleasesLoad(const ReleasesLoad &load);
+std::optional<ReleasesLoad> readReleasesLoad(const QJsonObject &body);
 
 // The texts, rows and links of `load` in `family`, at `now`.
 FeedFace releasesFace(const ReleasesLoad &load, Family family, const QDateTime &now, const QString &serviceHost);

@@ -2,6 +2,8 @@
 
 #include "trending_feed.h"
 
+#include "widgets/core/load_runner.h"
+
 namespace orvane::widgets {
 
 TrendingTimeline::TrendingTimeline(WidgetContext &context, Family family, QObject *parent)
@@ -16,7 +18,10 @@ TrendingTimeline::~TrendingTimeline()
 
 QCoro::Task<QDateTime> TrendingTimeline::reload(std::stop_token stop)
 {
-    const WidgetEntry<TrendItem> entry = co_await loadEntry(trendingProvider(), m_context.services, family(), stop);
+    ProviderServices &services = m_context.services;
+    const WidgetEntry<TrendItem> entry = co_await runLoad<WidgetEntry<TrendItem>>(
+        m_context.loads, kind(), family(), readEntryLoad<TrendItem>,
+        [&services, family = family()] { return cachedEntry(trendingProvider(), services, family); }, stop);
     show(entry);
     co_return m_context.services.clock.now().addSecs(reloadAfterSeconds);
 }
@@ -59,6 +64,9 @@ WidgetKind trendingKind()
         .view = QUrl(QStringLiteral("qrc:/Orvane/Widgets/Trending/qml/TrendingWidgetView.qml")),
         .makeTimeline = [](WidgetContext &context, Family family, QObject *parent) -> WidgetTimeline * {
             return new TrendingTimeline(context, family, parent);
+        },
+        .load = [](ProviderServices &services, Family family, std::stop_token stop) -> QCoro::Task<QByteArray> {
+            co_return writeEntryLoad(kinds::trending, co_await loadEntry(trendingProvider(), services, family, stop));
         },
     };
 }

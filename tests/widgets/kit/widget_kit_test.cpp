@@ -161,6 +161,8 @@ TEST(ChipTexts, ReadInUpperCaseEnglishWithPlainNumbers)
     EXPECT_EQ(episodeChipLabel(1234567), QStringLiteral("Episode 1234567"));
     // Upper case in English, whatever the desktop's language: no dotted capital I.
     EXPECT_EQ(chipText(QStringLiteral("new · i")), QStringLiteral("NEW · I"));
+    // Every letter of a title, in full: a sharp s is two letters, Hungarian's own keep their accents.
+    EXPECT_EQ(chipText(QStringLiteral("Straße · őszi szél")), QStringLiteral("STRASSE · ŐSZI SZÉL"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "standin_process.h"
 #include "test_support.h"
 
+#include "widgets/core/load_runner.h"
 #include "widgets/kit/palette.h"
 #include "widgets/radar/radar_timeline.h"
 #include "widgets/releases/releases_timeline.h"
@@ -50,7 +51,8 @@ protected:
             clock, WidgetCache(folder),
             WidgetEndpoints{standin.serviceUrl().toString(QUrl::StripTrailingSlash), standin.anilistUrl()},
             [](const QByteArray &bytes) { return averageColor(bytes); }});
-        context = std::make_unique<WidgetContext>(WidgetContext{*services, images});
+        loads = std::make_unique<InProcessLoads>(*services, QList<WidgetKind>{releasesKind(), radarKind()});
+        context = std::make_unique<WidgetContext>(WidgetContext{*services, images, *loads});
     }
 
     // The whole list the last successful load saved.
@@ -66,6 +68,7 @@ protected:
     QString folder;
     ArtworkImages images;
     std::unique_ptr<ProviderServices> services;
+    std::unique_ptr<InProcessLoads> loads;
     std::unique_ptr<WidgetContext> context;
 };
 

@@ -50,6 +50,8 @@ TEST(SubtitleLanguage, EnglishOnlyForEnInAnyCase)
     EXPECT_EQ(subtitleLanguageCode(QStringLiteral("de")), QStringLiteral("HU"));
     EXPECT_EQ(subtitleLanguageName(QStringLiteral("de")), QStringLiteral("Hungarian"));
     EXPECT_EQ(subtitleLanguageCode(QStringLiteral("eng")), QStringLiteral("HU"));
+    EXPECT_EQ(subtitleLanguageCode(QStringLiteral("eN")), QStringLiteral("EN"));
+    EXPECT_EQ(subtitleLanguageCode(QString()), QStringLiteral("HU"));
 }
 
 TEST(TodayCount, CountsFromLocalMidnightAndAhead)
@@ -87,6 +89,25 @@ const double nowSeconds = double(now.toSecsSinceEpoch());
 ReleaseItem release(qint64 aid, qint64 episode, const QString &title, double ago)
 {
     return {aid, episode, title, nowSeconds - ago, {}};
+}
+
+TEST(FooterTime, UnderAMinuteEitherWayIsNowElseTheLargestUnitFilled)
+{
+    const struct
+    {
+        qint64 offset; // seconds from now, negative for the past
+        const char *text;
+    } cases[] = {{0, "now"},
+                 {-59, "now"},
+                 {59, "now"},
+                 {-60, "1 min. ago"},
+                 {-300, "5 min. ago"},
+                 {-7300, "2 hr. ago"},
+                 {7200, "in 2 hr."},
+                 {-86400 * 3, "3 days ago"},
+                 {-86400 * 14, "2 wk. ago"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(relativeTimeText(now.addSecs(c.offset), now), QString::fromUtf8(c.text)) << c.offset;
 }
 
 TEST(ReleasesFace, KeysByTitleAndEpisodeSoNoTwoItemsShareAThumbnail)

@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include "tests/widgets/widget_view_test.h"
+#include "widgets/core/load_runner.h"
 #include "widgets/radar/radar_timeline.h"
 #include "widgets/releases/releases_timeline.h"
 
@@ -80,7 +81,8 @@ protected:
         engine.addImageProvider(QLatin1StringView(ArtworkImages::providerId), provider);
         return provider;
     }();
-    WidgetContext context{services, images};
+    InProcessLoads loads{services, {}};
+    WidgetContext context{services, images, loads};
     std::unique_ptr<FeedTimeline> timeline;
 };
 

@@ -6,6 +6,7 @@
 #include "test_support.h"
 
 #include "tests/widgets/widget_view_test.h"
+#include "widgets/core/load_runner.h"
 #include "widgets/trending/trending_feed.h"
 #include "widgets/trending/trending_timeline.h"
 
@@ -45,7 +46,8 @@ protected:
         services = std::make_unique<ProviderServices>(
             ProviderServices{clock, WidgetCache(caches), WidgetEndpoints::configured(), {}});
         images = new ArtworkImages; // the engine owns it
-        context = std::make_unique<WidgetContext>(WidgetContext{*services, *images});
+        loads = std::make_unique<InProcessLoads>(*services, QList<WidgetKind>{trendingKind()});
+        context = std::make_unique<WidgetContext>(WidgetContext{*services, *images, *loads});
         engine.addImageProvider(QLatin1String(ArtworkImages::providerId), images);
     }
 
@@ -87,6 +89,7 @@ protected:
     ManualClock clock{QDateTime::currentDateTimeUtc()};
     std::unique_ptr<ProviderServices> services;
     ArtworkImages *images = nullptr;
+    std::unique_ptr<InProcessLoads> loads;
     std::unique_ptr<WidgetContext> context;
 };
 
