@@ -387,6 +387,15 @@ void VideoSurface::setPlayer(MediaPlayer *player)
     emit playerChanged();
 }
 
+void VideoSurface::setDrawsBars(bool draws)
+{
+    if (m_drawsBars == draws)
+        return;
+    m_drawsBars = draws;
+    update();
+    emit drawsBarsChanged();
+}
+
 void VideoSurface::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
@@ -428,7 +437,8 @@ QSGNode *VideoSurface::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         drawing = node->gl->drawing();
     }
     // The picture fills the whole item itself, bars included: the black under it would only be drawn over.
-    const QRectF rect = drawing ? QRectF() : boundingRect();
+    // Where the window's black stands in for the bars, it is not drawn again.
+    const QRectF rect = drawing || !m_drawsBars ? QRectF() : boundingRect();
     if (node->black->rect() != rect)
         node->black->setRect(rect);
     return node;

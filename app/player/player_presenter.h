@@ -43,6 +43,8 @@ public:
     const std::optional<PlaybackRoute> &route() const { return m_route; }
     bool isPresenting() const { return m_screen != nullptr; }
     PlayerScreenModel *screen() const { return m_screen; }
+    // Whether the player's cover has opened over the whole window: the window then clears to black and
+    // leaves out of each frame everything the cover hides.
     bool isCovering() const { return m_covering; }
     void setCovering(bool covering);
 

@@ -550,6 +550,39 @@ TEST_F(PlayerFlow, TheCaptionOfAnUprightPhoneLiesOnThePicture)
     EXPECT_GT(drawn.top(), picture.top());
 }
 
+// Under the opened player the window clears to black and draws nothing else, so the picture's bars are the
+// window's own black rather than a fill of the whole window drawn again with every video frame; a layer
+// over the window besides the player has the picture draw its bars itself.
+TEST_F(PlayerFlow, TheBarsOfAnUprightPhoneAreTheWindowsBlack)
+{
+    ASSERT_TRUE(reaches(PlaybackPhase::Playing));
+    PlayerScreenModel *screen = root->player().screen();
+    QQuickItem *video = control(QStringLiteral("player.video"));
+    ASSERT_TRUE(video && video->property("drawsBars").isValid());
+    ASSERT_TRUE(waitUntil([&] { return root->player().isCovering() && screen->videoHeight() > 0; }));
+    EXPECT_EQ(window->color(), QColor(Qt::black));
+    EXPECT_FALSE(video->property("drawsBars").toBool());
+    const QSizeF fitted
+        = QSizeF(screen->videoWidth(), screen->videoHeight()).scaled(video->size(), Qt::KeepAspectRatio);
+    const qreal pictureTop = video->mapToScene(QPointF(0, (video->height() - fitted.height()) / 2)).y();
+    ASSERT_GT(pictureTop, 100);
+    if (screen->chromeVisible())
+        screen->toggleChrome();
+    // A bar's pixels beside the top bar's place, once the controls have faded out.
+    const auto barPixel = [&] {
+        const QImage drawn = window->grabWindow();
+        const qreal ratio = drawn.width() / qreal(window->width());
+        return drawn.pixelColor(QPointF(4 * ratio, (pictureTop - 8) * ratio).toPoint());
+    };
+    EXPECT_TRUE(waitUntil([&] { return barPixel() == QColor(Qt::black); })) << qPrintable(barPixel().name());
+
+    screen->revealChrome();
+    ASSERT_TRUE(waitForRest(QStringLiteral("player.options")));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("player.options")));
+    ASSERT_TRUE(waitUntil([&] { return screen->optionsShown(); }));
+    EXPECT_TRUE(video->property("drawsBars").toBool());
+}
+
 // While the picture plays in its small window, the place where it was says so, and only that: the caption
 // is drawn in the small window, and no text of the screen lies over another, whatever the window's size.
 class PlayerPictureAwayFlow : public PlayerFlow, public testing::WithParamInterface<QSize>

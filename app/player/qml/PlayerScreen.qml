@@ -46,13 +46,16 @@ FocusScope {
         screen.model.windowState.window = screen.Window.window;
     }
 
-    // Opaque, and black while it has no picture: nothing is drawn under it.
+    // Opaque, and black while it has no picture: nothing is drawn under it but the window's black.
     VideoSurface {
         id: video
 
         objectName: "player.video"
         anchors.fill: screen
         player: screen.model.pictureInPictureActive ? null : screen.model.player
+        // Under the opened player the window clears to black and draws nothing of what it covers: its black
+        // is the bars, unless another layer lies under the player.
+        drawsBars: !PlayerPresenter.covering || WindowLayers.count > 1
         Accessible.role: Accessible.Button
         Accessible.name: screen.model.videoName
         Accessible.description: screen.model.videoValue

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Kit
+import Orvane.Player
 import Orvane.Shell
 
 // The app's one window, around its content made just before it (Main.qml).
@@ -12,7 +13,8 @@ Window {
     height: RootLayout.preferredHeight
     // The composition root shows it once it has placed it where the last launch left it.
     visible: false
-    color: Theme.background
+    // Black under the opened player, which then draws nothing else under it: the picture's bars.
+    color: PlayerPresenter.covering ? "black" : Theme.background
     title: "Orvane"
 
     // Ctrl+Q quits from anywhere in the app, as on every desktop.

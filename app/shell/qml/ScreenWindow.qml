@@ -15,11 +15,14 @@ Window {
     width: Screen.desktopAvailableWidth
     height: Screen.desktopAvailableHeight
     visible: true
-    color: Theme.background
+    // Black under the opened player, which then draws nothing else under it: the picture's bars.
+    color: PlayerPresenter.covering ? "black" : Theme.background
     title: "Orvane"
 
+    // Under the opened player the screen is left out of each frame, yet stays shown, as the app's roots are.
     NavigationStack {
         anchors.fill: parent
+        opacity: PlayerPresenter.covering ? 0 : 1
         focus: true
         rootPage: Navigator.screenPage(window.screen)
     }
