@@ -24,14 +24,10 @@ bool isEnglish(const QString &lang)
     return lang.compare(u"en", Qt::CaseInsensitive) == 0;
 }
 
-// A receiver of the whole list the load continues with, which keeps the times of its items in `times`.
-std::function<void(const QList<SubtitleItem> &)> timesOf(std::shared_ptr<QList<double>> times)
+// An item's time, which today's count reads.
+double timeOf(const SubtitleItem &item)
 {
-    return [times](const QList<SubtitleItem> &items) {
-        times->clear();
-        for (const SubtitleItem &item : items)
-            times->append(item.at);
-    };
+    return item.at;
 }
 
 } // namespace
@@ -96,37 +92,7 @@ ProviderSpec<SubtitleItem> radarProviderSpec(std::function<void(const QList<Subt
 
 QCoro::Task<RadarLoad> loadRadar(ProviderServices &services, Family family, std::stop_token stop)
 {
-    auto whole = std::make_shared<QList<double>>();
-    RadarLoad load;
-    load.entry = co_await loadEntry(radarProviderSpec(timesOf(whole)), services, family, stop);
-    // An empty entry counts nothing, whatever a refused list held.
-    load.todayCount = load.entry.items.isEmpty() ? 0 : countSinceMidnight(*whole, services.clock.now());
-    co_return load;
-}
-
-RadarLoad cachedRadar(ProviderServices &services, Family family)
-{
-    auto whole = std::make_shared<QList<double>>();
-    RadarLoad load;
-    load.entry = cachedEntry(radarProviderSpec(timesOf(whole)), services, family);
-    load.todayCount = load.entry.items.isEmpty() ? 0 : countSinceMidnight(*whole, services.clock.now());
-    return load;
-}
-
-QByteArray writeRadarLoad(const RadarLoad &load)
-{
-    return writeLoadForm(
-        kinds::subtitleRadar,
-        {{QStringLiteral("entry"), entryToJson(load.entry)}, {QStringLiteral("today"), load.todayCount}});
-}
-
-std::optional<RadarLoad> readRadarLoad(const QJsonObject &body)
-{
-    std::optional<WidgetEntry<SubtitleItem>> entry = readEntryLoad<SubtitleItem>(body);
-    const std::optional<qint64> today = json::integer(body, u"today");
-    if (!entry || !today || *today < 0)
-        return std::nullopt;
-    return RadarLoad{std::move(*entry), *today};
+    return loadFeed<SubtitleItem>(radarProviderSpec, timeOf, services, family, std::move(stop));
 }
 
 FeedFace radarFace(const RadarLoad &load, Family family, const QDateTime &now)
@@ -213,8 +179,11 @@ QCoro::Task<QDateTime> RadarTimeline::reload(std::stop_token stop)
 {
     ProviderServices &services = m_context.services;
     const RadarLoad load = co_await runLoad<RadarLoad>(
-        m_context.loads, kind(), family(), readRadarLoad,
-        [&services, family = family()] { return cachedRadar(services, family); }, stop);
+        m_context.loads, kind(), family(), readFeedLoad<SubtitleItem>,
+        [&services, family = family()] {
+            return cachedFeed<SubtitleItem>(radarProviderSpec, timeOf, services, family);
+        },
+        stop);
     show(load);
     co_return m_context.services.clock.now().addSecs(reloadDelay);
 }
@@ -243,7 +212,7 @@ WidgetKind radarKind()
                 return new RadarTimeline(context, family, parent);
             },
             [](ProviderServices &services, Family family, std::stop_token stop) -> QCoro::Task<QByteArray> {
-                co_return writeRadarLoad(co_await loadRadar(services, family, stop));
+                co_return writeFeedLoad(kinds::subtitleRadar, co_await loadRadar(services, family, stop));
             }};
 }
 

@@ -5,6 +5,7 @@
 
 #include "widgets/core/items.h"
 #include "widgets/core/provider.h"
+#include "widgets/releases/feed_load.h"
 #include "widgets/releases/feed_timeline.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -20,21 +21,11 @@ int radarArtworkPixelSize(Family family);
 QString subtitleLanguageCode(const QString &lang);
 QString subtitleLanguageName(const QString &lang);
 
-struct RadarLoad
-{
-    WidgetEntry<SubtitleItem> entry;
-    qint64 todayCount = 0;
-};
+using RadarLoad = FeedLoad<SubtitleItem>;
 
 // The whole list the load continues with, fetched or read back, is handed to `whole` before it is cut.
 ProviderSpec<SubtitleItem> radarProviderSpec(std::function<void(const QList<SubtitleItem> &)> whole = {});
 QCoro::Task<RadarLoad> loadRadar(ProviderServices &services, Family family, std::stop_token stop);
-// The load a failed fetch gives, made without the network: the cached list without thumbnails, and today's
-// count over the whole of it; else the empty entry.
-RadarLoad cachedRadar(ProviderServices &services, Family family);
-// The load in its form, and back.
-QByteArray writeRadarLoad(const RadarLoad &load);
-std::optional<RadarLoad> readRadarLoad(const QJsonObject &body);
 
 FeedFace radarFace(const RadarLoad &load, Family family, const QDateTime &now);
 

@@ -24,14 +24,10 @@ double seconds(const QDateTime &moment)
     return double(moment.toMSecsSinceEpoch()) / 1000.0;
 }
 
-// A receiver of the whole list the load continues with, which keeps the times of its items in `times`.
-std::function<void(const QList<ReleaseItem> &)> timesOf(std::shared_ptr<QList<double>> times)
+// An item's time, which today's count reads.
+double timeOf(const ReleaseItem &item)
 {
-    return [times](const QList<ReleaseItem> &items) {
-        times->clear();
-        for (const ReleaseItem &item : items)
-            times->append(item.airedAt);
-    };
+    return item.airedAt;
 }
 
 } // namespace
@@ -89,37 +85,7 @@ ProviderSpec<ReleaseItem> releasesProviderSpec(std::function<void(const QList<Re
 
 QCoro::Task<ReleasesLoad> loadReleases(ProviderServices &services, Family family, std::stop_token stop)
 {
-    auto whole = std::make_shared<QList<double>>();
-    ReleasesLoad load;
-    load.entry = co_await loadEntry(releasesProviderSpec(timesOf(whole)), services, family, stop);
-    // An empty entry counts nothing, whatever a refused list held.
-    load.todayCount = load.entry.items.isEmpty() ? 0 : countSinceMidnight(*whole, services.clock.now());
-    co_return load;
-}
-
-ReleasesLoad cachedReleases(ProviderServices &services, Family family)
-{
-    auto whole = std::make_shared<QList<double>>();
-    ReleasesLoad load;
-    load.entry = cachedEntry(releasesProviderSpec(timesOf(whole)), services, family);
-    load.todayCount = load.entry.items.isEmpty() ? 0 : countSinceMidnight(*whole, services.clock.now());
-    return load;
-}
-
-QByteArray writeReleasesLoad(const ReleasesLoad &load)
-{
-    return writeLoadForm(
-        kinds::newReleases,
-        {{QStringLiteral("entry"), entryToJson(load.entry)}, {QStringLiteral("today"), load.todayCount}});
-}
-
-std::optional<ReleasesLoad> readReleasesLoad(const QJsonObject &body)
-{
-    std::optional<WidgetEntry<ReleaseItem>> entry = readEntryLoad<ReleaseItem>(body);
-    const std::optional<qint64> today = json::integer(body, u"today");
-    if (!entry || !today || *today < 0)
-        return std::nullopt;
-    return ReleasesLoad{std::move(*entry), *today};
+    return loadFeed<ReleaseItem>(releasesProviderSpec, timeOf, services, family, std::move(stop));
 }
 
 FeedFace releasesFace(const ReleasesLoad &load, Family family, const QDateTime &now, const QString &serviceHost)
@@ -203,8 +169,11 @@ QCoro::Task<QDateTime> ReleasesTimeline::reload(std::stop_token stop)
 {
     ProviderServices &services = m_context.services;
     const ReleasesLoad load = co_await runLoad<ReleasesLoad>(
-        m_context.loads, kind(), family(), readReleasesLoad,
-        [&services, family = family()] { return cachedReleases(services, family); }, stop);
+        m_context.loads, kind(), family(), readFeedLoad<ReleaseItem>,
+        [&services, family = family()] {
+            return cachedFeed<ReleaseItem>(releasesProviderSpec, timeOf, services, family);
+        },
+        stop);
     show(load);
     co_return m_context.services.clock.now().addSecs(reloadDelay);
 }
@@ -235,7 +204,7 @@ WidgetKind releasesKind()
                 return new ReleasesTimeline(context, family, parent);
             },
             [](ProviderServices &services, Family family, std::stop_token stop) -> QCoro::Task<QByteArray> {
-                co_return writeReleasesLoad(co_await loadReleases(services, family, stop));
+                co_return writeFeedLoad(kinds::newReleases, co_await loadReleases(services, family, stop));
             }};
 }
 

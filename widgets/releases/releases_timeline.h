@@ -3,6 +3,7 @@
 // subtitles, the first as a big card, the next as rows, and how many arrived today. Its entries come from
 // the provider road with the parameters below.
 
+#include "feed_load.h"
 #include "feed_timeline.h"
 
 #include "widgets/core/items.h"
@@ -21,22 +22,12 @@ bool isNewSeries(const QString &title);
 
 // What a load of the widget gives: the entry and how many of the whole list (before the family's cut)
 // were released since local midnight.
-struct ReleasesLoad
-{
-    WidgetEntry<ReleaseItem> entry;
-    qint64 todayCount = 0;
-};
+using ReleasesLoad = FeedLoad<ReleaseItem>;
 
 // The provider road's parameters. The whole list the load continues with, fetched or read back, is handed
 // to `whole` before it is cut.
 ProviderSpec<ReleaseItem> releasesProviderSpec(std::function<void(const QList<ReleaseItem> &)> whole = {});
 QCoro::Task<ReleasesLoad> loadReleases(ProviderServices &services, Family family, std::stop_token stop);
-// The load a failed fetch gives, made without the network: the cached list without thumbnails, and today's
-// count over the whole of it; else the empty entry.
-ReleasesLoad cachedReleases(ProviderServices &services, Family family);
-// The load in its form, and back.
-QByteArray writeReleasesLoad(const ReleasesLoad &load);
-std::optional<ReleasesLoad> readReleasesLoad(const QJsonObject &body);
 
 // The texts, rows and links of `load` in `family`, at `now`.
 FeedFace releasesFace(const ReleasesLoad &load, Family family, const QDateTime &now, const QString &serviceHost);
