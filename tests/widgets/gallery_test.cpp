@@ -16,15 +16,18 @@
 #include "tests/support/test_support.h"
 
 #include <QDir>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QTest>
 #include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +159,59 @@ TEST_F(Gallery, PreviewsShowTheEmptyEntriesWithoutARequest)
         EXPECT_FALSE(timeline->saved()) << row;
     }
     EXPECT_EQ(images->published(), 0);
+}
+
+// The visible texts at or below `item`, with where they lie in the window.
+void collectShownTexts(QQuickItem *item, QList<std::pair<QString, QRectF>> &into)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+        into.append(
+            {item->property("text").toString(), item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))});
+    for (QQuickItem *child : item->childItems())
+        collectShownTexts(child, into);
+}
+
+// Each home-screen family's empty entry, as its preview shows it: the wordmark once (the empty state leaves
+// it to a layout that heads the widget with it), and every text inside the widget.
+TEST_F(Gallery, EachEmptyHomeScreenWidgetShowsTheWordmarkOnceAndKeepsItsTextsInside)
+{
+    for (const WidgetKind &kind : registeredKinds()) {
+        for (const Family family : {Family::Small, Family::Medium, Family::Large, Family::ExtraLarge}) {
+            if (!kind.families.contains(family))
+                continue;
+            SCOPED_TRACE((kind.kind + u' ' + familyName(family)).toStdString());
+            std::unique_ptr<WidgetTimeline> timeline(kind.makeTimeline(*context, family, nullptr));
+            timeline->showEmpty();
+            QQmlComponent component(&engine, kind.view);
+            auto *view = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+                {{QStringLiteral("timeline"), QVariant::fromValue(timeline.get())},
+                 {QStringLiteral("family"), familyName(family)}}));
+            ASSERT_TRUE(view) << component.errorString().toStdString();
+            QQuickWindow shown;
+            const QSize size = familySize(family);
+            shown.resize(size);
+            view->setParentItem(shown.contentItem());
+            view->setParent(shown.contentItem());
+            view->setSize(size);
+            shown.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+            QList<std::pair<QString, QRectF>> texts;
+            ASSERT_TRUE(waitUntil([&] {
+                texts.clear();
+                collectShownTexts(view, texts);
+                return !texts.isEmpty();
+            }));
+            EXPECT_EQ(
+                std::count_if(texts.cbegin(), texts.cend(), [](const auto &text) { return text.first == u"ORVANE"; }),
+                1);
+            const QRectF inside = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(-0.5, -0.5, 0.5, 0.5);
+            for (const auto &[text, place] : std::as_const(texts))
+                EXPECT_TRUE(inside.contains(place)) << text.toStdString() << " lies at " << place.x() << ", "
+                                                    << place.y() << " to " << place.right() << ", " << place.bottom();
+        }
+    }
 }
 
 TEST_F(Gallery, ItsWindowAndAPlacedWidgetsCarryTheAppIcon)

@@ -80,55 +80,59 @@ Item {
     Component {
         id: home
 
-        ColumnLayout {
-            anchors.fill: parent
-            anchors.margins: 14
-            spacing: root.family === "medium" ? 8 : 9
+        // The layout keeps within the widget's margins whatever its texts would want.
+        Item {
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 14
+                spacing: root.family === "medium" ? 8 : 9
 
-            OvBrandMark {
-                Layout.fillWidth: true
-                trailing: root.timeline.brandTrailing
-            }
-            OvEmptyState {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: root.timeline.empty
-                headline: root.timeline.emptyHeadline
-                detail: root.timeline.emptyDetail
-            }
-            GridLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: root.family === "medium"
-                visible: !root.timeline.empty
-                flow: root.family === "medium" ? GridLayout.LeftToRight : GridLayout.TopToBottom
-                columnSpacing: 10
-                rowSpacing: 7
-
-                OvHeroBanner {
-                    Layout.preferredWidth: root.family === "medium" ? 150 : -1
-                    Layout.fillWidth: root.family !== "medium"
-                    Layout.fillHeight: root.family === "medium"
-                    Layout.preferredHeight: root.family === "medium" ? -1 : 112
-                    visible: root.timeline.firstHasLink
-                    radius: root.family === "medium" ? 15 : 16
-                    card: root.timeline.first
-                }
-                ColumnLayout {
+                OvBrandMark {
                     Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    spacing: root.family === "medium" ? 9 : 7
-                    Repeater {
-                        model: root.timeline.rows
-                        // The row's required card comes from the model's role of that name.
-                        delegate: OvMiniRow {
-                            Layout.fillWidth: true
+                    trailing: root.timeline.brandTrailing
+                }
+                OvEmptyState {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: root.timeline.empty
+                    showsBrand: false
+                    headline: root.timeline.emptyHeadline
+                    detail: root.timeline.emptyDetail
+                }
+                GridLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: root.family === "medium"
+                    visible: !root.timeline.empty
+                    flow: root.family === "medium" ? GridLayout.LeftToRight : GridLayout.TopToBottom
+                    columnSpacing: 10
+                    rowSpacing: 7
+
+                    OvHeroBanner {
+                        Layout.preferredWidth: root.family === "medium" ? 150 : -1
+                        Layout.fillWidth: root.family !== "medium"
+                        Layout.fillHeight: root.family === "medium"
+                        Layout.preferredHeight: root.family === "medium" ? -1 : 112
+                        visible: root.timeline.firstHasLink
+                        radius: root.family === "medium" ? 15 : 16
+                        card: root.timeline.first
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignTop
+                        spacing: root.family === "medium" ? 9 : 7
+                        Repeater {
+                            model: root.timeline.rows
+                            // The row's required card comes from the model's role of that name.
+                            delegate: OvMiniRow {
+                                Layout.fillWidth: true
+                            }
                         }
                     }
                 }
-            }
-            Item {
-                Layout.fillHeight: true
-                visible: root.family !== "medium" && !root.timeline.empty
+                Item {
+                    Layout.fillHeight: true
+                    visible: root.family !== "medium" && !root.timeline.empty
+                }
             }
         }
     }

@@ -9,6 +9,8 @@ OvTapTarget {
 
     required property string headline
     required property string detail
+    // Off where the layout already heads the widget with the wordmark.
+    property bool showsBrand: true
 
     label: OvKit.emptyLabel(empty.headline, empty.detail)
 
@@ -18,6 +20,7 @@ OvTapTarget {
         spacing: 6
 
         RowLayout {
+            visible: empty.showsBrand
             spacing: 5
 
             OvLogo {

@@ -84,6 +84,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     visible: root.timeline.empty
+                    showsBrand: false
                     headline: root.timeline.emptyHeadline
                     detail: root.timeline.emptyDetail
                 }
@@ -180,6 +181,7 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.timeline.empty
+                        showsBrand: false
                         headline: root.timeline.emptyHeadline
                         detail: root.timeline.emptyDetail
                     }

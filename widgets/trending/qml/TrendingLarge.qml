@@ -11,8 +11,6 @@ ColumnLayout {
 
     required property trendingFaces faces
 
-    anchors.fill: parent
-    anchors.margins: 12
     spacing: 9
 
     RowLayout {
@@ -25,6 +23,14 @@ ColumnLayout {
             text: large.faces.rankingChip
             tone: OvKit.mint
         }
+    }
+    OvEmptyState {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: !large.faces.hasItems
+        showsBrand: false
+        headline: large.faces.emptyHeadline
+        detail: large.faces.emptyDetail
     }
     OvTapTarget {
         id: hero

@@ -11,17 +11,24 @@ ColumnLayout {
 
     required property trendingFaces faces
 
-    anchors.fill: parent
-    anchors.margins: 12
     spacing: 8
 
     OvBrandMark {
         Layout.fillWidth: true
         trailing: medium.faces.heading
     }
+    OvEmptyState {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: !medium.faces.hasItems
+        showsBrand: false
+        headline: medium.faces.emptyHeadline
+        detail: medium.faces.emptyDetail
+    }
     RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
+        visible: medium.faces.hasItems
         spacing: 8
 
         Repeater {

@@ -55,15 +55,25 @@ OvTapTarget {
     Component {
         id: medium
 
-        TrendingMedium {
-            faces: view.faces
+        // The layout keeps within the widget's margins whatever its texts would want.
+        Item {
+            TrendingMedium {
+                anchors.fill: parent
+                anchors.margins: 12
+                faces: view.faces
+            }
         }
     }
     Component {
         id: large
 
-        TrendingLarge {
-            faces: view.faces
+        // The layout keeps within the widget's margins whatever its texts would want.
+        Item {
+            TrendingLarge {
+                anchors.fill: parent
+                anchors.margins: 12
+                faces: view.faces
+            }
         }
     }
     Component {
