@@ -181,9 +181,21 @@ public:
         qunsetenv("PULSE_SERVER");
     }
 
+    // Once the daemon answers a client: its socket's file alone shows the socket bound, not the daemon
+    // serving it, and on a busy machine a player that came that early went on without sound.
     bool ready()
     {
         return test::waitUntil([&] { return QFile::exists(m_socket) || m_daemon.state() == QProcess::NotRunning; })
+            && test::waitUntil(
+                   [&] {
+                       if (m_daemon.state() != QProcess::Running)
+                           return true;
+                       QProcess info;
+                       info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+                       return info.waitForFinished(5000) && info.exitStatus() == QProcess::NormalExit
+                           && info.exitCode() == 0;
+                   },
+                   20s)
             && m_daemon.state() == QProcess::Running;
     }
 
@@ -205,7 +217,9 @@ public:
         m_recorder.waitForFinished(5000);
         const QByteArray bytes = m_recorder.readAllStandardOutput();
         std::vector<int16_t> samples(size_t(bytes.size()) / sizeof(int16_t));
-        std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(int16_t));
+        // Nothing recorded gives no samples (and no buffer to copy into).
+        if (!samples.empty())
+            std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(int16_t));
         return samples;
     }
 
