@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace orvane;
 using namespace orvane::test;
 
@@ -167,10 +169,18 @@ TEST_F(MangaFlow, FromTheHubThroughAChapterAndBackToContinue)
     EXPECT_EQ(scrolled(), 0);
     // Page by page down to the last page and back up to the top, the position never going back on the way
     // (a page above the view that grows moves the view with it, so distances alone do not tell).
+    // After each press the pages it brought near have their pictures (or failed) and the view stands still:
+    // on a busy machine a press could otherwise reach the end over pages still at their placeholder heights.
+    const auto settled = [&] {
+        const QList<MangaPageItem> &items = screen->strip().items();
+        return std::none_of(items.begin(), items.end(),
+                            [](const MangaPageItem &item) { return item.state == MangaPageItem::State::Loading; });
+    };
     const auto pressUntil = [&](Qt::Key key, const char *end) {
         int previous = screen->visiblePage();
         for (int press = 0; press < 40 && !pages->property(end).toBool(); ++press) {
             QTest::keyClick(window, key);
+            ASSERT_TRUE(waitUntil(settled));
             ASSERT_TRUE(waitForRest(pages));
             const int now = screen->visiblePage();
             EXPECT_TRUE(key == Qt::Key_PageDown ? now >= previous : now <= previous) << previous << " then " << now;
