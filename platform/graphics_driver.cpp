@@ -13,15 +13,20 @@ GraphicsDriverPreload::GraphicsDriverPreload()
 {
     if (!qGuiApp || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
         return;
-    // Making a context is enough: the platform loads the driver for the display's configurations, once per
-    // process. The context itself is dropped at once; the render loop makes its own. The scene graph's
-    // first window also asks the platform whether GL may draw on a thread of its own, which some platforms
-    // answer by making and probing a context of their own; that question is asked here too, and its answer
-    // is kept for the window.
-    m_thread = std::jthread([] {
-        QOpenGLContext context;
-        context.create();
+    // Making a context loads the driver for the display's configurations, once per process; the context is
+    // dropped at once, and the render loop makes its own. The scene graph's first window also asks the
+    // platform whether GL may draw on a thread of its own; the answer is kept, so it is asked here too. On
+    // X11 the platform answers by making and probing a context of its own, which is then the one that loads
+    // the driver; elsewhere a context is made for it.
+    const bool answerLoadsDriver = QGuiApplication::platformName() == u"xcb";
+    m_loading.store(true, std::memory_order_release);
+    m_thread = std::jthread([this, answerLoadsDriver] {
         QOpenGLContext::supportsThreadedOpenGL();
+        if (!answerLoadsDriver) {
+            QOpenGLContext context;
+            context.create();
+        }
+        m_loading.store(false, std::memory_order_release);
     });
 }
 

@@ -3,6 +3,7 @@
 // code generator are mapped, relocated and set up before the window's render loop can make its context.
 // GraphicsDriverPreload does that on a thread of its own while the caller builds the rest of the app.
 
+#include <atomic>
 #include <thread>
 
 namespace orvane {
@@ -17,10 +18,14 @@ public:
     // Waits for the load to end, then gives the memory freed meanwhile back to the system.
     ~GraphicsDriverPreload();
 
+    // Whether the load is still under way: the caller may use its wait for other work.
+    bool loading() const { return m_loading.load(std::memory_order_acquire); }
+
     GraphicsDriverPreload(const GraphicsDriverPreload &) = delete;
     GraphicsDriverPreload &operator=(const GraphicsDriverPreload &) = delete;
 
 private:
+    std::atomic<bool> m_loading = false;
     std::jthread m_thread;
 };
 

@@ -94,6 +94,7 @@
 #include "platform/graphics_driver.h"
 #include "platform/keychain.h"
 #include "platform/language.h"
+#include "platform/launch_fonts.h"
 #include "platform/lifecycle.h"
 #include "platform/mpris.h"
 #include "platform/mpv_player.h"
@@ -121,6 +122,7 @@
 #include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRunnable>
 #include <QScreen>
 #include <QWindow>
 
@@ -140,6 +142,12 @@ CacheFolder appCacheFolder()
     return CacheFolder{
         Directories::caches(),
         {SpotlightIndexer::indexFileName, MpvPlayer::authorityFileName, Directories::runtimeFallbackName}};
+}
+
+// The faces of the text that the app's first screen drew at the last launch.
+QString launchFontsFile()
+{
+    return Directories::caches() + QStringLiteral("/launch-fonts.json");
 }
 
 // What the app's one window shows, and the window around it, made after it.
@@ -331,6 +339,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
                    : preferred.width());
         compileAhead(appContentFile.resolved(m_layoutChooser->rootFile()));
         compileAhead(appWindowFile);
+        m_launchFonts = launch_fonts::read(launchFontsFile());
     }
     m_serviceTransfer = std::make_unique<Transfer>();
     m_mediaTransfer = std::make_unique<Transfer>();
@@ -792,6 +801,15 @@ void CompositionRoot::showWindow()
         m_engine->setInitialProperties({{QStringLiteral("gallery"), galleryFile(m_options.gallery)}});
     m_engine->load(m_windowFile);
     m_engine->setInitialProperties({});
+    // The window waits for the driver; until the driver has loaded, the main thread makes the engines of
+    // the fonts that the root will lay out, which it would otherwise make while the splash shows alone.
+    if (content && m_graphicsDriver) {
+        for (const QString &face : std::as_const(m_launchFonts)) {
+            if (!m_graphicsDriver->loading())
+                break;
+            launch_fonts::prepare(face);
+        }
+    }
     m_graphicsDriver.reset();
     auto *made = content && !m_engine->rootObjects().isEmpty()
         ? qobject_cast<QQuickItem *>(m_engine->rootObjects().constLast())
@@ -827,11 +845,33 @@ void CompositionRoot::showWindow()
         connect(
             window, &QQuickWindow::afterSynchronizing, this,
             [this, window] {
+                // The render thread, idle while the root is made, makes its own engines of the root's
+                // fonts meanwhile, rather than in the first synchronisation that shows it.
+                if (!m_launchFonts.isEmpty())
+                    window->scheduleRenderJob(QRunnable::create([faces = m_launchFonts] {
+                                                  for (const QString &face : faces)
+                                                      launch_fonts::prepare(face);
+                                              }),
+                                              QQuickWindow::NoStage);
                 m_layoutChooser->releaseRoot();
                 connect(window, &QQuickWindow::frameSwapped, this, &CompositionRoot::windowDrawn, drawn);
             },
             drawn);
     }
+}
+
+void CompositionRoot::rememberLaunchFonts()
+{
+    const QQuickWindow *shown = m_windowFile == appContentFile ? window() : nullptr;
+    if (!shown)
+        return;
+    // The faces the first screen drew, for the next launch to make ahead; written off the main thread, and
+    // only when they changed.
+    QStringList faces = launch_fonts::facesUnder(*shown->contentItem());
+    if (faces != std::exchange(m_launchFonts, {}))
+        m_tasks->start([faces = std::move(faces)](std::stop_token stop) -> QCoro::Task<> {
+            co_await onWorkerThread([faces] { return launch_fonts::write(launchFontsFile(), faces); }, std::move(stop));
+        });
 }
 
 void CompositionRoot::reportLaunch(QQuickWindow &window)
@@ -901,6 +941,7 @@ void CompositionRoot::windowDrawn()
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();
     answerDownloadsLink();
+    rememberLaunchFonts();
 }
 
 } // namespace orvane

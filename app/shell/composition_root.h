@@ -159,6 +159,7 @@ private:
     void compileAhead(const QUrl &file);
     void showWindow();
     void windowDrawn();
+    void rememberLaunchFonts();
     void reportLaunch(QQuickWindow &window);
     // A "downloads" link: the phone root shows the library in its sheet, the shells select its section.
     void answerDownloadsLink();
@@ -257,6 +258,9 @@ private:
     std::vector<std::unique_ptr<QQmlComponent>> m_compiling;
     // The GL driver, loading since the launch; waited for before the window is made.
     std::unique_ptr<GraphicsDriverPreload> m_graphicsDriver;
+    // The faces of the text that the first screen drew at the last launch, made ahead on the main and the
+    // render thread; dropped once this launch's first screen is drawn.
+    QStringList m_launchFonts;
     bool m_windowWanted = true;
     bool m_windowLoaded = false;
     bool m_windowDrawn = false;
