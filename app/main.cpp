@@ -52,11 +52,14 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("orvane"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
     QGuiApplication::setDesktopFileName(orvane::appIdentifier());
+    // The GL driver starts loading at once, before the engine and the services are made.
+    auto graphicsDriver = orvane::CompositionRoot::loadGraphicsDriver(QGuiApplication::arguments());
     // The engine reads the window's QML while the root builds the services. It goes before the root, whose
     // services its singletons point into.
     auto engine = std::make_unique<QQmlApplicationEngine>();
     // A second launch hands its links to the running app and ends here.
-    auto launch = orvane::CompositionRoot::launch(QGuiApplication::arguments(), *engine, std::move(storedCatalogue));
+    auto launch = orvane::CompositionRoot::launch(QGuiApplication::arguments(), *engine, std::move(storedCatalogue),
+                                                  nullptr, std::move(graphicsDriver));
     if (!launch.root)
         return launch.exitCode;
     orvane::quitOnTerminationSignals();

@@ -271,8 +271,18 @@ CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()
     return CatalogModel::readSnapshot(Directories::caches() + u'/' + CatalogModel::snapshotFileName, true);
 }
 
+std::unique_ptr<GraphicsDriverPreload> CompositionRoot::loadGraphicsDriver(const QStringList &arguments)
+{
+    const LaunchParse parse
+        = parseLaunchOptions(arguments, namedScreenNames(), QProcessEnvironment::systemEnvironment());
+    if (!parse.options || parse.options->searchProvider)
+        return nullptr;
+    return std::make_unique<GraphicsDriverPreload>();
+}
+
 CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine,
-                                                StoredCatalogue storedCatalogue, Clock *clock)
+                                                StoredCatalogue storedCatalogue, Clock *clock,
+                                                std::unique_ptr<GraphicsDriverPreload> graphicsDriver)
 {
     LaunchParse parse = parseLaunchOptions(arguments, namedScreenNames(), QProcessEnvironment::systemEnvironment());
     if (!parse.options) {
@@ -291,22 +301,23 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQ
         storedCatalogue.cancel();
         return {nullptr, 1};
     }
-    return {std::unique_ptr<CompositionRoot>(new CompositionRoot(std::move(instance), std::move(*parse.options), engine,
-                                                                 std::move(storedCatalogue),
-                                                                 clock ? *clock : SystemClock::instance())),
+    return {std::unique_ptr<CompositionRoot>(
+                new CompositionRoot(std::move(instance), std::move(*parse.options), engine, std::move(storedCatalogue),
+                                    clock ? *clock : SystemClock::instance(), std::move(graphicsDriver))),
             0};
 }
 
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, LaunchOptions options,
-                                 QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue, Clock &clock)
+                                 QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue, Clock &clock,
+                                 std::unique_ptr<GraphicsDriverPreload> graphicsDriver)
     : m_clock(clock), m_instance(std::move(instance)), m_options(std::move(options)),
       m_windowWanted(!m_options.searchProvider), m_windowFile(windowFile(m_options))
 {
-    // The GL driver, the longest single step of the launch, loads on a thread of its own from here on, while
-    // the services are built and the window's content is made, so that the window's render loop finds it
-    // ready.
+    // The GL driver, the longest single step of the launch, loads on a thread of its own (from here on,
+    // unless it started earlier) while the services are built and the window's content is made, so that the
+    // window's render loop finds it ready.
     if (m_windowWanted)
-        m_graphicsDriver = std::make_unique<GraphicsDriverPreload>();
+        m_graphicsDriver = graphicsDriver ? std::move(graphicsDriver) : std::make_unique<GraphicsDriverPreload>();
     // The app's modules live in its resources. The window's file and the modules it imports compile on the
     // engine's own thread while the services below are built; the window is made from them in start().
     m_engine = &engine;

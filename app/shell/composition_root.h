@@ -5,6 +5,7 @@
 #include "app/alerts/alert_center.h"
 #include "app/client/catalog_snapshot.h"
 #include "app/shell/launch_options.h"
+#include "platform/graphics_driver.h"
 
 #include <QFuture>
 #include <QObject>
@@ -53,7 +54,6 @@ class Connectivity;
 class CreditStore;
 class LabStores;
 class DownloadLiveStatus;
-class GraphicsDriverPreload;
 class PresentationModel;
 struct ProfileHubInstall;
 class Downloads;
@@ -111,10 +111,16 @@ public:
     // singletons point into the root. The stored catalogue is read here unless the process started reading it
     // earlier. Every store and screen takes its time from `clock`, the system's unless a test gives its own; the
     // clock must outlive the root.
+    // A launch that shows a window takes the GL driver's load as it is under way since loadGraphicsDriver(),
+    // or starts it itself.
     static Launch launch(const QStringList &arguments, QQmlApplicationEngine &engine,
-                         StoredCatalogue storedCatalogue = {}, Clock *clock = nullptr);
+                         StoredCatalogue storedCatalogue = {}, Clock *clock = nullptr,
+                         std::unique_ptr<GraphicsDriverPreload> graphicsDriver = {});
     // Starts reading the stored catalogue, for a process that has other work to do before its launch.
     static StoredCatalogue readStoredCatalogue();
+    // Starts loading the GL driver, the longest single step of a launch, as soon as the application object is
+    // there, for a command line that may show a window; none for one that cannot.
+    static std::unique_ptr<GraphicsDriverPreload> loadGraphicsDriver(const QStringList &arguments);
     // Destroys `engine` once the objects it is still making (a view's delegates made ahead of the scroll)
     // are made, so that none is left half made when it goes. Every engine of a root goes this way.
     static void releaseEngine(std::unique_ptr<QQmlApplicationEngine> &engine);
@@ -152,7 +158,8 @@ public:
 
 private:
     CompositionRoot(std::unique_ptr<SingleInstance> instance, LaunchOptions options, QQmlApplicationEngine &engine,
-                    StoredCatalogue storedCatalogue, Clock &clock);
+                    StoredCatalogue storedCatalogue, Clock &clock,
+                    std::unique_ptr<GraphicsDriverPreload> graphicsDriver);
     // Loads the window when it is not there yet and brings it to the front.
     void bringForward();
     // Starts compiling a file of the window on the engine's thread; the window is later made from the cache.
