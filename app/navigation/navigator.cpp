@@ -108,6 +108,14 @@ QQmlComponent *Navigator::sectionPage(const QString &rawValue)
     return componentOf(*found, engine);
 }
 
+QUrl Navigator::sectionPageFile(const QString &rawValue) const
+{
+    const auto found = m_sections.constFind(rawValue);
+    if (found == m_sections.constEnd() || found->module.isEmpty())
+        return {};
+    return QUrl(QStringLiteral("qrc:/%1/qml/%2.qml").arg(QString(found->module).replace(u'.', u'/'), found->type));
+}
+
 QQmlComponent *Navigator::screenPage(const QString &name)
 {
     const auto found = m_screens.find(name);

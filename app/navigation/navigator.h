@@ -72,6 +72,9 @@ public:
     Q_INVOKABLE bool hasScreen(const QString &name) const { return m_screens.contains(name); }
     // The component of a section's first page; an empty page for a section that has no screen yet.
     Q_INVOKABLE QQmlComponent *sectionPage(const QString &rawValue);
+    // The file of a section's first page, where its module keeps it, so that it can be compiled ahead of its
+    // component; empty for a section that has no screen yet.
+    QUrl sectionPageFile(const QString &rawValue) const;
     // The component of the screen named `name`, for a stack that shows it as its first page or a page that
     // pushes it itself with a C++ side it made (a form pushing the decoration picker over its own draft); null
     // when no screen has that name.

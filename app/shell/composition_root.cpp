@@ -473,6 +473,10 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
                                                          [this] { return transfersUnderWay(); });
     m_navigator = std::make_unique<Navigator>(nullptr);
     defineDestinations();
+    // Every root first shows home, whose page its section makes from a line of QML once the root is made:
+    // the page's file and what it uses compile on the engine's thread from here, rather than then.
+    if (m_windowWanted && m_windowFile == appContentFile)
+        compileAhead(m_navigator->sectionPageFile(QStringLiteral("Home")));
     if (m_options.screen == u"PlayerOptions")
         m_optionsPreview = std::make_unique<PlayerOptionsPreview>(PlayerOptionsPreview::Services{
             *m_catalog, *m_settings, clock, *m_library, *m_mediaTransfer, m_api->base(), m_options.playerOptionsTab});
@@ -830,7 +834,6 @@ void CompositionRoot::showWindow()
         m_engine->load(appWindowFile);
         m_engine->setInitialProperties({});
     }
-    m_compiling.clear();
     QQuickWindow *window = this->window();
     if (window && made)
         m_placement->attach(window, QSize(m_layoutChooser->preferredWidth(), m_layoutChooser->preferredHeight()));
@@ -949,6 +952,7 @@ void CompositionRoot::windowDrawn()
     // A root held for the first frame is made by now, under the splash, and shown before it starts its
     // refresh.
     m_layoutChooser->releaseRoot();
+    m_compiling.clear();
     m_phoneRoot->windowDrawn();
     m_shell->windowDrawn();
     answerDownloadsLink();

@@ -260,8 +260,8 @@ private:
     // What the command line asked for.
     const LaunchOptions m_options;
     QPointer<QQmlApplicationEngine> m_engine;
-    // The files the window is made of, compiling on the engine's thread since the launch, in the order they
-    // are wanted; dropped once the window is made from them.
+    // The files the window and its first screen are made of, compiling on the engine's thread since the
+    // launch, in the order they are wanted; dropped once the first screen is drawn.
     std::vector<std::unique_ptr<QQmlComponent>> m_compiling;
     // The GL driver, loading since the launch; waited for before the window is made.
     std::unique_ptr<GraphicsDriverPreload> m_graphicsDriver;

@@ -19,6 +19,7 @@
 #include "app/theme/palette_store.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
@@ -92,6 +93,10 @@ protected:
 
 TEST_F(HomeFlow, ShowsTheHeroAndTheSectionsAndOpensTitles)
 {
+    // The file of its page, which the launch compiles ahead, is there.
+    const QUrl pageFile = Navigator::instance()->sectionPageFile(QStringLiteral("Home"));
+    EXPECT_TRUE(QFile::exists(u':' + pageFile.path())) << pageFile.toString().toStdString();
+
     const CatalogModel &catalog = root->catalog();
     HeroCarousel *carousel = hero();
     ASSERT_TRUE(carousel);
