@@ -25,9 +25,23 @@ qreal smoothStep(qreal edge0, qreal edge1, qreal x)
     return t * t * (3 - 2 * t);
 }
 
+// The backdrop's light is smooth from its middle to its edge, so it is painted at this fraction of the
+// item's size in each direction and drawn scaled up, which looks the same: the first frame paints and
+// uploads a sixteenth of the window's pixels for it.
+constexpr qreal backdropScale = 0.25;
+
 } // namespace
 
 BootBackdropItem::BootBackdropItem(QQuickItem *parent) : QQuickPaintedItem(parent) {}
+
+void BootBackdropItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    const QSize picture(int(std::ceil(newGeometry.width() * backdropScale)),
+                        int(std::ceil(newGeometry.height() * backdropScale)));
+    if (!picture.isEmpty())
+        setTextureSize(picture);
+}
 
 void BootBackdropItem::setInnerColor(const QColor &color)
 {

@@ -26,6 +26,9 @@ public:
     void setLightRadius(qreal radius);
     void paint(QPainter *painter) override;
 
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
 signals:
     void innerColorChanged();
     void middleColorChanged();
