@@ -52,6 +52,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("orvane"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
     QGuiApplication::setDesktopFileName(orvane::appIdentifier());
+    orvane::useAppTypefaceByDefault();
     // The GL driver starts loading at once, before the engine and the services are made.
     auto graphicsDriver = orvane::CompositionRoot::loadGraphicsDriver(QGuiApplication::arguments());
     // The engine reads the window's QML while the root builds the services. It goes before the root, whose

@@ -16,6 +16,7 @@
 #include "platform/directories.h"
 #include "platform/lifecycle.h"
 #include "platform/settings.h"
+#include "platform/system_fonts.h"
 #include "platform/transfer.h"
 #include "platform/widget_center.h"
 
@@ -132,6 +133,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("orvane-widgets"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane widgets"));
     QGuiApplication::setDesktopFileName(appIdentifier(QStringLiteral("widgets")));
+    useAppTypefaceByDefault();
     // Closing the gallery leaves the widgets on the desktop.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
