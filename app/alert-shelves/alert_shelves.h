@@ -50,36 +50,36 @@ class HomeAlertShelves : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by AlertShelves.")
-    Q_PROPERTY(orvane::AlertRowModel *releases READ releases CONSTANT)
-    Q_PROPERTY(orvane::AlertRowModel *drops READ drops CONSTANT)
-    Q_PROPERTY(QString releasesTitle READ releasesTitle CONSTANT)
+    Q_PROPERTY(orvane::AlertRowModel *releases READ releases CONSTANT FINAL)
+    Q_PROPERTY(orvane::AlertRowModel *drops READ drops CONSTANT FINAL)
+    Q_PROPERTY(QString releasesTitle READ releasesTitle CONSTANT FINAL)
     // The For You screen's strip: its heading and the count of every release in the feed.
-    Q_PROPERTY(QString freshTitle READ freshTitle CONSTANT)
-    Q_PROPERTY(int releaseCount READ releaseCount NOTIFY changed)
-    Q_PROPERTY(QString seeAllText READ seeAllText CONSTANT)
-    Q_PROPERTY(QString dropsTitle READ dropsTitle CONSTANT)
-    Q_PROPERTY(QString dropsTrailing READ dropsTrailing CONSTANT)
+    Q_PROPERTY(QString freshTitle READ freshTitle CONSTANT FINAL)
+    Q_PROPERTY(int releaseCount READ releaseCount NOTIFY changed FINAL)
+    Q_PROPERTY(QString seeAllText READ seeAllText CONSTANT FINAL)
+    Q_PROPERTY(QString dropsTitle READ dropsTitle CONSTANT FINAL)
+    Q_PROPERTY(QString dropsTrailing READ dropsTrailing CONSTANT FINAL)
     // The banner.
-    Q_PROPERTY(QString bannerHeading READ bannerHeading CONSTANT)
-    Q_PROPERTY(QString bannerEmptyLine READ bannerEmptyLine CONSTANT)
-    Q_PROPERTY(bool hasDrop READ hasDrop NOTIFY changed)
-    Q_PROPERTY(QString dropTitle READ dropTitle NOTIFY changed)
-    Q_PROPERTY(QString dropLine READ dropLine NOTIFY changed)
-    Q_PROPERTY(QString dropCover READ dropCover NOTIFY changed)
+    Q_PROPERTY(QString bannerHeading READ bannerHeading CONSTANT FINAL)
+    Q_PROPERTY(QString bannerEmptyLine READ bannerEmptyLine CONSTANT FINAL)
+    Q_PROPERTY(bool hasDrop READ hasDrop NOTIFY changed FINAL)
+    Q_PROPERTY(QString dropTitle READ dropTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString dropLine READ dropLine NOTIFY changed FINAL)
+    Q_PROPERTY(QString dropCover READ dropCover NOTIFY changed FINAL)
     // "HU" or "EN"; empty without a drop.
-    Q_PROPERTY(QString dropLanguage READ dropLanguage NOTIFY changed)
+    Q_PROPERTY(QString dropLanguage READ dropLanguage NOTIFY changed FINAL)
     // The colour of the featured drop's language, which tints the banner's backdrop.
-    Q_PROPERTY(QColor dropTint READ dropTint NOTIFY changed)
-    Q_PROPERTY(QString countsText READ countsText NOTIFY changed)
-    Q_PROPERTY(QString alertsSummary READ alertsSummary NOTIFY changed)
-    Q_PROPERTY(QString alertsSymbol READ alertsSymbol NOTIFY changed)
+    Q_PROPERTY(QColor dropTint READ dropTint NOTIFY changed FINAL)
+    Q_PROPERTY(QString countsText READ countsText NOTIFY changed FINAL)
+    Q_PROPERTY(QString alertsSummary READ alertsSummary NOTIFY changed FINAL)
+    Q_PROPERTY(QString alertsSymbol READ alertsSymbol NOTIFY changed FINAL)
     // The home screen's quick tiles to the alerts and the subtitle radar: their second lines.
-    Q_PROPERTY(QString alertsTileLine READ alertsTileLine NOTIFY changed)
-    Q_PROPERTY(QString subtitlesTileLine READ subtitlesTileLine NOTIFY changed)
-    Q_PROPERTY(QString openText READ openText CONSTANT)
-    Q_PROPERTY(QString openLabel READ openLabel CONSTANT)
+    Q_PROPERTY(QString alertsTileLine READ alertsTileLine NOTIFY changed FINAL)
+    Q_PROPERTY(QString subtitlesTileLine READ subtitlesTileLine NOTIFY changed FINAL)
+    Q_PROPERTY(QString openText READ openText CONSTANT FINAL)
+    Q_PROPERTY(QString openLabel READ openLabel CONSTANT FINAL)
     // The backdrop's second colour, behind the middle of the banner.
-    Q_PROPERTY(QColor backdropSecondary READ backdropSecondary CONSTANT)
+    Q_PROPERTY(QColor backdropSecondary READ backdropSecondary CONSTANT FINAL)
 
 public:
     static constexpr int homeLimit = 6;

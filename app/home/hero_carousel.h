@@ -33,20 +33,20 @@ class HeroCarousel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of the home screen.")
-    Q_PROPERTY(int slide READ slide NOTIFY slideChanged)
+    Q_PROPERTY(int slide READ slide NOTIFY slideChanged FINAL)
     // The names of the two paging arrows for assistive tools, the previous title's first.
-    Q_PROPERTY(QStringList arrowNames READ arrowNames CONSTANT)
+    Q_PROPERTY(QStringList arrowNames READ arrowNames CONSTANT FINAL)
     // The label of the card's first pill.
-    Q_PROPERTY(QString spotlightLabel READ spotlightLabel CONSTANT)
-    Q_PROPERTY(int count READ count NOTIFY titlesChanged)
-    Q_PROPERTY(bool present READ present NOTIFY titlesChanged)
-    Q_PROPERTY(orvane::Anime anime READ anime NOTIFY slideChanged)
-    Q_PROPERTY(QString artwork READ artwork NOTIFY slideChanged)
-    Q_PROPERTY(QString scoreText READ scoreText NOTIFY slideChanged)
-    Q_PROPERTY(QString yearText READ yearText NOTIFY slideChanged)
-    Q_PROPERTY(QString synopsis READ synopsis NOTIFY slideChanged)
-    Q_PROPERTY(bool interacting READ interacting NOTIFY dragChanged)
-    Q_PROPERTY(double drag READ drag NOTIFY dragChanged)
+    Q_PROPERTY(QString spotlightLabel READ spotlightLabel CONSTANT FINAL)
+    Q_PROPERTY(int count READ count NOTIFY titlesChanged FINAL)
+    Q_PROPERTY(bool present READ present NOTIFY titlesChanged FINAL)
+    Q_PROPERTY(orvane::Anime anime READ anime NOTIFY slideChanged FINAL)
+    Q_PROPERTY(QString artwork READ artwork NOTIFY slideChanged FINAL)
+    Q_PROPERTY(QString scoreText READ scoreText NOTIFY slideChanged FINAL)
+    Q_PROPERTY(QString yearText READ yearText NOTIFY slideChanged FINAL)
+    Q_PROPERTY(QString synopsis READ synopsis NOTIFY slideChanged FINAL)
+    Q_PROPERTY(bool interacting READ interacting NOTIFY dragChanged FINAL)
+    Q_PROPERTY(double drag READ drag NOTIFY dragChanged FINAL)
 public:
     static QStringList arrowNames() { return {QStringLiteral("Previous title"), QStringLiteral("Next title")}; }
     static QString spotlightLabel() { return QStringLiteral("ORVANE SPOTLIGHT"); }

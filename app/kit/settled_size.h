@@ -14,10 +14,10 @@ class SettledSize : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qreal inputWidth READ inputWidth WRITE setInputWidth NOTIFY inputChanged)
-    Q_PROPERTY(qreal inputHeight READ inputHeight WRITE setInputHeight NOTIFY inputChanged)
-    Q_PROPERTY(qreal width READ width NOTIFY settled)
-    Q_PROPERTY(qreal height READ height NOTIFY settled)
+    Q_PROPERTY(qreal inputWidth READ inputWidth WRITE setInputWidth NOTIFY inputChanged FINAL)
+    Q_PROPERTY(qreal inputHeight READ inputHeight WRITE setInputHeight NOTIFY inputChanged FINAL)
+    Q_PROPERTY(qreal width READ width NOTIFY settled FINAL)
+    Q_PROPERTY(qreal height READ height NOTIFY settled FINAL)
 public:
     explicit SettledSize(QObject *parent = nullptr);
 

@@ -22,20 +22,20 @@ class NavigationStackModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     // Where the pages' items go; they fill it.
-    Q_PROPERTY(QQuickItem *host READ host WRITE setHost NOTIFY hostChanged)
+    Q_PROPERTY(QQuickItem *host READ host WRITE setHost NOTIFY hostChanged FINAL)
     // The first page, made when both it and the host are known.
-    Q_PROPERTY(QQmlComponent *rootPage READ rootPage WRITE setRootPage NOTIFY rootPageChanged)
+    Q_PROPERTY(QQmlComponent *rootPage READ rootPage WRITE setRootPage NOTIFY rootPageChanged FINAL)
     // The title of the first page, unless the page names itself.
-    Q_PROPERTY(QString rootTitle READ rootTitle WRITE setRootTitle NOTIFY rootPageChanged)
-    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
-    Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
-    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY depthChanged)
-    Q_PROPERTY(orvane::PageLifecycle *current READ current NOTIFY depthChanged)
+    Q_PROPERTY(QString rootTitle READ rootTitle WRITE setRootTitle NOTIFY rootPageChanged FINAL)
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged FINAL)
+    Q_PROPERTY(int depth READ depth NOTIFY depthChanged FINAL)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY depthChanged FINAL)
+    Q_PROPERTY(orvane::PageLifecycle *current READ current NOTIFY depthChanged FINAL)
     // How far the top page has been dragged to the right by the back swipe.
-    Q_PROPERTY(qreal dragOffset READ dragOffset WRITE setDragOffset NOTIFY dragOffsetChanged)
+    Q_PROPERTY(qreal dragOffset READ dragOffset WRITE setDragOffset NOTIFY dragOffsetChanged FINAL)
     // True while a finger or the mouse holds the top page; animations wait until it lets go.
-    Q_PROPERTY(bool swiping READ swiping NOTIFY dragOffsetChanged)
-    Q_PROPERTY(QString backLabel READ backLabel CONSTANT)
+    Q_PROPERTY(bool swiping READ swiping NOTIFY dragOffsetChanged FINAL)
+    Q_PROPERTY(QString backLabel READ backLabel CONSTANT FINAL)
 public:
     // A back swipe goes back when released past this share of the width, or flung faster than this.
     static constexpr qreal backSwipeShare = 0.35;

@@ -20,14 +20,14 @@ class PageLifecycle : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
-    Q_PROPERTY(bool largeTitle READ largeTitle WRITE setLargeTitle NOTIFY titleChanged)
-    Q_PROPERTY(bool isShown READ isShown NOTIFY shownChanged)
-    Q_PROPERTY(bool isCovered READ isCovered NOTIFY coveredChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
+    Q_PROPERTY(bool largeTitle READ largeTitle WRITE setLargeTitle NOTIFY titleChanged FINAL)
+    Q_PROPERTY(bool isShown READ isShown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(bool isCovered READ isCovered NOTIFY coveredChanged FINAL)
     // The place in its stack: 0 for the root page; -1 while the page belongs to no stack.
-    Q_PROPERTY(int index READ index NOTIFY placeChanged)
+    Q_PROPERTY(int index READ index NOTIFY placeChanged FINAL)
     // 0 for the page on top of its stack, 1 for the page under it, and so on.
-    Q_PROPERTY(int depthFromTop READ depthFromTop NOTIFY placeChanged)
+    Q_PROPERTY(int depthFromTop READ depthFromTop NOTIFY placeChanged FINAL)
 public:
     explicit PageLifecycle(QObject *parent = nullptr);
     ~PageLifecycle() override;

@@ -13,22 +13,22 @@ class PresentationModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool presented READ isPresented NOTIFY presentedChanged)
+    Q_PROPERTY(bool presented READ isPresented NOTIFY presentedChanged FINAL)
     // True from the first presentation on: a layer makes its content when it is first wanted, not with
     // the screen under it, and keeps it.
-    Q_PROPERTY(bool wasPresented READ wasPresented NOTIFY wasPresentedChanged)
-    Q_PROPERTY(Detent detent READ detent WRITE setDetent NOTIFY detentChanged)
+    Q_PROPERTY(bool wasPresented READ wasPresented NOTIFY wasPresentedChanged FINAL)
+    Q_PROPERTY(Detent detent READ detent WRITE setDetent NOTIFY detentChanged FINAL)
     // Offers the medium height as well as the large one (phone sheets only).
-    Q_PROPERTY(bool resizable READ resizable WRITE setResizable NOTIFY detentChanged)
+    Q_PROPERTY(bool resizable READ resizable WRITE setResizable NOTIFY detentChanged FINAL)
     // One height of the sheet's own, in points, in place of the medium and large ones (a phone's sheet
     // and a card alike); 0 for none. It grows to what its content needs, so that a longer text never
     // pushes a control out of it, and a window too short for it gets the height that the large one has.
-    Q_PROPERTY(qreal fixedHeight READ fixedHeight WRITE setFixedHeight NOTIFY detentChanged)
+    Q_PROPERTY(qreal fixedHeight READ fixedHeight WRITE setFixedHeight NOTIFY detentChanged FINAL)
     // Escape, a tap outside and a drag down do not dismiss (the screen still can).
-    Q_PROPERTY(bool dismissDisabled READ dismissDisabled WRITE setDismissDisabled NOTIFY dismissDisabledChanged)
+    Q_PROPERTY(bool dismissDisabled READ dismissDisabled WRITE setDismissDisabled NOTIFY dismissDisabledChanged FINAL)
     // How far the sheet is held below (positive) or above (negative) its place by a drag.
-    Q_PROPERTY(qreal dragOffset READ dragOffset WRITE setDragOffset NOTIFY dragOffsetChanged)
-    Q_PROPERTY(bool dragging READ dragging NOTIFY dragOffsetChanged)
+    Q_PROPERTY(qreal dragOffset READ dragOffset WRITE setDragOffset NOTIFY dragOffsetChanged FINAL)
+    Q_PROPERTY(bool dragging READ dragging NOTIFY dragOffsetChanged FINAL)
 public:
     enum Detent { Medium, Large };
     Q_ENUM(Detent)

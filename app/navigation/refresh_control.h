@@ -17,9 +17,9 @@ class RefreshControl : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A refresh control belongs to the screen model that knows how to refresh.")
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
-    Q_PROPERTY(qreal threshold READ threshold CONSTANT)
-    Q_PROPERTY(QString label READ label CONSTANT)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
+    Q_PROPERTY(qreal threshold READ threshold CONSTANT FINAL)
+    Q_PROPERTY(QString label READ label CONSTANT FINAL)
 public:
     using Work = std::function<QCoro::Task<>(std::stop_token)>;
     static constexpr qreal pullThreshold = 72;

@@ -18,17 +18,17 @@ OrvaneLayoutMode chooseLayout(bool widePhone, DeviceIdiom idiom, SizeClass sizeC
 class LayoutChooser : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY modeChanged)
-    Q_PROPERTY(QString mode READ modeText NOTIFY modeChanged)
-    Q_PROPERTY(int preferredWidth READ preferredWidth CONSTANT)
-    Q_PROPERTY(int preferredHeight READ preferredHeight CONSTANT)
+    Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY modeChanged FINAL)
+    Q_PROPERTY(QString mode READ modeText NOTIFY modeChanged FINAL)
+    Q_PROPERTY(int preferredWidth READ preferredWidth CONSTANT FINAL)
+    Q_PROPERTY(int preferredHeight READ preferredHeight CONSTANT FINAL)
     // The window shows the gallery of the shared components instead of a root (for the screenshots).
-    Q_PROPERTY(bool gallery READ gallery CONSTANT)
+    Q_PROPERTY(bool gallery READ gallery CONSTANT FINAL)
     // The file of the root that suits the mode (the gallery's in its place), beside the window's file.
-    Q_PROPERTY(QString rootFile READ rootFile NOTIFY modeChanged)
+    Q_PROPERTY(QString rootFile READ rootFile NOTIFY modeChanged FINAL)
     // Whether the root is to be made now. Under the splash, which covers it, the first frame shows the
     // splash alone, and the root is made while that frame is drawn.
-    Q_PROPERTY(bool rootWanted READ rootWanted NOTIFY rootWantedChanged)
+    Q_PROPERTY(bool rootWanted READ rootWanted NOTIFY rootWantedChanged FINAL)
 public:
     LayoutChooser(LayoutPreferences &preferences, const LaunchOptions &launch, DeviceIdiom idiom,
                   QSize availableScreen = {}, QObject *parent = nullptr);

@@ -22,12 +22,12 @@ class Connectivity;
 class PhoneRootModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
-    Q_PROPERTY(int visitedTabs READ visitedTabs NOTIFY tabChanged)
-    Q_PROPERTY(bool offlineMode READ offlineMode NOTIFY offlineModeChanged)
+    Q_PROPERTY(int tab READ tab NOTIFY tabChanged FINAL)
+    Q_PROPERTY(int visitedTabs READ visitedTabs NOTIFY tabChanged FINAL)
+    Q_PROPERTY(bool offlineMode READ offlineMode NOTIFY offlineModeChanged FINAL)
     // The line over the saved episodes while they stand in for Home.
-    Q_PROPERTY(QString offlineBanner READ offlineBanner CONSTANT)
-    Q_PROPERTY(orvane::PhoneTabListModel *tabs READ tabs CONSTANT)
+    Q_PROPERTY(QString offlineBanner READ offlineBanner CONSTANT FINAL)
+    Q_PROPERTY(orvane::PhoneTabListModel *tabs READ tabs CONSTANT FINAL)
 public:
     static constexpr int tabCount = 5;
     static constexpr qint64 reloadAfterSeconds = 300;
