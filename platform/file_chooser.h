@@ -47,7 +47,7 @@ public:
     static QString parentWindowOf(const QWindow *window);
 };
 
-class PortalFileChooser final : public FileChooser
+class PortalFileChooser final : public orvane::FileChooser
 {
     Q_OBJECT
 public:

@@ -26,7 +26,7 @@ struct ListTraits;
 class KeyedListModelBase : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 public:
     using QAbstractListModel::QAbstractListModel;
     int count() const { return rowCount(); }
@@ -36,7 +36,7 @@ signals:
 };
 
 template<typename T>
-class KeyedListModel : public KeyedListModelBase
+class KeyedListModel : public orvane::KeyedListModelBase
 {
 public:
     using Traits = ListTraits<T>;

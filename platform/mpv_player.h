@@ -29,7 +29,7 @@ namespace orvane {
 // Loads libmpv, once for the process; false when it is missing. The library's own stand-ins call it too.
 bool loadMpvLibrary();
 
-class MpvPlayer final : public MediaPlayer
+class MpvPlayer final : public orvane::MediaPlayer
 {
     Q_OBJECT
 public:

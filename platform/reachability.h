@@ -11,7 +11,7 @@ namespace orvane {
 class Reachability : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
+    Q_PROPERTY(bool online READ online NOTIFY onlineChanged FINAL)
 public:
     // Counts as online until it follows the backend.
     explicit Reachability(QObject *parent = nullptr);

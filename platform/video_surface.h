@@ -20,8 +20,8 @@ namespace orvane {
 class VideoSurface : public QQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(orvane::MediaPlayer *player READ player WRITE setPlayer NOTIFY playerChanged)
-    Q_PROPERTY(bool drawsBars READ drawsBars WRITE setDrawsBars NOTIFY drawsBarsChanged)
+    Q_PROPERTY(orvane::MediaPlayer *player READ player WRITE setPlayer NOTIFY playerChanged FINAL)
+    Q_PROPERTY(bool drawsBars READ drawsBars WRITE setDrawsBars NOTIFY drawsBarsChanged FINAL)
 public:
     // Shared with the scene graph's node on its own thread, which may outlive the item by a little.
     struct Link;

@@ -16,8 +16,8 @@ class MpvPlayer;
 class VoiceNotePlayer : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
-    Q_PROPERTY(double position READ position NOTIFY positionChanged)
+    Q_PROPERTY(bool playing READ playing NOTIFY playingChanged FINAL)
+    Q_PROPERTY(double position READ position NOTIFY positionChanged FINAL)
 public:
     // What the desktop's sound mixer calls a note that plays.
     static inline const QString streamTitle = QStringLiteral("Voice note");

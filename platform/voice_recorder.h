@@ -35,7 +35,7 @@ std::unique_ptr<SampleSource> desktopAudioSource();
 class VoiceRecorder : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool recording READ recording NOTIFY recordingChanged)
+    Q_PROPERTY(bool recording READ recording NOTIFY recordingChanged FINAL)
 public:
     using SourceFactory = std::function<std::unique_ptr<SampleSource>()>;
 

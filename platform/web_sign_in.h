@@ -17,7 +17,7 @@ class WebSignIn : public QObject
 {
     Q_OBJECT
     // A sign-in page is open and the app waits for the browser to come back.
-    Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
+    Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged FINAL)
 
 public:
     // Shows a page; returns false when nothing could show it. The desktop's browser by default.

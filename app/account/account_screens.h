@@ -51,13 +51,13 @@ struct AuthCircleEntry
 {
     Q_GADGET
     QML_VALUE_TYPE(authCircle)
-    Q_PROPERTY(bool accent MEMBER accent CONSTANT)
-    Q_PROPERTY(QColor color MEMBER color CONSTANT)
-    Q_PROPERTY(double opacity MEMBER opacity CONSTANT)
-    Q_PROPERTY(double diameter MEMBER diameter CONSTANT)
-    Q_PROPERTY(double gradientRadius MEMBER gradientRadius CONSTANT)
-    Q_PROPERTY(QList<double> stopPositions MEMBER stopPositions CONSTANT)
-    Q_PROPERTY(QList<double> stopAlphas MEMBER stopAlphas CONSTANT)
+    Q_PROPERTY(bool accent MEMBER accent CONSTANT FINAL)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT FINAL)
+    Q_PROPERTY(double opacity MEMBER opacity CONSTANT FINAL)
+    Q_PROPERTY(double diameter MEMBER diameter CONSTANT FINAL)
+    Q_PROPERTY(double gradientRadius MEMBER gradientRadius CONSTANT FINAL)
+    Q_PROPERTY(QList<double> stopPositions MEMBER stopPositions CONSTANT FINAL)
+    Q_PROPERTY(QList<double> stopAlphas MEMBER stopAlphas CONSTANT FINAL)
 public:
     bool accent = false;
     QColor color;
@@ -73,16 +73,16 @@ class Account : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QList<orvane::AuthCircleEntry> backdropCircles READ backdropCircles CONSTANT)
-    Q_PROPERTY(int driftMilliseconds READ driftMilliseconds CONSTANT)
+    Q_PROPERTY(QList<orvane::AuthCircleEntry> backdropCircles READ backdropCircles CONSTANT FINAL)
+    Q_PROPERTY(int driftMilliseconds READ driftMilliseconds CONSTANT FINAL)
     // The glow under the logo mark: the accent at 0.45, blurred by 22 around its 76-point tile.
-    Q_PROPERTY(orvane::AuthCircleEntry markGlow READ markGlow CONSTANT)
+    Q_PROPERTY(orvane::AuthCircleEntry markGlow READ markGlow CONSTANT FINAL)
     // The "SignIn" screen's sheet, presented as it opens, and what the screen says about the account.
-    Q_PROPERTY(orvane::PresentationModel *launchSheet READ launchSheet CONSTANT)
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
-    Q_PROPERTY(QString accountText READ accountText NOTIFY accountChanged)
-    Q_PROPERTY(QString signInTitle READ signInTitle CONSTANT)
-    Q_PROPERTY(QString signOutTitle READ signOutTitle CONSTANT)
+    Q_PROPERTY(orvane::PresentationModel *launchSheet READ launchSheet CONSTANT FINAL)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged FINAL)
+    Q_PROPERTY(QString accountText READ accountText NOTIFY accountChanged FINAL)
+    Q_PROPERTY(QString signInTitle READ signInTitle CONSTANT FINAL)
+    Q_PROPERTY(QString signOutTitle READ signOutTitle CONSTANT FINAL)
 
 public:
     // How many stops draw one soft circle.

@@ -36,9 +36,9 @@ class AlertScreens : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(orvane::DialogModel *consent READ consent CONSTANT)
-    Q_PROPERTY(QColor hungarianColor READ hungarianColor CONSTANT)
-    Q_PROPERTY(QColor englishColor READ englishColor CONSTANT)
+    Q_PROPERTY(orvane::DialogModel *consent READ consent CONSTANT FINAL)
+    Q_PROPERTY(QColor hungarianColor READ hungarianColor CONSTANT FINAL)
+    Q_PROPERTY(QColor englishColor READ englishColor CONSTANT FINAL)
 
 public:
     explicit AlertScreens(QObject *parent = nullptr) : QObject(parent) {}

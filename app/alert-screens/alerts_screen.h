@@ -14,28 +14,28 @@ class CatalogModel;
 class Clock;
 class TaskScope;
 
-class AlertsScreen : public PageLifecycle
+class AlertsScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by AlertScreens.")
     // The page title, as QML reads it from the screen.
-    Q_PROPERTY(QString heading READ title CONSTANT)
+    Q_PROPERTY(QString heading READ title CONSTANT FINAL)
     // What assistive tools call the row of titles offered while nothing is followed.
-    Q_PROPERTY(QString suggestionsName READ suggestionsName CONSTANT)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
-    Q_PROPERTY(bool authorized READ authorized NOTIFY changed)
-    Q_PROPERTY(QString lastCheckLine READ lastCheckLine NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(QString checkTitle READ checkTitle NOTIFY changed)
-    Q_PROPERTY(int queuedCount READ queuedCount NOTIFY changed)
-    Q_PROPERTY(bool following READ following NOTIFY changed)
-    Q_PROPERTY(orvane::AlertRowModel *queued READ queued CONSTANT)
-    Q_PROPERTY(orvane::AlertRowModel *follows READ follows CONSTANT)
-    Q_PROPERTY(orvane::AlertRowModel *suggestions READ suggestions CONSTANT)
-    Q_PROPERTY(orvane::AlertRowModel *announced READ announced CONSTANT)
-    Q_PROPERTY(QStringList howItWorks READ howItWorks NOTIFY changed)
-    Q_PROPERTY(bool hasAnnounced READ hasAnnounced NOTIFY changed)
+    Q_PROPERTY(QString suggestionsName READ suggestionsName CONSTANT FINAL)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed FINAL)
+    Q_PROPERTY(bool authorized READ authorized NOTIFY changed FINAL)
+    Q_PROPERTY(QString lastCheckLine READ lastCheckLine NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    Q_PROPERTY(QString checkTitle READ checkTitle NOTIFY changed FINAL)
+    Q_PROPERTY(int queuedCount READ queuedCount NOTIFY changed FINAL)
+    Q_PROPERTY(bool following READ following NOTIFY changed FINAL)
+    Q_PROPERTY(orvane::AlertRowModel *queued READ queued CONSTANT FINAL)
+    Q_PROPERTY(orvane::AlertRowModel *follows READ follows CONSTANT FINAL)
+    Q_PROPERTY(orvane::AlertRowModel *suggestions READ suggestions CONSTANT FINAL)
+    Q_PROPERTY(orvane::AlertRowModel *announced READ announced CONSTANT FINAL)
+    Q_PROPERTY(QStringList howItWorks READ howItWorks NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasAnnounced READ hasAnnounced NOTIFY changed FINAL)
 
 public:
     AlertsScreen(AlertServices &alerts, CatalogModel &catalog, Clock &clock, TaskScope &buttons,

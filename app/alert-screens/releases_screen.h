@@ -15,26 +15,26 @@ namespace orvane {
 class Clock;
 class ReleaseFeed;
 
-class ReleasesScreen : public PageLifecycle
+class ReleasesScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by AlertScreens.")
     // The page title, as QML reads it from the screen.
-    Q_PROPERTY(QString heading READ title CONSTANT)
-    Q_PROPERTY(QString countLine READ countLine NOTIFY changed)
-    Q_PROPERTY(QString explanation READ explanation CONSTANT)
-    Q_PROPERTY(QString updatedLine READ updatedLine NOTIFY changed)
-    Q_PROPERTY(bool savedCopy READ savedCopy NOTIFY changed)
-    Q_PROPERTY(QStringList filterTitles READ filterTitles CONSTANT)
-    Q_PROPERTY(QStringList filterKeys READ filterKeys CONSTANT)
-    Q_PROPERTY(int filter READ filter NOTIFY changed)
+    Q_PROPERTY(QString heading READ title CONSTANT FINAL)
+    Q_PROPERTY(QString countLine READ countLine NOTIFY changed FINAL)
+    Q_PROPERTY(QString explanation READ explanation CONSTANT FINAL)
+    Q_PROPERTY(QString updatedLine READ updatedLine NOTIFY changed FINAL)
+    Q_PROPERTY(bool savedCopy READ savedCopy NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList filterTitles READ filterTitles CONSTANT FINAL)
+    Q_PROPERTY(QStringList filterKeys READ filterKeys CONSTANT FINAL)
+    Q_PROPERTY(int filter READ filter NOTIFY changed FINAL)
     // "loading", "failure", "filterEmpty" or "sections".
-    Q_PROPERTY(QString content READ content NOTIFY changed)
-    Q_PROPERTY(QString errorLine READ errorLine NOTIFY changed)
-    Q_PROPERTY(QString footnote READ footnote CONSTANT)
-    Q_PROPERTY(orvane::AlertRowModel *rows READ rows CONSTANT)
-    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT)
+    Q_PROPERTY(QString content READ content NOTIFY changed FINAL)
+    Q_PROPERTY(QString errorLine READ errorLine NOTIFY changed FINAL)
+    Q_PROPERTY(QString footnote READ footnote CONSTANT FINAL)
+    Q_PROPERTY(orvane::AlertRowModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT FINAL)
 
 public:
     ReleasesScreen(ReleaseFeed &feed, Clock &clock, QObject *parent = nullptr);

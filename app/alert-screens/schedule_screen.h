@@ -14,22 +14,22 @@ namespace orvane {
 class APIClient;
 class Clock;
 
-class ScheduleScreen : public PageLifecycle
+class ScheduleScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by AlertScreens.")
     // The page title, as QML reads it from the screen.
-    Q_PROPERTY(QString heading READ title CONSTANT)
-    Q_PROPERTY(QString note READ note CONSTANT)
-    Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
-    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString heading READ title CONSTANT FINAL)
+    Q_PROPERTY(QString note READ note CONSTANT FINAL)
+    Q_PROPERTY(QString loadingText READ loadingText CONSTANT FINAL)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
     // No rows, no load running and no error.
-    Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY changed)
-    Q_PROPERTY(orvane::AlertRowModel *rows READ rows CONSTANT)
-    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT)
+    Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY changed FINAL)
+    Q_PROPERTY(orvane::AlertRowModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT FINAL)
 
 public:
     static inline const QString cachePath = QStringLiteral("/api/al-cache");

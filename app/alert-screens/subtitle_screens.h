@@ -20,49 +20,49 @@ class TaskScope;
 // What "Check now" reports: the count of new subtitles, else the feed's own failure, else why nothing shows.
 QString checkResultLine(int hits, const std::optional<QString> &feedError, bool allowed);
 
-class NotificationSettingsScreen : public PageLifecycle
+class NotificationSettingsScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by AlertScreens.")
     // The page title, as QML reads it from the screen.
-    Q_PROPERTY(QString heading READ title CONSTANT)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
-    Q_PROPERTY(bool allowed READ allowed NOTIFY changed)
-    Q_PROPERTY(QString explanation READ explanation NOTIFY changed)
-    Q_PROPERTY(bool showPermissionHint READ showPermissionHint NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
-    Q_PROPERTY(QString summary READ summary NOTIFY changed)
-    Q_PROPERTY(bool hungarian READ hungarian NOTIFY changed)
-    Q_PROPERTY(bool english READ english NOTIFY changed)
-    Q_PROPERTY(QString hungarianCount READ hungarianCount NOTIFY changed)
-    Q_PROPERTY(QString englishCount READ englishCount NOTIFY changed)
-    Q_PROPERTY(bool followedOnly READ followedOnly NOTIFY changed)
-    Q_PROPERTY(QString followLine READ followLine NOTIFY changed)
-    Q_PROPERTY(QString resultLine READ resultLine NOTIFY changed)
-    Q_PROPERTY(QString lastCheckLine READ lastCheckLine NOTIFY changed)
-    Q_PROPERTY(orvane::AlertRowModel *latest READ latest CONSTANT)
-    Q_PROPERTY(bool latestEmpty READ latestEmpty NOTIFY changed)
+    Q_PROPERTY(QString heading READ title CONSTANT FINAL)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed FINAL)
+    Q_PROPERTY(bool allowed READ allowed NOTIFY changed FINAL)
+    Q_PROPERTY(QString explanation READ explanation NOTIFY changed FINAL)
+    Q_PROPERTY(bool showPermissionHint READ showPermissionHint NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    Q_PROPERTY(bool enabled READ enabled NOTIFY changed FINAL)
+    Q_PROPERTY(QString summary READ summary NOTIFY changed FINAL)
+    Q_PROPERTY(bool hungarian READ hungarian NOTIFY changed FINAL)
+    Q_PROPERTY(bool english READ english NOTIFY changed FINAL)
+    Q_PROPERTY(QString hungarianCount READ hungarianCount NOTIFY changed FINAL)
+    Q_PROPERTY(QString englishCount READ englishCount NOTIFY changed FINAL)
+    Q_PROPERTY(bool followedOnly READ followedOnly NOTIFY changed FINAL)
+    Q_PROPERTY(QString followLine READ followLine NOTIFY changed FINAL)
+    Q_PROPERTY(QString resultLine READ resultLine NOTIFY changed FINAL)
+    Q_PROPERTY(QString lastCheckLine READ lastCheckLine NOTIFY changed FINAL)
+    Q_PROPERTY(orvane::AlertRowModel *latest READ latest CONSTANT FINAL)
+    Q_PROPERTY(bool latestEmpty READ latestEmpty NOTIFY changed FINAL)
     // Fixed texts, block by block.
-    Q_PROPERTY(QString headline READ headline CONSTANT)
-    Q_PROPERTY(QString intro READ intro CONSTANT)
-    Q_PROPERTY(QString allowLabel READ allowLabel CONSTANT)
-    Q_PROPERTY(QString permissionHint READ permissionHint CONSTANT)
-    Q_PROPERTY(QString masterTitle READ masterTitle CONSTANT)
-    Q_PROPERTY(QString masterNote READ masterNote CONSTANT)
-    Q_PROPERTY(QString languagesTitle READ languagesTitle CONSTANT)
-    Q_PROPERTY(QString followedOnlyTitle READ followedOnlyTitle CONSTANT)
-    Q_PROPERTY(QString followedOnlyDetail READ followedOnlyDetail CONSTANT)
-    Q_PROPERTY(QString manageLabel READ manageLabel CONSTANT)
-    Q_PROPERTY(QString checkLabel READ checkLabel CONSTANT)
-    Q_PROPERTY(QString testLabel READ testLabel CONSTANT)
-    Q_PROPERTY(QString resetLabel READ resetLabel CONSTANT)
-    Q_PROPERTY(QString latestTitle READ latestTitle CONSTANT)
-    Q_PROPERTY(QString allLabel READ allLabel CONSTANT)
-    Q_PROPERTY(QString latestEmptyText READ latestEmptyText CONSTANT)
-    Q_PROPERTY(QString howTitle READ howTitle CONSTANT)
-    Q_PROPERTY(QString howText READ howText CONSTANT)
+    Q_PROPERTY(QString headline READ headline CONSTANT FINAL)
+    Q_PROPERTY(QString intro READ intro CONSTANT FINAL)
+    Q_PROPERTY(QString allowLabel READ allowLabel CONSTANT FINAL)
+    Q_PROPERTY(QString permissionHint READ permissionHint CONSTANT FINAL)
+    Q_PROPERTY(QString masterTitle READ masterTitle CONSTANT FINAL)
+    Q_PROPERTY(QString masterNote READ masterNote CONSTANT FINAL)
+    Q_PROPERTY(QString languagesTitle READ languagesTitle CONSTANT FINAL)
+    Q_PROPERTY(QString followedOnlyTitle READ followedOnlyTitle CONSTANT FINAL)
+    Q_PROPERTY(QString followedOnlyDetail READ followedOnlyDetail CONSTANT FINAL)
+    Q_PROPERTY(QString manageLabel READ manageLabel CONSTANT FINAL)
+    Q_PROPERTY(QString checkLabel READ checkLabel CONSTANT FINAL)
+    Q_PROPERTY(QString testLabel READ testLabel CONSTANT FINAL)
+    Q_PROPERTY(QString resetLabel READ resetLabel CONSTANT FINAL)
+    Q_PROPERTY(QString latestTitle READ latestTitle CONSTANT FINAL)
+    Q_PROPERTY(QString allLabel READ allLabel CONSTANT FINAL)
+    Q_PROPERTY(QString latestEmptyText READ latestEmptyText CONSTANT FINAL)
+    Q_PROPERTY(QString howTitle READ howTitle CONSTANT FINAL)
+    Q_PROPERTY(QString howText READ howText CONSTANT FINAL)
 
 public:
     NotificationSettingsScreen(AlertServices &alerts, Clock &clock, TaskScope &buttons, QObject *parent = nullptr);
@@ -148,19 +148,19 @@ private:
     AlertRowModel m_latest;
 };
 
-class SubtitleRadarScreen : public PageLifecycle
+class SubtitleRadarScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by AlertScreens.")
     // The page title, as QML reads it from the screen.
-    Q_PROPERTY(QString heading READ title CONSTANT)
+    Q_PROPERTY(QString heading READ title CONSTANT FINAL)
     // -1 for both languages, 0 Hungarian, 1 English.
-    Q_PROPERTY(int filter READ filter NOTIFY changed)
-    Q_PROPERTY(int window READ window NOTIFY changed)
-    Q_PROPERTY(bool empty READ empty NOTIFY changed)
-    Q_PROPERTY(orvane::AlertRowModel *rows READ rows CONSTANT)
-    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT)
+    Q_PROPERTY(int filter READ filter NOTIFY changed FINAL)
+    Q_PROPERTY(int window READ window NOTIFY changed FINAL)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed FINAL)
+    Q_PROPERTY(orvane::AlertRowModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT FINAL)
 
 public:
     SubtitleRadarScreen(AlertServices &alerts, Clock &clock, QObject *parent = nullptr);

@@ -13,10 +13,10 @@ class RadarBackdropItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RadarBackdrop)
-    Q_PROPERTY(QColor background READ background WRITE setBackground NOTIFY lookChanged)
-    Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY lookChanged)
-    Q_PROPERTY(QColor secondary READ secondary WRITE setSecondary NOTIFY lookChanged)
-    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY lookChanged)
+    Q_PROPERTY(QColor background READ background WRITE setBackground NOTIFY lookChanged FINAL)
+    Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY lookChanged FINAL)
+    Q_PROPERTY(QColor secondary READ secondary WRITE setSecondary NOTIFY lookChanged FINAL)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY lookChanged FINAL)
 
 public:
     explicit RadarBackdropItem(QQuickItem *parent = nullptr);

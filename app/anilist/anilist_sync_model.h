@@ -21,18 +21,18 @@ class WebSignIn;
 class AniListSyncModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool linked READ linked NOTIFY stateChanged)
-    Q_PROPERTY(QString name READ name NOTIFY stateChanged)
-    Q_PROPERTY(QString avatar READ avatar NOTIFY stateChanged)
-    Q_PROPERTY(qint64 anilistId READ anilistId NOTIFY stateChanged)
-    Q_PROPERTY(bool hasToken READ hasToken NOTIFY stateChanged)
-    Q_PROPERTY(bool autosync READ autosync NOTIFY stateChanged)
-    Q_PROPERTY(QDateTime lastSync READ lastSyncValue NOTIFY stateChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(bool linking READ linking NOTIFY linkingChanged)
-    Q_PROPERTY(QString linkingStage READ linkingStage NOTIFY linkingChanged)
-    Q_PROPERTY(QString message READ messageText NOTIFY messageChanged)
-    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
+    Q_PROPERTY(bool linked READ linked NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString avatar READ avatar NOTIFY stateChanged FINAL)
+    Q_PROPERTY(qint64 anilistId READ anilistId NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool hasToken READ hasToken NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool autosync READ autosync NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QDateTime lastSync READ lastSyncValue NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
+    Q_PROPERTY(bool linking READ linking NOTIFY linkingChanged FINAL)
+    Q_PROPERTY(QString linkingStage READ linkingStage NOTIFY linkingChanged FINAL)
+    Q_PROPERTY(QString message READ messageText NOTIFY messageChanged FINAL)
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged FINAL)
 
 public:
     static constexpr int maxPolls = 45;

@@ -17,16 +17,16 @@ class BannerItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(BannerPainter)
-    Q_PROPERTY(QString raw READ raw WRITE setRaw NOTIFY lookChanged)
+    Q_PROPERTY(QString raw READ raw WRITE setRaw NOTIFY lookChanged FINAL)
     // Whether a still gradient carries the sparkle dots (the picker's tiles have none).
-    Q_PROPERTY(bool sparkles READ sparkles WRITE setSparkles NOTIFY sparklesChanged)
+    Q_PROPERTY(bool sparkles READ sparkles WRITE setSparkles NOTIFY sparklesChanged FINAL)
     // Corners cut round to this radius; 0 keeps the rectangle.
-    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
-    Q_PROPERTY(QString remote READ remote NOTIFY lookChanged)
-    Q_PROPERTY(bool animatedPreset READ animatedPreset NOTIFY lookChanged)
-    Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY lookChanged)
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged FINAL)
+    Q_PROPERTY(QString remote READ remote NOTIFY lookChanged FINAL)
+    Q_PROPERTY(bool animatedPreset READ animatedPreset NOTIFY lookChanged FINAL)
+    Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY lookChanged FINAL)
     // Whether this item follows the clock right now (an animated preset, shown, motion not reduced).
-    Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
+    Q_PROPERTY(bool moving READ moving NOTIFY movingChanged FINAL)
 
 public:
     explicit BannerItem(QQuickItem *parent = nullptr);

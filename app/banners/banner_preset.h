@@ -26,11 +26,11 @@ struct BannerPreset
 {
     Q_GADGET
     QML_VALUE_TYPE(bannerPreset)
-    Q_PROPERTY(QString id MEMBER id CONSTANT)
-    Q_PROPERTY(QString name MEMBER name CONSTANT)
-    Q_PROPERTY(bool animated READ animated CONSTANT)
-    Q_PROPERTY(QColor first READ first CONSTANT)
-    Q_PROPERTY(QColor second READ second CONSTANT)
+    Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
+    Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
+    Q_PROPERTY(bool animated READ animated CONSTANT FINAL)
+    Q_PROPERTY(QColor first READ first CONSTANT FINAL)
+    Q_PROPERTY(QColor second READ second CONSTANT FINAL)
 
 public:
     QString id;

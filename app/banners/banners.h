@@ -50,10 +50,10 @@ class BannerGallery : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by Banners.gallery().")
-    Q_PROPERTY(QString addressBanner READ addressBanner NOTIFY changed)
-    Q_PROPERTY(QString dataBanner READ dataBanner NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString addressBanner READ addressBanner NOTIFY changed FINAL)
+    Q_PROPERTY(QString dataBanner READ dataBanner NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
 
 public:
     BannerGallery(APIClient &api, CatalogModel &catalog, QObject *parent = nullptr);
@@ -87,7 +87,7 @@ class Banners : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QList<orvane::BannerPreset> presets READ presets CONSTANT)
+    Q_PROPERTY(QList<orvane::BannerPreset> presets READ presets CONSTANT FINAL)
 
 public:
     explicit Banners(QObject *parent = nullptr) : QObject(parent) {}

@@ -28,7 +28,7 @@ signals:
 };
 
 // The app's catalogue.
-class CatalogBrowseSource final : public BrowseCatalog
+class CatalogBrowseSource final : public orvane::BrowseCatalog
 {
     Q_OBJECT
 public:

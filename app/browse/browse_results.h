@@ -12,7 +12,7 @@
 
 namespace orvane {
 
-class BrowseResultsModel : public KeyedListModelBase
+class BrowseResultsModel : public orvane::KeyedListModelBase
 {
     Q_OBJECT
     QML_ELEMENT

@@ -57,16 +57,16 @@ class History8Screen : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by BrowseScreens.")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString prompt READ prompt CONSTANT)
-    Q_PROPERTY(QString query READ query NOTIFY queryChanged)
-    Q_PROPERTY(orvane::HistorySearchRows *rows READ rows CONSTANT)
-    Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY shownChanged)
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY shownChanged)
-    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT)
-    Q_PROPERTY(bool canClear READ canClear NOTIFY shownChanged)
-    Q_PROPERTY(orvane::MenuModel *rowActions READ rowActions CONSTANT)
-    Q_PROPERTY(orvane::DialogModel *clearQuestion READ clearQuestion CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString prompt READ prompt CONSTANT FINAL)
+    Q_PROPERTY(QString query READ query NOTIFY queryChanged FINAL)
+    Q_PROPERTY(orvane::HistorySearchRows *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT FINAL)
+    Q_PROPERTY(bool canClear READ canClear NOTIFY shownChanged FINAL)
+    Q_PROPERTY(orvane::MenuModel *rowActions READ rowActions CONSTANT FINAL)
+    Q_PROPERTY(orvane::DialogModel *clearQuestion READ clearQuestion CONSTANT FINAL)
 
 public:
     static inline const QString deleteAction = QStringLiteral("delete");

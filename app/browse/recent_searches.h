@@ -20,9 +20,9 @@ class RecentSearches : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The app has one store of recent searches.")
-    Q_PROPERTY(QStringList terms READ terms NOTIFY termsChanged)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT)
+    Q_PROPERTY(QStringList terms READ terms NOTIFY termsChanged FINAL)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT FINAL)
 
 public:
     static inline const QString key = QStringLiteral("search.recents");

@@ -31,23 +31,23 @@ class CallRoom : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the chat when it presents the call room.")
-    Q_PROPERTY(QString username READ username CONSTANT)
-    Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY stateChanged)
-    Q_PROPERTY(bool deafened READ deafened WRITE setDeafened NOTIFY stateChanged)
+    Q_PROPERTY(QString username READ username CONSTANT FINAL)
+    Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool deafened READ deafened WRITE setDeafened NOTIFY stateChanged FINAL)
     // Only once the recorder has started: a recorder that cannot start never shows as recording.
-    Q_PROPERTY(bool recording READ recording NOTIFY stateChanged)
-    Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY elapsedChanged)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY stateChanged)
-    Q_PROPERTY(QString talkSymbol READ talkSymbol NOTIFY stateChanged)
-    Q_PROPERTY(QString talkName READ talkName NOTIFY stateChanged)
+    Q_PROPERTY(bool recording READ recording NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY elapsedChanged FINAL)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString talkSymbol READ talkSymbol NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString talkName READ talkName NOTIFY stateChanged FINAL)
     // The last note or photo could not be recorded, read or sent; cleared by the next one that goes out.
-    Q_PROPERTY(QString sendError READ sendError NOTIFY sendErrorChanged)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString muteText READ muteText CONSTANT)
-    Q_PROPERTY(QString deafenText READ deafenText CONSTANT)
-    Q_PROPERTY(QString hangUpText READ hangUpText CONSTANT)
-    Q_PROPERTY(QString cameraText READ cameraText CONSTANT)
-    Q_PROPERTY(QString photoPickerTitle READ photoPickerTitle CONSTANT)
+    Q_PROPERTY(QString sendError READ sendError NOTIFY sendErrorChanged FINAL)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString muteText READ muteText CONSTANT FINAL)
+    Q_PROPERTY(QString deafenText READ deafenText CONSTANT FINAL)
+    Q_PROPERTY(QString hangUpText READ hangUpText CONSTANT FINAL)
+    Q_PROPERTY(QString cameraText READ cameraText CONSTANT FINAL)
+    Q_PROPERTY(QString photoPickerTitle READ photoPickerTitle CONSTANT FINAL)
 
 public:
     struct Services

@@ -18,16 +18,16 @@ class VoiceNote : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the chat for a message that carries a voice note.")
-    Q_PROPERTY(bool playing READ playing NOTIFY stateChanged)
+    Q_PROPERTY(bool playing READ playing NOTIFY stateChanged FINAL)
     // How much of the note has played, 0 to 1; 0 while it does not play.
-    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged FINAL)
     // The last play failed: the payload is no note, or its bytes do not play.
-    Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
-    Q_PROPERTY(QString symbol READ symbol NOTIFY stateChanged)
-    Q_PROPERTY(QString buttonName READ buttonName NOTIFY stateChanged)
-    Q_PROPERTY(QString label READ label NOTIFY stateChanged)
-    Q_PROPERTY(QString spoken READ spoken NOTIFY stateChanged)
-    Q_PROPERTY(int barCount READ bars CONSTANT)
+    Q_PROPERTY(bool failed READ failed NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString symbol READ symbol NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString buttonName READ buttonName NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString label READ label NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString spoken READ spoken NOTIFY stateChanged FINAL)
+    Q_PROPERTY(int barCount READ bars CONSTANT FINAL)
 
 public:
     // The bars of the waveform drawn beside the button: a fixed pattern, not the note's own loudness.

@@ -19,14 +19,14 @@ struct ChatCardLook
     Q_GADGET
     QML_VALUE_TYPE(chatCardLook)
     // "episode", "party" or "call"; empty when the body is plain text.
-    Q_PROPERTY(QString kind MEMBER kind CONSTANT)
-    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
-    Q_PROPERTY(int symbolSize MEMBER symbolSize CONSTANT)
-    Q_PROPERTY(QString heading MEMBER heading CONSTANT)
-    Q_PROPERTY(QString detail MEMBER detail CONSTANT)
-    Q_PROPERTY(bool opens MEMBER opens CONSTANT)
+    Q_PROPERTY(QString kind MEMBER kind CONSTANT FINAL)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
+    Q_PROPERTY(int symbolSize MEMBER symbolSize CONSTANT FINAL)
+    Q_PROPERTY(QString heading MEMBER heading CONSTANT FINAL)
+    Q_PROPERTY(QString detail MEMBER detail CONSTANT FINAL)
+    Q_PROPERTY(bool opens MEMBER opens CONSTANT FINAL)
     // What an assistive tool reads of the card.
-    Q_PROPERTY(QString spoken MEMBER spoken CONSTANT)
+    Q_PROPERTY(QString spoken MEMBER spoken CONSTANT FINAL)
 public:
     QString kind;
     QString symbol;

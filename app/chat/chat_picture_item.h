@@ -16,16 +16,16 @@ class ChatPictureItem : public QQuickItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ChatPictureView)
-    Q_PROPERTY(orvane::ChatPictureStore *store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(orvane::ChatPictureStore *store READ store WRITE setStore NOTIFY storeChanged FINAL)
     // A number, as the rows hold message ids.
-    Q_PROPERTY(double messageId READ messageNumber WRITE setMessageNumber NOTIFY messageIdChanged)
+    Q_PROPERTY(double messageId READ messageNumber WRITE setMessageNumber NOTIFY messageIdChanged FINAL)
     // A picture shows (else the placeholder does), and it is a GIF.
-    Q_PROPERTY(bool shown READ shown NOTIFY layoutChanged)
-    Q_PROPERTY(bool animated READ animated NOTIFY layoutChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(bool animated READ animated NOTIFY layoutChanged FINAL)
     // Decoded and drawn, with this many frames.
-    Q_PROPERTY(bool ready READ ready NOTIFY framesChanged)
-    Q_PROPERTY(int frameCount READ frameCount NOTIFY framesChanged)
-    Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY framesChanged FINAL)
+    Q_PROPERTY(int frameCount READ frameCount NOTIFY framesChanged FINAL)
+    Q_PROPERTY(int frame READ frame NOTIFY frameChanged FINAL)
 
 public:
     explicit ChatPictureItem(QQuickItem *parent = nullptr);

@@ -63,52 +63,52 @@ public:
     using KeyedListModel::KeyedListModel;
 };
 
-class ChatScreen : public PageLifecycle
+class ChatScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator.")
-    Q_PROPERTY(QString username READ username CONSTANT)
-    Q_PROPERTY(orvane::ChatRowsModel *rows READ rows CONSTANT)
-    Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT)
-    Q_PROPERTY(orvane::ChatPictureStore *pictures READ pictures CONSTANT)
+    Q_PROPERTY(QString username READ username CONSTANT FINAL)
+    Q_PROPERTY(orvane::ChatRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT FINAL)
+    Q_PROPERTY(orvane::ChatPictureStore *pictures READ pictures CONSTANT FINAL)
     // The share menu, its sheets and what the cards in the messages open.
-    Q_PROPERTY(orvane::ChatSharing *sharing READ sharing CONSTANT)
+    Q_PROPERTY(orvane::ChatSharing *sharing READ sharing CONSTANT FINAL)
     // The number of messages, not of shown rows: the list scrolls to its end when it changes.
-    Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
     // Loaded, and nothing in the conversation yet (a search that hides everything is not this).
-    Q_PROPERTY(bool startOfConversation READ startOfConversation NOTIFY messagesChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
-    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
-    Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
-    Q_PROPERTY(bool canSend READ canSend NOTIFY draftChanged)
-    Q_PROPERTY(bool counterShown READ counterShown NOTIFY draftChanged)
-    Q_PROPERTY(bool counterOver READ counterOver NOTIFY draftChanged)
-    Q_PROPERTY(QString counterText READ counterText NOTIFY draftChanged)
-    Q_PROPERTY(bool replying READ replying NOTIFY replyChanged)
-    Q_PROPERTY(QString replyQuote READ replyQuote NOTIFY replyChanged)
-    Q_PROPERTY(orvane::PresentationModel *callSheet READ callSheet CONSTANT)
+    Q_PROPERTY(bool startOfConversation READ startOfConversation NOTIFY messagesChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged FINAL)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged FINAL)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged FINAL)
+    Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged FINAL)
+    Q_PROPERTY(bool canSend READ canSend NOTIFY draftChanged FINAL)
+    Q_PROPERTY(bool counterShown READ counterShown NOTIFY draftChanged FINAL)
+    Q_PROPERTY(bool counterOver READ counterOver NOTIFY draftChanged FINAL)
+    Q_PROPERTY(QString counterText READ counterText NOTIFY draftChanged FINAL)
+    Q_PROPERTY(bool replying READ replying NOTIFY replyChanged FINAL)
+    Q_PROPERTY(QString replyQuote READ replyQuote NOTIFY replyChanged FINAL)
+    Q_PROPERTY(orvane::PresentationModel *callSheet READ callSheet CONSTANT FINAL)
     // The open call room; none while its sheet is closed.
-    Q_PROPERTY(orvane::CallRoom *callRoom READ callRoom NOTIFY callRoomChanged)
+    Q_PROPERTY(orvane::CallRoom *callRoom READ callRoom NOTIFY callRoomChanged FINAL)
     // A picked picture is being read, made small enough and sent.
-    Q_PROPERTY(bool attaching READ attaching NOTIFY attachingChanged)
+    Q_PROPERTY(bool attaching READ attaching NOTIFY attachingChanged FINAL)
     // Fixed texts.
-    Q_PROPERTY(QString searchPrompt READ searchPrompt CONSTANT)
-    Q_PROPERTY(QString startText READ startText CONSTANT)
-    Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
-    Q_PROPERTY(QString replyingText READ replyingText CONSTANT)
-    Q_PROPERTY(QString cancelReplyText READ cancelReplyText CONSTANT)
-    Q_PROPERTY(QString messagePlaceholder READ messagePlaceholder CONSTANT)
-    Q_PROPERTY(QString sendText READ sendText CONSTANT)
-    Q_PROPERTY(QString sendingText READ sendingText CONSTANT)
-    Q_PROPERTY(QString retryText READ retryText CONSTANT)
-    Q_PROPERTY(QString pictureText READ pictureText CONSTANT)
-    Q_PROPERTY(QString voiceCallText READ voiceCallText CONSTANT)
-    Q_PROPERTY(QString photoText READ photoText CONSTANT)
-    Q_PROPERTY(QString preparingText READ preparingText CONSTANT)
-    Q_PROPERTY(QString gifText READ gifText CONSTANT)
+    Q_PROPERTY(QString searchPrompt READ searchPrompt CONSTANT FINAL)
+    Q_PROPERTY(QString startText READ startText CONSTANT FINAL)
+    Q_PROPERTY(QString loadingText READ loadingText CONSTANT FINAL)
+    Q_PROPERTY(QString replyingText READ replyingText CONSTANT FINAL)
+    Q_PROPERTY(QString cancelReplyText READ cancelReplyText CONSTANT FINAL)
+    Q_PROPERTY(QString messagePlaceholder READ messagePlaceholder CONSTANT FINAL)
+    Q_PROPERTY(QString sendText READ sendText CONSTANT FINAL)
+    Q_PROPERTY(QString sendingText READ sendingText CONSTANT FINAL)
+    Q_PROPERTY(QString retryText READ retryText CONSTANT FINAL)
+    Q_PROPERTY(QString pictureText READ pictureText CONSTANT FINAL)
+    Q_PROPERTY(QString voiceCallText READ voiceCallText CONSTANT FINAL)
+    Q_PROPERTY(QString photoText READ photoText CONSTANT FINAL)
+    Q_PROPERTY(QString preparingText READ preparingText CONSTANT FINAL)
+    Q_PROPERTY(QString gifText READ gifText CONSTANT FINAL)
 
 public:
     struct Services

@@ -26,12 +26,12 @@ class ChatSharing : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the chat screen.")
-    Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT)
-    Q_PROPERTY(QString menuLabel MEMBER menuLabel CONSTANT)
-    Q_PROPERTY(orvane::EpisodeSharePickerModel *picker READ picker CONSTANT)
-    Q_PROPERTY(orvane::PresentationModel *pickerSheet READ pickerSheet CONSTANT)
-    Q_PROPERTY(orvane::PartyInviteModel *invite READ invite CONSTANT)
-    Q_PROPERTY(orvane::PresentationModel *inviteSheet READ inviteSheet CONSTANT)
+    Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT FINAL)
+    Q_PROPERTY(QString menuLabel MEMBER menuLabel CONSTANT FINAL)
+    Q_PROPERTY(orvane::EpisodeSharePickerModel *picker READ picker CONSTANT FINAL)
+    Q_PROPERTY(orvane::PresentationModel *pickerSheet READ pickerSheet CONSTANT FINAL)
+    Q_PROPERTY(orvane::PartyInviteModel *invite READ invite CONSTANT FINAL)
+    Q_PROPERTY(orvane::PresentationModel *inviteSheet READ inviteSheet CONSTANT FINAL)
 public:
     const QString menuLabel = QStringLiteral("Share or call");
     static inline const QString shareEpisodeText = QStringLiteral("Share an episode");

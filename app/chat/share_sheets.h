@@ -67,11 +67,11 @@ class EpisodeSharePickerModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the chat screen.")
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    Q_PROPERTY(orvane::KeyedListModelBase *matches READ matches CONSTANT)
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(QString closeLabel MEMBER closeLabel CONSTANT)
-    Q_PROPERTY(QString prompt MEMBER prompt CONSTANT)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
+    Q_PROPERTY(orvane::KeyedListModelBase *matches READ matches CONSTANT FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QString closeLabel MEMBER closeLabel CONSTANT FINAL)
+    Q_PROPERTY(QString prompt MEMBER prompt CONSTANT FINAL)
 public:
     const QString title = QStringLiteral("Share an episode");
     const QString closeLabel = QStringLiteral("Close");
@@ -107,13 +107,13 @@ class PartyInviteModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the chat screen.")
-    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
-    Q_PROPERTY(bool canSend READ canSend NOTIFY codeChanged)
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(QString closeLabel MEMBER closeLabel CONSTANT)
-    Q_PROPERTY(QString heading MEMBER heading CONSTANT)
-    Q_PROPERTY(QString placeholder MEMBER placeholder CONSTANT)
-    Q_PROPERTY(QString sendLabel MEMBER sendLabel CONSTANT)
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged FINAL)
+    Q_PROPERTY(bool canSend READ canSend NOTIFY codeChanged FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QString closeLabel MEMBER closeLabel CONSTANT FINAL)
+    Q_PROPERTY(QString heading MEMBER heading CONSTANT FINAL)
+    Q_PROPERTY(QString placeholder MEMBER placeholder CONSTANT FINAL)
+    Q_PROPERTY(QString sendLabel MEMBER sendLabel CONSTANT FINAL)
 public:
     const QString title = QStringLiteral("Invite to watch party");
     const QString closeLabel = QStringLiteral("Close");

@@ -17,22 +17,22 @@ namespace orvane {
 struct Anime
 {
     Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id CONSTANT)
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(QUrl cover READ coverUrl CONSTANT)
-    Q_PROPERTY(QUrl banner READ bannerUrl CONSTANT)
-    Q_PROPERTY(QString synopsis MEMBER synopsis CONSTANT)
-    Q_PROPERTY(qint64 episodes MEMBER episodes CONSTANT)
-    Q_PROPERTY(QVariant availableEpisodes READ availableEpisodesValue CONSTANT)
-    Q_PROPERTY(QStringList genres MEMBER genres CONSTANT)
-    Q_PROPERTY(bool hasHungarian MEMBER hasHungarian CONSTANT)
-    Q_PROPERTY(QString status MEMBER status CONSTANT)
-    Q_PROPERTY(QVariant score READ scoreValue CONSTANT)
-    Q_PROPERTY(QVariant year READ yearValue CONSTANT)
-    Q_PROPERTY(QString format READ formatText CONSTANT)
-    Q_PROPERTY(QVariant nextEpisode READ nextEpisodeValue CONSTANT)
-    Q_PROPERTY(QVariant nextEpisodeAt READ nextEpisodeAtValue CONSTANT)
-    Q_PROPERTY(QString releaseSummary READ releaseSummary CONSTANT)
+    Q_PROPERTY(qint64 id MEMBER id CONSTANT FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QUrl cover READ coverUrl CONSTANT FINAL)
+    Q_PROPERTY(QUrl banner READ bannerUrl CONSTANT FINAL)
+    Q_PROPERTY(QString synopsis MEMBER synopsis CONSTANT FINAL)
+    Q_PROPERTY(qint64 episodes MEMBER episodes CONSTANT FINAL)
+    Q_PROPERTY(QVariant availableEpisodes READ availableEpisodesValue CONSTANT FINAL)
+    Q_PROPERTY(QStringList genres MEMBER genres CONSTANT FINAL)
+    Q_PROPERTY(bool hasHungarian MEMBER hasHungarian CONSTANT FINAL)
+    Q_PROPERTY(QString status MEMBER status CONSTANT FINAL)
+    Q_PROPERTY(QVariant score READ scoreValue CONSTANT FINAL)
+    Q_PROPERTY(QVariant year READ yearValue CONSTANT FINAL)
+    Q_PROPERTY(QString format READ formatText CONSTANT FINAL)
+    Q_PROPERTY(QVariant nextEpisode READ nextEpisodeValue CONSTANT FINAL)
+    Q_PROPERTY(QVariant nextEpisodeAt READ nextEpisodeAtValue CONSTANT FINAL)
+    Q_PROPERTY(QString releaseSummary READ releaseSummary CONSTANT FINAL)
 
 public:
     // The longest title and synopsis kept, in grapheme clusters; parse elides a longer one, so that no card

@@ -35,14 +35,14 @@ struct TransferRequest;
 class APIClient : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(AuthKind authKind READ authKind NOTIFY authStateChanged)
-    Q_PROPERTY(QString authErrorText READ authErrorText NOTIFY authStateChanged)
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY authStateChanged)
-    Q_PROPERTY(QVariant user READ userValue NOTIFY userChanged)
-    Q_PROPERTY(QString accountError READ accountErrorText NOTIFY accountErrorChanged)
-    Q_PROPERTY(QString metadataSource READ metadataSource NOTIFY metadataChanged)
-    Q_PROPERTY(bool metadataUsingBackup READ metadataUsingBackup NOTIFY metadataChanged)
-    Q_PROPERTY(bool sessionValidated READ sessionValidated NOTIFY sessionValidatedChanged)
+    Q_PROPERTY(AuthKind authKind READ authKind NOTIFY authStateChanged FINAL)
+    Q_PROPERTY(QString authErrorText READ authErrorText NOTIFY authStateChanged FINAL)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY authStateChanged FINAL)
+    Q_PROPERTY(QVariant user READ userValue NOTIFY userChanged FINAL)
+    Q_PROPERTY(QString accountError READ accountErrorText NOTIFY accountErrorChanged FINAL)
+    Q_PROPERTY(QString metadataSource READ metadataSource NOTIFY metadataChanged FINAL)
+    Q_PROPERTY(bool metadataUsingBackup READ metadataUsingBackup NOTIFY metadataChanged FINAL)
+    Q_PROPERTY(bool sessionValidated READ sessionValidated NOTIFY sessionValidatedChanged FINAL)
 public:
     enum class AuthKind { SignedIn, Error, Unknown, SignedOut, SigningIn, SessionExpired };
     Q_ENUM(AuthKind)

@@ -34,17 +34,17 @@ class Transfer;
 class CatalogModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int titleCount READ titleCount NOTIFY titlesChanged)
-    Q_PROPERTY(orvane::AnimeListModel *titlesModel READ titlesModel CONSTANT)
-    Q_PROPERTY(orvane::AnimeListModel *trendingModel READ trendingModel CONSTANT)
-    Q_PROPERTY(orvane::AnimeListModel *seasonalModel READ seasonalModel CONSTANT)
-    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(QDateTime updated READ updatedValue NOTIFY updatedChanged)
-    Q_PROPERTY(QString metadataSource READ metadataSource NOTIFY sourceChanged)
-    Q_PROPERTY(bool backupMetadata READ backupMetadata NOTIFY sourceChanged)
-    Q_PROPERTY(bool savedData READ savedData NOTIFY savedDataChanged)
-    Q_PROPERTY(bool networkUnavailable READ networkUnavailable NOTIFY networkUnavailableChanged)
+    Q_PROPERTY(int titleCount READ titleCount NOTIFY titlesChanged FINAL)
+    Q_PROPERTY(orvane::AnimeListModel *titlesModel READ titlesModel CONSTANT FINAL)
+    Q_PROPERTY(orvane::AnimeListModel *trendingModel READ trendingModel CONSTANT FINAL)
+    Q_PROPERTY(orvane::AnimeListModel *seasonalModel READ seasonalModel CONSTANT FINAL)
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(QDateTime updated READ updatedValue NOTIFY updatedChanged FINAL)
+    Q_PROPERTY(QString metadataSource READ metadataSource NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(bool backupMetadata READ backupMetadata NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(bool savedData READ savedData NOTIFY savedDataChanged FINAL)
+    Q_PROPERTY(bool networkUnavailable READ networkUnavailable NOTIFY networkUnavailableChanged FINAL)
 public:
     struct Services
     {

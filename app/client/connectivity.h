@@ -13,7 +13,7 @@ class Reachability;
 class Connectivity : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool isOffline READ isOffline NOTIFY isOfflineChanged)
+    Q_PROPERTY(bool isOffline READ isOffline NOTIFY isOfflineChanged FINAL)
 public:
     explicit Connectivity(Reachability &reachability, QObject *parent = nullptr);
 

@@ -12,11 +12,11 @@ namespace orvane {
 struct NativeUser
 {
     Q_GADGET
-    Q_PROPERTY(qint64 id MEMBER id)
-    Q_PROPERTY(QString username MEMBER username)
-    Q_PROPERTY(QString email READ emailText)
-    Q_PROPERTY(QString avatar READ avatarText)
-    Q_PROPERTY(qint64 credits MEMBER credits)
+    Q_PROPERTY(qint64 id MEMBER id FINAL)
+    Q_PROPERTY(QString username MEMBER username FINAL)
+    Q_PROPERTY(QString email READ emailText FINAL)
+    Q_PROPERTY(QString avatar READ avatarText FINAL)
+    Q_PROPERTY(qint64 credits MEMBER credits FINAL)
 public:
     qint64 id = 0;
     QString username;

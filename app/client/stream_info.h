@@ -33,8 +33,8 @@ private:
 struct SubtitleTrack
 {
     Q_GADGET
-    Q_PROPERTY(QString file MEMBER file CONSTANT)
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString file MEMBER file CONSTANT FINAL)
+    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
 
 public:
     // The longest label kept, in grapheme clusters; decode elides a longer one for the track menu.

@@ -30,26 +30,26 @@ class Collections15Store;
 QList<Anime> collectionSearch(const QList<Anime> &titles, const QSet<qint64> &hidden, const QString &query);
 constexpr int collectionSearchShown = 60;
 
-class CollectionDetailScreen : public PageLifecycle
+class CollectionDetailScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by CollectionScreens.")
-    Q_PROPERTY(QString heading READ title NOTIFY titleChanged)
-    Q_PROPERTY(bool missing READ missing NOTIFY listChanged)
+    Q_PROPERTY(QString heading READ title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(bool missing READ missing NOTIFY listChanged FINAL)
     // Set once the list was deleted from this screen, which then closes.
-    Q_PROPERTY(bool finished READ isFinished NOTIFY finishedChanged)
-    Q_PROPERTY(QString noteDraft READ noteDraft WRITE setNoteDraft NOTIFY noteDraftChanged)
-    Q_PROPERTY(QString countText READ countText NOTIFY listChanged)
-    Q_PROPERTY(bool empty READ empty NOTIFY listChanged)
-    Q_PROPERTY(orvane::CollectionItemRows *items READ items CONSTANT)
-    Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT)
-    Q_PROPERTY(orvane::MenuModel *itemMenu READ itemMenu CONSTANT)
-    Q_PROPERTY(orvane::ShareModel *share READ share CONSTANT)
-    Q_PROPERTY(orvane::CollectionPrompt *renamePrompt READ renamePrompt CONSTANT)
-    Q_PROPERTY(orvane::PresentationModel *adding READ adding CONSTANT)
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    Q_PROPERTY(orvane::CollectionSearchRows *results READ results CONSTANT)
+    Q_PROPERTY(bool finished READ isFinished NOTIFY finishedChanged FINAL)
+    Q_PROPERTY(QString noteDraft READ noteDraft WRITE setNoteDraft NOTIFY noteDraftChanged FINAL)
+    Q_PROPERTY(QString countText READ countText NOTIFY listChanged FINAL)
+    Q_PROPERTY(bool empty READ empty NOTIFY listChanged FINAL)
+    Q_PROPERTY(orvane::CollectionItemRows *items READ items CONSTANT FINAL)
+    Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT FINAL)
+    Q_PROPERTY(orvane::MenuModel *itemMenu READ itemMenu CONSTANT FINAL)
+    Q_PROPERTY(orvane::ShareModel *share READ share CONSTANT FINAL)
+    Q_PROPERTY(orvane::CollectionPrompt *renamePrompt READ renamePrompt CONSTANT FINAL)
+    Q_PROPERTY(orvane::PresentationModel *adding READ adding CONSTANT FINAL)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
+    Q_PROPERTY(orvane::CollectionSearchRows *results READ results CONSTANT FINAL)
 public:
     struct Services
     {

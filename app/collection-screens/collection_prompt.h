@@ -15,12 +15,12 @@ class CollectionPrompt : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the Collections+ screens.")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
-    Q_PROPERTY(QString confirmLabel READ confirmLabel CONSTANT)
-    Q_PROPERTY(QString cancelLabel READ cancelLabel CONSTANT)
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(bool presented READ isPresented NOTIFY presentedChanged)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString placeholder READ placeholder CONSTANT FINAL)
+    Q_PROPERTY(QString confirmLabel READ confirmLabel CONSTANT FINAL)
+    Q_PROPERTY(QString cancelLabel READ cancelLabel CONSTANT FINAL)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(bool presented READ isPresented NOTIFY presentedChanged FINAL)
 public:
     CollectionPrompt(QString title, QString confirmLabel, std::function<void(const QString &)> confirmed,
                      QObject *parent = nullptr);

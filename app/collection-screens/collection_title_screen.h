@@ -12,18 +12,18 @@ namespace orvane {
 
 class Collections15Store;
 
-class CollectionTitleScreen : public PageLifecycle
+class CollectionTitleScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by CollectionScreens.")
-    Q_PROPERTY(QString heading READ title NOTIFY titleChanged)
-    Q_PROPERTY(QStringList tags READ tags NOTIFY storeChanged)
-    Q_PROPERTY(QString tagDraft READ tagDraft WRITE setTagDraft NOTIFY tagDraftChanged)
-    Q_PROPERTY(bool canAddTag READ canAddTag NOTIFY tagDraftChanged)
-    Q_PROPERTY(QString noteDraft READ noteDraft WRITE setNoteDraft NOTIFY noteDraftChanged)
-    Q_PROPERTY(QString rewatchText READ rewatchText NOTIFY storeChanged)
-    Q_PROPERTY(bool hidden READ isHidden NOTIFY storeChanged)
+    Q_PROPERTY(QString heading READ title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(QStringList tags READ tags NOTIFY storeChanged FINAL)
+    Q_PROPERTY(QString tagDraft READ tagDraft WRITE setTagDraft NOTIFY tagDraftChanged FINAL)
+    Q_PROPERTY(bool canAddTag READ canAddTag NOTIFY tagDraftChanged FINAL)
+    Q_PROPERTY(QString noteDraft READ noteDraft WRITE setNoteDraft NOTIFY noteDraftChanged FINAL)
+    Q_PROPERTY(QString rewatchText READ rewatchText NOTIFY storeChanged FINAL)
+    Q_PROPERTY(bool hidden READ isHidden NOTIFY storeChanged FINAL)
 public:
     CollectionTitleScreen(Collections15Store &store, qint64 animeID, QObject *parent = nullptr);
 

@@ -21,21 +21,21 @@ namespace orvane {
 
 class Collections15Store;
 
-class CollectionsScreen : public PageLifecycle
+class CollectionsScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by CollectionScreens.")
-    Q_PROPERTY(QString heading READ title NOTIFY titleChanged)
-    Q_PROPERTY(QString listCount READ listCount NOTIFY storeChanged)
-    Q_PROPERTY(QString titleCount READ titleCount NOTIFY storeChanged)
-    Q_PROPERTY(QString hiddenCount READ hiddenCount NOTIFY storeChanged)
-    Q_PROPERTY(orvane::CollectionListRows *lists READ lists CONSTANT)
-    Q_PROPERTY(orvane::MenuModel *rowMenu READ rowMenu CONSTANT)
-    Q_PROPERTY(orvane::CollectionPrompt *newList READ newList CONSTANT)
-    Q_PROPERTY(orvane::PresentationModel *importing READ importing CONSTANT)
-    Q_PROPERTY(QString importText READ importText WRITE setImportText NOTIFY importTextChanged)
-    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    Q_PROPERTY(QString heading READ title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(QString listCount READ listCount NOTIFY storeChanged FINAL)
+    Q_PROPERTY(QString titleCount READ titleCount NOTIFY storeChanged FINAL)
+    Q_PROPERTY(QString hiddenCount READ hiddenCount NOTIFY storeChanged FINAL)
+    Q_PROPERTY(orvane::CollectionListRows *lists READ lists CONSTANT FINAL)
+    Q_PROPERTY(orvane::MenuModel *rowMenu READ rowMenu CONSTANT FINAL)
+    Q_PROPERTY(orvane::CollectionPrompt *newList READ newList CONSTANT FINAL)
+    Q_PROPERTY(orvane::PresentationModel *importing READ importing CONSTANT FINAL)
+    Q_PROPERTY(QString importText READ importText WRITE setImportText NOTIFY importTextChanged FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged FINAL)
 public:
     using Open = std::function<void(const QString &screen, const QString &subject)>;
 

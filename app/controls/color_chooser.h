@@ -16,25 +16,25 @@ class ColorChooserModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     // Each from 0 to 1.
-    Q_PROPERTY(double hue READ hue WRITE setHue NOTIFY changed)
-    Q_PROPERTY(double saturation READ saturation WRITE setSaturation NOTIFY changed)
-    Q_PROPERTY(double brightness READ brightness WRITE setBrightness NOTIFY changed)
-    Q_PROPERTY(double opacity READ opacity WRITE setOpacity NOTIFY changed)
+    Q_PROPERTY(double hue READ hue WRITE setHue NOTIFY changed FINAL)
+    Q_PROPERTY(double saturation READ saturation WRITE setSaturation NOTIFY changed FINAL)
+    Q_PROPERTY(double brightness READ brightness WRITE setBrightness NOTIFY changed FINAL)
+    Q_PROPERTY(double opacity READ opacity WRITE setOpacity NOTIFY changed FINAL)
     // Without it the colour is always opaque and setting one drops its alpha.
-    Q_PROPERTY(bool showsOpacity READ showsOpacity WRITE setShowsOpacity NOTIFY changed)
+    Q_PROPERTY(bool showsOpacity READ showsOpacity WRITE setShowsOpacity NOTIFY changed FINAL)
     // The colour of the components; setting it from outside is no edit.
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed FINAL)
     // The pure hue, for the plane's ground.
-    Q_PROPERTY(QColor hueColor READ hueColor NOTIFY changed)
+    Q_PROPERTY(QColor hueColor READ hueColor NOTIFY changed FINAL)
     // "#FF3344", or "#FF3344 · 80 %" with opacity.
-    Q_PROPERTY(QString summary READ summary NOTIFY changed)
+    Q_PROPERTY(QString summary READ summary NOTIFY changed FINAL)
     // What assistive tools read for the plane: its two components in words.
-    Q_PROPERTY(QString planeDescription READ planeDescription NOTIFY changed)
-    Q_PROPERTY(double keyStep READ keyStepSize CONSTANT)
-    Q_PROPERTY(QString planeLabel READ planeLabel CONSTANT)
-    Q_PROPERTY(QString hueLabel READ hueLabel CONSTANT)
-    Q_PROPERTY(QString opacityLabel READ opacityLabel CONSTANT)
-    Q_PROPERTY(QString doneLabel READ doneLabel CONSTANT)
+    Q_PROPERTY(QString planeDescription READ planeDescription NOTIFY changed FINAL)
+    Q_PROPERTY(double keyStep READ keyStepSize CONSTANT FINAL)
+    Q_PROPERTY(QString planeLabel READ planeLabel CONSTANT FINAL)
+    Q_PROPERTY(QString hueLabel READ hueLabel CONSTANT FINAL)
+    Q_PROPERTY(QString opacityLabel READ opacityLabel CONSTANT FINAL)
+    Q_PROPERTY(QString doneLabel READ doneLabel CONSTANT FINAL)
 
 public:
     // One arrow key moves a component by this much.

@@ -16,7 +16,7 @@ class SearchFieldRules : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(SearchField)
     QML_SINGLETON
-    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT)
+    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT FINAL)
 
 public:
     using QObject::QObject;

@@ -24,16 +24,16 @@ struct OrvaneDecoration;
 class CreditStore : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(qint64 balance READ balance NOTIFY changed)
-    Q_PROPERTY(qint64 lifetime READ lifetime NOTIFY changed)
-    Q_PROPERTY(qint64 xp READ xp NOTIFY changed)
-    Q_PROPERTY(qint64 level READ level NOTIFY changed)
-    Q_PROPERTY(QString equipped READ equipped WRITE setEquipped NOTIFY changed)
-    Q_PROPERTY(qint64 episodesCompleted READ episodesCompleted NOTIFY changed)
-    Q_PROPERTY(qint64 episodesStarted READ episodesStarted NOTIFY changed)
-    Q_PROPERTY(qint64 seriesCompleted READ seriesCompleted NOTIFY changed)
-    Q_PROPERTY(double totalSeconds READ totalSeconds NOTIFY changed)
-    Q_PROPERTY(qint64 streakDays READ streakDays NOTIFY changed)
+    Q_PROPERTY(qint64 balance READ balance NOTIFY changed FINAL)
+    Q_PROPERTY(qint64 lifetime READ lifetime NOTIFY changed FINAL)
+    Q_PROPERTY(qint64 xp READ xp NOTIFY changed FINAL)
+    Q_PROPERTY(qint64 level READ level NOTIFY changed FINAL)
+    Q_PROPERTY(QString equipped READ equipped WRITE setEquipped NOTIFY changed FINAL)
+    Q_PROPERTY(qint64 episodesCompleted READ episodesCompleted NOTIFY changed FINAL)
+    Q_PROPERTY(qint64 episodesStarted READ episodesStarted NOTIFY changed FINAL)
+    Q_PROPERTY(qint64 seriesCompleted READ seriesCompleted NOTIFY changed FINAL)
+    Q_PROPERTY(double totalSeconds READ totalSeconds NOTIFY changed FINAL)
+    Q_PROPERTY(qint64 streakDays READ streakDays NOTIFY changed FINAL)
 
 public:
     static constexpr qint64 xpPerLevel = 500;

@@ -51,9 +51,9 @@ struct WatchTick
 struct WatchDay
 {
     Q_GADGET
-    Q_PROPERTY(QDateTime day MEMBER day CONSTANT)
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
-    Q_PROPERTY(double seconds MEMBER seconds CONSTANT)
+    Q_PROPERTY(QDateTime day MEMBER day CONSTANT FINAL)
+    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
+    Q_PROPERTY(double seconds MEMBER seconds CONSTANT FINAL)
 
 public:
     QDateTime day; // where the day starts; its identity

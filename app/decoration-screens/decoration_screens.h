@@ -68,12 +68,12 @@ class DecorationScreens : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QStringList catalogueIds READ catalogueIds CONSTANT)
+    Q_PROPERTY(QStringList catalogueIds READ catalogueIds CONSTANT FINAL)
     // The shop, its redeem sheet and the statistics lie on one opaque backdrop whatever the theme, title
     // bar included: its colour, the bar's once the title has moved into it, and the title's.
-    Q_PROPERTY(QColor backdrop READ backdrop CONSTANT)
-    Q_PROPERTY(QColor backdropBar READ backdropBar CONSTANT)
-    Q_PROPERTY(QColor backdropInk READ backdropInk CONSTANT)
+    Q_PROPERTY(QColor backdrop READ backdrop CONSTANT FINAL)
+    Q_PROPERTY(QColor backdropBar READ backdropBar CONSTANT FINAL)
+    Q_PROPERTY(QColor backdropInk READ backdropInk CONSTANT FINAL)
 
 public:
     explicit DecorationScreens(QObject *parent = nullptr) : QObject(parent) {}

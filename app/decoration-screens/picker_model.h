@@ -52,42 +52,42 @@ public:
     using KeyedListModel<PickerTile>::KeyedListModel;
 };
 
-class DecorationPickerModel : public PageLifecycle
+class DecorationPickerModel : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the opener of the picker.")
-    Q_PROPERTY(QString selected READ selected WRITE setSelected NOTIFY selectedChanged)
-    Q_PROPERTY(int slot READ slot WRITE setSlot NOTIFY stateChanged)             // 0 frame, 1 aura
-    Q_PROPERTY(int category READ category WRITE setCategory NOTIFY stateChanged) // -1 for all
-    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY stateChanged)
-    Q_PROPERTY(bool onlyOwned READ onlyOwned WRITE setOnlyOwned NOTIFY stateChanged)
-    Q_PROPERTY(bool onlyFavourites READ onlyFavourites WRITE setOnlyFavourites NOTIFY stateChanged)
-    Q_PROPERTY(bool onlyFree READ onlyFree WRITE setOnlyFree NOTIFY stateChanged)
-    Q_PROPERTY(QString highlight READ highlight NOTIFY stateChanged)
-    Q_PROPERTY(QString message READ message NOTIFY stateChanged)
-    Q_PROPERTY(bool bounce READ bounce NOTIFY bounceChanged)
-    Q_PROPERTY(orvane::PickerTileList *tiles READ tiles CONSTANT)
+    Q_PROPERTY(QString selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
+    Q_PROPERTY(int slot READ slot WRITE setSlot NOTIFY stateChanged FINAL)             // 0 frame, 1 aura
+    Q_PROPERTY(int category READ category WRITE setCategory NOTIFY stateChanged FINAL) // -1 for all
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool onlyOwned READ onlyOwned WRITE setOnlyOwned NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool onlyFavourites READ onlyFavourites WRITE setOnlyFavourites NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool onlyFree READ onlyFree WRITE setOnlyFree NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString highlight READ highlight NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool bounce READ bounce NOTIFY bounceChanged FINAL)
+    Q_PROPERTY(orvane::PickerTileList *tiles READ tiles CONSTANT FINAL)
     // A tile's context menu: "Favourite" or "Remove favourite" for the tile it was opened on.
-    Q_PROPERTY(orvane::MenuModel *tileMenu READ tileMenu CONSTANT)
+    Q_PROPERTY(orvane::MenuModel *tileMenu READ tileMenu CONSTANT FINAL)
     // The visible decorations, without the "None" tile.
-    Q_PROPERTY(int visibleCount READ visibleCount NOTIFY stateChanged)
+    Q_PROPERTY(int visibleCount READ visibleCount NOTIFY stateChanged FINAL)
     // Derived texts and marks, for the header, the pills and the bottom bar.
-    Q_PROPERTY(QString previewEquipped READ previewEquipped NOTIFY stateChanged)
-    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY stateChanged)
-    Q_PROPERTY(QString collectionText READ collectionText NOTIFY stateChanged)
-    Q_PROPERTY(QString countText READ countText NOTIFY stateChanged)
-    Q_PROPERTY(double collectionFraction READ collectionFraction NOTIFY stateChanged)
-    Q_PROPERTY(QString frameName READ frameName NOTIFY stateChanged)
-    Q_PROPERTY(QString auraName READ auraName NOTIFY stateChanged)
-    Q_PROPERTY(QColor cardTint READ cardTint NOTIFY stateChanged)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY stateChanged)
-    Q_PROPERTY(bool layerEmpty READ layerEmpty NOTIFY stateChanged)
-    Q_PROPERTY(bool showBuy READ showBuy NOTIFY stateChanged)
-    Q_PROPERTY(bool canBuy READ canBuy NOTIFY stateChanged)
-    Q_PROPERTY(QString buyText READ buyText NOTIFY stateChanged)
-    Q_PROPERTY(bool hasHighlight READ hasHighlight NOTIFY stateChanged)
-    Q_PROPERTY(bool empty READ empty NOTIFY stateChanged)
+    Q_PROPERTY(QString previewEquipped READ previewEquipped NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString collectionText READ collectionText NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString countText READ countText NOTIFY stateChanged FINAL)
+    Q_PROPERTY(double collectionFraction READ collectionFraction NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString frameName READ frameName NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString auraName READ auraName NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QColor cardTint READ cardTint NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool layerEmpty READ layerEmpty NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool showBuy READ showBuy NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool canBuy READ canBuy NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString buyText READ buyText NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool hasHighlight READ hasHighlight NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool empty READ empty NOTIFY stateChanged FINAL)
 
 public:
     // Seconds the preview stands enlarged after an equip, and after "Surprise me".

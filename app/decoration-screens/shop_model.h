@@ -58,41 +58,41 @@ public:
     using KeyedListModel<ShopListEntry>::KeyedListModel;
 };
 
-class CreditShopModel : public PageLifecycle
+class CreditShopModel : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by DecorationScreens.")
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
-    Q_PROPERTY(QString lifetimeText READ lifetimeText NOTIFY changed)
-    Q_PROPERTY(QString introText READ introText NOTIFY changed)
-    Q_PROPERTY(bool hasFeatured READ hasFeatured NOTIFY changed)
-    Q_PROPERTY(QString featuredId READ featuredId NOTIFY changed)
-    Q_PROPERTY(QString featuredName READ featuredName NOTIFY changed)
-    Q_PROPERTY(QString featuredCategory READ featuredCategory NOTIFY changed)
-    Q_PROPERTY(QString featuredPrice READ featuredPrice NOTIFY changed)
-    Q_PROPERTY(QString featuredRarity READ featuredRarity NOTIFY changed)
-    Q_PROPERTY(QColor featuredColor READ featuredColor NOTIFY changed)
-    Q_PROPERTY(int rarityFilter READ rarityFilter WRITE setRarityFilter NOTIFY changed) // -1 for all
-    Q_PROPERTY(bool onlyOwned READ onlyOwned WRITE setOnlyOwned NOTIFY changed)
-    Q_PROPERTY(bool onlyAffordable READ onlyAffordable WRITE setOnlyAffordable NOTIFY changed)
-    Q_PROPERTY(int sortMode READ sortMode WRITE setSortMode NOTIFY changed)
-    Q_PROPERTY(QString sortLabel READ currentSortLabel NOTIFY changed)
-    Q_PROPERTY(QStringList sortLabels READ sortLabels CONSTANT)
-    Q_PROPERTY(QStringList rarityChips READ rarityChips CONSTANT)
-    Q_PROPERTY(orvane::ShopEntryList *entries READ entries CONSTANT)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed FINAL)
+    Q_PROPERTY(QString lifetimeText READ lifetimeText NOTIFY changed FINAL)
+    Q_PROPERTY(QString introText READ introText NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasFeatured READ hasFeatured NOTIFY changed FINAL)
+    Q_PROPERTY(QString featuredId READ featuredId NOTIFY changed FINAL)
+    Q_PROPERTY(QString featuredName READ featuredName NOTIFY changed FINAL)
+    Q_PROPERTY(QString featuredCategory READ featuredCategory NOTIFY changed FINAL)
+    Q_PROPERTY(QString featuredPrice READ featuredPrice NOTIFY changed FINAL)
+    Q_PROPERTY(QString featuredRarity READ featuredRarity NOTIFY changed FINAL)
+    Q_PROPERTY(QColor featuredColor READ featuredColor NOTIFY changed FINAL)
+    Q_PROPERTY(int rarityFilter READ rarityFilter WRITE setRarityFilter NOTIFY changed FINAL) // -1 for all
+    Q_PROPERTY(bool onlyOwned READ onlyOwned WRITE setOnlyOwned NOTIFY changed FINAL)
+    Q_PROPERTY(bool onlyAffordable READ onlyAffordable WRITE setOnlyAffordable NOTIFY changed FINAL)
+    Q_PROPERTY(int sortMode READ sortMode WRITE setSortMode NOTIFY changed FINAL)
+    Q_PROPERTY(QString sortLabel READ currentSortLabel NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList sortLabels READ sortLabels CONSTANT FINAL)
+    Q_PROPERTY(QStringList rarityChips READ rarityChips CONSTANT FINAL)
+    Q_PROPERTY(orvane::ShopEntryList *entries READ entries CONSTANT FINAL)
     // The sort menu: one entry per mode, in order.
-    Q_PROPERTY(orvane::MenuModel *sortMenu READ sortMenu CONSTANT)
-    Q_PROPERTY(bool balancePulse READ balancePulse NOTIFY changed)
+    Q_PROPERTY(orvane::MenuModel *sortMenu READ sortMenu CONSTANT FINAL)
+    Q_PROPERTY(bool balancePulse READ balancePulse NOTIFY changed FINAL)
     // The redeem sheet.
-    Q_PROPERTY(orvane::PresentationModel *redeemSheet READ redeemSheet CONSTANT)
-    Q_PROPERTY(QString redeemCode READ redeemCode WRITE setRedeemCode NOTIFY redeemChanged)
-    Q_PROPERTY(bool redeemBusy READ redeemBusy NOTIFY redeemChanged)
+    Q_PROPERTY(orvane::PresentationModel *redeemSheet READ redeemSheet CONSTANT FINAL)
+    Q_PROPERTY(QString redeemCode READ redeemCode WRITE setRedeemCode NOTIFY redeemChanged FINAL)
+    Q_PROPERTY(bool redeemBusy READ redeemBusy NOTIFY redeemChanged FINAL)
     // The redeem button's label: "Redeeming…" while a code is on its way, else "Redeem".
-    Q_PROPERTY(QString redeemLabel READ redeemLabel NOTIFY redeemChanged)
-    Q_PROPERTY(QString redeemMessage READ redeemMessage NOTIFY redeemChanged)
-    Q_PROPERTY(bool redeemSuccess READ redeemSuccess NOTIFY redeemChanged)
-    Q_PROPERTY(bool canRedeem READ canRedeem NOTIFY redeemChanged)
+    Q_PROPERTY(QString redeemLabel READ redeemLabel NOTIFY redeemChanged FINAL)
+    Q_PROPERTY(QString redeemMessage READ redeemMessage NOTIFY redeemChanged FINAL)
+    Q_PROPERTY(bool redeemSuccess READ redeemSuccess NOTIFY redeemChanged FINAL)
+    Q_PROPERTY(bool canRedeem READ canRedeem NOTIFY redeemChanged FINAL)
 
 public:
     struct Services

@@ -100,19 +100,19 @@ LevelFigures levelFigures(qint64 xp);
 // Hours with one decimal place and a full stop, then " h".
 QString watchHours(double seconds);
 
-class StatisticsModel : public PageLifecycle
+class StatisticsModel : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by DecorationScreens.")
-    Q_PROPERTY(orvane::StatTileList *tiles READ tiles CONSTANT)
-    Q_PROPERTY(orvane::StatBadgeList *earned READ earned CONSTANT)
-    Q_PROPERTY(orvane::StatBadgeList *pending READ pending CONSTANT)
-    Q_PROPERTY(orvane::StatTransactionList *history READ history CONSTANT)
-    Q_PROPERTY(int earnedCount READ earnedCount NOTIFY changed)
-    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY changed)
-    Q_PROPERTY(QString levelText READ levelText NOTIFY changed)
-    Q_PROPERTY(double levelFraction READ levelFraction NOTIFY changed)
+    Q_PROPERTY(orvane::StatTileList *tiles READ tiles CONSTANT FINAL)
+    Q_PROPERTY(orvane::StatBadgeList *earned READ earned CONSTANT FINAL)
+    Q_PROPERTY(orvane::StatBadgeList *pending READ pending CONSTANT FINAL)
+    Q_PROPERTY(orvane::StatTransactionList *history READ history CONSTANT FINAL)
+    Q_PROPERTY(int earnedCount READ earnedCount NOTIFY changed FINAL)
+    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY changed FINAL)
+    Q_PROPERTY(QString levelText READ levelText NOTIFY changed FINAL)
+    Q_PROPERTY(double levelFraction READ levelFraction NOTIFY changed FINAL)
 
 public:
     static constexpr int historyRows = 20;

@@ -15,8 +15,8 @@ namespace orvane {
 struct DesignerOption
 {
     Q_GADGET
-    Q_PROPERTY(QString raw MEMBER raw CONSTANT)
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString raw MEMBER raw CONSTANT FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
 public:
     QString raw;
     QString title;

@@ -61,12 +61,12 @@ class Designer : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QStringList shapes READ shapes CONSTANT)
-    Q_PROPERTY(QStringList rings READ rings CONSTANT)
-    Q_PROPERTY(QStringList patterns READ patterns CONSTANT)
+    Q_PROPERTY(QStringList shapes READ shapes CONSTANT FINAL)
+    Q_PROPERTY(QStringList rings READ rings CONSTANT FINAL)
+    Q_PROPERTY(QStringList patterns READ patterns CONSTANT FINAL)
     // The ids of the badges the ledger says are earned, in the catalogue's order: what a profile header's
     // `badges` takes.
-    Q_PROPERTY(QStringList earnedBadgeIds READ earnedBadgeIds NOTIFY earnedBadgeIdsChanged)
+    Q_PROPERTY(QStringList earnedBadgeIds READ earnedBadgeIds NOTIFY earnedBadgeIdsChanged FINAL)
 
 public:
     explicit Designer(QObject *parent = nullptr);

@@ -69,11 +69,11 @@ class StudioPresetStore8 : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The composition root owns the one store.")
-    Q_PROPERTY(orvane::StudioPresetList *presets READ presetList CONSTANT)
-    Q_PROPERTY(int count READ count NOTIFY changed)
+    Q_PROPERTY(orvane::StudioPresetList *presets READ presetList CONSTANT FINAL)
+    Q_PROPERTY(int count READ count NOTIFY changed FINAL)
     // The Save button's limit: a sixth look may be saved, a seventh may not.
-    Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
-    Q_PROPERTY(QString caption READ caption NOTIFY changed)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY changed FINAL)
+    Q_PROPERTY(QString caption READ caption NOTIFY changed FINAL)
 
 public:
     static inline const QString key = QStringLiteral("studio8.presets");

@@ -20,23 +20,23 @@ class CommentsModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 animeId READ animeId WRITE setAnimeId NOTIFY animeIdChanged)
+    Q_PROPERTY(qint64 animeId READ animeId WRITE setAnimeId NOTIFY animeIdChanged FINAL)
     // The shown title; only its id counts.
-    Q_PROPERTY(orvane::Anime anime READ anime WRITE setAnime NOTIFY animeIdChanged)
+    Q_PROPERTY(orvane::Anime anime READ anime WRITE setAnime NOTIFY animeIdChanged FINAL)
     // Whether the block is on screen; showing loads, hiding stops the load.
-    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
-    Q_PROPERTY(orvane::CommentListModel *comments READ comments CONSTANT)
-    Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
-    Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
-    Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged)
-    Q_PROPERTY(QString heading READ heading CONSTANT)
-    Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
-    Q_PROPERTY(QString sendLabel READ sendLabel CONSTANT)
-    Q_PROPERTY(QString deleteLabel READ deleteLabel CONSTANT)
-    Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(orvane::CommentListModel *comments READ comments CONSTANT FINAL)
+    Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged FINAL)
+    Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged FINAL)
+    Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged FINAL)
+    Q_PROPERTY(QString heading READ heading CONSTANT FINAL)
+    Q_PROPERTY(QString placeholder READ placeholder CONSTANT FINAL)
+    Q_PROPERTY(QString sendLabel READ sendLabel CONSTANT FINAL)
+    Q_PROPERTY(QString deleteLabel READ deleteLabel CONSTANT FINAL)
+    Q_PROPERTY(QString emptyText READ emptyText CONSTANT FINAL)
 
 public:
     struct Services

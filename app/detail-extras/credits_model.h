@@ -18,32 +18,32 @@ class CreditsModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 mediaId READ mediaId WRITE setMediaId NOTIFY mediaIdChanged)
+    Q_PROPERTY(qint64 mediaId READ mediaId WRITE setMediaId NOTIFY mediaIdChanged FINAL)
     // The shown title; only its id counts.
-    Q_PROPERTY(orvane::Anime anime READ anime WRITE setAnime NOTIFY mediaIdChanged)
+    Q_PROPERTY(orvane::Anime anime READ anime WRITE setAnime NOTIFY mediaIdChanged FINAL)
     // Showing loads, unless the staff is there already; hiding stops a load.
-    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
-    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY phaseChanged)
-    Q_PROPERTY(QString error READ error NOTIFY phaseChanged)
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY phaseChanged FINAL)
     // Shown only beside people: studios alone read as no credits.
-    Q_PROPERTY(orvane::ChipListModel *studios READ studios CONSTANT)
-    Q_PROPERTY(orvane::CreditTileModel *staff READ staffModel CONSTANT)
-    Q_PROPERTY(orvane::CreditTileModel *cast READ castModel CONSTANT)
+    Q_PROPERTY(orvane::ChipListModel *studios READ studios CONSTANT FINAL)
+    Q_PROPERTY(orvane::CreditTileModel *staff READ staffModel CONSTANT FINAL)
+    Q_PROPERTY(orvane::CreditTileModel *cast READ castModel CONSTANT FINAL)
     // What the filled block shows: studios appear only beside people.
-    Q_PROPERTY(bool studiosShown READ studiosShown NOTIFY phaseChanged)
-    Q_PROPERTY(bool staffShown READ staffShown NOTIFY phaseChanged)
-    Q_PROPERTY(bool castShown READ castShown NOTIFY phaseChanged)
-    Q_PROPERTY(bool toggleShown READ toggleShown NOTIFY phaseChanged)
-    Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged)
-    Q_PROPERTY(bool canExpand READ canExpand NOTIFY creditsChanged)
-    Q_PROPERTY(QString toggleLabel READ toggleLabel NOTIFY expandedChanged)
-    Q_PROPERTY(QString heading READ heading CONSTANT)
-    Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
-    Q_PROPERTY(QString staffHeading READ staffHeading CONSTANT)
-    Q_PROPERTY(QString castHeading READ castHeading CONSTANT)
-    Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
-    Q_PROPERTY(QString retryLabel READ retryLabel CONSTANT)
+    Q_PROPERTY(bool studiosShown READ studiosShown NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(bool staffShown READ staffShown NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(bool castShown READ castShown NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(bool toggleShown READ toggleShown NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged FINAL)
+    Q_PROPERTY(bool canExpand READ canExpand NOTIFY creditsChanged FINAL)
+    Q_PROPERTY(QString toggleLabel READ toggleLabel NOTIFY expandedChanged FINAL)
+    Q_PROPERTY(QString heading READ heading CONSTANT FINAL)
+    Q_PROPERTY(QString loadingText READ loadingText CONSTANT FINAL)
+    Q_PROPERTY(QString staffHeading READ staffHeading CONSTANT FINAL)
+    Q_PROPERTY(QString castHeading READ castHeading CONSTANT FINAL)
+    Q_PROPERTY(QString emptyText READ emptyText CONSTANT FINAL)
+    Q_PROPERTY(QString retryLabel READ retryLabel CONSTANT FINAL)
 
 public:
     enum class Phase { Loading, Filled, Failed, Empty };

@@ -24,21 +24,21 @@ class ExtrasModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 mediaId READ mediaId WRITE setMediaId NOTIFY mediaIdChanged)
+    Q_PROPERTY(qint64 mediaId READ mediaId WRITE setMediaId NOTIFY mediaIdChanged FINAL)
     // The shown title; only its id counts.
-    Q_PROPERTY(orvane::Anime anime READ anime WRITE setAnime NOTIFY mediaIdChanged)
-    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
-    Q_PROPERTY(orvane::AnimeListModel *related READ related CONSTANT)
-    Q_PROPERTY(orvane::AnimeListModel *recommended READ recommended CONSTANT)
-    Q_PROPERTY(QUrl trailer READ trailer NOTIFY trailerChanged)
-    Q_PROPERTY(bool hasTrailer READ hasTrailer NOTIFY trailerChanged)
-    Q_PROPERTY(bool hasRelated READ hasRelated NOTIFY shelvesChanged)
-    Q_PROPERTY(bool hasRecommended READ hasRecommended NOTIFY shelvesChanged)
+    Q_PROPERTY(orvane::Anime anime READ anime WRITE setAnime NOTIFY mediaIdChanged FINAL)
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(orvane::AnimeListModel *related READ related CONSTANT FINAL)
+    Q_PROPERTY(orvane::AnimeListModel *recommended READ recommended CONSTANT FINAL)
+    Q_PROPERTY(QUrl trailer READ trailer NOTIFY trailerChanged FINAL)
+    Q_PROPERTY(bool hasTrailer READ hasTrailer NOTIFY trailerChanged FINAL)
+    Q_PROPERTY(bool hasRelated READ hasRelated NOTIFY shelvesChanged FINAL)
+    Q_PROPERTY(bool hasRecommended READ hasRecommended NOTIFY shelvesChanged FINAL)
     // "Related metadata: " and the failure, or empty.
-    Q_PROPERTY(QString errorLine READ errorLine NOTIFY errorChanged)
-    Q_PROPERTY(QString trailerLabel READ trailerLabel CONSTANT)
-    Q_PROPERTY(QString relatedHeading READ relatedHeading CONSTANT)
-    Q_PROPERTY(QString recommendedHeading READ recommendedHeading CONSTANT)
+    Q_PROPERTY(QString errorLine READ errorLine NOTIFY errorChanged FINAL)
+    Q_PROPERTY(QString trailerLabel READ trailerLabel CONSTANT FINAL)
+    Q_PROPERTY(QString relatedHeading READ relatedHeading CONSTANT FINAL)
+    Q_PROPERTY(QString recommendedHeading READ recommendedHeading CONSTANT FINAL)
 
 public:
     struct Services

@@ -17,12 +17,12 @@ namespace orvane {
 class CatalogModel;
 
 // The page of one title's blocks; the window's first page has none and follows the catalogue.
-class ExtrasPage : public PageLifecycle
+class ExtrasPage : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator.")
-    Q_PROPERTY(orvane::Anime anime READ anime CONSTANT)
+    Q_PROPERTY(orvane::Anime anime READ anime CONSTANT FINAL)
 public:
     explicit ExtrasPage(Anime anime, QObject *parent = nullptr);
     Anime anime() const { return m_anime; }
@@ -36,8 +36,8 @@ class ExtrasPreview : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(orvane::Anime firstTitle READ firstTitle NOTIFY firstTitleChanged)
-    Q_PROPERTY(bool hasTitle READ hasTitle NOTIFY firstTitleChanged)
+    Q_PROPERTY(orvane::Anime firstTitle READ firstTitle NOTIFY firstTitleChanged FINAL)
+    Q_PROPERTY(bool hasTitle READ hasTitle NOTIFY firstTitleChanged FINAL)
 public:
     explicit ExtrasPreview(CatalogModel &catalog, QObject *parent = nullptr);
     static ExtrasPreview *create(QQmlEngine *, QJSEngine *);

@@ -14,7 +14,7 @@ namespace orvane {
 class EpisodeGridModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged FINAL)
 public:
     enum Role { NumberRole = Qt::UserRole + 1, LabelRole, BadgeRole, WatchedRole };
 

@@ -22,17 +22,17 @@ class DownloadOptionsModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by DownloadScreens.")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QList<QString> selectionLabels READ selectionLabels CONSTANT)
-    Q_PROPERTY(int selection READ selection WRITE setSelection NOTIFY selectionChanged)
-    Q_PROPERTY(QList<QString> languageLabels READ languageLabels CONSTANT)
-    Q_PROPERTY(int languageIndex READ languageIndex NOTIFY languageChanged)
-    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
-    Q_PROPERTY(QString message READ message NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
-    Q_PROPERTY(bool canDownload READ canDownload NOTIFY selectionChanged)
-    Q_PROPERTY(QString confirmLabel READ confirmLabel NOTIFY selectionChanged)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> selectionLabels READ selectionLabels CONSTANT FINAL)
+    Q_PROPERTY(int selection READ selection WRITE setSelection NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(QList<QString> languageLabels READ languageLabels CONSTANT FINAL)
+    Q_PROPERTY(int languageIndex READ languageIndex NOTIFY languageChanged FINAL)
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool canDownload READ canDownload NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(QString confirmLabel READ confirmLabel NOTIFY selectionChanged FINAL)
 
 public:
     static inline const QStringList languageCodes{QStringLiteral("hun"), QStringLiteral("eng")};

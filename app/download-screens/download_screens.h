@@ -61,16 +61,16 @@ class DownloadScreens : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool hasActiveItem READ hasActiveItem NOTIFY itemsChanged)
-    Q_PROPERTY(orvane::DownloadItem activeItem READ activeItem NOTIFY itemsChanged)
-    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY itemsChanged)
-    Q_PROPERTY(orvane::PresentationModel *librarySheet READ librarySheet CONSTANT)
+    Q_PROPERTY(bool hasActiveItem READ hasActiveItem NOTIFY itemsChanged FINAL)
+    Q_PROPERTY(orvane::DownloadItem activeItem READ activeItem NOTIFY itemsChanged FINAL)
+    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY itemsChanged FINAL)
+    Q_PROPERTY(orvane::PresentationModel *librarySheet READ librarySheet CONSTANT FINAL)
     // The options sheet over the catalogue's first title, which the library opened alone with it asks for
     // (the "DownloadOptions" screen), for screenshots and flows.
-    Q_PROPERTY(orvane::PresentationModel *previewSheet READ previewSheet CONSTANT)
-    Q_PROPERTY(QString previewTitle READ previewTitle CONSTANT)
-    Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY previewChanged)
-    Q_PROPERTY(orvane::Anime previewAnime READ previewAnime NOTIFY previewChanged)
+    Q_PROPERTY(orvane::PresentationModel *previewSheet READ previewSheet CONSTANT FINAL)
+    Q_PROPERTY(QString previewTitle READ previewTitle CONSTANT FINAL)
+    Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY previewChanged FINAL)
+    Q_PROPERTY(orvane::Anime previewAnime READ previewAnime NOTIFY previewChanged FINAL)
 
 public:
     explicit DownloadScreens(QObject *parent = nullptr);

@@ -32,13 +32,13 @@ class DownloadsScreen : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by DownloadScreens.")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
-    Q_PROPERTY(QString emptyDetail READ emptyDetail CONSTANT)
-    Q_PROPERTY(QString indexNote READ indexNote CONSTANT)
-    Q_PROPERTY(orvane::KeyedListModelBase *rows READ rows CONSTANT)
-    Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged)
-    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
+    Q_PROPERTY(QString emptyDetail READ emptyDetail CONSTANT FINAL)
+    Q_PROPERTY(QString indexNote READ indexNote CONSTANT FINAL)
+    Q_PROPERTY(orvane::KeyedListModelBase *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged FINAL)
 
 public:
     DownloadsScreen(Downloads &downloads, PlayRoute play, QObject *parent = nullptr);

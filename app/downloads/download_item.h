@@ -16,13 +16,13 @@ namespace orvane {
 struct DownloadItem
 {
     Q_GADGET
-    Q_PROPERTY(QString id MEMBER id CONSTANT)
-    Q_PROPERTY(qint64 animeID MEMBER animeID CONSTANT)
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(int episode MEMBER episode CONSTANT)
-    Q_PROPERTY(QString stateText READ stateText CONSTANT)
-    Q_PROPERTY(double progress MEMBER progress CONSTANT)
-    Q_PROPERTY(QString note MEMBER note CONSTANT)
+    Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
+    Q_PROPERTY(qint64 animeID MEMBER animeID CONSTANT FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(int episode MEMBER episode CONSTANT FINAL)
+    Q_PROPERTY(QString stateText READ stateText CONSTANT FINAL)
+    Q_PROPERTY(double progress MEMBER progress CONSTANT FINAL)
+    Q_PROPERTY(QString note MEMBER note CONSTANT FINAL)
 
 public:
     enum class State { Queued, Resolving, Resuming, Downloading, Verifying, Downloaded, Failed };

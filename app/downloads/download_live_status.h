@@ -27,11 +27,11 @@ class DownloadLiveStatus : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "app.orvane.DownloadActivity")
-    Q_PROPERTY(QString Identifier READ identifier)
-    Q_PROPERTY(bool Active READ active)
-    Q_PROPERTY(QString State READ stateJson)
-    Q_PROPERTY(qlonglong StaleAt READ staleAt)
-    Q_PROPERTY(qlonglong DismissAt READ dismissAt)
+    Q_PROPERTY(QString Identifier READ identifier FINAL)
+    Q_PROPERTY(bool Active READ active FINAL)
+    Q_PROPERTY(QString State READ stateJson FINAL)
+    Q_PROPERTY(qlonglong StaleAt READ staleAt FINAL)
+    Q_PROPERTY(qlonglong DismissAt READ dismissAt FINAL)
 public:
     static constexpr qint64 staleAfterSeconds = DownloadActivityAttributes::staleAfterSeconds;
     static constexpr qint64 samePhaseQuietMs = 4000;

@@ -40,9 +40,9 @@ using DownloadListModel = KeyedListModel<DownloadItem>;
 class Downloads : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(orvane::KeyedListModelBase *model READ model CONSTANT)
-    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY itemsChanged)
-    Q_PROPERTY(QString indexNote READ indexNote CONSTANT)
+    Q_PROPERTY(orvane::KeyedListModelBase *model READ model CONSTANT FINAL)
+    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY itemsChanged FINAL)
+    Q_PROPERTY(QString indexNote READ indexNote CONSTANT FINAL)
 public:
     using SourceResolver = std::function<QCoro::Task<StreamInfo>(Anime, int, QString, std::stop_token)>;
 

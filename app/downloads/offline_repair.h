@@ -15,9 +15,9 @@ class Downloads;
 class OfflineRepair : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool offerRemove READ offerRemove NOTIFY changed)
-    Q_PROPERTY(bool offerDownloadAgain READ offerDownloadAgain NOTIFY changed)
-    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(bool offerRemove READ offerRemove NOTIFY changed FINAL)
+    Q_PROPERTY(bool offerDownloadAgain READ offerDownloadAgain NOTIFY changed FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
 public:
     // `downloads` may be null (no engine): nothing is offered.
     OfflineRepair(Downloads *downloads, QUrl url, QString key, QObject *parent = nullptr);

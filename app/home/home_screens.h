@@ -40,11 +40,11 @@ class HomeLayoutEditor : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by Home.")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString sectionsHeading READ sectionsHeading CONSTANT)
-    Q_PROPERTY(QString resetText READ resetText CONSTANT)
-    Q_PROPERTY(QString note READ note CONSTANT)
-    Q_PROPERTY(orvane::HomeLayoutRows *rows READ rows CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString sectionsHeading READ sectionsHeading CONSTANT FINAL)
+    Q_PROPERTY(QString resetText READ resetText CONSTANT FINAL)
+    Q_PROPERTY(QString note READ note CONSTANT FINAL)
+    Q_PROPERTY(orvane::HomeLayoutRows *rows READ rows CONSTANT FINAL)
 public:
     explicit HomeLayoutEditor(HomeLayout8 &layout, QObject *parent = nullptr);
 

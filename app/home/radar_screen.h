@@ -26,18 +26,18 @@ class RadarScreen : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by Home.")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString heading READ heading CONSTANT)
-    Q_PROPERTY(QString picksHeading READ picksHeading CONSTANT)
-    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
-    Q_PROPERTY(QString emptyDetail READ emptyDetail CONSTANT)
-    Q_PROPERTY(orvane::SuggestionListModel *suggestions READ suggestions CONSTANT)
-    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT)
-    Q_PROPERTY(QString tasteText READ tasteText NOTIFY tasteChanged)
-    Q_PROPERTY(QString watchedText READ watchedText NOTIFY tasteChanged)
-    Q_PROPERTY(QString savedText READ savedText NOTIFY tasteChanged)
-    Q_PROPERTY(QString strongestGenre READ strongestGenre NOTIFY tasteChanged)
-    Q_PROPERTY(bool empty READ empty NOTIFY tasteChanged)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString heading READ heading CONSTANT FINAL)
+    Q_PROPERTY(QString picksHeading READ picksHeading CONSTANT FINAL)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
+    Q_PROPERTY(QString emptyDetail READ emptyDetail CONSTANT FINAL)
+    Q_PROPERTY(orvane::SuggestionListModel *suggestions READ suggestions CONSTANT FINAL)
+    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT FINAL)
+    Q_PROPERTY(QString tasteText READ tasteText NOTIFY tasteChanged FINAL)
+    Q_PROPERTY(QString watchedText READ watchedText NOTIFY tasteChanged FINAL)
+    Q_PROPERTY(QString savedText READ savedText NOTIFY tasteChanged FINAL)
+    Q_PROPERTY(QString strongestGenre READ strongestGenre NOTIFY tasteChanged FINAL)
+    Q_PROPERTY(bool empty READ empty NOTIFY tasteChanged FINAL)
 public:
     static constexpr int limit = 20;
 

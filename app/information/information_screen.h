@@ -45,20 +45,20 @@ public:
     using KeyedListModel<InformationRow>::KeyedListModel;
 };
 
-class InformationScreen : public PageLifecycle
+class InformationScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator or InformationScreens.")
-    Q_PROPERTY(QString kind READ kindText CONSTANT)
-    Q_PROPERTY(QString pageTitle READ pageTitle CONSTANT)
-    Q_PROPERTY(bool collapsible READ collapsible CONSTANT)
-    Q_PROPERTY(QString note READ note CONSTANT)
-    Q_PROPERTY(bool noteIsWarning READ noteIsWarning CONSTANT)
-    Q_PROPERTY(QString snapshot READ snapshot CONSTANT)
-    Q_PROPERTY(orvane::InformationRowList *entries READ entries CONSTANT)
-    Q_PROPERTY(QString contactText READ contactText CONSTANT)
-    Q_PROPERTY(bool hasContact READ hasContact CONSTANT)
+    Q_PROPERTY(QString kind READ kindText CONSTANT FINAL)
+    Q_PROPERTY(QString pageTitle READ pageTitle CONSTANT FINAL)
+    Q_PROPERTY(bool collapsible READ collapsible CONSTANT FINAL)
+    Q_PROPERTY(QString note READ note CONSTANT FINAL)
+    Q_PROPERTY(bool noteIsWarning READ noteIsWarning CONSTANT FINAL)
+    Q_PROPERTY(QString snapshot READ snapshot CONSTANT FINAL)
+    Q_PROPERTY(orvane::InformationRowList *entries READ entries CONSTANT FINAL)
+    Q_PROPERTY(QString contactText READ contactText CONSTANT FINAL)
+    Q_PROPERTY(bool hasContact READ hasContact CONSTANT FINAL)
 
 public:
     struct Services

@@ -34,8 +34,8 @@ class AssistiveCover : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY changed)
-    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY changed)
+    Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY changed FINAL)
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY changed FINAL)
 public:
     using QObject::QObject;
     ~AssistiveCover() override;

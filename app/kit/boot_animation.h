@@ -32,9 +32,9 @@ class BootAnimation : public QObject
 {
     Q_OBJECT
     // The splash covers the roots.
-    Q_PROPERTY(bool showing READ showing NOTIFY showingChanged)
+    Q_PROPERTY(bool showing READ showing NOTIFY showingChanged FINAL)
     // The phase is shown at its end at once, without animation.
-    Q_PROPERTY(bool instant READ instant NOTIFY instantChanged)
+    Q_PROPERTY(bool instant READ instant NOTIFY instantChanged FINAL)
 
 public:
     // How long the picture holds once the phase is set to 1, with motion and with reduced motion.

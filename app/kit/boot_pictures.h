@@ -15,9 +15,9 @@ class BootBackdropItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(BootBackdrop)
-    Q_PROPERTY(QColor innerColor MEMBER m_inner WRITE setInnerColor NOTIFY innerColorChanged)
-    Q_PROPERTY(QColor middleColor MEMBER m_middle WRITE setMiddleColor NOTIFY middleColorChanged)
-    Q_PROPERTY(qreal lightRadius MEMBER m_radius WRITE setLightRadius NOTIFY lightRadiusChanged)
+    Q_PROPERTY(QColor innerColor MEMBER m_inner WRITE setInnerColor NOTIFY innerColorChanged FINAL)
+    Q_PROPERTY(QColor middleColor MEMBER m_middle WRITE setMiddleColor NOTIFY middleColorChanged FINAL)
+    Q_PROPERTY(qreal lightRadius MEMBER m_radius WRITE setLightRadius NOTIFY lightRadiusChanged FINAL)
 
 public:
     explicit BootBackdropItem(QQuickItem *parent = nullptr);
@@ -46,9 +46,9 @@ class BootRingItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(BootRing)
-    Q_PROPERTY(QColor startColor MEMBER m_start WRITE setStartColor NOTIFY startColorChanged)
-    Q_PROPERTY(QColor endColor MEMBER m_end WRITE setEndColor NOTIFY endColorChanged)
-    Q_PROPERTY(qreal lineWidth MEMBER m_lineWidth WRITE setLineWidth NOTIFY lineWidthChanged)
+    Q_PROPERTY(QColor startColor MEMBER m_start WRITE setStartColor NOTIFY startColorChanged FINAL)
+    Q_PROPERTY(QColor endColor MEMBER m_end WRITE setEndColor NOTIFY endColorChanged FINAL)
+    Q_PROPERTY(qreal lineWidth MEMBER m_lineWidth WRITE setLineWidth NOTIFY lineWidthChanged FINAL)
 
 public:
     explicit BootRingItem(QQuickItem *parent = nullptr);
@@ -76,11 +76,11 @@ class BootGlowItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(BootGlow)
-    Q_PROPERTY(QSizeF shapeSize MEMBER m_shape WRITE setShapeSize NOTIFY shapeSizeChanged)
-    Q_PROPERTY(QColor color MEMBER m_color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(qreal glowRadius MEMBER m_glowRadius WRITE setGlowRadius NOTIFY glowRadiusChanged)
-    Q_PROPERTY(qreal cornerRadius MEMBER m_cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
-    Q_PROPERTY(qreal spread MEMBER m_spread WRITE setSpread NOTIFY spreadChanged)
+    Q_PROPERTY(QSizeF shapeSize MEMBER m_shape WRITE setShapeSize NOTIFY shapeSizeChanged FINAL)
+    Q_PROPERTY(QColor color MEMBER m_color WRITE setColor NOTIFY colorChanged FINAL)
+    Q_PROPERTY(qreal glowRadius MEMBER m_glowRadius WRITE setGlowRadius NOTIFY glowRadiusChanged FINAL)
+    Q_PROPERTY(qreal cornerRadius MEMBER m_cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged FINAL)
+    Q_PROPERTY(qreal spread MEMBER m_spread WRITE setSpread NOTIFY spreadChanged FINAL)
 
 public:
     explicit BootGlowItem(QQuickItem *parent = nullptr);

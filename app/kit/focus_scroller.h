@@ -21,7 +21,7 @@ class FocusScroller : public QObject
     Q_OBJECT
     QML_ELEMENT
     // The page: a Flickable.
-    Q_PROPERTY(QQuickItem *flickable READ flickable WRITE setFlickable NOTIFY flickableChanged)
+    Q_PROPERTY(QQuickItem *flickable READ flickable WRITE setFlickable NOTIFY flickableChanged FINAL)
 
 public:
     static constexpr double margin = 24;

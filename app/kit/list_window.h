@@ -29,12 +29,12 @@ class ListWindow : public QObject
     Q_OBJECT
     QML_ELEMENT
     // The list's view: an item view as tall as the whole list.
-    Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
+    Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged FINAL)
     // The page it lies in: a Flickable, one of the view's ancestors.
-    Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged)
+    Q_PROPERTY(QQuickItem *page READ page WRITE setPage NOTIFY pageChanged FINAL)
     // How much of the view lies above and below the part of the page in sight, in whole pixels.
-    Q_PROPERTY(int hiddenBefore READ hiddenBefore NOTIFY hiddenChanged)
-    Q_PROPERTY(int hiddenAfter READ hiddenAfter NOTIFY hiddenChanged)
+    Q_PROPERTY(int hiddenBefore READ hiddenBefore NOTIFY hiddenChanged FINAL)
+    Q_PROPERTY(int hiddenAfter READ hiddenAfter NOTIFY hiddenChanged FINAL)
 
 public:
     explicit ListWindow(QObject *parent = nullptr);

@@ -20,11 +20,11 @@ class OrvaneMesh : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(orvane::OrvanePaletteStore *appearance READ appearance WRITE setAppearance NOTIFY inputsChanged)
-    Q_PROPERTY(orvane::MotionSettings *motion READ motion WRITE setMotion NOTIFY inputsChanged)
-    Q_PROPERTY(bool animated READ animated NOTIFY inputsChanged)
+    Q_PROPERTY(orvane::OrvanePaletteStore *appearance READ appearance WRITE setAppearance NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(orvane::MotionSettings *motion READ motion WRITE setMotion NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(bool animated READ animated NOTIFY inputsChanged FINAL)
     // The drift's timer runs.
-    Q_PROPERTY(bool ticking READ ticking NOTIFY tickingChanged)
+    Q_PROPERTY(bool ticking READ ticking NOTIFY tickingChanged FINAL)
 
 public:
     static constexpr int updatesPerSecond = 12;

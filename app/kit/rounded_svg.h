@@ -24,8 +24,8 @@ class RoundedSvgItem : public QQuickPaintedItem
     Q_OBJECT
     QML_NAMED_ELEMENT(RoundedSvg)
     // A resource path, e.g. ":/orvane/logo/OrvaneLogo.svg".
-    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged FINAL)
 
 public:
     explicit RoundedSvgItem(QQuickItem *parent = nullptr);

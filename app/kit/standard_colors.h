@@ -14,17 +14,17 @@ class StandardColors : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QColor orange MEMBER orange CONSTANT)
-    Q_PROPERTY(QColor yellow MEMBER yellow CONSTANT)
-    Q_PROPERTY(QColor pink MEMBER pink CONSTANT)
-    Q_PROPERTY(QColor purple MEMBER purple CONSTANT)
-    Q_PROPERTY(QColor cyan MEMBER cyan CONSTANT)
-    Q_PROPERTY(QColor green MEMBER green CONSTANT)
-    Q_PROPERTY(QColor red MEMBER red CONSTANT)
-    Q_PROPERTY(QColor white MEMBER white CONSTANT)
-    Q_PROPERTY(QColor black MEMBER black CONSTANT)
-    Q_PROPERTY(QColor mint MEMBER mint CONSTANT)
-    Q_PROPERTY(QColor gray MEMBER gray CONSTANT)
+    Q_PROPERTY(QColor orange MEMBER orange CONSTANT FINAL)
+    Q_PROPERTY(QColor yellow MEMBER yellow CONSTANT FINAL)
+    Q_PROPERTY(QColor pink MEMBER pink CONSTANT FINAL)
+    Q_PROPERTY(QColor purple MEMBER purple CONSTANT FINAL)
+    Q_PROPERTY(QColor cyan MEMBER cyan CONSTANT FINAL)
+    Q_PROPERTY(QColor green MEMBER green CONSTANT FINAL)
+    Q_PROPERTY(QColor red MEMBER red CONSTANT FINAL)
+    Q_PROPERTY(QColor white MEMBER white CONSTANT FINAL)
+    Q_PROPERTY(QColor black MEMBER black CONSTANT FINAL)
+    Q_PROPERTY(QColor mint MEMBER mint CONSTANT FINAL)
+    Q_PROPERTY(QColor gray MEMBER gray CONSTANT FINAL)
 public:
     using QObject::QObject;
     const QColor orange{0xff, 0x9f, 0x0a};
@@ -45,13 +45,13 @@ class TextStyles : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int largeTitle MEMBER largeTitle CONSTANT)
-    Q_PROPERTY(int title MEMBER title CONSTANT)
-    Q_PROPERTY(int headline MEMBER headline CONSTANT)
-    Q_PROPERTY(int body MEMBER body CONSTANT)
-    Q_PROPERTY(int subheadline MEMBER subheadline CONSTANT)
-    Q_PROPERTY(int footnote MEMBER footnote CONSTANT)
-    Q_PROPERTY(int caption MEMBER caption CONSTANT)
+    Q_PROPERTY(int largeTitle MEMBER largeTitle CONSTANT FINAL)
+    Q_PROPERTY(int title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(int headline MEMBER headline CONSTANT FINAL)
+    Q_PROPERTY(int body MEMBER body CONSTANT FINAL)
+    Q_PROPERTY(int subheadline MEMBER subheadline CONSTANT FINAL)
+    Q_PROPERTY(int footnote MEMBER footnote CONSTANT FINAL)
+    Q_PROPERTY(int caption MEMBER caption CONSTANT FINAL)
 public:
     using QObject::QObject;
     const int largeTitle = 34;

@@ -36,7 +36,7 @@ class SymbolCatalog : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(Symbols)
     QML_SINGLETON
-    Q_PROPERTY(QString family READ family CONSTANT)
+    Q_PROPERTY(QString family READ family CONSTANT FINAL)
 public:
     using QObject::QObject;
     Q_INVOKABLE QString glyph(const QString &name) const;

@@ -52,9 +52,9 @@ struct LabHubTexts
 {
     Q_GADGET
     QML_VALUE_TYPE(labHubTexts)
-    Q_PROPERTY(QString credits MEMBER credits CONSTANT)
-    Q_PROPERTY(QString watched MEMBER watched CONSTANT)
-    Q_PROPERTY(QString streak MEMBER streak CONSTANT)
+    Q_PROPERTY(QString credits MEMBER credits CONSTANT FINAL)
+    Q_PROPERTY(QString watched MEMBER watched CONSTANT FINAL)
+    Q_PROPERTY(QString streak MEMBER streak CONSTANT FINAL)
 public:
     QString credits = QStringLiteral("credits");
     QString watched = QStringLiteral("watched");
@@ -66,17 +66,17 @@ class LabHubScreen : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LabScreens.")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(orvane::LabHubTexts texts READ texts CONSTANT)
-    Q_PROPERTY(QString version READ version CONSTANT)
-    Q_PROPERTY(QString countText READ countText CONSTANT)
-    Q_PROPERTY(QString heading READ heading CONSTANT)
-    Q_PROPERTY(QString paragraph READ paragraph CONSTANT)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY figuresChanged)
-    Q_PROPERTY(QString watchedText READ watchedText NOTIFY figuresChanged)
-    Q_PROPERTY(QString streakText READ streakText NOTIFY figuresChanged)
-    Q_PROPERTY(orvane::LabRoomList *rooms READ rooms CONSTANT)
-    Q_PROPERTY(QString note READ note CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(orvane::LabHubTexts texts READ texts CONSTANT FINAL)
+    Q_PROPERTY(QString version READ version CONSTANT FINAL)
+    Q_PROPERTY(QString countText READ countText CONSTANT FINAL)
+    Q_PROPERTY(QString heading READ heading CONSTANT FINAL)
+    Q_PROPERTY(QString paragraph READ paragraph CONSTANT FINAL)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString watchedText READ watchedText NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(QString streakText READ streakText NOTIFY figuresChanged FINAL)
+    Q_PROPERTY(orvane::LabRoomList *rooms READ rooms CONSTANT FINAL)
+    Q_PROPERTY(QString note READ note CONSTANT FINAL)
 
 public:
     struct Services

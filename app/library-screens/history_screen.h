@@ -15,12 +15,12 @@ class HistoryScreen : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LibraryScreens.")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
-    Q_PROPERTY(QString emptyDetail READ emptyDetail CONSTANT)
-    Q_PROPERTY(orvane::HistoryListModel *rows READ rows CONSTANT)
-    Q_PROPERTY(orvane::MenuModel *rowActions READ rowActions CONSTANT)
-    Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
+    Q_PROPERTY(QString emptyDetail READ emptyDetail CONSTANT FINAL)
+    Q_PROPERTY(orvane::HistoryListModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(orvane::MenuModel *rowActions READ rowActions CONSTANT FINAL)
+    Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged FINAL)
 
 public:
     static inline const QString removeAction = QStringLiteral("remove");

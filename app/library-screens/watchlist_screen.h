@@ -15,18 +15,18 @@ class WatchlistScreen : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by LibraryScreens.")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString localCaption READ localCaption CONSTANT)
-    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
-    Q_PROPERTY(QString emptyDetail READ emptyDetail CONSTANT)
-    Q_PROPERTY(orvane::AnimeListModel *items READ items CONSTANT)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString localCaption READ localCaption CONSTANT FINAL)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
+    Q_PROPERTY(QString emptyDetail READ emptyDetail CONSTANT FINAL)
+    Q_PROPERTY(orvane::AnimeListModel *items READ items CONSTANT FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
     // Signed out: the list is this device's only.
-    Q_PROPERTY(bool local READ local NOTIFY localChanged)
-    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT)
+    Q_PROPERTY(bool local READ local NOTIFY localChanged FINAL)
+    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT FINAL)
     // Nothing to show and nothing loading.
-    Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged)
+    Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged FINAL)
 
 public:
     explicit WatchlistScreen(WatchlistModel::Services services, QObject *parent = nullptr);

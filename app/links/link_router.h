@@ -17,13 +17,13 @@ class LinkRouter : public QObject
 {
     Q_OBJECT
     // The title to show in the linked-detail sheet; `valid` is false while there is none.
-    Q_PROPERTY(orvane::NativeLink link READ linkValue NOTIFY linkChanged)
+    Q_PROPERTY(orvane::NativeLink link READ linkValue NOTIFY linkChanged FINAL)
     // Set by a "downloads" link until the root has opened the downloads library.
-    Q_PROPERTY(bool downloadsRequested READ downloadsRequested NOTIFY downloadsRequestedChanged)
+    Q_PROPERTY(bool downloadsRequested READ downloadsRequested NOTIFY downloadsRequestedChanged FINAL)
     // Set by a "home" link until the root has gone to Home.
-    Q_PROPERTY(bool homeRequested READ homeRequested NOTIFY homeRequestedChanged)
+    Q_PROPERTY(bool homeRequested READ homeRequested NOTIFY homeRequestedChanged FINAL)
     // How opened links are read; the layout chooser sets it for the root it shows.
-    Q_PROPERTY(Rules rules READ rules WRITE setRules NOTIFY rulesChanged)
+    Q_PROPERTY(Rules rules READ rules WRITE setRules NOTIFY rulesChanged FINAL)
 
 public:
     enum class Rules { Phone, Shell };

@@ -16,12 +16,12 @@ class CatalogModel;
 class LinkedDetailModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(qint64 animeId READ animeId WRITE setAnimeId NOTIFY animeIdChanged)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY animeChanged)
-    Q_PROPERTY(orvane::Anime anime READ animeValue NOTIFY animeChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(qint64 animeId READ animeId WRITE setAnimeId NOTIFY animeIdChanged FINAL)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY animeChanged FINAL)
+    Q_PROPERTY(orvane::Anime anime READ animeValue NOTIFY animeChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged FINAL)
     // The progress text shown while neither a title nor an error is there.
-    Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
+    Q_PROPERTY(QString loadingText READ loadingText CONSTANT FINAL)
 
 public:
     explicit LinkedDetailModel(CatalogModel &catalog, QObject *parent = nullptr);

@@ -13,9 +13,9 @@ namespace orvane {
 struct NativeLink
 {
     Q_GADGET
-    Q_PROPERTY(qint64 animeId MEMBER animeId CONSTANT)
-    Q_PROPERTY(QString id READ idText CONSTANT)
-    Q_PROPERTY(bool valid READ valid CONSTANT)
+    Q_PROPERTY(qint64 animeId MEMBER animeId CONSTANT FINAL)
+    Q_PROPERTY(QString id READ idText CONSTANT FINAL)
+    Q_PROPERTY(bool valid READ valid CONSTANT FINAL)
 
 public:
     qint64 animeId = 0; // above 0 in every link that `make` returns; 0 in the empty value

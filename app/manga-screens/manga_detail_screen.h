@@ -43,23 +43,23 @@ public:
     using KeyedListModel<MangaChapterRow>::KeyedListModel;
 };
 
-class MangaDetailScreen : public PageLifecycle
+class MangaDetailScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator.")
-    Q_PROPERTY(QString mangaTitle READ mangaTitle CONSTANT)
-    Q_PROPERTY(QString cover READ cover CONSTANT)
-    Q_PROPERTY(QString statusLabel READ statusLabel CONSTANT)
-    Q_PROPERTY(QString countText READ countText NOTIFY changed)
-    Q_PROPERTY(QString continueText READ continueText NOTIFY changed)
-    Q_PROPERTY(QString startText READ startText NOTIFY changed)
-    Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString loadingLabel READ loadingLabel CONSTANT)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
-    Q_PROPERTY(QString heading READ heading CONSTANT)
-    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
+    Q_PROPERTY(QString mangaTitle READ mangaTitle CONSTANT FINAL)
+    Q_PROPERTY(QString cover READ cover CONSTANT FINAL)
+    Q_PROPERTY(QString statusLabel READ statusLabel CONSTANT FINAL)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
+    Q_PROPERTY(QString continueText READ continueText NOTIFY changed FINAL)
+    Q_PROPERTY(QString startText READ startText NOTIFY changed FINAL)
+    Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(QString loadingLabel READ loadingLabel CONSTANT FINAL)
+    Q_PROPERTY(QString error READ errorText NOTIFY changed FINAL)
+    Q_PROPERTY(QString heading READ heading CONSTANT FINAL)
+    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT FINAL)
 public:
     struct Services
     {

@@ -46,17 +46,17 @@ class MangaListScreen : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by MangaScreens.")
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    Q_PROPERTY(QAbstractItemModel *items READ items CONSTANT)
-    Q_PROPERTY(QString loadingLabel READ loadingLabel CONSTANT)
-    Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY stateChanged)
-    Q_PROPERTY(bool showLoadMore READ showLoadMore NOTIFY stateChanged)
-    Q_PROPERTY(QString prompt READ prompt CONSTANT)
-    Q_PROPERTY(QString intro READ intro CONSTANT)
-    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
-    Q_PROPERTY(QString loadMoreLabel READ loadMoreLabel CONSTANT)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
+    Q_PROPERTY(QAbstractItemModel *items READ items CONSTANT FINAL)
+    Q_PROPERTY(QString loadingLabel READ loadingLabel CONSTANT FINAL)
+    Q_PROPERTY(QString error READ errorText NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool showLoadMore READ showLoadMore NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString prompt READ prompt CONSTANT FINAL)
+    Q_PROPERTY(QString intro READ intro CONSTANT FINAL)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
+    Q_PROPERTY(QString loadMoreLabel READ loadMoreLabel CONSTANT FINAL)
 public:
     static constexpr std::chrono::milliseconds searchPause{350};
 

@@ -20,28 +20,28 @@ class MangaDexClient;
 class Settings;
 class Transfer;
 
-class MangaReaderScreen : public PageLifecycle
+class MangaReaderScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator.")
-    Q_PROPERTY(QString mangaTitle READ mangaTitle CONSTANT)
-    Q_PROPERTY(QString positionText READ positionText NOTIFY positionChanged)
-    Q_PROPERTY(int visiblePage READ visiblePage NOTIFY positionChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool showLoading READ showLoading NOTIFY stateChanged)
-    Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
-    Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
-    Q_PROPERTY(QString closeLabel READ closeLabel CONSTANT)
-    Q_PROPERTY(QString previousLabel READ previousLabel CONSTANT)
-    Q_PROPERTY(QString nextLabel READ nextLabel CONSTANT)
-    Q_PROPERTY(bool chromeVisible READ chromeVisible NOTIFY chromeChanged)
-    Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY chapterChanged)
-    Q_PROPERTY(bool hasNext READ hasNext NOTIFY chapterChanged)
-    Q_PROPERTY(QString nextChapterText READ nextChapterText NOTIFY chapterChanged)
-    Q_PROPERTY(QAbstractItemModel *pages READ pageModel CONSTANT)
-    Q_PROPERTY(int decodeWidth READ decodeWidth WRITE setDecodeWidth NOTIFY decodeWidthChanged)
-    Q_PROPERTY(int chapterShown READ chapterShown NOTIFY scrollToTop)
+    Q_PROPERTY(QString mangaTitle READ mangaTitle CONSTANT FINAL)
+    Q_PROPERTY(QString positionText READ positionText NOTIFY positionChanged FINAL)
+    Q_PROPERTY(int visiblePage READ visiblePage NOTIFY positionChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool showLoading READ showLoading NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString loadingText READ loadingText CONSTANT FINAL)
+    Q_PROPERTY(QString error READ errorText NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString closeLabel READ closeLabel CONSTANT FINAL)
+    Q_PROPERTY(QString previousLabel READ previousLabel CONSTANT FINAL)
+    Q_PROPERTY(QString nextLabel READ nextLabel CONSTANT FINAL)
+    Q_PROPERTY(bool chromeVisible READ chromeVisible NOTIFY chromeChanged FINAL)
+    Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY chapterChanged FINAL)
+    Q_PROPERTY(bool hasNext READ hasNext NOTIFY chapterChanged FINAL)
+    Q_PROPERTY(QString nextChapterText READ nextChapterText NOTIFY chapterChanged FINAL)
+    Q_PROPERTY(QAbstractItemModel *pages READ pageModel CONSTANT FINAL)
+    Q_PROPERTY(int decodeWidth READ decodeWidth WRITE setDecodeWidth NOTIFY decodeWidthChanged FINAL)
+    Q_PROPERTY(int chapterShown READ chapterShown NOTIFY scrollToTop FINAL)
 public:
     struct Services
     {

@@ -14,8 +14,8 @@ class MangaPageTiles : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     // A QImage; the QML side knows no image type, so it passes through as a variant.
-    Q_PROPERTY(QVariant picture READ pictureValue WRITE setPictureValue NOTIFY pictureChanged)
-    Q_PROPERTY(int tileCount READ tileCount NOTIFY pictureChanged)
+    Q_PROPERTY(QVariant picture READ pictureValue WRITE setPictureValue NOTIFY pictureChanged FINAL)
+    Q_PROPERTY(int tileCount READ tileCount NOTIFY pictureChanged FINAL)
 public:
     // No driver that runs Qt Quick takes less than this in one texture.
     static constexpr int tileHeight = 2048;

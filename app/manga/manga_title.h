@@ -14,11 +14,11 @@ namespace orvane {
 struct MangaTitle
 {
     Q_GADGET
-    Q_PROPERTY(QString id MEMBER id CONSTANT)
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(QString status MEMBER status CONSTANT)
-    Q_PROPERTY(QString statusLabel READ statusLabel CONSTANT)
-    Q_PROPERTY(QString coverAddress READ coverAddress CONSTANT)
+    Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QString status MEMBER status CONSTANT FINAL)
+    Q_PROPERTY(QString statusLabel READ statusLabel CONSTANT FINAL)
+    Q_PROPERTY(QString coverAddress READ coverAddress CONSTANT FINAL)
 public:
     // The longest title and status kept, in grapheme clusters; parse elides longer ones.
     static constexpr int titleLimit = 300;

@@ -44,31 +44,31 @@ public:
     using KeyedListModel::KeyedListModel;
 };
 
-class MessagesScreen : public PageLifecycle
+class MessagesScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator.")
-    Q_PROPERTY(orvane::ConversationListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(orvane::ConversationListModel *rows READ rows CONSTANT FINAL)
     // The page's title, which a page shown alone in a window takes from here.
-    Q_PROPERTY(QString heading READ title CONSTANT)
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged)
+    Q_PROPERTY(QString heading READ title CONSTANT FINAL)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY accountChanged FINAL)
     // Nobody is signed in yet, and the sign-in is still being settled.
-    Q_PROPERTY(bool waiting READ waiting NOTIFY accountChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool waiting READ waiting NOTIFY accountChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
     // Loaded, and no conversation.
-    Q_PROPERTY(bool empty READ empty NOTIFY loadingChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT)
-    Q_PROPERTY(orvane::PresentationModel *composer READ composer CONSTANT)
-    Q_PROPERTY(orvane::NewMessageSheet *newMessage READ newMessage CONSTANT)
+    Q_PROPERTY(bool empty READ empty NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged FINAL)
+    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT FINAL)
+    Q_PROPERTY(orvane::PresentationModel *composer READ composer CONSTANT FINAL)
+    Q_PROPERTY(orvane::NewMessageSheet *newMessage READ newMessage CONSTANT FINAL)
     // Fixed texts.
-    Q_PROPERTY(QString newMessageText READ newMessageText CONSTANT)
-    Q_PROPERTY(QString waitingText READ waitingText CONSTANT)
-    Q_PROPERTY(QString signedOutTitle READ signedOutTitle CONSTANT)
-    Q_PROPERTY(QString signedOutDetail READ signedOutDetail CONSTANT)
-    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
-    Q_PROPERTY(QString emptyDetail READ emptyDetail CONSTANT)
+    Q_PROPERTY(QString newMessageText READ newMessageText CONSTANT FINAL)
+    Q_PROPERTY(QString waitingText READ waitingText CONSTANT FINAL)
+    Q_PROPERTY(QString signedOutTitle READ signedOutTitle CONSTANT FINAL)
+    Q_PROPERTY(QString signedOutDetail READ signedOutDetail CONSTANT FINAL)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
+    Q_PROPERTY(QString emptyDetail READ emptyDetail CONSTANT FINAL)
 
 public:
     struct Services

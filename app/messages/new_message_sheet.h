@@ -42,17 +42,17 @@ class NewMessageSheet : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the conversation list.")
-    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged FINAL)
     // The "To" section: the users found while the field holds a name, else the friends.
-    Q_PROPERTY(orvane::UserListModel *candidates READ candidates CONSTANT)
-    Q_PROPERTY(orvane::UserListModel *friends READ friends CONSTANT)
-    Q_PROPERTY(bool hasFriends READ hasFriends NOTIFY friendsChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString closeText READ closeText CONSTANT)
-    Q_PROPERTY(QString toText READ toText CONSTANT)
-    Q_PROPERTY(QString friendsText READ friendsText CONSTANT)
-    Q_PROPERTY(QString searchPrompt READ searchPrompt CONSTANT)
+    Q_PROPERTY(orvane::UserListModel *candidates READ candidates CONSTANT FINAL)
+    Q_PROPERTY(orvane::UserListModel *friends READ friends CONSTANT FINAL)
+    Q_PROPERTY(bool hasFriends READ hasFriends NOTIFY friendsChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged FINAL)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString closeText READ closeText CONSTANT FINAL)
+    Q_PROPERTY(QString toText READ toText CONSTANT FINAL)
+    Q_PROPERTY(QString friendsText READ friendsText CONSTANT FINAL)
+    Q_PROPERTY(QString searchPrompt READ searchPrompt CONSTANT FINAL)
 
 public:
     NewMessageSheet(APIClient &api, std::function<void(const QString &)> openChat, QObject *parent = nullptr);

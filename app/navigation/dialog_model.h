@@ -15,10 +15,10 @@ struct DialogAction
 {
     Q_GADGET
     QML_VALUE_TYPE(dialogAction)
-    Q_PROPERTY(QString key MEMBER key)
-    Q_PROPERTY(QString text MEMBER text)
-    Q_PROPERTY(bool preferred READ preferred)
-    Q_PROPERTY(bool destructive READ destructive)
+    Q_PROPERTY(QString key MEMBER key FINAL)
+    Q_PROPERTY(QString text MEMBER text FINAL)
+    Q_PROPERTY(bool preferred READ preferred FINAL)
+    Q_PROPERTY(bool destructive READ destructive FINAL)
 public:
     enum Role { Plain, Default, Cancel, Destructive };
 
@@ -35,19 +35,19 @@ class DialogModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title NOTIFY contentChanged)
-    Q_PROPERTY(QString message READ message NOTIFY contentChanged)
+    Q_PROPERTY(QString title READ title NOTIFY contentChanged FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY contentChanged FINAL)
     // In the order shown: an alert with two buttons puts them side by side with the cancel button first;
     // otherwise they are stacked with the cancel button last.
-    Q_PROPERTY(QList<orvane::DialogAction> actions READ actions NOTIFY contentChanged)
-    Q_PROPERTY(bool sideBySide READ sideBySide NOTIFY contentChanged)
+    Q_PROPERTY(QList<orvane::DialogAction> actions READ actions NOTIFY contentChanged FINAL)
+    Q_PROPERTY(bool sideBySide READ sideBySide NOTIFY contentChanged FINAL)
     // The button that has the keyboard focus when the dialog opens: the default one, else the first.
-    Q_PROPERTY(int firstFocused READ firstFocused NOTIFY contentChanged)
-    Q_PROPERTY(bool presented READ isPresented NOTIFY presentedChanged)
+    Q_PROPERTY(int firstFocused READ firstFocused NOTIFY contentChanged FINAL)
+    Q_PROPERTY(bool presented READ isPresented NOTIFY presentedChanged FINAL)
     // True from the first presentation on: the dialog is made when first wanted, then kept.
-    Q_PROPERTY(bool wasPresented READ wasPresented NOTIFY wasPresentedChanged)
+    Q_PROPERTY(bool wasPresented READ wasPresented NOTIFY wasPresentedChanged FINAL)
     // A confirmation dialog rises from the bottom on a phone; an alert is a centred card.
-    Q_PROPERTY(bool confirmation READ isConfirmation WRITE setConfirmation NOTIFY contentChanged)
+    Q_PROPERTY(bool confirmation READ isConfirmation WRITE setConfirmation NOTIFY contentChanged FINAL)
 public:
     explicit DialogModel(QObject *parent = nullptr);
 

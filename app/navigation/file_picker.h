@@ -17,11 +17,11 @@ class FilePickerModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
     // The filter of Qt's dialog, the same one the desktop's chooser is given.
-    Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+    Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT FINAL)
     // Where Qt's dialog opens: the viewer's pictures folder.
-    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
+    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT FINAL)
 public:
     static const QString imagesName;
     static const QStringList imagePatterns;

@@ -18,14 +18,14 @@ namespace orvane {
 class Clock;
 
 // A sample page: each showing starts a load that takes `loadTime`, and hiding the page stops it.
-class GalleryPageModel : public PageLifecycle
+class GalleryPageModel : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the gallery.")
-    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
-    Q_PROPERTY(int loadsStarted READ loadsStarted NOTIFY statusChanged)
-    Q_PROPERTY(int loadsFinished READ loadsFinished NOTIFY statusChanged)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged FINAL)
+    Q_PROPERTY(int loadsStarted READ loadsStarted NOTIFY statusChanged FINAL)
+    Q_PROPERTY(int loadsFinished READ loadsFinished NOTIFY statusChanged FINAL)
 public:
     static constexpr std::chrono::milliseconds loadTime{600};
 
@@ -53,20 +53,20 @@ class KitGallery : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool requested READ requested CONSTANT)
+    Q_PROPERTY(bool requested READ requested CONSTANT FINAL)
     // The library tab starts with a page pushed (the "detail" layer of the screenshots).
-    Q_PROPERTY(bool opensDetail READ opensDetail CONSTANT)
-    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
-    Q_PROPERTY(QStringList rows READ rows NOTIFY rowsChanged)
-    Q_PROPERTY(QString lastAction READ lastAction NOTIFY lastActionChanged)
-    Q_PROPERTY(orvane::DialogModel *alert READ alert CONSTANT)
-    Q_PROPERTY(orvane::DialogModel *confirmation READ confirmation CONSTANT)
-    Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT)
-    Q_PROPERTY(orvane::MenuModel *rowActions READ rowActions CONSTANT)
-    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT)
-    Q_PROPERTY(orvane::ShareModel *share READ share CONSTANT)
-    Q_PROPERTY(orvane::PresentationModel *sheet READ sheet CONSTANT)
-    Q_PROPERTY(orvane::PresentationModel *cover READ cover CONSTANT)
+    Q_PROPERTY(bool opensDetail READ opensDetail CONSTANT FINAL)
+    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged FINAL)
+    Q_PROPERTY(QStringList rows READ rows NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(QString lastAction READ lastAction NOTIFY lastActionChanged FINAL)
+    Q_PROPERTY(orvane::DialogModel *alert READ alert CONSTANT FINAL)
+    Q_PROPERTY(orvane::DialogModel *confirmation READ confirmation CONSTANT FINAL)
+    Q_PROPERTY(orvane::MenuModel *menu READ menu CONSTANT FINAL)
+    Q_PROPERTY(orvane::MenuModel *rowActions READ rowActions CONSTANT FINAL)
+    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT FINAL)
+    Q_PROPERTY(orvane::ShareModel *share READ share CONSTANT FINAL)
+    Q_PROPERTY(orvane::PresentationModel *sheet READ sheet CONSTANT FINAL)
+    Q_PROPERTY(orvane::PresentationModel *cover READ cover CONSTANT FINAL)
 public:
     explicit KitGallery(QObject *parent = nullptr);
 

@@ -16,11 +16,11 @@ struct MenuAction
 {
     Q_GADGET
     QML_VALUE_TYPE(menuAction)
-    Q_PROPERTY(QString key MEMBER key)
-    Q_PROPERTY(QString text MEMBER text)
-    Q_PROPERTY(QString symbol MEMBER symbol)
-    Q_PROPERTY(bool destructive MEMBER destructive)
-    Q_PROPERTY(bool enabled MEMBER enabled)
+    Q_PROPERTY(QString key MEMBER key FINAL)
+    Q_PROPERTY(QString text MEMBER text FINAL)
+    Q_PROPERTY(QString symbol MEMBER symbol FINAL)
+    Q_PROPERTY(bool destructive MEMBER destructive FINAL)
+    Q_PROPERTY(bool enabled MEMBER enabled FINAL)
 public:
     QString key;
     QString text;
@@ -38,17 +38,17 @@ class MenuModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<orvane::MenuAction> actions READ actions NOTIFY actionsChanged)
-    Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
-    Q_PROPERTY(QString subject READ subject NOTIFY openChanged)
+    Q_PROPERTY(QList<orvane::MenuAction> actions READ actions NOTIFY actionsChanged FINAL)
+    Q_PROPERTY(bool open READ isOpen NOTIFY openChanged FINAL)
+    Q_PROPERTY(QString subject READ subject NOTIFY openChanged FINAL)
     // Where the menu was asked for, in the coordinates of the window.
-    Q_PROPERTY(qreal anchorX READ anchorX NOTIFY openChanged)
-    Q_PROPERTY(qreal anchorY READ anchorY NOTIFY openChanged)
+    Q_PROPERTY(qreal anchorX READ anchorX NOTIFY openChanged FINAL)
+    Q_PROPERTY(qreal anchorY READ anchorY NOTIFY openChanged FINAL)
     // The action a full swipe of a row performs: the first destructive one, else the first one.
-    Q_PROPERTY(QString swipeAction READ swipeAction NOTIFY actionsChanged)
+    Q_PROPERTY(QString swipeAction READ swipeAction NOTIFY actionsChanged FINAL)
     // The row whose swipe began last: its actions are the ones a swiped row shows, so every other row
     // swiped open on this menu closes.
-    Q_PROPERTY(QString swipeSubject READ swipeSubject NOTIFY swipeSubjectChanged)
+    Q_PROPERTY(QString swipeSubject READ swipeSubject NOTIFY swipeSubjectChanged FINAL)
 public:
     enum SwipeOutcome { Close, Reveal, Perform };
     Q_ENUM(SwipeOutcome)

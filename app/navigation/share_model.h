@@ -14,19 +14,19 @@ class ShareModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title NOTIFY contentChanged)
-    Q_PROPERTY(QString text READ text NOTIFY contentChanged)
-    Q_PROPERTY(QString suggestedFileName READ suggestedFileName NOTIFY contentChanged)
+    Q_PROPERTY(QString title READ title NOTIFY contentChanged FINAL)
+    Q_PROPERTY(QString text READ text NOTIFY contentChanged FINAL)
+    Q_PROPERTY(QString suggestedFileName READ suggestedFileName NOTIFY contentChanged FINAL)
     // The suggested file in the viewer's downloads folder, where the file dialog opens.
-    Q_PROPERTY(QUrl suggestedFile READ suggestedFile NOTIFY contentChanged)
-    Q_PROPERTY(bool presented READ isPresented NOTIFY presentedChanged)
+    Q_PROPERTY(QUrl suggestedFile READ suggestedFile NOTIFY contentChanged FINAL)
+    Q_PROPERTY(bool presented READ isPresented NOTIFY presentedChanged FINAL)
     // What the last step did ("Copied to the clipboard."), or why saving failed; empty before that.
-    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
-    Q_PROPERTY(bool failed READ failed NOTIFY statusChanged)
-    Q_PROPERTY(QString heading READ heading CONSTANT)
-    Q_PROPERTY(QString copyLabel READ copyLabel CONSTANT)
-    Q_PROPERTY(QString saveLabel READ saveLabel CONSTANT)
-    Q_PROPERTY(QString doneLabel READ doneLabel CONSTANT)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged FINAL)
+    Q_PROPERTY(bool failed READ failed NOTIFY statusChanged FINAL)
+    Q_PROPERTY(QString heading READ heading CONSTANT FINAL)
+    Q_PROPERTY(QString copyLabel READ copyLabel CONSTANT FINAL)
+    Q_PROPERTY(QString saveLabel READ saveLabel CONSTANT FINAL)
+    Q_PROPERTY(QString doneLabel READ doneLabel CONSTANT FINAL)
 public:
     explicit ShareModel(QObject *parent = nullptr);
 

@@ -20,8 +20,8 @@ class WindowLayers : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int count READ count NOTIFY changed)
-    Q_PROPERTY(QObject *top READ top NOTIFY changed)
+    Q_PROPERTY(int count READ count NOTIFY changed FINAL)
+    Q_PROPERTY(QObject *top READ top NOTIFY changed FINAL)
 public:
     explicit WindowLayers(QObject *parent = nullptr) : QObject(parent) {}
     static WindowLayers *create(QQmlEngine *, QJSEngine *) { return new WindowLayers; }

@@ -14,12 +14,12 @@ namespace orvane {
 
 class Clock;
 
-class LinkedPartyScreen : public PageLifecycle
+class LinkedPartyScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator.")
-    Q_PROPERTY(orvane::PartyScreen *view READ view CONSTANT)
+    Q_PROPERTY(orvane::PartyScreen *view READ view CONSTANT FINAL)
 public:
     // The navigator's name for it, opened about the card's code.
     static inline const QString screenName = QStringLiteral("LinkedParty");

@@ -10,9 +10,9 @@ namespace orvane {
 struct PartyMessage
 {
     Q_GADGET
-    Q_PROPERTY(QString id MEMBER id)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QString text MEMBER text FINAL)
 public:
     QString id;
     QString name;

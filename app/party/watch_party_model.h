@@ -31,16 +31,16 @@ class Playback;
 class WatchPartyModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString room READ room NOTIFY roomChanged)
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
-    Q_PROPERTY(QString subject READ subject NOTIFY subjectChanged)
-    Q_PROPERTY(QStringList members READ members NOTIFY membersChanged)
-    Q_PROPERTY(QStringList reactions READ reactions NOTIFY reactionsChanged)
-    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString room READ room NOTIFY roomChanged FINAL)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
+    Q_PROPERTY(QString subject READ subject NOTIFY subjectChanged FINAL)
+    Q_PROPERTY(QStringList members READ members NOTIFY membersChanged FINAL)
+    Q_PROPERTY(QStringList reactions READ reactions NOTIFY reactionsChanged FINAL)
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
     // Invalid while the room has not yet moved the player or answered a first full refresh.
-    Q_PROPERTY(QDateTime lastSync READ lastSyncValue NOTIFY lastSyncChanged)
-    Q_PROPERTY(bool inSync READ inSync NOTIFY inSyncChanged)
+    Q_PROPERTY(QDateTime lastSync READ lastSyncValue NOTIFY lastSyncChanged FINAL)
+    Q_PROPERTY(bool inSync READ inSync NOTIFY inSyncChanged FINAL)
 
 public:
     static constexpr std::chrono::seconds pollPeriod{3};

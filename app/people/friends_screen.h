@@ -64,33 +64,33 @@ public:
     using KeyedListModel::KeyedListModel;
 };
 
-class FriendsScreen : public PageLifecycle
+class FriendsScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator.")
     // Signed in, or holding stored cookies that the service has not turned down yet.
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
-    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
-    Q_PROPERTY(bool canSearch READ canSearch NOTIFY searchChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY searchChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    Q_PROPERTY(orvane::FriendsRowsModel *rows READ rows CONSTANT)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged FINAL)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged FINAL)
+    Q_PROPERTY(bool canSearch READ canSearch NOTIFY searchChanged FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY searchChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged FINAL)
+    Q_PROPERTY(orvane::FriendsRowsModel *rows READ rows CONSTANT FINAL)
     // A friend row's swipe and context menu, about the friend's username: "Remove".
-    Q_PROPERTY(orvane::MenuModel *friendMenu READ friendMenu CONSTANT)
-    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT)
+    Q_PROPERTY(orvane::MenuModel *friendMenu READ friendMenu CONSTANT FINAL)
+    Q_PROPERTY(orvane::RefreshControl *refresher READ refresher CONSTANT FINAL)
     // Fixed texts.
-    Q_PROPERTY(QString heading READ heading CONSTANT)
-    Q_PROPERTY(QString findHeading READ findHeading CONSTANT)
-    Q_PROPERTY(QString usernamePrompt READ usernamePrompt CONSTANT)
-    Q_PROPERTY(QString searchText READ searchText CONSTANT)
-    Q_PROPERTY(QString addText READ addText CONSTANT)
-    Q_PROPERTY(QString acceptText READ acceptText CONSTANT)
-    Q_PROPERTY(QString ignoreText READ ignoreText CONSTANT)
-    Q_PROPERTY(QString chatHint READ chatHint CONSTANT)
-    Q_PROPERTY(QString signedOutTitle READ signedOutTitle CONSTANT)
-    Q_PROPERTY(QString signedOutDetail READ signedOutDetail CONSTANT)
+    Q_PROPERTY(QString heading READ heading CONSTANT FINAL)
+    Q_PROPERTY(QString findHeading READ findHeading CONSTANT FINAL)
+    Q_PROPERTY(QString usernamePrompt READ usernamePrompt CONSTANT FINAL)
+    Q_PROPERTY(QString searchText READ searchText CONSTANT FINAL)
+    Q_PROPERTY(QString addText READ addText CONSTANT FINAL)
+    Q_PROPERTY(QString acceptText READ acceptText CONSTANT FINAL)
+    Q_PROPERTY(QString ignoreText READ ignoreText CONSTANT FINAL)
+    Q_PROPERTY(QString chatHint READ chatHint CONSTANT FINAL)
+    Q_PROPERTY(QString signedOutTitle READ signedOutTitle CONSTANT FINAL)
+    Q_PROPERTY(QString signedOutDetail READ signedOutDetail CONSTANT FINAL)
 
 public:
     struct Services

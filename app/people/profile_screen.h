@@ -20,40 +20,40 @@ namespace orvane {
 class APIClient;
 class Clock;
 
-class PublicProfileScreen : public PageLifecycle
+class PublicProfileScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator.")
-    Q_PROPERTY(qint64 userId READ userId CONSTANT)
-    Q_PROPERTY(bool hasUser READ hasUser NOTIFY profileChanged)
+    Q_PROPERTY(qint64 userId READ userId CONSTANT FINAL)
+    Q_PROPERTY(bool hasUser READ hasUser NOTIFY profileChanged FINAL)
     // The page's title: the username, or "Profile" while none is loaded.
-    Q_PROPERTY(QString heading READ heading NOTIFY profileChanged)
+    Q_PROPERTY(QString heading READ heading NOTIFY profileChanged FINAL)
     // The card's values; empty while no user is loaded.
-    Q_PROPERTY(QString username READ username NOTIFY profileChanged)
-    Q_PROPERTY(QString avatar READ avatar NOTIFY profileChanged)
-    Q_PROPERTY(QString banner READ banner NOTIFY profileChanged)
-    Q_PROPERTY(QString status READ status NOTIFY profileChanged)
-    Q_PROPERTY(QString bio READ bio NOTIFY profileChanged)
-    Q_PROPERTY(QString decoration READ decoration NOTIFY profileChanged)
-    Q_PROPERTY(QString accent READ accent NOTIFY profileChanged)
-    Q_PROPERTY(int friendCount READ friendCount NOTIFY friendCountChanged)
-    Q_PROPERTY(orvane::AnimeListModel *watchlist READ watchlist CONSTANT)
-    Q_PROPERTY(bool hasWatchlist READ hasWatchlist NOTIFY profileChanged)
-    Q_PROPERTY(QStringList activity READ activity NOTIFY profileChanged)
-    Q_PROPERTY(QString friendStatus READ friendStatus NOTIFY profileChanged)
-    Q_PROPERTY(QString friendButtonTitle READ friendButtonTitle NOTIFY profileChanged)
-    Q_PROPERTY(bool friendButtonEnabled READ friendButtonEnabled NOTIFY profileChanged)
+    Q_PROPERTY(QString username READ username NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString avatar READ avatar NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString banner READ banner NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString status READ status NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString bio READ bio NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString decoration READ decoration NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString accent READ accent NOTIFY profileChanged FINAL)
+    Q_PROPERTY(int friendCount READ friendCount NOTIFY friendCountChanged FINAL)
+    Q_PROPERTY(orvane::AnimeListModel *watchlist READ watchlist CONSTANT FINAL)
+    Q_PROPERTY(bool hasWatchlist READ hasWatchlist NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QStringList activity READ activity NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString friendStatus READ friendStatus NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString friendButtonTitle READ friendButtonTitle NOTIFY profileChanged FINAL)
+    Q_PROPERTY(bool friendButtonEnabled READ friendButtonEnabled NOTIFY profileChanged FINAL)
     // Signed in, and looking at someone else's profile.
-    Q_PROPERTY(bool actionRowShown READ actionRowShown NOTIFY actionRowChanged)
+    Q_PROPERTY(bool actionRowShown READ actionRowShown NOTIFY actionRowChanged FINAL)
     // Nothing to show yet and nothing failed: the progress line.
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged FINAL)
     // Fixed texts.
-    Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
-    Q_PROPERTY(QString watchlistHeading READ watchlistHeading CONSTANT)
-    Q_PROPERTY(QString activityHeading READ activityHeading CONSTANT)
-    Q_PROPERTY(QString messageText READ messageText CONSTANT)
+    Q_PROPERTY(QString loadingText READ loadingText CONSTANT FINAL)
+    Q_PROPERTY(QString watchlistHeading READ watchlistHeading CONSTANT FINAL)
+    Q_PROPERTY(QString activityHeading READ activityHeading CONSTANT FINAL)
+    Q_PROPERTY(QString messageText READ messageText CONSTANT FINAL)
 
 public:
     struct Services

@@ -32,20 +32,20 @@ class Transfer;
 class Playback : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(orvane::playback_phase::PlaybackPhase phase READ phase NOTIFY phaseChanged)
-    Q_PROPERTY(bool loading READ isLoading NOTIFY phaseChanged)
-    Q_PROPERTY(QString title READ title NOTIFY routeChanged)
-    Q_PROPERTY(QString episodeLabel READ episodeLabel NOTIFY routeChanged)
-    Q_PROPERTY(QString subtitle READ subtitle NOTIFY subtitleChanged)
-    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
-    Q_PROPERTY(QString subtitleNotice READ subtitleNoticeText NOTIFY subtitleNoticeChanged)
-    Q_PROPERTY(QString selectedCaption READ selectedCaptionText NOTIFY captionsChanged)
-    Q_PROPERTY(int captionCueCount READ captionCueCount NOTIFY captionsChanged)
-    Q_PROPERTY(double position READ position NOTIFY positionChanged)
-    Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
-    Q_PROPERTY(double subtitleDelay READ subtitleDelay NOTIFY subtitleDelayChanged)
-    Q_PROPERTY(QDateTime sleepDeadline READ sleepDeadlineValue NOTIFY sleepDeadlineChanged)
-    Q_PROPERTY(orvane::MediaPlayer *player READ player CONSTANT)
+    Q_PROPERTY(orvane::playback_phase::PlaybackPhase phase READ phase NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY phaseChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY routeChanged FINAL)
+    Q_PROPERTY(QString episodeLabel READ episodeLabel NOTIFY routeChanged FINAL)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY subtitleChanged FINAL)
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged FINAL)
+    Q_PROPERTY(QString subtitleNotice READ subtitleNoticeText NOTIFY subtitleNoticeChanged FINAL)
+    Q_PROPERTY(QString selectedCaption READ selectedCaptionText NOTIFY captionsChanged FINAL)
+    Q_PROPERTY(int captionCueCount READ captionCueCount NOTIFY captionsChanged FINAL)
+    Q_PROPERTY(double position READ position NOTIFY positionChanged FINAL)
+    Q_PROPERTY(double duration READ duration NOTIFY durationChanged FINAL)
+    Q_PROPERTY(double subtitleDelay READ subtitleDelay NOTIFY subtitleDelayChanged FINAL)
+    Q_PROPERTY(QDateTime sleepDeadline READ sleepDeadlineValue NOTIFY sleepDeadlineChanged FINAL)
+    Q_PROPERTY(orvane::MediaPlayer *player READ player CONSTANT FINAL)
 
 public:
     struct Services

@@ -19,12 +19,12 @@ class Settings;
 class WatchGuard : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int episodesFinished READ episodesFinished NOTIFY countsChanged)
-    Q_PROPERTY(bool asking READ isAsking NOTIFY askingChanged)
-    Q_PROPERTY(QString message READ message NOTIFY askingChanged)
-    Q_PROPERTY(int remaining READ remaining NOTIFY remainingChanged)
-    Q_PROPERTY(QString countdownText READ countdownText NOTIFY remainingChanged)
-    Q_PROPERTY(double progress READ progress NOTIFY remainingChanged)
+    Q_PROPERTY(int episodesFinished READ episodesFinished NOTIFY countsChanged FINAL)
+    Q_PROPERTY(bool asking READ isAsking NOTIFY askingChanged FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY askingChanged FINAL)
+    Q_PROPERTY(int remaining READ remaining NOTIFY remainingChanged FINAL)
+    Q_PROPERTY(QString countdownText READ countdownText NOTIFY remainingChanged FINAL)
+    Q_PROPERTY(double progress READ progress NOTIFY remainingChanged FINAL)
 
 public:
     struct Reason

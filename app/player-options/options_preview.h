@@ -23,10 +23,10 @@ class Transfer;
 class PlayerOptionsPreview : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(orvane::Playback *playback READ playback NOTIFY playbackChanged)
-    Q_PROPERTY(QString error READ error NOTIFY playbackChanged)
-    Q_PROPERTY(QUrl serviceBase READ serviceBase CONSTANT)
-    Q_PROPERTY(int tab READ tab CONSTANT)
+    Q_PROPERTY(orvane::Playback *playback READ playback NOTIFY playbackChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY playbackChanged FINAL)
+    Q_PROPERTY(QUrl serviceBase READ serviceBase CONSTANT FINAL)
+    Q_PROPERTY(int tab READ tab CONSTANT FINAL)
 
 public:
     struct Services

@@ -27,7 +27,7 @@ class ProgressSync : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Progress sync belongs to the player screen's C++ side.")
-    Q_PROPERTY(QString saveMessage READ saveMessage NOTIFY saveMessageChanged)
+    Q_PROPERTY(QString saveMessage READ saveMessage NOTIFY saveMessageChanged FINAL)
 
 public:
     static inline const QString path = QStringLiteral("/api/watchlist/progress");

@@ -17,7 +17,7 @@ class Clock;
 class PlayerChromeState : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
+    Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged FINAL)
 public:
     static constexpr std::chrono::milliseconds hideDelay{3000};
 

@@ -32,20 +32,20 @@ class PlayerEpisodeEnd : public QObject
     QML_UNCREATABLE("The player screen's model owns the end of its episode.")
 
     // "none", "end" or "autoNext".
-    Q_PROPERTY(QString panel READ panelName NOTIFY changed)
-    Q_PROPERTY(bool ended READ isEnded NOTIFY changed)
-    Q_PROPERTY(QString endSymbol READ endSymbol NOTIFY changed)
-    Q_PROPERTY(QString endTitle READ endTitle NOTIFY changed)
+    Q_PROPERTY(QString panel READ panelName NOTIFY changed FINAL)
+    Q_PROPERTY(bool ended READ isEnded NOTIFY changed FINAL)
+    Q_PROPERTY(QString endSymbol READ endSymbol NOTIFY changed FINAL)
+    Q_PROPERTY(QString endTitle READ endTitle NOTIFY changed FINAL)
     // What the panel is called for assistive tools: the end title or the auto-next heading.
-    Q_PROPERTY(QString panelTitle READ panelTitle NOTIFY changed)
-    Q_PROPERTY(QString repeatLabel READ repeatLabel NOTIFY changed)
-    Q_PROPERTY(bool offerNext READ offerNext NOTIFY changed)
+    Q_PROPERTY(QString panelTitle READ panelTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString repeatLabel READ repeatLabel NOTIFY changed FINAL)
+    Q_PROPERTY(bool offerNext READ offerNext NOTIFY changed FINAL)
     // The countdown's seconds left, -1 while none runs.
-    Q_PROPERTY(int autoNextLeft READ autoNextLeftValue NOTIFY changed)
-    Q_PROPERTY(QString autoNextLine READ autoNextLine NOTIFY changed)
-    Q_PROPERTY(double autoNextProgress READ autoNextProgress NOTIFY changed)
+    Q_PROPERTY(int autoNextLeft READ autoNextLeftValue NOTIFY changed FINAL)
+    Q_PROPERTY(QString autoNextLine READ autoNextLine NOTIFY changed FINAL)
+    Q_PROPERTY(double autoNextProgress READ autoNextProgress NOTIFY changed FINAL)
     // "Remove broken download" and "Download again" for an episode played from disk.
-    Q_PROPERTY(orvane::OfflineRepair *repair READ repair CONSTANT)
+    Q_PROPERTY(orvane::OfflineRepair *repair READ repair CONSTANT FINAL)
 
 public:
     struct Services

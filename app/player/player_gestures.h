@@ -33,16 +33,16 @@ class PlayerGestures : public QObject
     QML_UNCREATABLE("The player screen's model owns its gestures.")
 
     // The player's own dimming and the volume, each 0 ... 1.
-    Q_PROPERTY(double brightness READ brightness NOTIFY brightnessChanged)
-    Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
+    Q_PROPERTY(double brightness READ brightness NOTIFY brightnessChanged FINAL)
+    Q_PROPERTY(double volume READ volume NOTIFY volumeChanged FINAL)
     // The heads-up display of a pan or a volume key; it keeps its last content while it fades out.
-    Q_PROPERTY(bool hudShown READ hudShown NOTIFY hudChanged)
-    Q_PROPERTY(QString hudKind READ hudKind NOTIFY hudChanged)
-    Q_PROPERTY(QString hudSymbol READ hudSymbol NOTIFY hudChanged)
-    Q_PROPERTY(QString hudText READ hudText NOTIFY hudChanged)
-    Q_PROPERTY(double hudLevel READ hudLevel NOTIFY hudChanged)
+    Q_PROPERTY(bool hudShown READ hudShown NOTIFY hudChanged FINAL)
+    Q_PROPERTY(QString hudKind READ hudKind NOTIFY hudChanged FINAL)
+    Q_PROPERTY(QString hudSymbol READ hudSymbol NOTIFY hudChanged FINAL)
+    Q_PROPERTY(QString hudText READ hudText NOTIFY hudChanged FINAL)
+    Q_PROPERTY(double hudLevel READ hudLevel NOTIFY hudChanged FINAL)
     // The step of a double tap, "+10" or "-10"; empty once it has cleared.
-    Q_PROPERTY(QString flashText READ flashText NOTIFY flashChanged)
+    Q_PROPERTY(QString flashText READ flashText NOTIFY flashChanged FINAL)
 
 public:
     struct Services

@@ -25,11 +25,11 @@ class CatalogModel;
 class PlayerPresenter : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool presenting READ isPresenting NOTIFY screenChanged)
-    Q_PROPERTY(orvane::PlayerScreenModel *screen READ screen NOTIFY screenChanged)
+    Q_PROPERTY(bool presenting READ isPresenting NOTIFY screenChanged FINAL)
+    Q_PROPERTY(orvane::PlayerScreenModel *screen READ screen NOTIFY screenChanged FINAL)
     // Whether the opened player covers the whole window, its fade-in done: what is under it is then left out
     // of each frame. Its cover says so.
-    Q_PROPERTY(bool covering READ isCovering WRITE setCovering NOTIFY coveringChanged)
+    Q_PROPERTY(bool covering READ isCovering WRITE setCovering NOTIFY coveringChanged FINAL)
 public:
     using PlayerFactory = std::function<std::unique_ptr<MediaPlayer>()>;
     // What every platform player needs before it can start at once (its libraries loaded), done on a

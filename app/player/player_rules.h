@@ -20,8 +20,8 @@ QString playerTimeText(double seconds);
 struct ChapterMarker
 {
     Q_GADGET
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(double start MEMBER start CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(double start MEMBER start CONSTANT FINAL)
 public:
     QString title;
     double start = 0;

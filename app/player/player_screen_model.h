@@ -46,94 +46,94 @@ class PlayerScreenModel : public QObject
     QML_NAMED_ELEMENT(PlayerScreenModel)
     QML_UNCREATABLE("The presenter makes the player screen's model.")
 
-    Q_PROPERTY(orvane::Playback *playback READ playback CONSTANT)
+    Q_PROPERTY(orvane::Playback *playback READ playback CONSTANT FINAL)
     // The options sheet over the player, presented by the options button; the service's address makes the
     // episode's share link.
-    Q_PROPERTY(orvane::PresentationModel *optionsSheet READ optionsSheet CONSTANT)
-    Q_PROPERTY(QUrl serviceBase READ serviceBase CONSTANT)
-    Q_PROPERTY(orvane::WatchGuard *guard READ guard CONSTANT)
-    Q_PROPERTY(orvane::MediaPlayer *player READ player CONSTANT)
-    Q_PROPERTY(bool chromeVisible READ chromeVisible NOTIFY chromeChanged)
+    Q_PROPERTY(orvane::PresentationModel *optionsSheet READ optionsSheet CONSTANT FINAL)
+    Q_PROPERTY(QUrl serviceBase READ serviceBase CONSTANT FINAL)
+    Q_PROPERTY(orvane::WatchGuard *guard READ guard CONSTANT FINAL)
+    Q_PROPERTY(orvane::MediaPlayer *player READ player CONSTANT FINAL)
+    Q_PROPERTY(bool chromeVisible READ chromeVisible NOTIFY chromeChanged FINAL)
 
     // Layout inputs and what follows from them.
-    Q_PROPERTY(double areaHeight READ areaHeight WRITE setAreaHeight NOTIFY areaChanged)
-    Q_PROPERTY(bool compact READ isCompact NOTIFY areaChanged)
-    Q_PROPERTY(double controlsHeight READ controlsHeight WRITE setControlsHeight NOTIFY layoutChanged)
-    Q_PROPERTY(double captionLift READ captionLift NOTIFY layoutChanged)
+    Q_PROPERTY(double areaHeight READ areaHeight WRITE setAreaHeight NOTIFY areaChanged FINAL)
+    Q_PROPERTY(bool compact READ isCompact NOTIFY areaChanged FINAL)
+    Q_PROPERTY(double controlsHeight READ controlsHeight WRITE setControlsHeight NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double captionLift READ captionLift NOTIFY layoutChanged FINAL)
 
     // Caption settings.
-    Q_PROPERTY(double subtitleSize READ subtitleSize NOTIFY settingsChanged)
-    Q_PROPERTY(QString captionBackground READ captionBackground NOTIFY settingsChanged)
-    Q_PROPERTY(QString captionPosition READ captionPosition NOTIFY settingsChanged)
+    Q_PROPERTY(double subtitleSize READ subtitleSize NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(QString captionBackground READ captionBackground NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(QString captionPosition READ captionPosition NOTIFY settingsChanged FINAL)
 
     // Phase; the end of the episode and its panels are `episodeEnd`'s.
-    Q_PROPERTY(QString loadingText READ loadingText NOTIFY phaseStateChanged)
-    Q_PROPERTY(orvane::PlayerEpisodeEnd *episodeEnd READ episodeEnd CONSTANT)
-    Q_PROPERTY(bool playEnabled READ playEnabled NOTIFY phaseStateChanged)
-    Q_PROPERTY(bool playing READ isPlaying NOTIFY phaseStateChanged)
+    Q_PROPERTY(QString loadingText READ loadingText NOTIFY phaseStateChanged FINAL)
+    Q_PROPERTY(orvane::PlayerEpisodeEnd *episodeEnd READ episodeEnd CONSTANT FINAL)
+    Q_PROPERTY(bool playEnabled READ playEnabled NOTIFY phaseStateChanged FINAL)
+    Q_PROPERTY(bool playing READ isPlaying NOTIFY phaseStateChanged FINAL)
     // The play button's name for assistive tools, which says what a press does.
-    Q_PROPERTY(QString playButtonName READ playButtonName NOTIFY phaseStateChanged)
-    Q_PROPERTY(bool hasNext READ hasNext NOTIFY routeStateChanged)
-    Q_PROPERTY(QString nextLabel READ nextLabel NOTIFY routeStateChanged)
+    Q_PROPERTY(QString playButtonName READ playButtonName NOTIFY phaseStateChanged FINAL)
+    Q_PROPERTY(bool hasNext READ hasNext NOTIFY routeStateChanged FINAL)
+    Q_PROPERTY(QString nextLabel READ nextLabel NOTIFY routeStateChanged FINAL)
     // The picture for assistive tools: what plays, and what it is doing.
-    Q_PROPERTY(QString videoName READ videoName NOTIFY routeStateChanged)
-    Q_PROPERTY(QString videoValue READ videoValue NOTIFY timeChanged)
+    Q_PROPERTY(QString videoName READ videoName NOTIFY routeStateChanged FINAL)
+    Q_PROPERTY(QString videoValue READ videoValue NOTIFY timeChanged FINAL)
 
     // Skip button.
-    Q_PROPERTY(bool skipShown READ skipShown NOTIFY timeChanged)
-    Q_PROPERTY(QString skipLabel READ skipLabel NOTIFY timeChanged)
-    Q_PROPERTY(QString skipIdentifier READ skipIdentifier NOTIFY timeChanged)
+    Q_PROPERTY(bool skipShown READ skipShown NOTIFY timeChanged FINAL)
+    Q_PROPERTY(QString skipLabel READ skipLabel NOTIFY timeChanged FINAL)
+    Q_PROPERTY(QString skipIdentifier READ skipIdentifier NOTIFY timeChanged FINAL)
 
     // Scrubber and time row.
-    Q_PROPERTY(double scrub READ scrub NOTIFY timeChanged)
-    Q_PROPERTY(bool scrubbing READ isScrubbing NOTIFY timeChanged)
-    Q_PROPERTY(bool scrubberEnabled READ scrubberEnabled NOTIFY timeChanged)
-    Q_PROPERTY(QString currentTimeText READ currentTimeText NOTIFY timeChanged)
-    Q_PROPERTY(QString durationText READ durationText NOTIFY timeChanged)
-    Q_PROPERTY(QString chapterPill READ chapterPill NOTIFY timeChanged)
-    Q_PROPERTY(QString scrubberValueText READ scrubberValueText NOTIFY timeChanged)
-    Q_PROPERTY(QList<double> chapterStarts READ chapterStarts NOTIFY routeStateChanged)
+    Q_PROPERTY(double scrub READ scrub NOTIFY timeChanged FINAL)
+    Q_PROPERTY(bool scrubbing READ isScrubbing NOTIFY timeChanged FINAL)
+    Q_PROPERTY(bool scrubberEnabled READ scrubberEnabled NOTIFY timeChanged FINAL)
+    Q_PROPERTY(QString currentTimeText READ currentTimeText NOTIFY timeChanged FINAL)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY timeChanged FINAL)
+    Q_PROPERTY(QString chapterPill READ chapterPill NOTIFY timeChanged FINAL)
+    Q_PROPERTY(QString scrubberValueText READ scrubberValueText NOTIFY timeChanged FINAL)
+    Q_PROPERTY(QList<double> chapterStarts READ chapterStarts NOTIFY routeStateChanged FINAL)
 
     // Transport.
-    Q_PROPERTY(bool muted READ isMuted NOTIFY mutedChanged)
-    Q_PROPERTY(QString backLabel READ backLabel NOTIFY timeChanged)
-    Q_PROPERTY(QString forwardLabel READ forwardLabel NOTIFY timeChanged)
-    Q_PROPERTY(bool sleepTimerSet READ sleepTimerSet NOTIFY sleepChanged)
-    Q_PROPERTY(QString sleepLabel READ sleepLabel NOTIFY sleepChanged)
+    Q_PROPERTY(bool muted READ isMuted NOTIFY mutedChanged FINAL)
+    Q_PROPERTY(QString backLabel READ backLabel NOTIFY timeChanged FINAL)
+    Q_PROPERTY(QString forwardLabel READ forwardLabel NOTIFY timeChanged FINAL)
+    Q_PROPERTY(bool sleepTimerSet READ sleepTimerSet NOTIFY sleepChanged FINAL)
+    Q_PROPERTY(QString sleepLabel READ sleepLabel NOTIFY sleepChanged FINAL)
 
     // The gestures on the picture and the volume keys, the levels they set and their heads-up display.
-    Q_PROPERTY(orvane::PlayerGestures *gestures READ gestures CONSTANT)
+    Q_PROPERTY(orvane::PlayerGestures *gestures READ gestures CONSTANT FINAL)
 
-    Q_PROPERTY(bool optionsShown READ optionsShown WRITE setOptionsShown NOTIFY optionsShownChanged)
+    Q_PROPERTY(bool optionsShown READ optionsShown WRITE setOptionsShown NOTIFY optionsShownChanged FINAL)
 
     // The Episode tab of the options: what is playing, the next and restart rows, and the chapters.
-    Q_PROPERTY(QString nowPlayingTitle READ nowPlayingTitle NOTIFY routeStateChanged)
-    Q_PROPERTY(QString nowPlayingDetail READ nowPlayingDetail NOTIFY routeStateChanged)
-    Q_PROPERTY(QString nowPlayingTime READ nowPlayingTime NOTIFY timeChanged)
-    Q_PROPERTY(QString nextRowDetail READ nextRowDetail NOTIFY routeStateChanged)
-    Q_PROPERTY(orvane::ChapterListModel *chapterRows READ chapterRows CONSTANT)
+    Q_PROPERTY(QString nowPlayingTitle READ nowPlayingTitle NOTIFY routeStateChanged FINAL)
+    Q_PROPERTY(QString nowPlayingDetail READ nowPlayingDetail NOTIFY routeStateChanged FINAL)
+    Q_PROPERTY(QString nowPlayingTime READ nowPlayingTime NOTIFY timeChanged FINAL)
+    Q_PROPERTY(QString nextRowDetail READ nextRowDetail NOTIFY routeStateChanged FINAL)
+    Q_PROPERTY(orvane::ChapterListModel *chapterRows READ chapterRows CONSTANT FINAL)
     // The card's party row, and the watch-party sheet that it opens once the options have gone.
-    Q_PROPERTY(QString partyRowTitle MEMBER partyRowTitle CONSTANT)
-    Q_PROPERTY(QString partyRowDetail READ partyRowDetail NOTIFY routeStateChanged)
-    Q_PROPERTY(bool partyRowDimmed READ partyRowDimmed NOTIFY routeStateChanged)
-    Q_PROPERTY(orvane::WatchPartyModel *party READ party CONSTANT)
-    Q_PROPERTY(orvane::PartyScreen *partyScreen READ partyScreen CONSTANT)
-    Q_PROPERTY(orvane::PresentationModel *partySheet READ partySheet CONSTANT)
-    Q_PROPERTY(int litChapters READ litChapters NOTIFY timeChanged)
+    Q_PROPERTY(QString partyRowTitle MEMBER partyRowTitle CONSTANT FINAL)
+    Q_PROPERTY(QString partyRowDetail READ partyRowDetail NOTIFY routeStateChanged FINAL)
+    Q_PROPERTY(bool partyRowDimmed READ partyRowDimmed NOTIFY routeStateChanged FINAL)
+    Q_PROPERTY(orvane::WatchPartyModel *party READ party CONSTANT FINAL)
+    Q_PROPERTY(orvane::PartyScreen *partyScreen READ partyScreen CONSTANT FINAL)
+    Q_PROPERTY(orvane::PresentationModel *partySheet READ partySheet CONSTANT FINAL)
+    Q_PROPERTY(int litChapters READ litChapters NOTIFY timeChanged FINAL)
 
     // The picture's size (0 until known), picture in picture and the sound outputs of the route button.
-    Q_PROPERTY(double videoWidth READ videoWidth NOTIFY videoSizeChanged)
-    Q_PROPERTY(double videoHeight READ videoHeight NOTIFY videoSizeChanged)
-    Q_PROPERTY(bool pictureInPictureActive READ pictureInPictureActive NOTIFY pictureInPictureChanged)
+    Q_PROPERTY(double videoWidth READ videoWidth NOTIFY videoSizeChanged FINAL)
+    Q_PROPERTY(double videoHeight READ videoHeight NOTIFY videoSizeChanged FINAL)
+    Q_PROPERTY(bool pictureInPictureActive READ pictureInPictureActive NOTIFY pictureInPictureChanged FINAL)
     // The picture-in-picture button's label, which says what a press does.
-    Q_PROPERTY(QString pictureInPictureLabel READ pictureInPictureLabel NOTIFY pictureInPictureChanged)
+    Q_PROPERTY(QString pictureInPictureLabel READ pictureInPictureLabel NOTIFY pictureInPictureChanged FINAL)
     // What the player shows in the picture's place while the picture plays in its small window.
-    Q_PROPERTY(QString pictureInPictureNotice MEMBER pictureInPictureNotice CONSTANT)
-    Q_PROPERTY(orvane::MenuModel *audioRoutes READ audioRoutes CONSTANT)
+    Q_PROPERTY(QString pictureInPictureNotice MEMBER pictureInPictureNotice CONSTANT FINAL)
+    Q_PROPERTY(orvane::MenuModel *audioRoutes READ audioRoutes CONSTANT FINAL)
     // The window's full screen, which the player switches and gives back when it closes.
-    Q_PROPERTY(orvane::PlayerWindowState *windowState READ windowState CONSTANT)
+    Q_PROPERTY(orvane::PlayerWindowState *windowState READ windowState CONSTANT FINAL)
     // The last failure of the account's progress posts, for the warning line; empty while none failed.
-    Q_PROPERTY(QString saveMessage READ saveMessage NOTIFY saveMessageChanged)
+    Q_PROPERTY(QString saveMessage READ saveMessage NOTIFY saveMessageChanged FINAL)
 
 public:
     struct Services

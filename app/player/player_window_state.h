@@ -17,8 +17,8 @@ class PlayerWindowState : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The player screen's model keeps the window's state.")
     // The window the player shows in; its state is taken the first time it is given.
-    Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged)
-    Q_PROPERTY(bool fullScreen READ isFullScreen NOTIFY fullScreenChanged)
+    Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged FINAL)
+    Q_PROPERTY(bool fullScreen READ isFullScreen NOTIFY fullScreenChanged FINAL)
 
 public:
     using QObject::QObject;

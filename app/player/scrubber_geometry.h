@@ -12,16 +12,16 @@ class ScrubberGeometry : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
-    Q_PROPERTY(double value READ value WRITE setValue NOTIFY changed)
-    Q_PROPERTY(double duration READ duration WRITE setDuration NOTIFY changed)
-    Q_PROPERTY(bool dragging READ dragging WRITE setDragging NOTIFY changed)
-    Q_PROPERTY(QList<double> chapters READ chapters WRITE setChapters NOTIFY changed)
-    Q_PROPERTY(double progressWidth READ progressWidth NOTIFY changed)
-    Q_PROPERTY(double trackHeight READ trackHeight NOTIFY changed)
-    Q_PROPERTY(double thumbSize READ thumbSize NOTIFY changed)
-    Q_PROPERTY(double thumbX READ thumbX NOTIFY changed)
-    Q_PROPERTY(QList<double> tickPositions READ tickPositions NOTIFY changed)
+    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed FINAL)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY changed FINAL)
+    Q_PROPERTY(double duration READ duration WRITE setDuration NOTIFY changed FINAL)
+    Q_PROPERTY(bool dragging READ dragging WRITE setDragging NOTIFY changed FINAL)
+    Q_PROPERTY(QList<double> chapters READ chapters WRITE setChapters NOTIFY changed FINAL)
+    Q_PROPERTY(double progressWidth READ progressWidth NOTIFY changed FINAL)
+    Q_PROPERTY(double trackHeight READ trackHeight NOTIFY changed FINAL)
+    Q_PROPERTY(double thumbSize READ thumbSize NOTIFY changed FINAL)
+    Q_PROPERTY(double thumbX READ thumbX NOTIFY changed FINAL)
+    Q_PROPERTY(QList<double> tickPositions READ tickPositions NOTIFY changed FINAL)
 public:
     static constexpr double height = 24;
     static constexpr double tickWidth = 2;

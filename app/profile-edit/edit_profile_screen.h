@@ -23,34 +23,34 @@ class EditProfileScreen : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by ProfileScreens.")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY changed)
-    Q_PROPERTY(QString bio READ bio WRITE setBio NOTIFY changed)
-    Q_PROPERTY(QString avatar READ avatar WRITE setAvatar NOTIFY changed)
-    Q_PROPERTY(QString banner READ banner WRITE setBanner NOTIFY changed)
-    Q_PROPERTY(QString decoration READ decoration WRITE setDecoration NOTIFY changed)
-    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY changed FINAL)
+    Q_PROPERTY(QString bio READ bio WRITE setBio NOTIFY changed FINAL)
+    Q_PROPERTY(QString avatar READ avatar WRITE setAvatar NOTIFY changed FINAL)
+    Q_PROPERTY(QString banner READ banner WRITE setBanner NOTIFY changed FINAL)
+    Q_PROPERTY(QString decoration READ decoration WRITE setDecoration NOTIFY changed FINAL)
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed FINAL)
     // What the address fields show: nothing while the field holds a photo.
-    Q_PROPERTY(QString avatarField READ avatarField NOTIFY changed)
-    Q_PROPERTY(QString bannerField READ bannerField NOTIFY changed)
-    Q_PROPERTY(QString decorationSummary READ decorationSummary NOTIFY changed)
-    Q_PROPERTY(QString bioCounter READ bioCounter NOTIFY changed)
-    Q_PROPERTY(bool bioTooLong READ bioTooLong NOTIFY changed)
-    Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
-    Q_PROPERTY(bool canSendCode READ canSendCode NOTIFY changed)
-    Q_PROPERTY(bool canVerify READ canVerify NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QString avatarField READ avatarField NOTIFY changed FINAL)
+    Q_PROPERTY(QString bannerField READ bannerField NOTIFY changed FINAL)
+    Q_PROPERTY(QString decorationSummary READ decorationSummary NOTIFY changed FINAL)
+    Q_PROPERTY(QString bioCounter READ bioCounter NOTIFY changed FINAL)
+    Q_PROPERTY(bool bioTooLong READ bioTooLong NOTIFY changed FINAL)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY changed FINAL)
+    Q_PROPERTY(bool canSendCode READ canSendCode NOTIFY changed FINAL)
+    Q_PROPERTY(bool canVerify READ canVerify NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
     // The account's banner is being read from the service.
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     // The fields' footer meanwhile: "Loading your profile…", or empty.
-    Q_PROPERTY(QString loadingNote READ loadingNote NOTIFY changed)
+    Q_PROPERTY(QString loadingNote READ loadingNote NOTIFY changed FINAL)
     // A photo picked for the avatar or the banner is being shrunk.
-    Q_PROPERTY(bool importingAvatar READ importingAvatar NOTIFY changed)
-    Q_PROPERTY(bool importingBanner READ importingBanner NOTIFY changed)
-    Q_PROPERTY(QString message READ message NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool importingAvatar READ importingAvatar NOTIFY changed FINAL)
+    Q_PROPERTY(bool importingBanner READ importingBanner NOTIFY changed FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
     // The last failure was the banner's load, which Retry runs again.
-    Q_PROPERTY(bool canRetryLoad READ canRetryLoad NOTIFY changed)
+    Q_PROPERTY(bool canRetryLoad READ canRetryLoad NOTIFY changed FINAL)
 
 public:
     explicit EditProfileScreen(ProfileServices services, QObject *parent = nullptr);

@@ -15,8 +15,8 @@ namespace orvane {
 struct AccentSwatch
 {
     Q_GADGET
-    Q_PROPERTY(QString name MEMBER name CONSTANT)
-    Q_PROPERTY(QString hex MEMBER hex CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
+    Q_PROPERTY(QString hex MEMBER hex CONSTANT FINAL)
 public:
     QString name; // also what assistive tools read
     QString hex;  // what a tap stores

@@ -50,9 +50,9 @@ class Accent : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QList<orvane::AccentSwatch> swatches READ swatches CONSTANT)
+    Q_PROPERTY(QList<orvane::AccentSwatch> swatches READ swatches CONSTANT FINAL)
     // The first swatch: the accent assumed when an account has none.
-    Q_PROPERTY(QString fallbackHex READ fallbackHex CONSTANT)
+    Q_PROPERTY(QString fallbackHex READ fallbackHex CONSTANT FINAL)
 
 public:
     explicit Accent(QObject *parent = nullptr) : QObject(parent) {}

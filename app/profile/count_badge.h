@@ -18,9 +18,9 @@ class CountBadge : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the Profile tab.")
-    Q_PROPERTY(bool shown READ shown NOTIFY countChanged)
-    Q_PROPERTY(QString text READ text NOTIFY countChanged)
-    Q_PROPERTY(QString spokenText READ spokenText NOTIFY countChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY countChanged FINAL)
+    Q_PROPERTY(QString text READ text NOTIFY countChanged FINAL)
+    Q_PROPERTY(QString spokenText READ spokenText NOTIFY countChanged FINAL)
 public:
     enum class Kind { UnreadMessages, FriendRequests };
 

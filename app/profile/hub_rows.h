@@ -18,13 +18,13 @@ struct HubRow
 {
     Q_GADGET
     QML_VALUE_TYPE(hubRow)
-    Q_PROPERTY(QString id MEMBER id CONSTANT)
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
-    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
-    Q_PROPERTY(int kind READ kindValue CONSTANT)
-    Q_PROPERTY(int trailing READ trailingValue CONSTANT)
-    Q_PROPERTY(QString target MEMBER target CONSTANT)
-    Q_PROPERTY(QString badge MEMBER badge CONSTANT)
+    Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
+    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
+    Q_PROPERTY(int kind READ kindValue CONSTANT FINAL)
+    Q_PROPERTY(int trailing READ trailingValue CONSTANT FINAL)
+    Q_PROPERTY(QString target MEMBER target CONSTANT FINAL)
+    Q_PROPERTY(QString badge MEMBER badge CONSTANT FINAL)
 public:
     enum class Kind {
         Screen,          // pushes the screen named `target`, about `subject` when it has one

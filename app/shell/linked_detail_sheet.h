@@ -25,14 +25,14 @@ class PageLifecycle;
 class LinkedDetailSheet : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(orvane::PresentationModel *sheet READ sheet CONSTANT)
+    Q_PROPERTY(orvane::PresentationModel *sheet READ sheet CONSTANT FINAL)
     // The sheet's stack, set by the view that draws it; its first page is the loading page.
-    Q_PROPERTY(orvane::NavigationStackModel *stack READ stack WRITE setStack NOTIFY stackChanged)
+    Q_PROPERTY(orvane::NavigationStackModel *stack READ stack WRITE setStack NOTIFY stackChanged FINAL)
     // What the loading page shows: the line while the title loads, or the failure with its Retry.
-    Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(QString loadingText READ loadingText CONSTANT FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged FINAL)
     // The identifier of the link on screen; empty while there is none.
-    Q_PROPERTY(QString linkId READ linkId NOTIFY linkIdChanged)
+    Q_PROPERTY(QString linkId READ linkId NOTIFY linkIdChanged FINAL)
 public:
     LinkedDetailSheet(LinkRouter &links, Navigator &navigator, CatalogModel &catalog, QObject *parent = nullptr);
     ~LinkedDetailSheet() override;

@@ -15,13 +15,13 @@ namespace orvane {
 
 class CatalogModel;
 
-class LinkedTitleScreen : public PageLifecycle
+class LinkedTitleScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator.")
-    Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(QString loadingText READ loadingText CONSTANT FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged FINAL)
 public:
     // Called when the title has loaded: puts the title's page in this one's place, and says whether it
     // could (a page that is not on top is left as it is, to try again when it next loads).

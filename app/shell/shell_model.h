@@ -15,13 +15,13 @@ class CatalogModel;
 class ShellModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString selection READ selection NOTIFY selectionChanged)
+    Q_PROPERTY(QString selection READ selection NOTIFY selectionChanged FINAL)
     // The selected section's title in the language in force, for the title bar beside the rail or sidebar.
-    Q_PROPERTY(QString selectionLabel READ selectionLabel NOTIFY selectionLabelChanged)
-    Q_PROPERTY(orvane::SectionListModel *sections READ sections CONSTANT)
+    Q_PROPERTY(QString selectionLabel READ selectionLabel NOTIFY selectionLabelChanged FINAL)
+    Q_PROPERTY(orvane::SectionListModel *sections READ sections CONSTANT FINAL)
     // The sections chosen so far, one bit each in their order: a section's pages are built when it is
     // first chosen and kept.
-    Q_PROPERTY(int visitedSections READ visitedSections NOTIFY selectionChanged)
+    Q_PROPERTY(int visitedSections READ visitedSections NOTIFY selectionChanged FINAL)
 public:
     explicit ShellModel(CatalogModel &catalog, QObject *parent = nullptr);
 

@@ -35,15 +35,15 @@ class TabStrip : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY geometryChanged)
-    Q_PROPERTY(double barWidth READ barWidth NOTIFY geometryChanged)
-    Q_PROPERTY(double inset READ inset NOTIFY geometryChanged)
-    Q_PROPERTY(double slotWidth READ slotWidth NOTIFY geometryChanged)
-    Q_PROPERTY(double pillWidth READ pillWidth NOTIFY geometryChanged)
+    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(double barWidth READ barWidth NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(double inset READ inset NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(double slotWidth READ slotWidth NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(double pillWidth READ pillWidth NOTIFY geometryChanged FINAL)
     // The position the pill stands at, and where that puts it: it follows the width as well as the
     // position, so a window that starts on another tab or is resized keeps the pill under its tab.
-    Q_PROPERTY(double position READ position WRITE setPosition NOTIFY geometryChanged)
-    Q_PROPERTY(double pillOffset READ pillOffset NOTIFY geometryChanged)
+    Q_PROPERTY(double position READ position WRITE setPosition NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(double pillOffset READ pillOffset NOTIFY geometryChanged FINAL)
 public:
     using QObject::QObject;
     double width() const { return m_geometry.width; }

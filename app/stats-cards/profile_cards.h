@@ -31,14 +31,14 @@ class StorageSectionModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by BrowseScreens.")
-    Q_PROPERTY(QString header READ header CONSTANT)
-    Q_PROPERTY(QString captionsLabel READ captionsLabel CONSTANT)
-    Q_PROPERTY(QString captionsText READ captionsText NOTIFY changed)
-    Q_PROPERTY(QString mediaLabel READ mediaLabel CONSTANT)
-    Q_PROPERTY(QString mediaText READ mediaText NOTIFY changed)
-    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT)
-    Q_PROPERTY(QString cleared READ cleared NOTIFY changed)
-    Q_PROPERTY(QString note READ note CONSTANT)
+    Q_PROPERTY(QString header READ header CONSTANT FINAL)
+    Q_PROPERTY(QString captionsLabel READ captionsLabel CONSTANT FINAL)
+    Q_PROPERTY(QString captionsText READ captionsText NOTIFY changed FINAL)
+    Q_PROPERTY(QString mediaLabel READ mediaLabel CONSTANT FINAL)
+    Q_PROPERTY(QString mediaText READ mediaText NOTIFY changed FINAL)
+    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT FINAL)
+    Q_PROPERTY(QString cleared READ cleared NOTIFY changed FINAL)
+    Q_PROPERTY(QString note READ note CONSTANT FINAL)
 
 public:
     StorageSectionModel(QString captionFolder, QString mediaFolder, QObject *parent = nullptr);
@@ -80,11 +80,11 @@ struct TopSeriesRow
 {
     Q_GADGET
     QML_VALUE_TYPE(topSeriesRow)
-    Q_PROPERTY(orvane::Anime anime MEMBER anime CONSTANT)
-    Q_PROPERTY(int position MEMBER position CONSTANT)
-    Q_PROPERTY(QString minutesText READ minutesText CONSTANT)
+    Q_PROPERTY(orvane::Anime anime MEMBER anime CONSTANT FINAL)
+    Q_PROPERTY(int position MEMBER position CONSTANT FINAL)
+    Q_PROPERTY(QString minutesText READ minutesText CONSTANT FINAL)
     // The anime id in decimal, which names the row.
-    Q_PROPERTY(QString key READ key CONSTANT)
+    Q_PROPERTY(QString key READ key CONSTANT FINAL)
 public:
     Anime anime;
     qint64 minutes = 0;
@@ -108,11 +108,11 @@ class ProfileCards : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by BrowseScreens.")
-    Q_PROPERTY(QString topTitle READ topTitle CONSTANT)
-    Q_PROPERTY(QString topEmptyText READ topEmptyText CONSTANT)
-    Q_PROPERTY(QList<orvane::TopSeriesRow> topRows READ topRows NOTIFY changed)
-    Q_PROPERTY(QString shareLabel READ shareLabel CONSTANT)
-    Q_PROPERTY(orvane::ShareModel *share READ share CONSTANT)
+    Q_PROPERTY(QString topTitle READ topTitle CONSTANT FINAL)
+    Q_PROPERTY(QString topEmptyText READ topEmptyText CONSTANT FINAL)
+    Q_PROPERTY(QList<orvane::TopSeriesRow> topRows READ topRows NOTIFY changed FINAL)
+    Q_PROPERTY(QString shareLabel READ shareLabel CONSTANT FINAL)
+    Q_PROPERTY(orvane::ShareModel *share READ share CONSTANT FINAL)
 
 public:
     ProfileCards(CreditStore &credits, AnimeLibrary &library, QObject *parent = nullptr);

@@ -20,9 +20,9 @@ struct RecapBar
 {
     Q_GADGET
     QML_VALUE_TYPE(recapBar)
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
-    Q_PROPERTY(double height MEMBER height CONSTANT)
-    Q_PROPERTY(bool watched MEMBER watched CONSTANT)
+    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
+    Q_PROPERTY(double height MEMBER height CONSTANT FINAL)
+    Q_PROPERTY(bool watched MEMBER watched CONSTANT FINAL)
 public:
     QString label;
     double height = 0;
@@ -55,14 +55,14 @@ struct BadgeRow
 {
     Q_GADGET
     QML_VALUE_TYPE(badgeRow)
-    Q_PROPERTY(QString id MEMBER id CONSTANT)
-    Q_PROPERTY(QString name MEMBER name CONSTANT)
-    Q_PROPERTY(QString detail MEMBER detail CONSTANT)
-    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
-    Q_PROPERTY(QString tint MEMBER tint CONSTANT)
-    Q_PROPERTY(bool earned MEMBER earned CONSTANT)
-    Q_PROPERTY(double fraction MEMBER fraction CONSTANT)
-    Q_PROPERTY(QString percentText MEMBER percentText CONSTANT)
+    Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
+    Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
+    Q_PROPERTY(QString detail MEMBER detail CONSTANT FINAL)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT FINAL)
+    Q_PROPERTY(QString tint MEMBER tint CONSTANT FINAL)
+    Q_PROPERTY(bool earned MEMBER earned CONSTANT FINAL)
+    Q_PROPERTY(double fraction MEMBER fraction CONSTANT FINAL)
+    Q_PROPERTY(QString percentText MEMBER percentText CONSTANT FINAL)
 public:
     QString id;
     QString name;
@@ -83,16 +83,16 @@ class ProgressCards : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by BrowseScreens.")
-    Q_PROPERTY(QString recapTitle READ recapTitle CONSTANT)
-    Q_PROPERTY(QString minutesText READ minutesText NOTIFY changed)
-    Q_PROPERTY(QString finishedText READ finishedText NOTIFY changed)
-    Q_PROPERTY(QList<orvane::RecapBar> bars READ bars NOTIFY changed)
-    Q_PROPERTY(QList<orvane::BadgeRow> badges READ badges NOTIFY changed)
-    Q_PROPERTY(int level READ level NOTIFY changed)
-    Q_PROPERTY(QString pageTitle READ pageTitle CONSTANT)
-    Q_PROPERTY(QString badgesTitle READ badgesTitle CONSTANT)
+    Q_PROPERTY(QString recapTitle READ recapTitle CONSTANT FINAL)
+    Q_PROPERTY(QString minutesText READ minutesText NOTIFY changed FINAL)
+    Q_PROPERTY(QString finishedText READ finishedText NOTIFY changed FINAL)
+    Q_PROPERTY(QList<orvane::RecapBar> bars READ bars NOTIFY changed FINAL)
+    Q_PROPERTY(QList<orvane::BadgeRow> badges READ badges NOTIFY changed FINAL)
+    Q_PROPERTY(int level READ level NOTIFY changed FINAL)
+    Q_PROPERTY(QString pageTitle READ pageTitle CONSTANT FINAL)
+    Q_PROPERTY(QString badgesTitle READ badgesTitle CONSTANT FINAL)
     // The level waiting to be announced by the overlay; 0 for none.
-    Q_PROPERTY(int pendingLevel READ pendingLevel NOTIFY changed)
+    Q_PROPERTY(int pendingLevel READ pendingLevel NOTIFY changed FINAL)
 
 public:
     ProgressCards(CreditStore &credits, Clock &clock, QObject *parent = nullptr);
@@ -127,11 +127,11 @@ class LevelUpOverlayModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by BrowseScreens.")
-    Q_PROPERTY(int level READ level NOTIFY levelChanged)
-    Q_PROPERTY(QString title READ title NOTIFY levelChanged)
-    Q_PROPERTY(QString message READ message CONSTANT)
-    Q_PROPERTY(QString buttonText READ buttonText CONSTANT)
-    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(int level READ level NOTIFY levelChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY levelChanged FINAL)
+    Q_PROPERTY(QString message READ message CONSTANT FINAL)
+    Q_PROPERTY(QString buttonText READ buttonText CONSTANT FINAL)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged FINAL)
 
 public:
     explicit LevelUpOverlayModel(int level, QObject *parent = nullptr) : QObject(parent), m_level(level) {}

@@ -39,9 +39,9 @@ QByteArray iconSvg(AppIconChoice choice);
 struct AppIconEntry
 {
     Q_GADGET
-    Q_PROPERTY(QString rawValue MEMBER rawValue CONSTANT)
-    Q_PROPERTY(QString displayName MEMBER displayName CONSTANT)
-    Q_PROPERTY(QUrl source MEMBER source CONSTANT)
+    Q_PROPERTY(QString rawValue MEMBER rawValue CONSTANT FINAL)
+    Q_PROPERTY(QString displayName MEMBER displayName CONSTANT FINAL)
+    Q_PROPERTY(QUrl source MEMBER source CONSTANT FINAL)
 
 public:
     QString rawValue;
@@ -52,13 +52,13 @@ public:
 class AppIconStore : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString current READ currentRawValue NOTIFY currentChanged)
+    Q_PROPERTY(QString current READ currentRawValue NOTIFY currentChanged FINAL)
     // The last status or error line; empty at start.
-    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged FINAL)
     // The line under the picker: the message, or the standing hint.
-    Q_PROPERTY(QString caption READ caption NOTIFY messageChanged)
-    Q_PROPERTY(bool followsTheme READ followsTheme WRITE setFollowsTheme NOTIFY followsThemeChanged)
-    Q_PROPERTY(QList<AppIconEntry> choices READ choices CONSTANT)
+    Q_PROPERTY(QString caption READ caption NOTIFY messageChanged FINAL)
+    Q_PROPERTY(bool followsTheme READ followsTheme WRITE setFollowsTheme NOTIFY followsThemeChanged FINAL)
+    Q_PROPERTY(QList<AppIconEntry> choices READ choices CONSTANT FINAL)
 
 public:
     static inline const QString choiceKey = QStringLiteral("appearance.icon.v1");

@@ -12,7 +12,7 @@ class Settings;
 class LayoutPreferences : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool forceWide READ forceWide WRITE setForceWide NOTIFY forceWideChanged)
+    Q_PROPERTY(bool forceWide READ forceWide WRITE setForceWide NOTIFY forceWideChanged FINAL)
 
 public:
     // The layout the chooser decided on; views outside any chooser see Phone.

@@ -14,14 +14,14 @@ class Settings;
 class MotionSettings : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool cardTilt READ cardTilt WRITE setCardTilt NOTIFY changed)
+    Q_PROPERTY(bool cardTilt READ cardTilt WRITE setCardTilt NOTIFY changed FINAL)
     // The app's own switch.
-    Q_PROPERTY(bool reduceMotionSwitch READ reduceMotionSwitch WRITE setReduceMotionSwitch NOTIFY changed)
+    Q_PROPERTY(bool reduceMotionSwitch READ reduceMotionSwitch WRITE setReduceMotionSwitch NOTIFY changed FINAL)
     // The desktop asks for reduced motion (false when it says nothing).
-    Q_PROPERTY(bool systemReduceMotion READ systemReduceMotion NOTIFY changed)
-    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY changed)
+    Q_PROPERTY(bool systemReduceMotion READ systemReduceMotion NOTIFY changed FINAL)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY changed FINAL)
     // Cards tilt only while motion is not reduced.
-    Q_PROPERTY(bool tiltActive READ tiltActive NOTIFY changed)
+    Q_PROPERTY(bool tiltActive READ tiltActive NOTIFY changed FINAL)
 
 public:
     static inline const QString cardTiltKey = QStringLiteral("motion.card3d.v1");

@@ -21,12 +21,12 @@ class Settings;
 struct OrvanePalette
 {
     Q_GADGET
-    Q_PROPERTY(QColor accent MEMBER accent CONSTANT)
-    Q_PROPERTY(QColor background MEMBER background CONSTANT)
-    Q_PROPERTY(QColor panel MEMBER panel CONSTANT)
-    Q_PROPERTY(QColor text MEMBER text CONSTANT)
-    Q_PROPERTY(QColor secondary MEMBER secondary CONSTANT)
-    Q_PROPERTY(bool light MEMBER light CONSTANT)
+    Q_PROPERTY(QColor accent MEMBER accent CONSTANT FINAL)
+    Q_PROPERTY(QColor background MEMBER background CONSTANT FINAL)
+    Q_PROPERTY(QColor panel MEMBER panel CONSTANT FINAL)
+    Q_PROPERTY(QColor text MEMBER text CONSTANT FINAL)
+    Q_PROPERTY(QColor secondary MEMBER secondary CONSTANT FINAL)
+    Q_PROPERTY(bool light MEMBER light CONSTANT FINAL)
 
 public:
     QColor accent;

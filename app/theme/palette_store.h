@@ -20,11 +20,11 @@ class Settings;
 struct ThemeEntry
 {
     Q_GADGET
-    Q_PROPERTY(QString rawValue MEMBER rawValue CONSTANT)
-    Q_PROPERTY(QString displayName MEMBER displayName CONSTANT)
-    Q_PROPERTY(QColor accent MEMBER accent CONSTANT)
-    Q_PROPERTY(QColor secondary MEMBER secondary CONSTANT)
-    Q_PROPERTY(QColor background MEMBER background CONSTANT)
+    Q_PROPERTY(QString rawValue MEMBER rawValue CONSTANT FINAL)
+    Q_PROPERTY(QString displayName MEMBER displayName CONSTANT FINAL)
+    Q_PROPERTY(QColor accent MEMBER accent CONSTANT FINAL)
+    Q_PROPERTY(QColor secondary MEMBER secondary CONSTANT FINAL)
+    Q_PROPERTY(QColor background MEMBER background CONSTANT FINAL)
 
 public:
     QString rawValue;
@@ -38,8 +38,8 @@ public:
 struct DisplayModeEntry
 {
     Q_GADGET
-    Q_PROPERTY(QString rawValue MEMBER rawValue CONSTANT)
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString rawValue MEMBER rawValue CONSTANT FINAL)
+    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
 
 public:
     QString rawValue;
@@ -49,44 +49,44 @@ public:
 class OrvanePaletteStore : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(orvane::OrvanePalette palette READ palette NOTIFY changed)
-    Q_PROPERTY(QColor accent READ accent NOTIFY changed)
-    Q_PROPERTY(QColor background READ background NOTIFY changed)
-    Q_PROPERTY(QColor panel READ panel NOTIFY changed)
-    Q_PROPERTY(QColor text READ text NOTIFY changed)
+    Q_PROPERTY(orvane::OrvanePalette palette READ palette NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accent READ accent NOTIFY changed FINAL)
+    Q_PROPERTY(QColor background READ background NOTIFY changed FINAL)
+    Q_PROPERTY(QColor panel READ panel NOTIFY changed FINAL)
+    Q_PROPERTY(QColor text READ text NOTIFY changed FINAL)
     // What is white on the background or a panel in a dark palette, and the text colour in a light one;
     // QML takes it at an opacity with Qt.alpha, so that a binding follows a change of palette.
-    Q_PROPERTY(QColor surfaceMark READ surfaceMark NOTIFY changed)
-    Q_PROPERTY(QColor secondary READ secondary NOTIFY changed)
-    Q_PROPERTY(bool light READ light NOTIFY changed)
+    Q_PROPERTY(QColor surfaceMark READ surfaceMark NOTIFY changed FINAL)
+    Q_PROPERTY(QColor secondary READ secondary NOTIFY changed FINAL)
+    Q_PROPERTY(bool light READ light NOTIFY changed FINAL)
     // Grows by one each time the store publishes.
-    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(int revision READ revision NOTIFY changed FINAL)
 
     // The stored theme (blackRed when the stored text names none) and mode text as stored.
-    Q_PROPERTY(QString theme READ theme NOTIFY changed)
-    Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY changed)
-    Q_PROPERTY(QString themeDisplayName READ themeDisplayName NOTIFY changed)
+    Q_PROPERTY(QString theme READ theme NOTIFY changed FINAL)
+    Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY changed FINAL)
+    Q_PROPERTY(QString themeDisplayName READ themeDisplayName NOTIFY changed FINAL)
     // The theme's preset colours in the shade in force, for the swatches and the tinted points of the
     // backdrop. Its opaque points and fill take `background`, which stays readable in a light palette.
-    Q_PROPERTY(QColor themeAccent READ themeAccent NOTIFY changed)
-    Q_PROPERTY(QColor themeSecondary READ themeSecondary NOTIFY changed)
-    Q_PROPERTY(QColor themeBackground READ themeBackground NOTIFY changed)
-    Q_PROPERTY(bool blackFamily READ blackFamily NOTIFY changed)
+    Q_PROPERTY(QColor themeAccent READ themeAccent NOTIFY changed FINAL)
+    Q_PROPERTY(QColor themeSecondary READ themeSecondary NOTIFY changed FINAL)
+    Q_PROPERTY(QColor themeBackground READ themeBackground NOTIFY changed FINAL)
+    Q_PROPERTY(bool blackFamily READ blackFamily NOTIFY changed FINAL)
     // The window's preferred scheme: "light", "dark", or empty to follow the desktop.
-    Q_PROPERTY(QString preferredScheme READ preferredScheme NOTIFY changed)
+    Q_PROPERTY(QString preferredScheme READ preferredScheme NOTIFY changed FINAL)
 
-    Q_PROPERTY(bool customEnabled READ customEnabled WRITE setCustomEnabled NOTIFY changed)
-    Q_PROPERTY(QColor customAccent READ customAccent NOTIFY changed)
-    Q_PROPERTY(QColor customBackground READ customBackground NOTIFY changed)
-    Q_PROPERTY(QColor customPanel READ customPanel NOTIFY changed)
-    Q_PROPERTY(QColor customText READ customText NOTIFY changed)
-    Q_PROPERTY(QColor customSecondary READ customSecondary NOTIFY changed)
+    Q_PROPERTY(bool customEnabled READ customEnabled WRITE setCustomEnabled NOTIFY changed FINAL)
+    Q_PROPERTY(QColor customAccent READ customAccent NOTIFY changed FINAL)
+    Q_PROPERTY(QColor customBackground READ customBackground NOTIFY changed FINAL)
+    Q_PROPERTY(QColor customPanel READ customPanel NOTIFY changed FINAL)
+    Q_PROPERTY(QColor customText READ customText NOTIFY changed FINAL)
+    Q_PROPERTY(QColor customSecondary READ customSecondary NOTIFY changed FINAL)
     // Text against background and panel of the stored custom colours, and whether the warning shows.
-    Q_PROPERTY(double lowestCustomTextContrast READ lowestCustomTextContrast NOTIFY changed)
-    Q_PROPERTY(bool customContrastLow READ customContrastLow NOTIFY changed)
+    Q_PROPERTY(double lowestCustomTextContrast READ lowestCustomTextContrast NOTIFY changed FINAL)
+    Q_PROPERTY(bool customContrastLow READ customContrastLow NOTIFY changed FINAL)
 
-    Q_PROPERTY(QList<ThemeEntry> themes READ themes NOTIFY changed)
-    Q_PROPERTY(QList<DisplayModeEntry> modes READ modes CONSTANT)
+    Q_PROPERTY(QList<ThemeEntry> themes READ themes NOTIFY changed FINAL)
+    Q_PROPERTY(QList<DisplayModeEntry> modes READ modes CONSTANT FINAL)
 
 public:
     // `desktop` may be null: "system" then counts as no preference.

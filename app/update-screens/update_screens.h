@@ -35,7 +35,7 @@ class UpdateScreens : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(orvane::UpdateSheetModel *model READ model CONSTANT)
+    Q_PROPERTY(orvane::UpdateSheetModel *model READ model CONSTANT FINAL)
 
 public:
     explicit UpdateScreens(QObject *parent = nullptr) : QObject(parent) {}

@@ -44,7 +44,7 @@ public:
 class HistoryModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(orvane::HistoryListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(orvane::HistoryListModel *rows READ rows CONSTANT FINAL)
 
 public:
     explicit HistoryModel(AnimeLibrary &library, QObject *parent = nullptr);

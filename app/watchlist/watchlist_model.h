@@ -23,11 +23,11 @@ std::optional<Anime> watchlistItemAnimeID(QJsonObject item, double nowSeconds);
 class WatchlistModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(orvane::AnimeListModel *items READ items CONSTANT)
-    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(orvane::AnimeListModel *items READ items CONSTANT FINAL)
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
     // Signed out, the screen says that the list is this device's only.
-    Q_PROPERTY(bool local READ local NOTIFY localChanged)
+    Q_PROPERTY(bool local READ local NOTIFY localChanged FINAL)
 
 public:
     struct Services

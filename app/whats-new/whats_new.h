@@ -53,15 +53,15 @@ public:
     using KeyedListModel<WhatsNewRow>::KeyedListModel;
 };
 
-class WhatsNewScreen : public PageLifecycle
+class WhatsNewScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by WhatsNew.")
-    Q_PROPERTY(QString versionLine READ versionLine NOTIFY textsChanged)
-    Q_PROPERTY(QString heading READ heading NOTIFY textsChanged)
-    Q_PROPERTY(QString continueText READ continueText NOTIFY textsChanged)
-    Q_PROPERTY(orvane::WhatsNewItemList *items READ items CONSTANT)
+    Q_PROPERTY(QString versionLine READ versionLine NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString heading READ heading NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString continueText READ continueText NOTIFY textsChanged FINAL)
+    Q_PROPERTY(orvane::WhatsNewItemList *items READ items CONSTANT FINAL)
 public:
     // The notes are asked for with this limit; a later answer is none.
     static constexpr std::chrono::milliseconds notesTimeout{8000};
@@ -101,11 +101,11 @@ private:
 class WhatsNewPresenter : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(orvane::PresentationModel *cover READ cover CONSTANT)
+    Q_PROPERTY(orvane::PresentationModel *cover READ cover CONSTANT FINAL)
     // The sidebar's row: "What's new in " and the version, in English alone.
-    Q_PROPERTY(QString entryLabel READ entryLabel CONSTANT)
+    Q_PROPERTY(QString entryLabel READ entryLabel CONSTANT FINAL)
     // What assistive tools call the cover, in the language in force when it last came up.
-    Q_PROPERTY(QString coverTitle READ coverTitle NOTIFY coverTitleChanged)
+    Q_PROPERTY(QString coverTitle READ coverTitle NOTIFY coverTitleChanged FINAL)
 public:
     struct Services
     {

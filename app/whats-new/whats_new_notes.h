@@ -17,9 +17,9 @@ struct WhatsNewItem
 {
     Q_GADGET
     QML_VALUE_TYPE(whatsNewItem)
-    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
-    Q_PROPERTY(QString title MEMBER title CONSTANT)
-    Q_PROPERTY(QString detail MEMBER detail CONSTANT)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
+    Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
+    Q_PROPERTY(QString detail MEMBER detail CONSTANT FINAL)
 public:
     QString symbol;
     QString title;

@@ -22,10 +22,10 @@ struct WidgetSetupEntry
 {
     Q_GADGET
     QML_VALUE_TYPE(widgetSetupEntry)
-    Q_PROPERTY(QString name MEMBER name CONSTANT)
-    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
-    Q_PROPERTY(QString summary MEMBER summary CONSTANT)
-    Q_PROPERTY(QStringList bullets MEMBER bullets CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
+    Q_PROPERTY(QString summary MEMBER summary CONSTANT FINAL)
+    Q_PROPERTY(QStringList bullets MEMBER bullets CONSTANT FINAL)
 public:
     QString name; // the section's header
     QString symbol;
@@ -46,23 +46,23 @@ QString widgetDesktopEntryName(const QString &appId);
 // Only these files are looked at, never whether the program runs.
 bool widgetProgramInstalled(const QString &prefix, const QString &appId);
 
-class WidgetSetupScreen : public PageLifecycle
+class WidgetSetupScreen : public orvane::PageLifecycle
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by WidgetSetup.")
-    Q_PROPERTY(QString pageTitle READ title CONSTANT)
-    Q_PROPERTY(QString intro READ intro CONSTANT)
-    Q_PROPERTY(QList<orvane::WidgetSetupEntry> entries READ entries CONSTANT)
-    Q_PROPERTY(QString stepsHeader READ stepsHeader CONSTANT)
-    Q_PROPERTY(QStringList steps READ steps CONSTANT)
-    Q_PROPERTY(QString stepsNote READ stepsNote CONSTANT)
-    Q_PROPERTY(QString packageHeader READ packageHeader CONSTANT)
-    Q_PROPERTY(bool installed READ installed NOTIFY installedChanged)
-    Q_PROPERTY(QString packageText READ packageText NOTIFY installedChanged)
-    Q_PROPERTY(QString packageSymbol READ packageSymbol NOTIFY installedChanged)
-    Q_PROPERTY(QString packageNote READ packageNote CONSTANT)
-    Q_PROPERTY(QString privacyNote READ privacyNote CONSTANT)
+    Q_PROPERTY(QString pageTitle READ title CONSTANT FINAL)
+    Q_PROPERTY(QString intro READ intro CONSTANT FINAL)
+    Q_PROPERTY(QList<orvane::WidgetSetupEntry> entries READ entries CONSTANT FINAL)
+    Q_PROPERTY(QString stepsHeader READ stepsHeader CONSTANT FINAL)
+    Q_PROPERTY(QStringList steps READ steps CONSTANT FINAL)
+    Q_PROPERTY(QString stepsNote READ stepsNote CONSTANT FINAL)
+    Q_PROPERTY(QString packageHeader READ packageHeader CONSTANT FINAL)
+    Q_PROPERTY(bool installed READ installed NOTIFY installedChanged FINAL)
+    Q_PROPERTY(QString packageText READ packageText NOTIFY installedChanged FINAL)
+    Q_PROPERTY(QString packageSymbol READ packageSymbol NOTIFY installedChanged FINAL)
+    Q_PROPERTY(QString packageNote READ packageNote CONSTANT FINAL)
+    Q_PROPERTY(QString privacyNote READ privacyNote CONSTANT FINAL)
 public:
     // `prefix` is the folder the app is installed in; `appId` its identifier.
     WidgetSetupScreen(QString prefix, QString appId, QObject *parent = nullptr);

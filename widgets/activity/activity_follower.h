@@ -24,9 +24,9 @@ class ActivityFollower : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the widget program")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(bool stale READ stale NOTIFY changed)
-    Q_PROPERTY(orvane::widgets::ActivityFaces faces READ faces NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY changed FINAL)
+    Q_PROPERTY(bool stale READ stale NOTIFY changed FINAL)
+    Q_PROPERTY(orvane::widgets::ActivityFaces faces READ faces NOTIFY changed FINAL)
 public:
     // The app serves the activity as `service` at `path` of `bus`.
     ActivityFollower(Clock &clock, QDBusConnection bus, QString service, QString path, QObject *parent = nullptr);

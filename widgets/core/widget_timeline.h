@@ -19,11 +19,11 @@ namespace orvane::widgets {
 class WidgetTimeline : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString kind READ kind CONSTANT)
-    Q_PROPERTY(QString family READ familyText CONSTANT)
-    Q_PROPERTY(bool saved READ saved NOTIFY entryChanged)
-    Q_PROPERTY(QDateTime date READ date NOTIFY entryChanged)
-    Q_PROPERTY(int loads READ loads NOTIFY entryChanged)
+    Q_PROPERTY(QString kind READ kind CONSTANT FINAL)
+    Q_PROPERTY(QString family READ familyText CONSTANT FINAL)
+    Q_PROPERTY(bool saved READ saved NOTIFY entryChanged FINAL)
+    Q_PROPERTY(QDateTime date READ date NOTIFY entryChanged FINAL)
+    Q_PROPERTY(int loads READ loads NOTIFY entryChanged FINAL)
     QML_NAMED_ELEMENT(WidgetTimeline)
     QML_UNCREATABLE("Each widget's host makes its timelines")
 public:

@@ -20,12 +20,12 @@ class WidgetHost;
 class GalleryModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool startsAtLogin READ startsAtLogin WRITE setStartsAtLogin NOTIFY startsAtLoginChanged)
-    Q_PROPERTY(int placedCount READ placedCount NOTIFY placedCountChanged)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString loginText READ loginText CONSTANT)
-    Q_PROPERTY(QString addText READ addText CONSTANT)
-    Q_PROPERTY(QString removeText READ removeText CONSTANT)
+    Q_PROPERTY(bool startsAtLogin READ startsAtLogin WRITE setStartsAtLogin NOTIFY startsAtLoginChanged FINAL)
+    Q_PROPERTY(int placedCount READ placedCount NOTIFY placedCountChanged FINAL)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString loginText READ loginText CONSTANT FINAL)
+    Q_PROPERTY(QString addText READ addText CONSTANT FINAL)
+    Q_PROPERTY(QString removeText READ removeText CONSTANT FINAL)
     QML_ELEMENT
     QML_UNCREATABLE("The program makes the gallery")
 public:

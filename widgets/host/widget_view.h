@@ -15,8 +15,8 @@ namespace orvane::widgets {
 class WidgetView : public QQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(orvane::widgets::WidgetTimeline *timeline READ timeline WRITE setTimeline NOTIFY timelineChanged)
-    Q_PROPERTY(QUrl view READ view WRITE setView NOTIFY viewChanged)
+    Q_PROPERTY(orvane::widgets::WidgetTimeline *timeline READ timeline WRITE setTimeline NOTIFY timelineChanged FINAL)
+    Q_PROPERTY(QUrl view READ view WRITE setView NOTIFY viewChanged FINAL)
     QML_ELEMENT
 public:
     explicit WidgetView(QQuickItem *parent = nullptr);

@@ -17,16 +17,16 @@ struct OvCard
 {
     Q_GADGET
     QML_VALUE_TYPE(ovCard)
-    Q_PROPERTY(QString key MEMBER key)
-    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString key MEMBER key FINAL)
+    Q_PROPERTY(QString title MEMBER title FINAL)
     // The episode number in digits: a 64-bit number does not fit QML's numbers.
-    Q_PROPERTY(QString episode READ episodeText)
-    Q_PROPERTY(QString caption MEMBER caption)
-    Q_PROPERTY(QString badge MEMBER badge)
-    Q_PROPERTY(int rgb MEMBER rgb)
-    Q_PROPERTY(QString picture MEMBER picture)
-    Q_PROPERTY(QString link MEMBER link)
-    Q_PROPERTY(bool showsAction MEMBER showsAction)
+    Q_PROPERTY(QString episode READ episodeText FINAL)
+    Q_PROPERTY(QString caption MEMBER caption FINAL)
+    Q_PROPERTY(QString badge MEMBER badge FINAL)
+    Q_PROPERTY(int rgb MEMBER rgb FINAL)
+    Q_PROPERTY(QString picture MEMBER picture FINAL)
+    Q_PROPERTY(QString link MEMBER link FINAL)
+    Q_PROPERTY(bool showsAction MEMBER showsAction FINAL)
 
 public:
     QString key;   // the item's identity in its list

@@ -50,16 +50,16 @@ class WidgetKit : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(OvKit)
     QML_SINGLETON
-    Q_PROPERTY(QColor night READ night CONSTANT)
-    Q_PROPERTY(QColor violet READ violet CONSTANT)
-    Q_PROPERTY(QColor indigo READ indigo CONSTANT)
-    Q_PROPERTY(QColor mint READ mint CONSTANT)
-    Q_PROPERTY(QString symbolFamily READ symbolFamily CONSTANT)
-    Q_PROPERTY(QString textFamily READ textFamily CONSTANT)
-    Q_PROPERTY(QString brand READ brand CONSTANT)
-    Q_PROPERTY(QString brandAccent READ brandAccent CONSTANT)
-    Q_PROPERTY(QString openApp READ openApp CONSTANT)
-    Q_PROPERTY(QString watch READ watch CONSTANT)
+    Q_PROPERTY(QColor night READ night CONSTANT FINAL)
+    Q_PROPERTY(QColor violet READ violet CONSTANT FINAL)
+    Q_PROPERTY(QColor indigo READ indigo CONSTANT FINAL)
+    Q_PROPERTY(QColor mint READ mint CONSTANT FINAL)
+    Q_PROPERTY(QString symbolFamily READ symbolFamily CONSTANT FINAL)
+    Q_PROPERTY(QString textFamily READ textFamily CONSTANT FINAL)
+    Q_PROPERTY(QString brand READ brand CONSTANT FINAL)
+    Q_PROPERTY(QString brandAccent READ brandAccent CONSTANT FINAL)
+    Q_PROPERTY(QString openApp READ openApp CONSTANT FINAL)
+    Q_PROPERTY(QString watch READ watch CONSTANT FINAL)
 
 public:
     // Loads the fonts, once, so that any program showing a widget has them before its first text.

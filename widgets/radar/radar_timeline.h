@@ -29,7 +29,7 @@ QCoro::Task<RadarLoad> loadRadar(ProviderServices &services, Family family, std:
 
 FeedFace radarFace(const RadarLoad &load, Family family, const QDateTime &now);
 
-class RadarTimeline : public FeedTimeline
+class RadarTimeline : public orvane::widgets::FeedTimeline
 {
     Q_OBJECT
     QML_ELEMENT

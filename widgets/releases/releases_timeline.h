@@ -32,7 +32,7 @@ QCoro::Task<ReleasesLoad> loadReleases(ProviderServices &services, Family family
 // The texts, rows and links of `load` in `family`, at `now`.
 FeedFace releasesFace(const ReleasesLoad &load, Family family, const QDateTime &now, const QString &serviceHost);
 
-class ReleasesTimeline : public FeedTimeline
+class ReleasesTimeline : public orvane::widgets::FeedTimeline
 {
     Q_OBJECT
     QML_ELEMENT

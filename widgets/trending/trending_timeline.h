@@ -14,12 +14,12 @@
 
 namespace orvane::widgets {
 
-class TrendingTimeline : public WidgetTimeline
+class TrendingTimeline : public orvane::widgets::WidgetTimeline
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the widget host")
-    Q_PROPERTY(orvane::widgets::TrendingFaces faces READ faces NOTIFY entryChanged)
+    Q_PROPERTY(orvane::widgets::TrendingFaces faces READ faces NOTIFY entryChanged FINAL)
 public:
     static constexpr qint64 reloadAfterSeconds = 2700;
 

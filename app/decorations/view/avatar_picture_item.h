@@ -12,8 +12,8 @@ class AvatarPictureItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(InlineAvatarPicture)
-    Q_PROPERTY(QString raw READ raw WRITE setRaw NOTIFY rawChanged)
-    Q_PROPERTY(bool valid READ valid NOTIFY rawChanged)
+    Q_PROPERTY(QString raw READ raw WRITE setRaw NOTIFY rawChanged FINAL)
+    Q_PROPERTY(bool valid READ valid NOTIFY rawChanged FINAL)
 
 public:
     explicit AvatarPictureItem(QQuickItem *parent = nullptr);

@@ -14,11 +14,11 @@ class DecorationArtItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(DecorationPainter)
-    Q_PROPERTY(QString decorationId READ decorationId WRITE setDecorationId NOTIFY changed)
-    Q_PROPERTY(double drawSize READ drawSize WRITE setDrawSize NOTIFY changed)
-    Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY changed)
+    Q_PROPERTY(QString decorationId READ decorationId WRITE setDecorationId NOTIFY changed FINAL)
+    Q_PROPERTY(double drawSize READ drawSize WRITE setDrawSize NOTIFY changed FINAL)
+    Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY changed FINAL)
     // Whether this item follows the clock right now (animated, shown and motion allowed).
-    Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
+    Q_PROPERTY(bool moving READ moving NOTIFY movingChanged FINAL)
 
 public:
     // How much larger than the drawing the item is, on each side together.

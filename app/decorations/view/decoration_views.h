@@ -18,7 +18,7 @@ class DecorationViews : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(double artExtent READ artExtent CONSTANT)
+    Q_PROPERTY(double artExtent READ artExtent CONSTANT FINAL)
 
 public:
     explicit DecorationViews(QObject *parent = nullptr) : QObject(parent) {}

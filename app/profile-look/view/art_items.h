@@ -36,12 +36,12 @@ class AvatarShapeItem : public orvane::ArtItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(AvatarShapeClip8)
-    Q_PROPERTY(QString shape READ shape WRITE setShape NOTIFY changed)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(QString shape READ shape WRITE setShape NOTIFY changed FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed FINAL)
     // Above 0, the outline is stroked along its path at this width instead of filled.
-    Q_PROPERTY(double lineWidth READ lineWidth WRITE setLineWidth NOTIFY changed)
+    Q_PROPERTY(double lineWidth READ lineWidth WRITE setLineWidth NOTIFY changed FINAL)
     // The outline's rectangle lies this far inside the item, so that a stroke's outer half shows.
-    Q_PROPERTY(double inset READ inset WRITE setInset NOTIFY changed)
+    Q_PROPERTY(double inset READ inset WRITE setInset NOTIFY changed FINAL)
 
 public:
     explicit AvatarShapeItem(QQuickItem *parent = nullptr) : ArtItem(parent) {}
@@ -69,13 +69,13 @@ class AvatarRingItem : public orvane::ArtItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(AvatarRingPainter)
-    Q_PROPERTY(QString ring READ ring WRITE setRing NOTIFY changed)
-    Q_PROPERTY(QColor accent READ accent WRITE setAccent NOTIFY changed)
+    Q_PROPERTY(QString ring READ ring WRITE setRing NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accent READ accent WRITE setAccent NOTIFY changed FINAL)
     // The side of the avatar the ring surrounds, not the ring's own.
-    Q_PROPERTY(double size READ size WRITE setSize NOTIFY changed)
+    Q_PROPERTY(double size READ size WRITE setSize NOTIFY changed FINAL)
     // The side of the item that holds every ring around an avatar of `size`, its glow included.
-    Q_PROPERTY(double extent READ extent NOTIFY changed)
-    Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
+    Q_PROPERTY(double extent READ extent NOTIFY changed FINAL)
+    Q_PROPERTY(bool moving READ moving NOTIFY movingChanged FINAL)
 
 public:
     explicit AvatarRingItem(QQuickItem *parent = nullptr);
@@ -112,9 +112,9 @@ class LevelArcItem : public orvane::ArtItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(LevelArcPainter)
-    Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY changed)
-    Q_PROPERTY(QColor accent READ accent WRITE setAccent NOTIFY changed)
-    Q_PROPERTY(double size READ size WRITE setSize NOTIFY changed)
+    Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accent READ accent WRITE setAccent NOTIFY changed FINAL)
+    Q_PROPERTY(double size READ size WRITE setSize NOTIFY changed FINAL)
 
 public:
     explicit LevelArcItem(QQuickItem *parent = nullptr) : ArtItem(parent) {}
@@ -139,8 +139,8 @@ class PatternItem : public orvane::ArtItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ProfilePatternView8)
-    Q_PROPERTY(QString pattern READ pattern WRITE setPattern NOTIFY changed)
-    Q_PROPERTY(QColor accent READ accent WRITE setAccent NOTIFY changed)
+    Q_PROPERTY(QString pattern READ pattern WRITE setPattern NOTIFY changed FINAL)
+    Q_PROPERTY(QColor accent READ accent WRITE setAccent NOTIFY changed FINAL)
 
 public:
     explicit PatternItem(QQuickItem *parent = nullptr);

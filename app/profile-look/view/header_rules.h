@@ -41,8 +41,8 @@ HeaderMetrics headerMetrics(ProfileLayout8 layout);
 struct ProfileLink8
 {
     Q_GADGET
-    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
-    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT FINAL)
+    Q_PROPERTY(QString text MEMBER text CONSTANT FINAL)
 public:
     QString icon;
     QString text;

@@ -44,7 +44,7 @@ class ProfileLookViews : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(double avatarMargin READ avatarMargin CONSTANT)
+    Q_PROPERTY(double avatarMargin READ avatarMargin CONSTANT FINAL)
 
 public:
     explicit ProfileLookViews(QObject *parent = nullptr) : QObject(parent) {}
