@@ -1,14 +1,15 @@
 // Saving an HLS episode (fragmented MP4, AES-128, a separate audio rendition) from a host that holds every
-// answer back 50 ms, with the app's download engine against curl fetching the same files the same way in the
-// same run, for a 36 s and a 144 s episode: the three playlists one after the other, then every key,
-// initialization section and segment with as many fetches in flight as the engine has (`parallel` of its
-// limits), as that many curl processes, each writing its share of the files one after the other over one
-// connection. Each side is timed from its first request to its last file in place (the engine by its own
-// clock in the saving process, curl by the sum of its transfers' own times), so that neither counts the
-// start of its processes: the app saves in a process that has long started. The whole processes' times are
-// the "time" row. The save is budgeted at 1 times the baseline; the engine's peak memory for the long
-// episode may exceed the short one's by at most 8 MiB, since bodies stream to disk. Every save is a process
-// of its own against one stand-in started here, and the repetitions of both sides run mixed in a random order.
+// answer back 50 ms, with the app's download engine against curl fetching the same files in the same run, for
+// a 36 s and a 144 s episode. Curl fetches the three playlists one after the other (the engine fetches the
+// video's and the audio's at once, once it has the master), then every key, initialization section and
+// segment with as many fetches in flight as the engine has (`parallel` of its limits), as that many curl
+// processes, each writing its share of the files one after the other over one connection. Each side is timed
+// from its first request to its last file in place (the engine by its own clock in the saving process, curl
+// by the sum of its transfers' own times), so that neither counts the start of its processes: the app saves
+// in a process that has long started. The whole processes' times are the "time" row. The save is budgeted at
+// 1 times the baseline; the engine's peak memory for the long episode may exceed the short one's by at most
+// 8 MiB, since bodies stream to disk. Every save is a process of its own against one stand-in started here,
+// and the repetitions of both sides run mixed in a random order.
 
 #include "budget.h"
 #include "fetch_benchmark.h"
@@ -173,7 +174,7 @@ void BM_SaveHlsEpisode_baseline(benchmark::State &state)
     for (auto _ : state) {
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        // The playlists first, one after the other, as the engine reads them.
+        // The playlists first, one after the other, as one curl fetching them does.
         orvane::bench::ProcessRun playlists;
         if (!orvane::bench::runProcess(QStringLiteral("curl"), fetchArguments(files->playlists, folder),
                                        QProcessEnvironment::systemEnvironment(), timeoutMs, &playlists)) {

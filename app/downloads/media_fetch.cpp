@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace orvane {
@@ -170,12 +172,36 @@ QCoro::Task<QString> MediaFetch::package(QUrl playlist, QString folder, Progress
             const hls::MasterPlaylist parsed = hls::parseMaster(top, playlist);
             const hls::Variant variant = hls::bestVariant(parsed);
             const std::optional<hls::Rendition> audio = hls::audioFor(parsed, variant);
-            const QByteArray videoText = co_await text(variant.uri, m_limits.maxPlaylistBytes, stop);
-            parts.push_back({QStringLiteral("video"), hls::parseMedia(videoText, variant.uri)});
-            if (audio) {
-                const QByteArray audioText = co_await text(audio->uri, m_limits.maxPlaylistBytes, stop);
-                parts.push_back({QStringLiteral("audio"), hls::parseMedia(audioText, audio->uri)});
+            // The video's and the audio's playlists are fetched at once. Whichever fails first stops the
+            // other, which is awaited before the failure is thrown.
+            std::stop_source playlists;
+            const std::stop_callback forward(stop, [&playlists] { playlists.request_stop(); });
+            std::optional<QCoro::Task<QByteArray>> audioFetch;
+            if (audio)
+                audioFetch.emplace(text(audio->uri, m_limits.maxPlaylistBytes, playlists.get_token()));
+            QByteArray videoText;
+            std::exception_ptr failure;
+            try {
+                videoText = co_await text(variant.uri, m_limits.maxPlaylistBytes, playlists.get_token());
+            } catch (...) {
+                failure = std::current_exception();
+                playlists.request_stop();
             }
+            QByteArray audioText;
+            if (audioFetch) {
+                try {
+                    audioText = co_await std::move(*audioFetch);
+                } catch (...) {
+                    if (!failure)
+                        failure = std::current_exception();
+                }
+            }
+            throwIfStopped(stop);
+            if (failure)
+                std::rethrow_exception(failure);
+            parts.push_back({QStringLiteral("video"), hls::parseMedia(videoText, variant.uri)});
+            if (audio)
+                parts.push_back({QStringLiteral("audio"), hls::parseMedia(audioText, audio->uri)});
             master = hls::localMaster(variant, audio);
         } else {
             parts.push_back({QStringLiteral("video"), hls::parseMedia(top, playlist)});

@@ -118,6 +118,14 @@ TEST_F(DownloadsFixture, FaultsEndAsFailedWithANote)
                .path = QStringLiteral("/package/short/video/segment-004.m4s"),
                .status = 500},
          QStringLiteral("The server refused the download (HTTP 500).")},
+        {"failing video playlist", packageReply(),
+         Fault{
+             .host = QStringLiteral("media"), .path = QStringLiteral("/package/short/video/index.m3u8"), .status = 500},
+         QStringLiteral("The server refused the download (HTTP 500).")},
+        {"failing audio playlist", packageReply(),
+         Fault{
+             .host = QStringLiteral("media"), .path = QStringLiteral("/package/short/audio/index.m3u8"), .status = 404},
+         QStringLiteral("The server refused the download (HTTP 404).")},
         {"live", live, std::nullopt, QStringLiteral("Live streams cannot be saved offline.")},
         {"cut body", plain,
          Fault{.host = QStringLiteral("media"),
@@ -143,6 +151,26 @@ TEST_F(DownloadsFixture, FaultsEndAsFailedWithANote)
             EXPECT_FALSE(file.endsWith(QLatin1String(".part")) || file == u"episode.mp4" || file == u"index.m3u8")
                 << file.toStdString();
     }
+}
+
+TEST_F(DownloadsFixture, APackagesTwoPlaylistsAreAskedForAtOnce)
+{
+    // The video's playlist never answers: the audio's is asked for all the same, before it.
+    resolveTo(packageReply());
+    standin->setFault(
+        {.host = QStringLiteral("media"), .path = QStringLiteral("/package/short/video/index.m3u8"), .hang = true});
+    ASSERT_EQ(downloads->enqueue(anime, {4}, QStringLiteral("eng")), 1);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return !standin->requests(QStringLiteral("media"), QStringLiteral("/package/short/audio/index.m3u8"))
+                        .isEmpty();
+        },
+        std::chrono::seconds(30)));
+    const QString id = downloads->items().first().id;
+    EXPECT_TRUE(downloads->item(id)->isPending());
+    downloads->remove(id);
+    EXPECT_TRUE(downloads->items().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(downloads->store().mediaRoot() + u'/' + id));
 }
 
 TEST_F(DownloadsFixture, RetryRemoveAndDownloadAgain)
