@@ -23,7 +23,7 @@ ButtonBase {
     implicitHeight: 48
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    Accessible.role: Accessible.ButtonMenu
+    accessibleRole: Accessible.ButtonMenu
     Accessible.name: row.title
     Accessible.description: row.value
     onClicked: menu.open()
@@ -110,6 +110,8 @@ ButtonBase {
             implicitHeight: contentHeight
             keyNavigationEnabled: true
             model: row.choices
+            Accessible.role: Accessible.List
+            Accessible.name: row.title
             Keys.onReturnPressed: row.pick(list.currentIndex)
             Keys.onSpacePressed: row.pick(list.currentIndex)
 

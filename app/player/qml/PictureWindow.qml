@@ -25,7 +25,8 @@ Window {
         anchors.fill: parent
         player: pictureWindow.model.player
         Accessible.role: Accessible.Graphic
-        Accessible.name: "Picture in Picture"
+        Accessible.name: pictureWindow.model.videoName
+        Accessible.description: pictureWindow.model.videoValue
     }
     CaptionOverlay {
         anchors.fill: parent
