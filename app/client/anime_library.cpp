@@ -33,7 +33,8 @@ AnimeLibrary::AnimeLibrary(Settings &settings, Clock &clock, QObject *parent)
         if (value && value->isArray()) {
             try {
                 // What the history holds whatever was stored: the first record of each title, at most
-                // historyLimit of them. A longer list (written by hand, say) is read only that far.
+                // historyLimit of them. A longer list (written by hand, say) is read only that far, and
+                // stored again as read: every write of the settings writes every stored value again.
                 const QJsonArray items = value->toArray();
                 QList<WatchRecord> history;
                 QSet<qint64> titles;
@@ -46,7 +47,10 @@ AnimeLibrary::AnimeLibrary(Settings &settings, Clock &clock, QObject *parent)
                         history.append(std::move(record));
                     }
                 }
+                const bool trimmed = history.size() < items.size();
                 m_history = std::move(history);
+                if (trimmed)
+                    saveHistory();
             } catch (const json::JsonError &) {
                 // An unreadable history starts empty; the stored value waits for the next write.
             }

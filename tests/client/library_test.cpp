@@ -117,6 +117,15 @@ TEST(AnimeLibrary, AStoredHistoryIsReadAsOneRecordPerTitleUpToTheLimit)
     EXPECT_EQ(library.history().at(3).episode, 4);
     EXPECT_EQ(library.history().at(4).anime.id, 5);
     EXPECT_EQ(library.history().last().anime.id, 40);
-    // Nothing is written back until the history changes.
-    EXPECT_EQ(settings.data(AnimeLibrary::historyKey), bytes);
+    // The stored list is brought to what was read; a list within the limit is left as it was written.
+    AnimeLibrary reread(settings, clock);
+    EXPECT_EQ(reread.history().size(), AnimeLibrary::historyLimit);
+    EXPECT_EQ(reread.history().last().anime.id, 40);
+    const std::optional<QByteArray> kept = settings.data(AnimeLibrary::historyKey);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(QJsonDocument::fromJson(*kept).array().size(), AnimeLibrary::historyLimit);
+    const QByteArray spaced = QJsonDocument(QJsonDocument::fromJson(*kept).array()).toJson(QJsonDocument::Indented);
+    settings.setData(AnimeLibrary::historyKey, spaced);
+    AnimeLibrary third(settings, clock);
+    EXPECT_EQ(settings.data(AnimeLibrary::historyKey), spaced);
 }
