@@ -48,8 +48,23 @@ qint64 Accounts::insertLocked(const QString &username, const QString &email, QBy
     account.email = email.toLower();
     account.salt = std::move(salt);
     account.passwordHash = std::move(passwordHash);
+    m_byUsername.try_emplace(account.username, account.id);
+    m_byEmail.try_emplace(account.email, account.id);
     m_accounts.emplace(account.id, account);
     return account.id;
+}
+
+void Accounts::indexUsernamesLocked()
+{
+    m_byUsername.clear();
+    for (const auto &[id, account] : m_accounts)
+        m_byUsername.try_emplace(account.username, id);
+}
+
+std::optional<qint64> Accounts::byEmailLocked(const QString &email) const
+{
+    const auto it = m_byEmail.find(email.toLower());
+    return it == m_byEmail.end() ? std::nullopt : std::optional(it->second);
 }
 
 std::optional<qint64> Accounts::sessionAccount(const QString &token, qint64 now)
@@ -82,30 +97,24 @@ void Accounts::closeSession(const QString &token)
 std::optional<qint64> Accounts::checkPassword(const QString &email, const QString &password)
 {
     const std::lock_guard lock(m_mutex);
-    for (const auto &[id, account] : m_accounts) {
-        if (account.email == email.toLower())
-            return account.passwordHash == hashPassword(account.salt, password) ? std::optional(id) : std::nullopt;
-    }
-    return std::nullopt;
+    const std::optional<qint64> id = byEmailLocked(email);
+    if (!id)
+        return std::nullopt;
+    const Account &account = m_accounts.at(*id);
+    return account.passwordHash == hashPassword(account.salt, password) ? id : std::nullopt;
 }
 
 bool Accounts::emailTaken(const QString &email)
 {
     const std::lock_guard lock(m_mutex);
-    for (const auto &[id, account] : m_accounts) {
-        if (account.email == email.toLower())
-            return true;
-    }
-    return false;
+    return byEmailLocked(email).has_value();
 }
 
 std::optional<qint64> Accounts::create(const QString &username, const QString &email, const QString &password)
 {
     const std::lock_guard lock(m_mutex);
-    for (const auto &[id, account] : m_accounts) {
-        if (account.email == email.toLower())
-            return std::nullopt;
-    }
+    if (byEmailLocked(email))
+        return std::nullopt;
     return createLocked(username, email, password);
 }
 
@@ -177,11 +186,8 @@ bool Accounts::hasAccount(qint64 accountId)
 std::optional<qint64> Accounts::findUsername(const QString &username)
 {
     const std::lock_guard lock(m_mutex);
-    for (const auto &[id, account] : m_accounts) {
-        if (account.username == username)
-            return id;
-    }
-    return std::nullopt;
+    const auto it = m_byUsername.find(username);
+    return it == m_byUsername.end() ? std::nullopt : std::optional(it->second);
 }
 
 std::vector<qint64> Accounts::searchUsernames(const QString &text)

@@ -83,7 +83,21 @@ public:
     auto withAccount(qint64 accountId, F change)
     {
         const std::lock_guard lock(m_mutex);
-        return change(m_accounts.at(accountId));
+        Account &account = m_accounts.at(accountId);
+        const QString username = account.username;
+        // Restores the index whether `change` returns or throws.
+        const struct Reindex
+        {
+            Accounts &accounts;
+            const Account &account;
+            const QString &before;
+            ~Reindex()
+            {
+                if (account.username != before)
+                    accounts.indexUsernamesLocked();
+            }
+        } reindex{*this, account, username};
+        return change(account);
     }
 
 private:
@@ -102,8 +116,15 @@ private:
     qint64 createLocked(const QString &username, const QString &email, const QString &password);
     qint64 insertLocked(const QString &username, const QString &email, QByteArray salt, QByteArray passwordHash);
 
+    // The first account of each username and of each e-mail, by id, for lookups that would otherwise go
+    // through every account: the benchmarks seed tens of thousands.
+    void indexUsernamesLocked();
+    std::optional<qint64> byEmailLocked(const QString &email) const;
+
     std::mutex m_mutex;
     std::map<qint64, Account> m_accounts;
+    std::map<QString, qint64> m_byUsername;
+    std::map<QString, qint64> m_byEmail; // lowercased
     std::map<QString, Session> m_sessions;
     std::map<QString, Pending> m_pending; // by e-mail
     qint64 m_nextId = 1;
