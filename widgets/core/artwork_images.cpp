@@ -15,18 +15,22 @@ namespace {
 
 const QString cornerKey = QStringLiteral("corner");
 
-// `image` with its corners cut round to `radius` pixels, transparent outside them.
-QImage cutCorners(const QImage &image, qreal radius)
+// Cuts the corners of `image` round to `radius` pixels, transparent outside them. It works on the decoded
+// picture itself: a second picture of the same size, painted from the first, would double what the widget
+// holds while it is made.
+void cutCorners(QImage &image, qreal radius)
 {
-    QImage cut(image.size(), QImage::Format_ARGB32_Premultiplied);
-    cut.fill(Qt::transparent);
-    QPainter painter(&cut);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QRectF bounds(QPointF(0, 0), QSizeF(image.size()));
+    // The rectangle and the rounded one inside it: filled by the odd-even rule, only the corners.
+    QPainterPath corners;
+    corners.setFillRule(Qt::OddEvenFill);
+    corners.addRect(bounds);
+    corners.addRoundedRect(bounds, radius, radius);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QBrush(image));
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(image.size())), radius, radius);
-    painter.end();
-    return cut;
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(corners, Qt::black);
 }
 
 } // namespace
@@ -86,7 +90,7 @@ QImage ArtworkImages::requestImage(const QString &id, QSize *size, const QSize &
     }
     QImage image = reader.read();
     if (!image.isNull() && cornerShare > 0)
-        image = cutCorners(image, cornerShare * image.width());
+        cutCorners(image, cornerShare * image.width());
     if (size)
         *size = image.size();
     return image;
