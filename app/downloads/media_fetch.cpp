@@ -172,30 +172,28 @@ QCoro::Task<QString> MediaFetch::package(QUrl playlist, QString folder, Progress
             const hls::MasterPlaylist parsed = hls::parseMaster(top, playlist);
             const hls::Variant variant = hls::bestVariant(parsed);
             const std::optional<hls::Rendition> audio = hls::audioFor(parsed, variant);
-            // The video's and the audio's playlists are fetched at once. Whichever fails first stops the
-            // other, which is awaited before the failure is thrown.
+            // The video's and the audio's playlists are fetched at once. Whichever fails first keeps its
+            // failure and stops the other, which is awaited before the failure is thrown.
             std::stop_source playlists;
             const std::stop_callback forward(stop, [&playlists] { playlists.request_stop(); });
-            std::optional<QCoro::Task<QByteArray>> audioFetch;
-            if (audio)
-                audioFetch.emplace(text(audio->uri, m_limits.maxPlaylistBytes, playlists.get_token()));
-            QByteArray videoText;
             std::exception_ptr failure;
-            try {
-                videoText = co_await text(variant.uri, m_limits.maxPlaylistBytes, playlists.get_token());
-            } catch (...) {
-                failure = std::current_exception();
-                playlists.request_stop();
-            }
-            QByteArray audioText;
-            if (audioFetch) {
+            const auto fetch = [&](QUrl uri) -> QCoro::Task<QByteArray> {
                 try {
-                    audioText = co_await std::move(*audioFetch);
+                    co_return co_await text(std::move(uri), m_limits.maxPlaylistBytes, playlists.get_token());
                 } catch (...) {
                     if (!failure)
                         failure = std::current_exception();
+                    playlists.request_stop();
                 }
-            }
+                co_return {};
+            };
+            std::optional<QCoro::Task<QByteArray>> audioFetch;
+            if (audio)
+                audioFetch.emplace(fetch(audio->uri));
+            const QByteArray videoText = co_await fetch(variant.uri);
+            QByteArray audioText;
+            if (audioFetch)
+                audioText = co_await std::move(*audioFetch);
             throwIfStopped(stop);
             if (failure)
                 std::rethrow_exception(failure);

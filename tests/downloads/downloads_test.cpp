@@ -173,6 +173,21 @@ TEST_F(DownloadsFixture, APackagesTwoPlaylistsAreAskedForAtOnce)
     EXPECT_FALSE(QFileInfo::exists(downloads->store().mediaRoot() + u'/' + id));
 }
 
+TEST_F(DownloadsFixture, AFailingPlaylistEndsThePackageWithoutWaitingForTheOther)
+{
+    // The audio's playlist is refused while the video's never answers: the refusal ends the download at
+    // once, with its own note, rather than after the video's time-out with that one's.
+    resolveTo(packageReply());
+    standin->setFault(
+        {.host = QStringLiteral("media"), .path = QStringLiteral("/package/short/video/index.m3u8"), .hang = true});
+    standin->setFault(
+        {.host = QStringLiteral("media"), .path = QStringLiteral("/package/short/audio/index.m3u8"), .status = 404});
+    ASSERT_EQ(downloads->enqueue(anime, {5}, QStringLiteral("eng")), 1);
+    const QString id = downloads->items().first().id;
+    ASSERT_TRUE(waitUntil([&] { return downloads->item(id)->state == State::Failed; }, std::chrono::seconds(20)));
+    EXPECT_EQ(downloads->item(id)->note, QStringLiteral("The server refused the download (HTTP 404)."));
+}
+
 TEST_F(DownloadsFixture, RetryRemoveAndDownloadAgain)
 {
     resolveTo(packageReply());
