@@ -173,8 +173,8 @@ Item {
                     text: banner.shelves.alertsSummary
                     symbol: banner.shelves.alertsSymbol
                     spokenName: banner.shelves.alertsSummary
-                    fill: StandardColors.white
-                    ink: StandardColors.black
+                    fill: Theme.surfaceMark
+                    ink: Theme.background
                     onClicked: banner.shelves.openNotificationSettings()
                 }
             }

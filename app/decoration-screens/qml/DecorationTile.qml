@@ -72,6 +72,11 @@ ContextMenuArea {
             }
         }
         Rectangle {
+            id: priceBadge
+
+            // The lock's and the price's colour: the rarity's, kept readable on a light ground.
+            readonly property color ink: Theme.light ? Theme.palette.readable(tile.rarityColor, 5) : tile.rarityColor
+
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 4
@@ -79,7 +84,9 @@ ContextMenuArea {
             width: lockRow.implicitWidth + 10
             height: lockRow.implicitHeight + 6
             radius: height / 2
-            color: Qt.rgba(0, 0, 0, 0.5)
+            // In a light palette the badge is laid on the page's ground and its tint deepened until it reads,
+            // as a pill is; on the dark ground it is the dark capsule.
+            color: Theme.light ? Qt.tint(Theme.background, Qt.alpha(tile.rarityColor, 0.13)) : Qt.rgba(0, 0, 0, 0.5)
 
             Row {
                 id: lockRow
@@ -90,11 +97,11 @@ ContextMenuArea {
                 Symbol {
                     name: "lock.fill"
                     size: 8
-                    color: tile.rarityColor
+                    color: priceBadge.ink
                 }
                 OText {
                     text: String(tile.price)
-                    color: tile.rarityColor
+                    color: priceBadge.ink
                     font.pixelSize: 9
                     font.weight: Font.Black
                 }
@@ -108,14 +115,14 @@ ContextMenuArea {
             width: freeText.implicitWidth + 10
             height: freeText.implicitHeight + 6
             radius: height / 2
-            color: Qt.rgba(0, 0, 0, 0.45)
+            color: Theme.light ? Qt.tint(Theme.background, Qt.alpha(StandardColors.mint, 0.13)) : Qt.rgba(0, 0, 0, 0.45)
 
             OText {
                 id: freeText
 
                 anchors.centerIn: parent
                 text: "FREE"
-                color: StandardColors.mint
+                color: Theme.light ? Theme.palette.readable(StandardColors.mint, 5) : StandardColors.mint
                 font.pixelSize: 8
                 font.weight: Font.Black
                 font.letterSpacing: 0.6

@@ -34,8 +34,8 @@ Rectangle {
             enabled: bar.picker.canBuy
             text: bar.picker.buyText
             symbol: "star.circle.fill"
-            fill: bar.picker.canBuy ? StandardColors.white : Qt.rgba(1, 1, 1, 0.18)
-            ink: bar.picker.canBuy ? StandardColors.black : Qt.rgba(1, 1, 1, 0.5)
+            fill: bar.picker.canBuy ? Theme.surfaceMark : Qt.alpha(Theme.surfaceMark, 0.18)
+            ink: bar.picker.canBuy ? Theme.background : Qt.alpha(Theme.surfaceMark, 0.5)
             onClicked: bar.picker.buy()
         }
         Item {
@@ -65,8 +65,8 @@ Rectangle {
             horizontalPadding: 18
             text: "Keep"
             symbol: "checkmark"
-            fill: StandardColors.white
-            ink: StandardColors.black
+            fill: Theme.surfaceMark
+            ink: Theme.background
             onClicked: bar.picker.keep()
         }
     }

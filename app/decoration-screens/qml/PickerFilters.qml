@@ -17,14 +17,14 @@ ColumnLayout {
 
     spacing: 16
 
-    // A chip of the picker: its idle colours unless the chip says otherwise, dark on a light capsule
-    // while chosen.
+    // A chip of the picker: its idle colours unless the chip says otherwise, and while chosen the page's
+    // ground on a capsule of the palette's marks (white in a dark palette, the text colour in a light one).
     component FilterChip: Chip {
         implicitHeight: 34
         horizontalPadding: 12
         font.pixelSize: 12
-        selectedFill: StandardColors.white
-        selectedInk: StandardColors.black
+        selectedFill: Theme.surfaceMark
+        selectedInk: Theme.background
         idleFill: Qt.alpha(Theme.surfaceMark, 0.08)
         idleInk: Qt.alpha(Theme.surfaceMark, 0.8)
     }

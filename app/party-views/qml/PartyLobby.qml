@@ -175,8 +175,8 @@ ColumnLayout {
                 implicitHeight: 54
                 text: lobby.screen.joinLabel
                 fontSize: 14
-                fill: StandardColors.white
-                ink: StandardColors.black
+                fill: Theme.surfaceMark
+                ink: Theme.background
                 enabled: lobby.screen.canJoin
                 onClicked: lobby.screen.join()
             }
