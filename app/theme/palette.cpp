@@ -98,6 +98,22 @@ QColor OrvanePalette::readable(const QColor &tint, qreal minimum) const
     return color;
 }
 
+QColor OrvanePalette::badgeGround(const QColor &tint, qreal darkOpacity) const
+{
+    if (!light)
+        return QColor::fromRgbF(0, 0, 0, float(std::clamp(darkOpacity, 0.0, 1.0)));
+    constexpr float share = 0.13f;
+    const QColor under = background.toRgb(), over = tint.toRgb();
+    const auto mix = [](float a, float b) { return a + (b - a) * share; };
+    return QColor::fromRgbF(mix(under.redF(), over.redF()), mix(under.greenF(), over.greenF()),
+                            mix(under.blueF(), over.blueF()));
+}
+
+QColor OrvanePalette::badgeInk(const QColor &tint) const
+{
+    return light ? readable(tint, 5) : tint;
+}
+
 QColor OrvanePalette::outline(qreal minimum) const
 {
     constexpr qreal least = 0.1, most = 0.6, step = 0.02;

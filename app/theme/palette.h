@@ -50,6 +50,11 @@ public:
     // it, its own placeholder's panel colour included: white on a dark ground, the text colour on a light
     // one, at the least opacity from 0.1 up that stands out from both by `minimum` once laid on them.
     Q_INVOKABLE QColor outline(qreal minimum = minimumOutlineContrast) const;
+    // A small badge in `tint` on a tile: on a dark ground a dark capsule (black at `darkOpacity`) with the
+    // tint as it is; on a light ground, where that black turns to a grey the tint cannot be read on, the
+    // capsule is the ground faintly tinted and the tint deepens until it reads, as a pill's does.
+    Q_INVOKABLE QColor badgeGround(const QColor &tint, qreal darkOpacity = 0.5) const;
+    Q_INVOKABLE QColor badgeInk(const QColor &tint) const;
     static constexpr qreal minimumOutlineContrast = 1.4;
 
     friend bool operator==(const OrvanePalette &, const OrvanePalette &) = default;

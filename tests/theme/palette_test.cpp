@@ -323,3 +323,25 @@ TEST(AppearanceSettingsRead, WrongTypesGiveDefaults)
 }
 
 } // namespace
+
+// A tile's small badge: the dark capsule and the tint as they are on a dark ground; on a light one a capsule
+// of the ground, faintly tinted, and the tint deepened until it reads there, in every theme.
+TEST(CurrentPalette, ABadgesTintReadsOnItsCapsuleInEveryThemeAndShade)
+{
+    const QColor red = QColor(u"#FF3344"_qs), mint = QColor(u"#66E0C0"_qs);
+    for (OrvaneTheme theme : allThemes) {
+        for (const OrvanePalette &palette : {darkPalette(theme), lightPalette(theme)}) {
+            SCOPED_TRACE(rawValue(theme).toStdString() + (palette.light ? " light" : " dark"));
+            for (const QColor &tint : {red, mint}) {
+                const QColor ground = palette.badgeGround(tint, 0.45);
+                if (!palette.light) {
+                    EXPECT_EQ(ground, QColor::fromRgbF(0, 0, 0, 0.45f));
+                    EXPECT_EQ(palette.badgeInk(tint), tint);
+                    continue;
+                }
+                EXPECT_EQ(ground.alphaF(), 1.0f);
+                EXPECT_GE(contrastRatio(palette.badgeInk(tint), ground), minimumTextContrast);
+            }
+        }
+    }
+}

@@ -74,8 +74,7 @@ ContextMenuArea {
         Rectangle {
             id: priceBadge
 
-            // The lock's and the price's colour: the rarity's, kept readable on a light ground.
-            readonly property color ink: Theme.light ? Theme.palette.readable(tile.rarityColor, 5) : tile.rarityColor
+            readonly property color ink: Theme.palette.badgeInk(tile.rarityColor)
 
             anchors.top: parent.top
             anchors.right: parent.right
@@ -84,9 +83,7 @@ ContextMenuArea {
             width: lockRow.implicitWidth + 10
             height: lockRow.implicitHeight + 6
             radius: height / 2
-            // In a light palette the badge is laid on the page's ground and its tint deepened until it reads,
-            // as a pill is; on the dark ground it is the dark capsule.
-            color: Theme.light ? Qt.tint(Theme.background, Qt.alpha(tile.rarityColor, 0.13)) : Qt.rgba(0, 0, 0, 0.5)
+            color: Theme.palette.badgeGround(tile.rarityColor, 0.5)
 
             Row {
                 id: lockRow
@@ -115,14 +112,14 @@ ContextMenuArea {
             width: freeText.implicitWidth + 10
             height: freeText.implicitHeight + 6
             radius: height / 2
-            color: Theme.light ? Qt.tint(Theme.background, Qt.alpha(StandardColors.mint, 0.13)) : Qt.rgba(0, 0, 0, 0.45)
+            color: Theme.palette.badgeGround(StandardColors.mint, 0.45)
 
             OText {
                 id: freeText
 
                 anchors.centerIn: parent
                 text: "FREE"
-                color: Theme.light ? Theme.palette.readable(StandardColors.mint, 5) : StandardColors.mint
+                color: Theme.palette.badgeInk(StandardColors.mint)
                 font.pixelSize: 8
                 font.weight: Font.Black
                 font.letterSpacing: 0.6
