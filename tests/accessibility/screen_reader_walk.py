@@ -140,6 +140,8 @@ APPEAR_SECONDS = 60
 SETTLE_SECONDS = 40
 # The lines of an app's standard error printed with its screen's faults.
 STDERR_LINES = 40
+# The controls and headings of a failed screen's tree printed with its faults.
+TOLD_LINES = 80
 
 
 def launch(command, env, stderr_path):
@@ -458,6 +460,9 @@ def menu_faults(accessible, objects, switches, settle_seconds, walk_tree=walk, p
                 objects = settled_walk(accessible, settle_seconds, walk_tree) or objects
             if not found:
                 faults.append("no control %r to open the menu with" % wanted)
+                if window is not None:
+                    faults.append("in sight in the window at %s: %s" % (window, ", ".join(
+                        "%r" % name for _, role, name, _, _, _, _ in objects if role in CONTROLS)))
                 return faults
             before = {(role, name, box) for _, role, name, _, _, box, _ in objects}
             pointer.click(found[0])
@@ -541,6 +546,8 @@ def finish_screen(app, switches, settle_seconds, find_app=app_of, walk_tree=walk
             return [ending_of(app, "while its tree was walked")]
         if not settled:
             return ["the tree did not settle in %d s (%d objects at the last walk)" % (settle_within, len(objects))]
+        # What the judged tree held, for a failure's report.
+        app.walked = objects
         faults = faults_of(objects, switches) + player_faults(objects, switches)
         if pointer:
             faults += menu_faults(accessible, objects, switches, settle_seconds, walk_tree, pointer)
@@ -557,6 +564,12 @@ def finish_screen(app, switches, settle_seconds, find_app=app_of, walk_tree=walk
 def failure_report(name, faults, app):
     """The lines that tell of a screen's faults, then the end of what its app wrote on standard error."""
     lines = ["FAIL %s" % name] + ["    " + fault for fault in faults]
+    told = [(role, what, box) for _, role, what, _, _, box, _ in getattr(app, "walked", [])
+            if role in NAMED or role == pyatspi.ROLE_HEADING]
+    if told:
+        lines.append("    the tree it judged, %d controls and headings:" % len(told))
+        lines += ["    . %s %r at %s" % (pyatspi.Atspi.role_get_name(role), what, box)
+                  for role, what, box in told[:TOLD_LINES]]
     written = stderr_of(app)
     if written:
         lines.append("    the app's standard error, last %d lines:" % len(written))
@@ -589,24 +602,28 @@ def main():
 
     work = tempfile.mkdtemp(prefix="orvane-a11y-")
     standin, standin_env = start_standin(options.standin, os.path.join(work, "standin"))
-    displays = {}
+    displays = []
     passed = failed = 0
     try:
-        for idiom in SIZES:
-            displays[idiom] = start_display(SIZES[idiom])
         chosen = [(index, idiom, switches) for index, (idiom, switches) in enumerate(SCREENS)
                   if not options.only or set(options.only) & set(switches or [""])]
         # A few screens start at once and are walked one after the other, so their launches overlap.
         for first in range(0, len(chosen), options.together):
             batch = []
             for index, idiom, switches in chosen[first:first + options.together]:
+                # Each screen on a display of its own: on a shared one the windows lie over each other, and
+                # the pointer's clicks and the keyboard's focus would go to whichever window came up last.
+                server, display = start_display(SIZES[idiom])
+                displays.append(server)
                 env = dict(os.environ)
                 env.update(standin_env)
-                env["DISPLAY"] = displays[idiom][1]
-                batch.append((idiom, switches, displays[idiom][1], start_screen(options.app, env, idiom, switches,
-                                                            os.path.join(work, "profile-%d" % index))))
-            for idiom, switches, display, app in batch:
+                env["DISPLAY"] = display
+                batch.append((idiom, switches, server, display, start_screen(options.app, env, idiom, switches,
+                                                                    os.path.join(work, "profile-%d" % index))))
+            for idiom, switches, server, display, app in batch:
                 faults = finish_screen(app, switches, options.settle, pointer=Pointer(display))
+                server.terminate()
+                server.wait()
                 name = "%s %s" % (idiom, " ".join(switches) or "(root)")
                 if faults:
                     failed += 1
@@ -623,9 +640,10 @@ def main():
         if written:
             print("the stand-in's standard error, last %d lines:" % len(written))
             print("\n".join("    | " + line for line in written))
-        for server, _ in displays.values():
-            server.terminate()
-            server.wait()
+        for server in displays:
+            if server.poll() is None:
+                server.terminate()
+                server.wait()
         shutil.rmtree(work, ignore_errors=True)
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
