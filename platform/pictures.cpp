@@ -121,10 +121,13 @@ BoundedPicture::BoundedPicture(QByteArray bytes, qint64 mostPixels, PictureOrigi
     }
     QSize size = m_reader.size();
     m_gif = gifFacts(m_bytes);
-    // A GIF's decoder makes every frame the size of its screen, cutting frames that reach past it; a file
-    // that gives no screen is made as large as its frames reach.
-    if (m_gif)
-        size = m_gif->screen.isEmpty() ? size.expandedTo(m_gif->reach) : m_gif->screen;
+    // A GIF's decoder makes every frame the size of its screen, cutting frames that reach past it; a side
+    // that the screen does not give is as long as the frames reach on it.
+    if (m_gif) {
+        const QSize screen = m_gif->screen;
+        size = QSize(screen.width() > 0 ? screen.width() : std::max(size.width(), m_gif->reach.width()),
+                     screen.height() > 0 ? screen.height() : std::max(size.height(), m_gif->reach.height()));
+    }
     m_turned = m_reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     if (m_turned)
         size.transpose();

@@ -30,7 +30,8 @@ bool isGifFile(const QByteArray &file);
 
 // What a GIF's blocks say of it, read without decoding: its logical screen, how far its images reach on
 // it, and each image's delay in milliseconds as written (-1 for one that names none). Its decoder makes
-// every frame as large as the screen, whatever the frames' own size, or as the images reach without one.
+// every frame as large as the screen, whatever the frames' own size; a side the screen does not give is as
+// long as the images reach on it.
 struct GifFacts
 {
     QSize screen;
@@ -57,9 +58,9 @@ enum class PictureOrigin {
 QSize shrunkTo(QSize size, QSize box, Qt::AspectRatioMode mode);
 
 // One picture from elsewhere. Its size is read from its header when it is made: the size its decoder
-// makes, as shown after the picture's own quarter turn (for a GIF, its screen, or without one its images'
-// reach). A picture whose size passes `mostPixels`, or whose format its
-// origin does not allow, is refused before anything is decoded; one whose header tells no size is
+// makes, as shown after the picture's own quarter turn (for a GIF, its screen, each side it does not give
+// as long as its images reach). A picture whose size passes `mostPixels`, or whose format its origin does
+// not allow, is refused before anything is decoded; one whose header tells no size is
 // decoded within the allocation that the bound comes to, and refused when it turns out larger.
 class BoundedPicture
 {

@@ -244,7 +244,8 @@ TEST(ChatPictureReading, AHeaderThatPromisesMoreThanItsFramesIsReadFirstAndBound
         EXPECT_EQ(layout.shown, !over);
         // However tall the header says, the frame is at most 1.4 times its width.
         EXPECT_LE(layout.frame.height(), pictureWidth * tallestStill);
-        const QSize pixels = (layout.frame * 2).toSize();
+        // A picture far wider than tall is a sliver of a frame, asked for at least a pixel high.
+        const QSize pixels = (layout.frame * 2).toSize().expandedTo(QSize(1, 1));
         const DecodedPicture decoded = decodePicture(url, pixels);
         EXPECT_EQ(decoded.frames.isEmpty(), over);
         for (const QImage &frame : decoded.frames) {

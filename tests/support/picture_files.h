@@ -103,6 +103,8 @@ inline QList<PromisingPicture> promisingPictures()
          gifWithScreen({40, 30}, {40, 50718}),
          {40, 30}},
         {"a GIF without a screen, as large as its frame", gifWithScreen({0, 0}, {300, 200}), {300, 200}},
+        {"a 12552-wide GIF screen of no height, as tall as its frame", gifWithScreen({12552, 0}, {8, 6}), {12552, 6}},
+        {"a GIF screen of no width under a 40x50 frame, as wide as it", gifWithScreen({0, 30}, {40, 50}), {40, 30}},
         {"a well-formed 3000x20 GIF", gifWithScreen({3000, 20}, {3000, 20}), {3000, 20}},
         {"a 16000x16000 BMP header", bmpHeader(16000, 16000), {16000, 16000}},
     };
