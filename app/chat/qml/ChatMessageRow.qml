@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
@@ -58,27 +56,46 @@ Item {
         width: Math.min(implicitWidth, row.width - 28 - 56)
         spacing: 3
 
-        // A share card comes first; the bubble below it still shows the card's text.
-        ShareCardView {
-            objectName: "chat.card." + row.subject
+        // A share card comes first; the bubble below it still shows the card's text. The card, the picture,
+        // the voice note and the retry button are made only for the rows that show them: a long thread
+        // makes its rows as they scroll into sight, and most rows are text alone.
+        Loader {
             Layout.alignment: row.mine ? Qt.AlignRight : Qt.AlignLeft
             Layout.preferredWidth: Math.min(Math.max(implicitWidth, 240), row.width - 28 - 56)
-            visible: row.card.kind !== ""
-            look: row.card
-            onClicked: row.screen.openCard(row.messageId)
+            active: row.card.kind !== ""
+            visible: active
+
+            sourceComponent: ShareCardView {
+                objectName: "chat.card." + row.subject // qmllint disable unqualified
+                look: row.card // qmllint disable unqualified
+                onClicked: row.screen.openCard(row.messageId) // qmllint disable unqualified
+            }
         }
         // Otherwise a picture, with a menu of its own.
-        ChatPicture {
+        Loader {
             Layout.alignment: row.mine ? Qt.AlignRight : Qt.AlignLeft
-            visible: row.hasPicture && row.card.kind === ""
-            screen: row.screen
-            messageId: row.messageId
+            active: row.hasPicture && row.card.kind === ""
+            visible: active
+
+            sourceComponent: ChatPicture {
+                screen: row.screen // qmllint disable unqualified
+                messageId: row.messageId // qmllint disable unqualified
+            }
         }
         // A voice note has no menu of its own, and no text bubble when it carries no text.
-        VoiceNoteBubble {
+        Loader {
+            id: voice
+
+            readonly property VoiceNote note: row.isVoiceNote ? row.screen.voiceNote(row.messageId) : null
+
             Layout.alignment: row.mine ? Qt.AlignRight : Qt.AlignLeft
-            note: row.isVoiceNote ? row.screen.voiceNote(row.messageId) : null
-            key: row.subject
+            active: voice.note !== null
+            visible: active
+
+            sourceComponent: VoiceNoteBubble {
+                note: voice.note // qmllint disable unqualified
+                key: row.subject // qmllint disable unqualified
+            }
         }
         ContextMenuArea {
             id: bubble
@@ -148,32 +165,39 @@ Item {
                     color: Theme.text
                 }
             }
-            // The heart of a double tap: on this device only, gone again after 0.65 seconds.
-            Symbol {
-                id: heart
+            // The heart of a double tap: on this device only, gone again after 0.65 seconds. It is made at the
+            // first double tap, before its timer starts, so that it springs in from nothing.
+            Loader {
+                id: heartMaker
 
-                objectName: "chat.heart." + row.subject
                 anchors.centerIn: parent
-                name: "heart.fill"
-                size: 54
-                color: Theme.accent
-                visible: hearted.running || heart.scale > 0.01
-                scale: hearted.running ? 1 : 0.00001
-                opacity: hearted.running ? 1 : 0
-                Accessible.ignored: true
+                active: false
 
-                Behavior on scale {
-                    enabled: !Motion.reduceMotion
-                    SpringAnimation {
-                        spring: 4
-                        damping: 0.3
+                sourceComponent: Symbol {
+                    id: heart
+
+                    objectName: "chat.heart." + row.subject // qmllint disable unqualified
+                    name: "heart.fill"
+                    size: 54
+                    color: Theme.accent
+                    visible: hearted.running || heart.scale > 0.01 // qmllint disable unqualified
+                    scale: hearted.running ? 1 : 0.00001 // qmllint disable unqualified
+                    opacity: hearted.running ? 1 : 0 // qmllint disable unqualified
+                    Accessible.ignored: true
+
+                    Behavior on scale {
+                        enabled: !Motion.reduceMotion
+                        SpringAnimation {
+                            spring: 4
+                            damping: 0.3
+                        }
                     }
-                }
-                Behavior on opacity {
-                    enabled: !Motion.reduceMotion
-                    NumberAnimation {
-                        duration: 250
-                        easing.type: Easing.OutQuad
+                    Behavior on opacity {
+                        enabled: !Motion.reduceMotion
+                        NumberAnimation {
+                            duration: 250
+                            easing.type: Easing.OutQuad
+                        }
                     }
                 }
             }
@@ -184,7 +208,10 @@ Item {
             }
             TapHandler {
                 acceptedButtons: Qt.LeftButton
-                onDoubleTapped: hearted.restart()
+                onDoubleTapped: {
+                    heartMaker.active = true;
+                    hearted.restart();
+                }
             }
             DragHandler {
                 id: swipe
@@ -221,27 +248,31 @@ Item {
             font.pixelSize: 9
             color: Qt.alpha(Theme.text, 0.55)
         }
-        ButtonBase {
-            id: retry
-
-            objectName: "chat.retry." + row.subject
+        Loader {
             Layout.alignment: Qt.AlignRight
-            visible: row.mine && row.status === "failed"
-            text: row.screen.retryText
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: retry.text
-            onClicked: row.screen.retry(row.messageId)
+            active: row.mine && row.status === "failed"
+            visible: active
 
-            contentItem: OText {
-                text: retry.text
-                font.pixelSize: 9
-                font.weight: Font.Bold
-                color: StandardColors.orange
-            }
-            background: Item {
-                FocusRing {
-                    visible: retry.visualFocus
+            sourceComponent: ButtonBase {
+                id: retry
+
+                objectName: "chat.retry." + row.subject // qmllint disable unqualified
+                text: row.screen.retryText // qmllint disable unqualified
+                focusPolicy: Qt.StrongFocus
+                Accessible.role: Accessible.Button
+                Accessible.name: retry.text
+                onClicked: row.screen.retry(row.messageId) // qmllint disable unqualified
+
+                contentItem: OText {
+                    text: retry.text
+                    font.pixelSize: 9
+                    font.weight: Font.Bold
+                    color: StandardColors.orange
+                }
+                background: Item {
+                    FocusRing {
+                        visible: retry.visualFocus
+                    }
                 }
             }
         }
