@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Orvane.Kit
 
-// The big action of a screen: a white, full-width button with a symbol and a title.
+// The big action of a screen: a full-width button with a symbol and a title, in the palette's mark colour
+// (white on a dark ground, the text colour on a light one) with the page's ground as its ink.
 ButtonBase {
     id: button
 
@@ -25,7 +26,7 @@ ButtonBase {
 
     background: Rectangle {
         radius: 18
-        color: StandardColors.white
+        color: Theme.surfaceMark
         border.width: button.visualFocus ? 3 : 0
         border.color: Theme.accent
     }
@@ -39,11 +40,11 @@ ButtonBase {
             visible: button.symbol !== ""
             name: button.symbol
             size: 18
-            color: StandardColors.black
+            color: Theme.background
         }
         OText {
             text: button.text
-            color: StandardColors.black
+            color: Theme.background
             font.pixelSize: 16
             font.weight: Font.Black
         }
