@@ -1,5 +1,6 @@
 #include "focus_scroller.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -46,6 +47,10 @@ void FocusScroller::follow()
     if (!focused || !content || !content->isAncestorOf(focused))
         return;
     if (!m_flickable->isVisible())
+        return;
+    // A press that focuses a control lies on the control already: the page does not move under the pointer,
+    // which would carry the release to whatever has come under it.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
     const QRectF span = focused->mapRectToItem(content, QRectF(0, 0, focused->width(), focused->height()));
     // A list's offsets start at its origin, less the room before its first row, and its rows end the room

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the item with the keyboard focus in view inside a scrolling page: when Tab moves the focus to an
 // item above or below the part shown, the page scrolls just far enough to show it with a margin. Pointer
-// and touch scrolling are left alone. Every navigation page has one for its `flickable`.
+// and touch scrolling are left alone, and so is a control that a mouse press focuses. Every navigation
+// page has one for its `flickable`.
 
 #include <QObject>
 #include <QPointer>
