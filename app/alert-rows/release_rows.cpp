@@ -8,14 +8,14 @@ namespace orvane {
 
 namespace {
 
-AlertRow rowOf(const OrvaneRelease &release, const QDateTime &now)
+AlertRow rowOf(const OrvaneRelease &release, const QDateTime &now, const QTimeZone &zone)
 {
     AlertRow row;
     row.key
         = release.feedID.isEmpty() ? QStringLiteral("%1-%2").arg(release.animeID).arg(release.episode) : release.feedID;
     row.animeId = release.animeID;
     row.title = cleanTitle(release.title);
-    row.line = releaseRelativeTime(release.airedAt, now);
+    row.line = releaseRelativeTime(release.airedAt, now, zone);
     row.pill = QStringLiteral("EP %1").arg(release.episode);
     row.cover = release.cover.value_or(QUrl());
     row.flag = isNewSeries(release.title);
@@ -62,7 +62,7 @@ QList<AlertRow> releaseRows(const QList<OrvaneRelease> &items, ReleaseFilter fil
         const QString title = daySectionTitle(item.airedAt, now, zone);
         if (!sections.contains(title))
             order.append(title);
-        AlertRow row = rowOf(item, now);
+        AlertRow row = rowOf(item, now, zone);
         row.section = title;
         sections[title].append(row);
     }
@@ -81,8 +81,9 @@ QList<AlertRow> releaseRows(const QList<OrvaneRelease> &items, ReleaseFilter fil
 QList<AlertRow> releaseShelfRows(const QList<OrvaneRelease> &items, const QDateTime &now, int limit)
 {
     QList<AlertRow> rows;
+    const QTimeZone zone = QTimeZone::systemTimeZone();
     for (qsizetype i = 0; i < std::min<qsizetype>(items.size(), limit); ++i) {
-        AlertRow row = rowOf(items[i], now);
+        AlertRow row = rowOf(items[i], now, zone);
         row.accessibleName = QStringLiteral("%1, episode %2").arg(row.title).arg(items[i].episode);
         rows.append(row);
     }

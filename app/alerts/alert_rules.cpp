@@ -203,14 +203,14 @@ namespace {
 
 // Past a day, a time counts in the viewer's calendar days, as the day headings above it do: a release of
 // Monday night is two days ago on Wednesday morning, not "yesterday".
-qint64 calendarDaysBetween(const QDateTime &then, const QDateTime &now)
+qint64 calendarDaysBetween(const QDateTime &then, const QDateTime &now, const QTimeZone &zone)
 {
-    return then.toLocalTime().date().daysTo(now.toLocalTime().date());
+    return then.toTimeZone(zone).date().daysTo(now.toTimeZone(zone).date());
 }
 
 } // namespace
 
-QString releaseRelativeTime(const QDateTime &airedAt, const QDateTime &now)
+QString releaseRelativeTime(const QDateTime &airedAt, const QDateTime &now, const QTimeZone &zone)
 {
     const qint64 s = secondsBetween(airedAt, now);
     if (s < 60)
@@ -219,13 +219,13 @@ QString releaseRelativeTime(const QDateTime &airedAt, const QDateTime &now)
         return QStringLiteral("%1 min ago").arg(s / 60);
     if (s < 86400)
         return QStringLiteral("%1 h ago").arg(s / 3600);
-    const qint64 days = calendarDaysBetween(airedAt, now);
+    const qint64 days = calendarDaysBetween(airedAt, now, zone);
     if (days <= 1)
         return QStringLiteral("yesterday");
     return QStringLiteral("%1 days ago").arg(days);
 }
 
-QString dropRelativeTime(const QDateTime &at, const QDateTime &now)
+QString dropRelativeTime(const QDateTime &at, const QDateTime &now, const QTimeZone &zone)
 {
     const qint64 s = secondsBetween(at, now);
     if (s < 60)
@@ -234,7 +234,7 @@ QString dropRelativeTime(const QDateTime &at, const QDateTime &now)
         return QStringLiteral("%1m ago").arg(s / 60);
     if (s < 86400)
         return QStringLiteral("%1h ago").arg(s / 3600);
-    const qint64 days = calendarDaysBetween(at, now);
+    const qint64 days = calendarDaysBetween(at, now, zone);
     if (days <= 1)
         return QStringLiteral("yesterday");
     return QStringLiteral("%1d ago").arg(days);

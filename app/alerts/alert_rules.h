@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QTimeZone>
 
 namespace orvane {
 
@@ -55,8 +56,12 @@ QDateTime feedMoment(double ts);
 
 QString cleanTitle(const QString &title);
 bool isNewSeries(const QString &title);
-QString releaseRelativeTime(const QDateTime &airedAt, const QDateTime &now); // "12 min ago"
-QString dropRelativeTime(const QDateTime &at, const QDateTime &now);         // "12m ago"
+// "12 min ago", "yesterday", "3 days ago": days past a day are calendar days in `zone`. A list of rows
+// gives the zone it read once; looking the system's zone up for each row costs a file lookup each time.
+QString releaseRelativeTime(const QDateTime &airedAt, const QDateTime &now,
+                            const QTimeZone &zone = QTimeZone::systemTimeZone());
+QString dropRelativeTime(const QDateTime &at, const QDateTime &now,
+                         const QTimeZone &zone = QTimeZone::systemTimeZone()); // "12m ago"
 
 // The slots worth a reminder now: not muted, not more than 15 minutes past, less than 30 days ahead;
 // earliest first, the smaller anime id first at equal times; at most 48.

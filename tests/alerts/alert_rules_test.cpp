@@ -159,6 +159,13 @@ TEST(ReleaseDisplay, MarkersAndRelativeTimes)
     const QDateTime yesterdayBegan(wednesday.date().addDays(-1), QTime(0, 0));
     EXPECT_EQ(releaseRelativeTime(yesterdayBegan, wednesday), QStringLiteral("yesterday"));
     EXPECT_EQ(dropRelativeTime(yesterdayBegan.addSecs(-1), wednesday), QStringLiteral("2d ago"));
+    // The calendar days are the zone's that a list gives: 25 hours from 23:30 UTC are two days in UTC, and
+    // one day where it is already half past midnight.
+    const QDateTime lateAired(QDate(2026, 12, 28), QTime(23, 30), Qt::UTC);
+    const QDateTime laterNow = lateAired.addSecs(25 * 3600);
+    EXPECT_EQ(releaseRelativeTime(lateAired, laterNow, QTimeZone::utc()), QStringLiteral("2 days ago"));
+    EXPECT_EQ(releaseRelativeTime(lateAired, laterNow, QTimeZone(3600)), QStringLiteral("yesterday"));
+    EXPECT_EQ(dropRelativeTime(lateAired, laterNow, QTimeZone(3600)), QStringLiteral("yesterday"));
     EXPECT_EQ(feedMoment(1.7e12), feedMoment(1.7e9));
     // Exactly 10^12 is read as seconds (and held to the last real date), one more as milliseconds.
     EXPECT_GT(feedMoment(1e12), feedMoment(1e12 + 1));
