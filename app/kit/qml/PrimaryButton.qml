@@ -15,6 +15,7 @@ ButtonBase {
     Accessible.role: Accessible.Button
     Accessible.name: button.text
 
+    opacity: button.enabled ? 1 : 0.45
     scale: button.pressed ? 0.97 : 1
     Behavior on scale {
         enabled: !Motion.reduceMotion
