@@ -154,6 +154,23 @@ TEST_F(BootFlow, ATapEndsTheSplashAndTheRootAnswersAfterIt)
     EXPECT_EQ(done.count(), 1);
 }
 
+// The splash covers the backdrop whole, so a drifting backdrop is neither drawn nor moved under it; it shows
+// and drifts as soon as the splash ends, while the picture fades over it.
+TEST_F(BootFlow, TheBackdropIsLeftOutUnderTheSplashAndShowsAsItEnds)
+{
+    auto *backdrop = qobject_cast<OrvaneMesh *>(findItem(window->contentItem(), QStringLiteral("backdrop")));
+    ASSERT_TRUE(backdrop);
+    KitServices::palette->selectTheme(QStringLiteral("aurora"));
+    ASSERT_TRUE(backdrop->animated());
+    ASSERT_TRUE(KitServices::boot->showing());
+    EXPECT_FALSE(backdrop->isVisible());
+    EXPECT_FALSE(backdrop->ticking());
+    KitServices::boot->finish();
+    EXPECT_TRUE(backdrop->isVisible());
+    EXPECT_TRUE(backdrop->ticking());
+    skipPause(BootAnimation::fullHold);
+}
+
 // The shared components over the catalogue.
 class GalleryFlow : public Flow
 {

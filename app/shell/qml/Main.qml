@@ -19,11 +19,12 @@ Item {
 
     // The backdrop of every screen.
     // Under the opened player nothing of the roots is drawn: the backdrop stops and the root is left out of
-    // each frame, yet stays shown, so its pages do not count as left.
+    // each frame, yet stays shown, so its pages do not count as left. The splash covers the backdrop whole
+    // until it ends, so the backdrop is neither drawn nor moved under it; it shows as the splash fades.
     OrvaneMesh {
         objectName: "backdrop"
         anchors.fill: parent
-        visible: !PlayerPresenter.covering
+        visible: !PlayerPresenter.covering && !Boot.showing
         appearance: Theme
         motion: Motion
     }
