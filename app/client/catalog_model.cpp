@@ -42,6 +42,8 @@ namespace {
 
 std::optional<CatalogSnapshot> decodeSnapshotFile(const QString &snapshotPath)
 {
+    if (snapshotPath.isEmpty())
+        return std::nullopt;
     QFile file(snapshotPath);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -215,7 +217,7 @@ bool CatalogModel::writeSnapshotFiles(const QString &snapshotPath, const Catalog
 
 void CatalogModel::writeSnapshot()
 {
-    if (!m_updated)
+    if (!m_updated || m_snapshotPath.isEmpty())
         return;
     writeSnapshotFiles(m_snapshotPath,
                        {m_trending, m_seasonal, m_titles, *m_updated, m_metadataSource, m_backupMetadata});

@@ -72,7 +72,8 @@ public:
     static constexpr qsizetype earlyTitles = 50;
     static PendingSnapshot readSnapshot(const QString &snapshotPath, bool held = false);
 
-    // Restores the snapshot at `snapshotPath` synchronously.
+    // Restores the snapshot at `snapshotPath` synchronously. Without a path the catalogue lives in memory
+    // alone: it restores and writes nothing.
     CatalogModel(Services services, QString snapshotPath, QObject *parent = nullptr);
     // Takes in `pending`, read from `snapshotPath`: at once as far as it is decoded, else as it is, filling
     // the lists in then; a load waits for the whole first, so that the snapshot never covers fresher lists.

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QPromise>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <thread>
@@ -46,6 +47,22 @@ TEST_F(Catalog, LoadsTheLiveFeedAndTheHungarianCatalogueThenSavesThem)
     EXPECT_EQ(catalog->trending(), trending);
     EXPECT_EQ(catalog->titles(), titles);
     EXPECT_TRUE(catalog->savedData());
+}
+
+// A catalogue given no file to keep its snapshot in loads into memory alone: it neither reads nor writes a
+// file, not even one named after the snapshot's beginning in the working folder.
+TEST_F(Catalog, ACatalogueWithoutASnapshotFileLoadsIntoMemoryAndWritesNothing)
+{
+    waitForSettledAuth();
+    QTemporaryDir work;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    CatalogModel memory(CatalogModel::Services{*api, connectivity, clock, settings, *mediaTransfer}, QString());
+    await(memory.load({}));
+    QDir::setCurrent(previous);
+    EXPECT_FALSE(memory.titles().isEmpty());
+    EXPECT_TRUE(memory.snapshotPath().isEmpty());
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST_F(Catalog, ARefusedFeedFallsBackToTheSeasonQuery)
