@@ -1,6 +1,7 @@
 #include "mpv_player.h"
 
 #include "directories.h"
+#include "lifecycle.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -8,6 +9,7 @@
 #include <QSet>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QThreadPool>
 
 #include <mpv/client.h>
 
@@ -142,8 +144,15 @@ MpvPlayer::MpvPlayer(Output output, QObject *parent) : MediaPlayer(parent), m_ou
     // libmpv refuses to start unless numbers are read and written the C way.
     std::setlocale(LC_NUMERIC, "C");
     m_handle = std::shared_ptr<mpv_handle>(mpv_create(), [](mpv_handle *handle) {
-        if (handle)
-            mpv_terminate_destroy(handle);
+        if (!handle)
+            return;
+        mpv_terminate_destroy(handle);
+        // The player's read-ahead and decoded frames, freed by now, are some 90 MiB that the allocator would
+        // otherwise keep for the process. Giving them back takes 7 to 25 ms, which neither the render
+        // thread, where the handle often goes last, nor the main thread can spare; the shared pool waits for
+        // its threads before the process ends.
+        if (QThreadPool *pool = QThreadPool::globalInstance())
+            pool->start(&releaseFreedMemory);
     });
     if (!m_handle)
         qFatal("libmpv could not be created");

@@ -1,11 +1,13 @@
 // The libmpv player against the stand-in's media host over verified TLS: HLS and MP4 play and draw, an
 // untrusted certificate and http: segments and variants are refused at once, a chosen video track really
-// switches the variant, and segments refused in mid-stream end as an interruption rather than as the end.
+// switches the variant, segments refused in mid-stream end as an interruption rather than as the end, and a
+// player let go gives the process's freed memory back.
 
 #include "standin_media.h"
 #include "standin_process.h"
 #include "test_support.h"
 
+#include "platform/lifecycle.h"
 #include "platform/mpv_player.h"
 #include "platform/software_video.h"
 #include "platform/transfer.h"
@@ -13,19 +15,29 @@
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
+#define ORVANE_UNDER_ADDRESS_SANITIZER 1
 #include <sanitizer/lsan_interface.h>
 #define ORVANE_LEAKS_UNCHECKED_HERE const __lsan::ScopedDisabler glDriverKeepsItsOwn
 #endif
+#endif
+#ifndef ORVANE_UNDER_ADDRESS_SANITIZER
+#define ORVANE_UNDER_ADDRESS_SANITIZER 0
 #endif
 #ifndef ORVANE_LEAKS_UNCHECKED_HERE
 #define ORVANE_LEAKS_UNCHECKED_HERE
@@ -119,6 +131,42 @@ TEST(SoftwareGlRenderer, IsToldByTheDriversName)
     };
     for (const auto &[name, software] : cases)
         EXPECT_EQ(isSoftwareGlRenderer(name), software) << name;
+}
+
+// A player let go gives back to the system what the process has freed: its read-ahead and frames are
+// otherwise kept by the allocator. Here the allocator is told to keep whatever is freed, as it does on its own
+// once a player's large blocks have raised its thresholds.
+TEST(MpvPlayerMemory, WhatWasFreedGoesBackToTheSystemOnceThePlayerIsGone)
+{
+#if ORVANE_UNDER_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed in its own pools";
+#endif
+    // A first player loads libmpv's libraries, which stay.
+    {
+        MpvPlayer player(MpvPlayer::Output::None);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+
+    constexpr long long blocks = 2048;
+    constexpr long long blockBytes = 32 * 1024;
+    ASSERT_EQ(mallopt(M_TRIM_THRESHOLD, 1 << 30), 1);
+    const auto defaults = qScopeGuard([] { mallopt(M_TRIM_THRESHOLD, 128 * 1024); });
+    {
+        std::vector<std::unique_ptr<char[]>> freed;
+        for (int i = 0; i < blocks; ++i) {
+            freed.emplace_back(new char[blockBytes]);
+            std::memset(freed.back().get(), 1, blockBytes);
+        }
+    }
+    const long long before = residentMemoryKiB();
+
+    {
+        MpvPlayer player(MpvPlayer::Output::None);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+
+    const long long given = before - residentMemoryKiB();
+    EXPECT_GT(given, blocks * blockBytes / 1024 * 3 / 4) << "KiB given back: " << given;
 }
 
 // The surfaces' tests run once for each way of drawing: libmpv's software renderer into a texture, and its
