@@ -1,12 +1,15 @@
 // One poll of a conversation with 50 pictures (about 18 MB of inline Base64), from its reply in hand to the
 // rows brought up to date: the main thread's processor time, against the same reading and the same update
-// done on the main thread alone (budget 0.25 times, and at most one frame, 16 ms). The pictures are
-// decoded at the size shown once, before the polls; a poll that brings them again decodes none, and the
-// list is told of no new count, so it does not scroll. The same for the whole round, the request to a
-// stand-in over TLS included: the chat's own round, received and read on the client's receiving thread,
-// against the same round received and read on the main thread. Its figures are the main thread's processor
-// time (budget 0.25 times) and its longest stall, the longest gap between two ticks of a 1 ms timer there
-// (at most one frame, 16 ms). The heap after 100 polls against that after 10 (at most 1.1 times).
+// done on the main thread alone (budget 0.25 times, and at most one frame, 16 ms). Each reply differs from
+// the one before in its bytes and not in its messages, so that every poll reads it whole, as it reads any
+// reply that changed. The pictures are decoded at the size shown once, before the polls; a poll that
+// brings them again decodes none, and the list is told of no new count, so it does not scroll. The same for
+// the whole round, the request to a stand-in over TLS included: the chat's own round, received and read on
+// the client's receiving thread, against the same round received and read on the main thread. The stand-in
+// answers with the same bytes each round, which a round knows again without reading them. Its figures are
+// the main thread's processor time (budget 0.25 times) and its longest stall, the longest gap between two
+// ticks of a 1 ms timer there (at most one frame, 16 ms). The heap after 100 polls against that after 10
+// (at most 1.1 times).
 
 #include "budget.h"
 #include "no_keychain.h"
@@ -33,6 +36,8 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 #include <malloc.h>
 #include <time.h>
@@ -103,12 +108,21 @@ QByteArray conversationReply(const QString &picture)
     return QJsonDocument(QJsonObject{{"messages", messages}}).toJson(QJsonDocument::Compact);
 }
 
-// One conversation screen with a client that never reaches the network: the polls are handed their reply.
+// The same conversation with a field that the app does not read first: equal messages in other bytes.
+QByteArray resent(const QByteArray &reply)
+{
+    QByteArray again = reply;
+    again.insert(1, R"("resent":true,)");
+    return again;
+}
+
+// One conversation screen with a client that never reaches the network: the polls are handed their reply,
+// and the one after it sent again, by turns.
 class PollScene
 {
 public:
     explicit PollScene(const QByteArray &reply, QUrl base = QUrl(QStringLiteral("https://127.0.0.1:9/")))
-        : m_reply(reply),
+        : m_replies{reply, resent(reply)},
           m_api(base, QUrl(QStringLiteral("https://127.0.0.1:9/graphql")),
                 APIClient::Services{m_transfer, m_keychain, m_connectivity, SystemClock::instance(), m_library})
     {
@@ -148,13 +162,14 @@ public:
     // The chat's own poll from its reply: read on a worker, applied here. The main thread's processor time.
     double poll()
     {
-        return run([this](std::stop_token stop) { return m_screen->takeReply(m_reply, stop); });
+        return run([this](std::stop_token stop) { return m_screen->takeReply(nextReply(), stop); });
     }
     // The same reading and update, all on the main thread.
     double pollOnMainThread()
     {
         const double before = threadSeconds();
-        m_screen->applyPoll(ChatScreen::readPoll(m_reply, m_screen->messages(), m_screen->pictures()->urls()));
+        m_screen->applyPoll(ChatScreen::readPoll(nextReply(), m_screen->messages(), m_screen->pictures()->urls(),
+                                                 m_screen->shownReply()));
         return threadSeconds() - before;
     }
 
@@ -209,7 +224,8 @@ public:
     {
         return timed([this](std::stop_token stop) -> QCoro::Task<> {
             const QByteArray body = co_await social::fetchMessagesBody(m_api, QStringLiteral("mira"), stop);
-            m_screen->applyPoll(ChatScreen::readPoll(body, m_screen->messages(), m_screen->pictures()->urls()));
+            m_screen->applyPoll(
+                ChatScreen::readPoll(body, m_screen->messages(), m_screen->pictures()->urls(), m_screen->shownReply()));
         });
     }
 
@@ -219,7 +235,10 @@ private:
         QObject::connect(m_screen.get(), &ChatScreen::messagesChanged, [this] { ++m_scrolls; });
     }
 
-    QByteArray m_reply;
+    const QByteArray &nextReply() { return m_replies[m_polls++ % 2]; }
+
+    std::array<QByteArray, 2> m_replies;
+    int m_polls = 0;
     Settings m_settings{QString()};
     Transfer m_transfer;
     NoKeychain m_keychain;

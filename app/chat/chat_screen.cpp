@@ -192,10 +192,22 @@ QCoro::Task<> ChatScreen::load(std::stop_token stop)
     }
 }
 
-ChatScreen::PollReading ChatScreen::readPoll(const QByteArray &reply, const QList<ChatMessage> &shown,
-                                             const ChatPictureStore::Urls &known)
+ChatScreen::ReplyDigest ChatScreen::ReplyDigest::of(const QByteArray &reply)
 {
-    PollReading reading{social::parseMessages(reply), {}};
+    return {reply.size(), qHash(QByteArrayView(reply), QHashSeed::globalSeed())};
+}
+
+ChatScreen::PollReading ChatScreen::readPoll(const QByteArray &reply, const QList<ChatMessage> &shown,
+                                             const ChatPictureStore::Urls &known, const ReplyDigest &read)
+{
+    // A conversation left open polls the same reply every few seconds: megabytes, with its pictures.
+    PollReading reading;
+    reading.digest = ReplyDigest::of(reply);
+    if (reading.digest == read) {
+        reading.unchanged = true;
+        return reading;
+    }
+    reading.messages = social::parseMessages(reply);
     QHash<qint64, qsizetype> held;
     held.reserve(shown.size());
     for (qsizetype i = 0; i < shown.size(); ++i)
@@ -211,20 +223,27 @@ ChatScreen::PollReading ChatScreen::readPoll(const QByteArray &reply, const QLis
 
 void ChatScreen::applyPoll(PollReading reading)
 {
+    if (reading.unchanged) {
+        // The conversation as shown; only the headers' names turn with the day.
+        if (m_rowsDay != m_clock.now().toTimeZone(QTimeZone::systemTimeZone()).date())
+            refreshRows();
+        return;
+    }
     // The pending ones as they are now: a send started during the request is kept too.
     for (const ChatMessage &message : std::as_const(m_messages)) {
         if (message.id < 0)
             reading.messages.append(message);
     }
     setMessages(std::move(reading.messages), reading.layouts);
+    m_shownReply = reading.digest;
 }
 
 QCoro::Task<> ChatScreen::takeReply(QByteArray reply, std::stop_token stop)
 {
     // A conversation with pictures is megabytes of JSON: it is read, compared with what is shown and its new
     // pictures laid out on a worker, so that the window keeps drawing.
-    applyPoll(co_await onWorkerThread([reply = std::move(reply), shown = m_messages,
-                                       known = m_pictures.urls()] { return readPoll(reply, shown, known); },
+    applyPoll(co_await onWorkerThread([reply = std::move(reply), shown = m_messages, known = m_pictures.urls(),
+                                       read = m_shownReply] { return readPoll(reply, shown, known, read); },
                                       stop));
 }
 
@@ -234,8 +253,8 @@ QCoro::Task<> ChatScreen::receivePoll(std::stop_token stop)
     // off the main thread, which only shows the result.
     applyPoll(co_await social::fetchMessagesOffMainThread(
         m_api, m_username,
-        [shown = m_messages, known = m_pictures.urls()](const QByteArray &reply) {
-            return readPoll(reply, shown, known);
+        [shown = m_messages, known = m_pictures.urls(), read = m_shownReply](const QByteArray &reply) {
+            return readPoll(reply, shown, known, read);
         },
         stop));
 }
@@ -549,6 +568,7 @@ void ChatScreen::setMessages(QList<ChatMessage> messages, const ChatPictureStore
     const bool countChanged = messages.size() != m_messages.size();
     const bool wasStart = startOfConversation();
     m_messages = std::move(messages);
+    m_shownReply = {};
     m_pictures.keep(m_messages, layouts);
     // A bubble goes with its message; QML may still hold it until its row is gone.
     for (auto it = m_voiceNotes.begin(); it != m_voiceNotes.end();) {
@@ -567,6 +587,7 @@ void ChatScreen::setMessages(QList<ChatMessage> messages, const ChatPictureStore
 void ChatScreen::refreshRows()
 {
     const QDateTime now = m_clock.now();
+    m_rowsDay = now.toTimeZone(QTimeZone::systemTimeZone()).date();
     m_rows.setItems(chat::rows(chat::matching(m_messages, m_search), now, QTimeZone::systemTimeZone(), QLocale()));
 }
 

@@ -211,18 +211,33 @@ public:
     }
     static constexpr qreal swipeDistance = 60;
 
+    // A reply as the poll knows it again: its length and a hash of its bytes. None for no reply.
+    struct ReplyDigest
+    {
+        qsizetype size = -1;
+        size_t hash = 0;
+
+        static ReplyDigest of(const QByteArray &reply);
+        friend bool operator==(const ReplyDigest &, const ReplyDigest &) = default;
+    };
     // A poll's reply as the conversation reads it: its messages, those that come back unchanged being the
     // ones already held (whose texts the rows then compare at no cost), and the layouts of its new pictures.
-    // Safe on any thread. Throws what the readers of a reply throw.
+    // A reply byte for byte the one `read`, which the shown messages came from, is not read again: the
+    // reading says it is unchanged and holds no messages. Safe on any thread. Throws what the readers of a
+    // reply throw.
     struct PollReading
     {
         QList<ChatMessage> messages;
         ChatPictureStore::Layouts layouts;
+        ReplyDigest digest;
+        bool unchanged = false;
     };
     static PollReading readPoll(const QByteArray &reply, const QList<ChatMessage> &shown,
-                                const ChatPictureStore::Urls &known);
+                                const ChatPictureStore::Urls &known, const ReplyDigest &read);
     // Shows a poll's messages, with the pending ones after them.
     void applyPoll(PollReading reading);
+    // The reply the shown messages were read from; none once a send, retry or delete has changed them.
+    ReplyDigest shownReply() const { return m_shownReply; }
     // The main thread's part of a poll once its reply is in: read on a worker, then shown.
     QCoro::Task<> takeReply(QByteArray reply, std::stop_token stop);
     // One round of the poll: the reply received and read off the main thread, then shown.
@@ -269,7 +284,10 @@ private:
     std::function<void(const QImage &)> m_copyImage;
     QString m_username;
     QList<ChatMessage> m_messages;
+    ReplyDigest m_shownReply;
     ChatRowsModel m_rows;
+    // The day the rows' headers were named on ("TODAY", "YESTERDAY").
+    QDate m_rowsDay;
     MenuModel m_menu;
     ChatPictureStore m_pictures;
     ChatSharing m_sharing;

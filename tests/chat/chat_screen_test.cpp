@@ -487,3 +487,35 @@ TEST_F(ChatScreenTest, APollReplyReadOffTheMainThreadFailsAsAnyReplyWouldAndKeep
         EXPECT_EQ(texts(), shown);
     }
 }
+
+TEST_F(ChatScreenTest, AReplyTheSameByteForByteIsNotReadAgainAndTheHeadersStillTurnWithTheDay)
+{
+    // Only the bytes are compared: a reply that would not even parse is taken as the one shown.
+    const QByteArray unreadable("{\"messages\": [");
+    const ChatScreen::ReplyDigest digest = ChatScreen::ReplyDigest::of(unreadable);
+    EXPECT_TRUE(ChatScreen::readPoll(unreadable, {}, {}, digest).unchanged);
+    EXPECT_THROW(ChatScreen::readPoll(unreadable, {}, {}, ChatScreen::ReplyDigest::of("{}")), Failure);
+    EXPECT_THROW(ChatScreen::readPoll(unreadable, {}, {}, {}), Failure);
+
+    showAndLoad();
+    const ChatScreen::ReplyDigest shown = screen->shownReply();
+    EXPECT_NE(shown, ChatScreen::ReplyDigest{});
+    const QString today = screen->rows()->at(0).dayLabel;
+    ASSERT_EQ(today, "TODAY");
+
+    // A day later the service sends the same conversation: the header is renamed all the same.
+    const qsizetype polls = logged("/api/messages");
+    clock.advance(std::chrono::hours(24));
+    ASSERT_TRUE(waitUntil([&] { return logged("/api/messages") == polls + 1 && !screen->loading(); }));
+    ASSERT_TRUE(waitUntil([&] { return screen->rows()->at(0).dayLabel == "YESTERDAY"; }));
+    EXPECT_EQ(screen->shownReply(), shown);
+    EXPECT_EQ(texts(), (QStringList{"hi there", "hello mira"}));
+
+    // A send changes what is shown, so the reply after it is read again whatever its bytes.
+    screen->setDraft("still here");
+    screen->send();
+    EXPECT_EQ(screen->shownReply(), ChatScreen::ReplyDigest{});
+    ASSERT_TRUE(waitUntil([&] { return texts().size() == 3 && deliveries().last() == ChatMessage::Delivery::Sent; }));
+    EXPECT_NE(screen->shownReply(), ChatScreen::ReplyDigest{});
+    EXPECT_NE(screen->shownReply(), shown);
+}
