@@ -543,6 +543,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     connect(m_player.get(), &PlayerPresenter::screenChanged, m_windowCover.get(), followCovers);
     connect(m_whatsNew->cover(), &PresentationModel::presentedChanged, m_windowCover.get(), followCovers);
     m_boot = std::make_unique<BootAnimation>(m_options.bootAnimation, clock);
+    m_windowLook = std::make_unique<WindowLook>(*m_palette, *m_player, *m_boot);
     // The splash covers the root until well after the first frame, which then need not wait for the root.
     if (m_boot->showing() && m_windowFile == appContentFile)
         m_layoutChooser->holdRootUntilDrawn();
@@ -659,7 +660,8 @@ void CompositionRoot::start()
         .designer = DesignerInstall(*m_studio, *m_settings, *m_credits, *m_presets, *m_api),
         .appearance = AppearanceInstall(*m_appearanceScreen),
         .playerOptions = PlayerOptionsInstall(*m_playerSettings, m_optionsPreview.get()),
-        .shell = ShellInstall(*m_catalog, *m_api, *m_links, *m_linkedDetail, *m_phoneRoot, *m_shell, *m_layoutChooser),
+        .shell = ShellInstall(*m_catalog, *m_api, *m_links, *m_linkedDetail, *m_phoneRoot, *m_shell, *m_layoutChooser,
+                              *m_windowLook),
         .player = PlayerInstall(*m_player),
         .downloadScreens = DownloadScreensInstall(
             *m_catalog, *m_downloads,

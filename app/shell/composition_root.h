@@ -31,6 +31,7 @@ class APIClient;
 class AppearanceScreenModel;
 class AppIconStore;
 class BootAnimation;
+class WindowLook;
 class BrowseCatalog;
 class DesktopAppearance;
 class LayoutPreferences;
@@ -257,6 +258,7 @@ private:
     std::unique_ptr<LayoutChooser> m_layoutChooser;
     std::unique_ptr<WindowPlacement> m_placement;
     std::unique_ptr<BootAnimation> m_boot;
+    std::unique_ptr<WindowLook> m_windowLook;
     // What the command line asked for.
     const LaunchOptions m_options;
     QPointer<QQmlApplicationEngine> m_engine;

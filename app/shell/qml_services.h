@@ -9,6 +9,7 @@
 #include "app/shell/linked_detail_sheet.h"
 #include "app/shell/phone_root.h"
 #include "app/shell/shell_model.h"
+#include "app/shell/window_look.h"
 #include "platform/module_install.h"
 
 #include <QQmlEngine>
@@ -26,13 +27,14 @@ struct QmlServices
     static inline InstalledPointer<PhoneRootModel, ShellInstall> phoneRoot{"QmlServices::phoneRoot"};
     static inline InstalledPointer<ShellModel, ShellInstall> shell{"QmlServices::shell"};
     static inline InstalledPointer<LayoutChooser, ShellInstall> layout{"QmlServices::layout"};
+    static inline InstalledPointer<WindowLook, ShellInstall> look{"QmlServices::look"};
 };
 
 // Puts the shell's services in place for QML, and takes them away when it goes.
 struct ShellInstall : ModuleInstall<ShellInstall>
 {
     ShellInstall(CatalogModel &catalog, APIClient &api, LinkRouter &links, LinkedDetailSheet &linkedDetail,
-                 PhoneRootModel &phoneRoot, ShellModel &shell, LayoutChooser &layout)
+                 PhoneRootModel &phoneRoot, ShellModel &shell, LayoutChooser &layout, WindowLook &look)
         : ModuleInstall("ShellInstall")
     {
         QmlServices::catalog.set(&catalog);
@@ -42,6 +44,7 @@ struct ShellInstall : ModuleInstall<ShellInstall>
         QmlServices::phoneRoot.set(&phoneRoot);
         QmlServices::shell.set(&shell);
         QmlServices::layout.set(&layout);
+        QmlServices::look.set(&look);
     }
     ~ShellInstall()
     {
@@ -52,6 +55,7 @@ struct ShellInstall : ModuleInstall<ShellInstall>
         QmlServices::phoneRoot.clear();
         QmlServices::shell.clear();
         QmlServices::layout.clear();
+        QmlServices::look.clear();
     }
 };
 
@@ -149,6 +153,16 @@ public:
     {
         return installedSingleton(QmlServices::layout, engine);
     }
+};
+
+struct WindowLookSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(orvane::WindowLook)
+    QML_NAMED_ELEMENT(WindowLook)
+    QML_SINGLETON
+public:
+    static WindowLook *create(QQmlEngine *, QJSEngine *engine) { return installedSingleton(QmlServices::look, engine); }
 };
 
 struct SectionListModelForeign

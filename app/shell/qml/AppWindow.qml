@@ -1,6 +1,4 @@
 import QtQuick
-import Orvane.Kit
-import Orvane.Player
 import Orvane.Shell
 
 // The app's one window, around its content made just before it (Main.qml).
@@ -13,8 +11,7 @@ Window {
     height: RootLayout.preferredHeight
     // The composition root shows it once it has placed it where the last launch left it.
     visible: false
-    // Black under the opened player, which then draws nothing else under it: the picture's bars.
-    color: PlayerPresenter.covering ? "black" : Theme.background
+    color: WindowLook.color
     title: "Orvane"
 
     // Ctrl+Q quits from anywhere in the app, as on every desktop.

@@ -17,14 +17,13 @@ Item {
     width: RootLayout.preferredWidth
     height: RootLayout.preferredHeight
 
-    // The backdrop of every screen.
-    // Under the opened player nothing of the roots is drawn: the backdrop stops and the root is left out of
-    // each frame, yet stays shown, so its pages do not count as left. The splash covers the backdrop whole
-    // until it ends, so the backdrop is neither drawn nor moved under it; it shows as the splash fades.
+    // The backdrop of every screen, neither drawn nor moved where nothing of it shows.
+    // Under the opened player nothing of the roots is drawn either: the root is left out of each frame, yet
+    // stays shown, so its pages do not count as left.
     OrvaneMesh {
         objectName: "backdrop"
         anchors.fill: parent
-        visible: !PlayerPresenter.covering && !Boot.showing
+        visible: WindowLook.backdropShown
         appearance: Theme
         motion: Motion
     }

@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Window
-import Orvane.Kit
 import Orvane.Navigation
 import Orvane.Player
 import Orvane.AlertScreens
+import Orvane.Shell
 
 // One screen of the app alone in a window, by the name the navigator knows it by ("--screen=Settings"),
 // for screenshots and flows. The layers a screen raises come over it as they do in the app's window.
@@ -15,8 +15,7 @@ Window {
     width: Screen.desktopAvailableWidth
     height: Screen.desktopAvailableHeight
     visible: true
-    // Black under the opened player, which then draws nothing else under it: the picture's bars.
-    color: PlayerPresenter.covering ? "black" : Theme.background
+    color: WindowLook.color
     title: "Orvane"
 
     // Under the opened player the screen is left out of each frame, yet stays shown, as the app's roots are.
