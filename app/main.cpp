@@ -44,10 +44,11 @@ int main(int argc, char *argv[])
     // The desktop's timer starts the same program without a window for the background check.
     if (orvane::isBackgroundCheckLaunch(argc, argv))
         return orvane::runBackgroundCheck(argc, argv);
-    // The desktop's font configuration is read, and the stored catalogue read and decoded, on threads of
-    // their own while the display and the engine are set up.
+    // The desktop's font configuration is read, and the stored catalogue and the settings read and decoded,
+    // on threads of their own while the display and the engine are set up.
     const std::jthread systemFonts(orvane::readSystemFontConfiguration);
     auto storedCatalogue = orvane::CompositionRoot::readStoredCatalogue();
+    auto storedSettings = orvane::CompositionRoot::readStoredSettings();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("orvane"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
@@ -60,7 +61,7 @@ int main(int argc, char *argv[])
     auto engine = std::make_unique<QQmlApplicationEngine>();
     // A second launch hands its links to the running app and ends here.
     auto launch = orvane::CompositionRoot::launch(QGuiApplication::arguments(), *engine, std::move(storedCatalogue),
-                                                  nullptr, std::move(graphicsDriver));
+                                                  nullptr, std::move(graphicsDriver), std::move(storedSettings));
     if (!launch.root)
         return launch.exitCode;
     orvane::quitOnTerminationSignals();

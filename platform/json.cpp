@@ -18,6 +18,79 @@ std::optional<QJsonValue> parse(const QByteArray &bytes)
     return QJsonValue(document.array());
 }
 
+namespace {
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Where the value that starts at `from` ends: the first comma or closing bracket outside a string and
+// outside any array or object it opens; -1 when the text ends first. The value itself is checked by the
+// parser afterwards.
+qsizetype valueEnd(const QByteArray &bytes, qsizetype from)
+{
+    qsizetype depth = 0;
+    bool inText = false;
+    for (qsizetype i = from; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ']' || c == '}') {
+            if (depth == 0)
+                return c == ']' ? i : -1;
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+ArrayRead readArrayElements(const QByteArray &bytes, const std::function<bool(const QJsonValue &)> &take)
+{
+    qsizetype at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const auto skipSpace = [&] {
+        while (at < bytes.size() && isJsonSpace(bytes[at]))
+            ++at;
+    };
+    skipSpace();
+    if (at == bytes.size() || bytes[at] != '[')
+        return ArrayRead::Broken;
+    ++at;
+    skipSpace();
+    if (at < bytes.size() && bytes[at] == ']')
+        return ArrayRead::Whole;
+    while (true) {
+        const qsizetype end = valueEnd(bytes, at);
+        if (end < 0)
+            return ArrayRead::Broken;
+        // The element alone, in an array of its own: the same nesting as in the whole.
+        QByteArray alone;
+        alone.reserve(end - at + 2);
+        alone.append('[').append(QByteArrayView(bytes).sliced(at, end - at)).append(']');
+        QJsonParseError error{};
+        const QJsonDocument element = QJsonDocument::fromJson(alone, &error);
+        if (error.error != QJsonParseError::NoError || element.array().size() != 1)
+            return ArrayRead::Broken;
+        const bool more = take(element.array().first());
+        if (bytes[end] == ']')
+            return ArrayRead::Whole;
+        if (!more)
+            return ArrayRead::Stopped;
+        at = end + 1;
+    }
+}
+
 std::optional<QJsonObject> parseObject(const QByteArray &bytes)
 {
     const auto value = parse(bytes);

@@ -11,6 +11,7 @@
 #include <QJsonValue>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -21,6 +22,14 @@ namespace orvane::json {
 std::optional<QJsonValue> parse(const QByteArray &bytes);
 // The same, when the top level must be an object.
 std::optional<QJsonObject> parseObject(const QByteArray &bytes);
+
+// Reads the elements of a top-level JSON array in order, handing each to `take` until it returns false or
+// the array ends; what follows the last element taken is never parsed, so that a long stored list read only
+// as far as its start costs that start alone. Broken when the text up to there is not the start of an array
+// of JSON values (the elements already taken stay taken); Stopped when `take` ended the read before the
+// array's end.
+enum class ArrayRead { Whole, Stopped, Broken };
+ArrayRead readArrayElements(const QByteArray &bytes, const std::function<bool(const QJsonValue &)> &take);
 
 // Lenient readers.
 std::optional<QString> text(const QJsonObject &object, QStringView key);

@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <QCborMap>
 #include <QCborValue>
 #include <QCoreApplication>
 #include <QDir>
@@ -8,9 +9,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QPromise>
 #include <QSaveFile>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <memory>
 
 namespace orvane {
 
@@ -42,18 +46,20 @@ QJsonValue encodeValue(const Settings::Value &value)
         value);
 }
 
-// A JSON text as UTF-8, without the UTF-16 copy that QJsonValue::toString makes: a stored data value runs to
-// megabytes of Base64. Its CBOR form is the text as the document holds it, after a header of one to nine
-// bytes that gives its length.
-QByteArray utf8Text(const QJsonValue &value)
+// The text of an entry's one member as UTF-8, without the UTF-16 copy that QJsonValue::toString makes: a
+// stored data value runs to megabytes of Base64. The entry's CBOR map shares the parsed document's storage,
+// where a string of ASCII is held as its bytes (a lone QJsonValue would be converted through QString on the
+// way), and the member's CBOR form is those bytes after a header of one to nine bytes that gives their length.
+QByteArray utf8Text(const QJsonObject &entry)
 {
-    QByteArray cbor = QCborValue::fromJsonValue(value).toCbor();
+    const QCborMap map = QCborMap::fromJsonObject(entry);
+    QByteArray cbor = map.isEmpty() ? QByteArray() : map.constBegin().value().toCbor();
     constexpr quint8 textMajorType = 3;
     const quint8 first = cbor.isEmpty() ? 0 : quint8(cbor.front());
     const quint8 lengthInfo = first & 0x1f;
     // A length under 24 is in the first byte; 24 to 27 say that one, two, four or eight bytes follow.
     if (first >> 5 != textMajorType || lengthInfo > 27)
-        return value.toString().toUtf8();
+        return entry.begin().value().toString().toUtf8();
     const qsizetype header = lengthInfo < 24 ? 1 : 1 + (qsizetype(1) << (lengthInfo - 24));
     return std::move(cbor.remove(0, header));
 }
@@ -78,7 +84,7 @@ std::optional<Settings::Value> decodeValue(const QJsonObject &entry)
         return v.toString();
     if (tag == u"data" && v.isString()) {
         // Decoded in place: the Base64 is read once and held once.
-        auto decoded = QByteArray::fromBase64Encoding(utf8Text(v), QByteArray::AbortOnBase64DecodingErrors);
+        auto decoded = QByteArray::fromBase64Encoding(utf8Text(entry), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             return std::nullopt;
         decoded.decoded.squeeze();
@@ -111,14 +117,16 @@ std::optional<T> get(const QHash<QString, Settings::Value> &values, const QStrin
 
 } // namespace
 
-Settings::Settings(QString filePath, QObject *parent) : QObject(parent), m_path(std::move(filePath))
+Settings::Settings(QString filePath, QObject *parent) : Settings(QtFuture::makeReadyFuture(read(filePath)), parent) {}
+
+Settings::Settings(QFuture<Stored> stored, QObject *parent) : QObject(parent)
 {
     m_writeTimer.setSingleShot(true);
     m_writeTimer.setInterval(coalesceMilliseconds);
     connect(&m_writeTimer, &QTimer::timeout, this, &Settings::flush);
     if (auto *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &Settings::flush);
-    load();
+    take(stored.result());
 }
 
 Settings::~Settings()
@@ -126,39 +134,65 @@ Settings::~Settings()
     flush();
 }
 
-void Settings::load()
+QFuture<Settings::Stored> Settings::readAhead(const QString &filePath)
 {
-    if (m_path.isEmpty())
-        return;
-    QFile file(m_path);
+    auto promise = std::make_shared<QPromise<Stored>>();
+    QFuture<Stored> future = promise->future();
+    promise->start();
+    // The shared pool waits for its threads before the process ends.
+    QThreadPool::globalInstance()->start([promise, filePath] {
+        promise->addResult(read(filePath));
+        promise->finish();
+    });
+    return future;
+}
+
+Settings::Stored Settings::read(const QString &filePath)
+{
+    Stored stored{filePath, {}, true};
+    if (filePath.isEmpty())
+        return stored;
+    QFile file(filePath);
     if (!file.exists())
-        return;
+        return stored;
     QJsonParseError error{};
     QJsonDocument document;
     if (file.open(QIODevice::ReadOnly))
         document = QJsonDocument::fromJson(file.readAll(), &error);
     const QJsonObject root = document.object();
-    const bool readable = file.error() == QFileDevice::NoError && error.error == QJsonParseError::NoError
+    stored.readable = file.error() == QFileDevice::NoError && error.error == QJsonParseError::NoError
         && document.isObject() && root.value(u"version").toInt() == fileVersion && root.value(u"values").isObject();
-    file.close();
-    if (!readable) {
-        // Keep the user's file for inspection and start afresh beside it.
-        m_setAside = m_path + QStringLiteral(".unreadable-")
-            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmss"));
-        if (!QFile::rename(m_path, m_setAside))
-            m_setAside.clear();
-        qCWarning(lcSettings) << "settings file could not be read; set aside as" << m_setAside;
-        if (m_setAside.isEmpty())
-            m_path.clear(); // never overwrite what we could not read
-        return;
-    }
+    if (!stored.readable)
+        return stored;
     const QJsonObject values = root.value(u"values").toObject();
     for (auto it = values.begin(); it != values.end(); ++it) {
         if (auto value = decodeValue(it.value().toObject()))
-            m_values.insert(it.key(), std::move(*value));
+            stored.values.insert(it.key(), std::move(*value));
         else
             qCWarning(lcSettings) << "ignored a stored value of unknown form under" << it.key();
     }
+    return stored;
+}
+
+std::optional<QByteArray> Settings::Stored::data(const QString &key) const
+{
+    return get<QByteArray>(values, key);
+}
+
+void Settings::take(Stored stored)
+{
+    m_path = std::move(stored.path);
+    m_values = std::move(stored.values);
+    if (stored.readable)
+        return;
+    // Keep the user's file for inspection and start afresh beside it.
+    m_setAside = m_path + QStringLiteral(".unreadable-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmss"));
+    if (!QFile::rename(m_path, m_setAside))
+        m_setAside.clear();
+    qCWarning(lcSettings) << "settings file could not be read; set aside as" << m_setAside;
+    if (m_setAside.isEmpty())
+        m_path.clear(); // never overwrite what we could not read
 }
 
 std::optional<bool> Settings::flag(const QString &key) const

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFuture>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -24,9 +25,21 @@ class Settings : public QObject
 public:
     using Value = std::variant<bool, qint64, double, QString, QByteArray, QDateTime, QJsonArray, QJsonObject>;
 
+    // What a settings file held when it was read: its values, or that it could not be read as settings.
+    struct Stored
+    {
+        QString path;
+        QHash<QString, Value> values;
+        bool readable = true;
+
+        std::optional<QByteArray> data(const QString &key) const;
+    };
+
     // Reads `filePath` at once. A file that cannot be read as settings is renamed aside, never overwritten,
     // and the store starts empty. An empty path keeps everything in memory (for tests).
     explicit Settings(QString filePath, QObject *parent = nullptr);
+    // Takes the file as readAhead() read it, once that read is done.
+    explicit Settings(QFuture<Stored> stored, QObject *parent = nullptr);
     ~Settings() override;
 
     std::optional<bool> flag(const QString &key) const;
@@ -67,13 +80,18 @@ public:
 
     static constexpr int coalesceMilliseconds = 400;
 
+    // Reads and decodes `filePath` on the shared pool, for a process that has other work to do before it
+    // needs its settings. Nothing is written or moved until a Settings takes the result.
+    static QFuture<Stored> readAhead(const QString &filePath);
+
 signals:
     void changed(const QString &key);
 
 private:
     void set(const QString &key, Value value);
     void scheduleWrite();
-    void load();
+    static Stored read(const QString &filePath);
+    void take(Stored stored);
     // Writes the document as its compact JSON, a value at a time; false when the device refused a write.
     bool serialise(QIODevice &out) const;
 

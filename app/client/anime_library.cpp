@@ -11,8 +11,44 @@
 
 namespace orvane {
 
+AnimeLibrary::StoredHistory AnimeLibrary::readHistory(const std::optional<QByteArray> &stored)
+{
+    StoredHistory read;
+    if (!stored)
+        return read;
+    try {
+        // What the history holds whatever was stored: the first record of each title, at most historyLimit
+        // of them. A longer list (written by hand, say) is read only that far, and stored again as read:
+        // every write of the settings writes every stored value again.
+        QSet<qint64> titles;
+        const json::ArrayRead reading = json::readArrayElements(*stored, [&](const QJsonValue &item) {
+            WatchRecord record = WatchRecord::fromJson(json::strict::asObject(item));
+            if (titles.contains(record.anime.id)) {
+                read.trimmed = true;
+            } else {
+                titles.insert(record.anime.id);
+                read.records.append(std::move(record));
+            }
+            return read.records.size() < historyLimit;
+        });
+        if (reading == json::ArrayRead::Broken)
+            return {};
+        if (reading == json::ArrayRead::Stopped)
+            read.trimmed = true;
+    } catch (const json::JsonError &) {
+        // An unreadable history starts empty; the stored value waits for the next write.
+        return {};
+    }
+    return read;
+}
+
 AnimeLibrary::AnimeLibrary(Settings &settings, Clock &clock, QObject *parent)
-    : QObject(parent), m_settings(settings), m_clock(clock)
+    : AnimeLibrary(settings, clock, readHistory(settings.data(historyKey)), parent)
+{
+}
+
+AnimeLibrary::AnimeLibrary(Settings &settings, Clock &clock, StoredHistory history, QObject *parent)
+    : QObject(parent), m_settings(settings), m_clock(clock), m_history(std::move(history.records))
 {
     if (const auto stored = m_settings.list(favoritesKey)) {
         QSet<qint64> ids;
@@ -28,34 +64,8 @@ AnimeLibrary::AnimeLibrary(Settings &settings, Clock &clock, QObject *parent)
         if (readable)
             m_favorites = std::move(ids);
     }
-    if (const auto stored = m_settings.data(historyKey)) {
-        const auto value = json::parse(*stored);
-        if (value && value->isArray()) {
-            try {
-                // What the history holds whatever was stored: the first record of each title, at most
-                // historyLimit of them. A longer list (written by hand, say) is read only that far, and
-                // stored again as read: every write of the settings writes every stored value again.
-                const QJsonArray items = value->toArray();
-                QList<WatchRecord> history;
-                QSet<qint64> titles;
-                for (const QJsonValue &item : items) {
-                    if (history.size() == historyLimit)
-                        break;
-                    WatchRecord record = WatchRecord::fromJson(json::strict::asObject(item));
-                    if (!titles.contains(record.anime.id)) {
-                        titles.insert(record.anime.id);
-                        history.append(std::move(record));
-                    }
-                }
-                const bool trimmed = history.size() < items.size();
-                m_history = std::move(history);
-                if (trimmed)
-                    saveHistory();
-            } catch (const json::JsonError &) {
-                // An unreadable history starts empty; the stored value waits for the next write.
-            }
-        }
-    }
+    if (history.trimmed)
+        saveHistory();
 }
 
 void AnimeLibrary::mergeFavorites(const QSet<qint64> &ids)

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <optional>
+
 namespace orvane {
 
 class Clock;
@@ -22,9 +24,22 @@ public:
     static inline const QString favoritesKey = QStringLiteral("library.favorites");
     static inline const QString historyKey = QStringLiteral("library.history");
 
-    // Reads both keys once; unreadable values start empty and stay on disk until the next write. A stored
-    // history is read as far as its first historyLimit titles, keeping the first record of each.
+    // A stored history as read: as far as its first historyLimit titles, keeping the first record of each,
+    // and whether the stored value held more than that and so is stored again as read. An absent or
+    // unreadable value reads as an empty history that leaves the stored value alone.
+    struct StoredHistory
+    {
+        QList<WatchRecord> records;
+        bool trimmed = false;
+    };
+    // Any thread may read it. A history written long runs to megabytes: past the record that ends the read,
+    // nothing of it is parsed.
+    static StoredHistory readHistory(const std::optional<QByteArray> &stored);
+
+    // Reads both keys once; unreadable values start empty and stay on disk until the next write.
     AnimeLibrary(Settings &settings, Clock &clock, QObject *parent = nullptr);
+    // Takes the history as readHistory() read it from these settings' own file, rather than reading it again.
+    AnimeLibrary(Settings &settings, Clock &clock, StoredHistory history, QObject *parent = nullptr);
 
     const QSet<qint64> &favorites() const { return m_favorites; }
     const QList<WatchRecord> &history() const { return m_history; }

@@ -271,6 +271,16 @@ CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()
     return CatalogModel::readSnapshot(Directories::caches() + u'/' + CatalogModel::snapshotFileName, true);
 }
 
+CompositionRoot::StoredSettings CompositionRoot::readStoredSettings()
+{
+    QFuture<Settings::Stored> settings = Settings::readAhead(Directories::settingsFile());
+    QFuture<AnimeLibrary::StoredHistory> history
+        = settings.then(QtFuture::Launch::Async, [](const Settings::Stored &stored) {
+              return AnimeLibrary::readHistory(stored.data(AnimeLibrary::historyKey));
+          });
+    return {std::move(settings), std::move(history)};
+}
+
 std::unique_ptr<GraphicsDriverPreload> CompositionRoot::loadGraphicsDriver(const QStringList &arguments)
 {
     const LaunchParse parse
@@ -282,7 +292,8 @@ std::unique_ptr<GraphicsDriverPreload> CompositionRoot::loadGraphicsDriver(const
 
 CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine,
                                                 StoredCatalogue storedCatalogue, Clock *clock,
-                                                std::unique_ptr<GraphicsDriverPreload> graphicsDriver)
+                                                std::unique_ptr<GraphicsDriverPreload> graphicsDriver,
+                                                StoredSettings storedSettings)
 {
     LaunchParse parse = parseLaunchOptions(arguments, namedScreenNames(), QProcessEnvironment::systemEnvironment());
     if (!parse.options) {
@@ -301,15 +312,15 @@ CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQ
         storedCatalogue.cancel();
         return {nullptr, 1};
     }
-    return {std::unique_ptr<CompositionRoot>(
-                new CompositionRoot(std::move(instance), std::move(*parse.options), engine, std::move(storedCatalogue),
-                                    clock ? *clock : SystemClock::instance(), std::move(graphicsDriver))),
+    return {std::unique_ptr<CompositionRoot>(new CompositionRoot(
+                std::move(instance), std::move(*parse.options), engine, std::move(storedCatalogue),
+                clock ? *clock : SystemClock::instance(), std::move(graphicsDriver), std::move(storedSettings))),
             0};
 }
 
 CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, LaunchOptions options,
                                  QQmlApplicationEngine &engine, StoredCatalogue storedCatalogue, Clock &clock,
-                                 std::unique_ptr<GraphicsDriverPreload> graphicsDriver)
+                                 std::unique_ptr<GraphicsDriverPreload> graphicsDriver, StoredSettings storedSettings)
     : m_clock(clock), m_instance(std::move(instance)), m_options(std::move(options)),
       m_windowWanted(!m_options.searchProvider), m_windowFile(windowFile(m_options))
 {
@@ -332,7 +343,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     if (!m_windowWanted)
         snapshot.resume();
     Transfer::trustConfiguredAuthority();
-    m_settings = std::make_unique<Settings>(Directories::settingsFile());
+    m_settings = storedSettings.settings.isValid() ? std::make_unique<Settings>(std::move(storedSettings.settings))
+                                                   : std::make_unique<Settings>(Directories::settingsFile());
     setLanguageSettings(m_settings.get());
     // The root that suits the window's first width compiles next, and the window that takes the content in
     // after it: the content's loader and the window would otherwise each wait for the engine's thread to
@@ -358,7 +370,9 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     m_keychain = std::make_unique<SecretServiceKeychain>(appIdentifier(), formerKeychainService());
     m_reachability = std::make_unique<Reachability>();
     m_connectivity = std::make_unique<Connectivity>(*m_reachability);
-    m_library = std::make_unique<AnimeLibrary>(*m_settings, clock);
+    m_library = storedSettings.history.isValid()
+        ? std::make_unique<AnimeLibrary>(*m_settings, clock, storedSettings.history.result())
+        : std::make_unique<AnimeLibrary>(*m_settings, clock);
     m_api = std::make_unique<APIClient>(
         QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
         APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock, *m_library});

@@ -3,9 +3,11 @@
 // point upwards. Everything it owns lives as long as the process.
 
 #include "app/alerts/alert_center.h"
+#include "app/client/anime_library.h"
 #include "app/client/catalog_snapshot.h"
 #include "app/shell/launch_options.h"
 #include "platform/graphics_driver.h"
+#include "platform/settings.h"
 
 #include <QFuture>
 #include <QObject>
@@ -48,7 +50,6 @@ class LayoutChooser;
 class WindowPlacement;
 class UserAppIcon;
 class WindowCover;
-class AnimeLibrary;
 class CatalogModel;
 class Clock;
 class Connectivity;
@@ -76,7 +77,6 @@ class Reachability;
 class RecentSearches;
 class SearchProvider;
 class RemoteImageProvider;
-class Settings;
 class SingleInstance;
 class SpotlightIndexer;
 class TaskScope;
@@ -104,6 +104,13 @@ public:
 
     // The stored catalogue as it is being read and decoded on a thread of its own.
     using StoredCatalogue = QFuture<std::optional<CatalogSnapshot>>;
+    // The user's settings as they are being read and decoded on a thread of their own, and the watch history
+    // they hold, read from them on the same thread.
+    struct StoredSettings
+    {
+        QFuture<Settings::Stored> settings;
+        QFuture<AnimeLibrary::StoredHistory> history;
+    };
 
     // Reads `arguments` (the process's command line; "--help" lists what it takes), claims the single
     // instance and builds the app, or hands the launch's links over to the running app. A command line it
@@ -113,12 +120,15 @@ public:
     // earlier. Every store and screen takes its time from `clock`, the system's unless a test gives its own; the
     // clock must outlive the root.
     // A launch that shows a window takes the GL driver's load as it is under way since loadGraphicsDriver(),
-    // or starts it itself.
+    // or starts it itself. The settings are read here unless the process started reading them earlier.
     static Launch launch(const QStringList &arguments, QQmlApplicationEngine &engine,
                          StoredCatalogue storedCatalogue = {}, Clock *clock = nullptr,
-                         std::unique_ptr<GraphicsDriverPreload> graphicsDriver = {});
+                         std::unique_ptr<GraphicsDriverPreload> graphicsDriver = {},
+                         StoredSettings storedSettings = {});
     // Starts reading the stored catalogue, for a process that has other work to do before its launch.
     static StoredCatalogue readStoredCatalogue();
+    // Starts reading the user's settings, likewise: a watch history written long runs to megabytes.
+    static StoredSettings readStoredSettings();
     // Starts loading the GL driver, the longest single step of a launch, as soon as the application object is
     // there, for a command line that may show a window; none for one that cannot.
     static std::unique_ptr<GraphicsDriverPreload> loadGraphicsDriver(const QStringList &arguments);
@@ -160,7 +170,7 @@ public:
 private:
     CompositionRoot(std::unique_ptr<SingleInstance> instance, LaunchOptions options, QQmlApplicationEngine &engine,
                     StoredCatalogue storedCatalogue, Clock &clock,
-                    std::unique_ptr<GraphicsDriverPreload> graphicsDriver);
+                    std::unique_ptr<GraphicsDriverPreload> graphicsDriver, StoredSettings storedSettings);
     // Loads the window when it is not there yet and brings it to the front.
     void bringForward();
     // Starts compiling a file of the window on the engine's thread; the window is later made from the cache.

@@ -128,4 +128,19 @@ TEST(AnimeLibrary, AStoredHistoryIsReadAsOneRecordPerTitleUpToTheLimit)
     settings.setData(AnimeLibrary::historyKey, spaced);
     AnimeLibrary third(settings, clock);
     EXPECT_EQ(settings.data(AnimeLibrary::historyKey), spaced);
+
+    // A long list is read only as far as the limit: what follows is never parsed, damaged or not, and the
+    // list is stored again as read.
+    const QByteArray damagedTail = bytes.chopped(1) + ",{\"anime\": broken";
+    settings.setData(AnimeLibrary::historyKey, damagedTail);
+    AnimeLibrary fourth(settings, clock);
+    EXPECT_EQ(fourth.history(), library.history());
+    EXPECT_EQ(QJsonDocument::fromJson(settings.data(AnimeLibrary::historyKey).value_or("")).array().size(),
+              AnimeLibrary::historyLimit);
+    // Damage before the limit leaves the history empty and the stored value as it was.
+    const QByteArray damagedStart = "[" + QJsonDocument(stored.first().toObject()).toJson() + ", {]";
+    settings.setData(AnimeLibrary::historyKey, damagedStart);
+    AnimeLibrary fifth(settings, clock);
+    EXPECT_TRUE(fifth.history().isEmpty());
+    EXPECT_EQ(settings.data(AnimeLibrary::historyKey), damagedStart);
 }

@@ -313,7 +313,9 @@ void Flow::SetUp()
 void Flow::startApp()
 {
     engine = std::make_unique<QQmlApplicationEngine>();
-    auto launch = CompositionRoot::launch(launchArguments(), *engine, {}, &clock);
+    // The settings are read ahead, as the app's own launch reads them.
+    auto launch
+        = CompositionRoot::launch(launchArguments(), *engine, {}, &clock, {}, CompositionRoot::readStoredSettings());
     ASSERT_TRUE(launch.root);
     root = std::move(launch.root);
     root->settings().setFlag(MotionSettings::reduceKey, reducedMotion());

@@ -112,3 +112,49 @@ TEST(Json, ParsingAcceptsOnlyDocumentsWithinTheNestingLimit)
     // Far past the limit the parser refuses instead of exhausting the stack.
     EXPECT_EQ(json::parse(nested(100000)), std::nullopt);
 }
+
+TEST(Json, AnArrayIsReadAnElementAtATimeAndOnlyAsFarAsItsElementsAreTaken)
+{
+    using json::ArrayRead;
+    const struct
+    {
+        const char *text;
+        int wanted; // elements taken before the reader says stop; -1 takes them all
+        ArrayRead read;
+        QJsonArray taken;
+    } cases[] = {
+        {"[]", -1, ArrayRead::Whole, {}},
+        {" \n[ ]\t", -1, ArrayRead::Whole, {}},
+        {"\xEF\xBB\xBF[1]", -1, ArrayRead::Whole, {1}},
+        {R"([1, "a,]\"}", {"b": [2, {"c": "]"}]}, null])",
+         -1,
+         ArrayRead::Whole,
+         {1, "a,]\"}", QJsonObject{{"b", QJsonArray{2, QJsonObject{{"c", "]"}}}}}, QJsonValue::Null}},
+        // Past the last element taken nothing is parsed, even text that is not JSON.
+        {"[1, 2, not json", 2, ArrayRead::Stopped, {1, 2}},
+        {"[1, 2]", 1, ArrayRead::Stopped, {1}},
+        {"[1, 2 ]", 2, ArrayRead::Whole, {1, 2}},
+        // A broken element before the stop fails the read; what came before it was taken.
+        {"[1, nope, 3]", -1, ArrayRead::Broken, {1}},
+        {"[1, 2 3]", -1, ArrayRead::Broken, {1}},
+        {"[1,]", -1, ArrayRead::Broken, {1}},
+        {"[,1]", -1, ArrayRead::Broken, {}},
+        {"[1, \"open", -1, ArrayRead::Broken, {1}},
+        {"[1", -1, ArrayRead::Broken, {}},
+        {"{\"a\": [1]}", -1, ArrayRead::Broken, {}},
+        {"", -1, ArrayRead::Broken, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        QJsonArray taken;
+        const ArrayRead read = json::readArrayElements(QByteArray(c.text), [&](const QJsonValue &element) {
+            taken.append(element);
+            return c.wanted < 0 || taken.size() < c.wanted;
+        });
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(taken, c.taken);
+    }
+    // An element nested past the parser's limit is refused as it is in a whole document.
+    const QByteArray deep = '[' + QByteArray(100000, '[') + QByteArray(100000, ']') + ']';
+    EXPECT_EQ(json::readArrayElements(deep, [](const QJsonValue &) { return true; }), ArrayRead::Broken);
+}

@@ -270,6 +270,31 @@ TEST_F(SettingsTest, AnUnreadableFileIsSetAsideAndNeverOverwritten)
     }
 }
 
+TEST_F(SettingsTest, AFileReadAheadGivesTheSameStoreAndIsSetAsideOnlyOnceTaken)
+{
+    {
+        Settings settings(path());
+        settings.setData(QStringLiteral("blob"), QByteArray(300000, 'h'));
+        settings.setText(QStringLiteral("name"), QStringLiteral("Ren\u00e9"));
+        ASSERT_TRUE(settings.flush());
+    }
+    QFuture<Settings::Stored> ahead = Settings::readAhead(path());
+    const Settings read(std::move(ahead));
+    EXPECT_EQ(read.data(QStringLiteral("blob")), QByteArray(300000, 'h'));
+    EXPECT_EQ(read.text(QStringLiteral("name")), QStringLiteral("Ren\u00e9"));
+    EXPECT_EQ(read.filePath(), path());
+
+    const QByteArray unreadable = QByteArrayLiteral("{\"version\": 1, \"values\": {");
+    writeAll(path(), unreadable);
+    QFuture<Settings::Stored> pending = Settings::readAhead(path());
+    pending.waitForFinished();
+    EXPECT_EQ(readAll(path()), unreadable) << "the file was moved before a store took it";
+    const Settings taken(std::move(pending));
+    ASSERT_FALSE(taken.setAsidePath().isEmpty());
+    EXPECT_EQ(readAll(taken.setAsidePath()), unreadable);
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
 TEST_F(SettingsTest, AValueOfUnknownFormIsDroppedWhileTheOthersLoad)
 {
     writeAll(path(),

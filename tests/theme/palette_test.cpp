@@ -243,7 +243,7 @@ TEST(CurrentPalette, TintedFiguresAndLabelsStayReadableOnTheGroundInTheirOwnHue)
 
 TEST(CustomColours, ReplaceThemeAndModeWhenOn)
 {
-    Settings settings({});
+    Settings settings(QString{});
     settings.setText(u"appearance.theme"_qs, u"daylight"_qs);
     settings.setText(u"appearance.mode"_qs, u"light"_qs);
     settings.setFlag(u"appearance.custom.enabled"_qs, true);
@@ -303,7 +303,7 @@ TEST(CustomColours, ContrastOfStoredTexts)
 // A setting of the wrong type reads as absent: each gets its default.
 TEST(AppearanceSettingsRead, WrongTypesGiveDefaults)
 {
-    Settings settings({});
+    Settings settings(QString{});
     settings.setInteger(u"appearance.theme"_qs, 9);
     settings.setFlag(u"appearance.mode"_qs, true);
     settings.setText(u"appearance.custom.enabled"_qs, u"true"_qs);
