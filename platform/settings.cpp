@@ -134,13 +134,21 @@ Settings::~Settings()
     flush();
 }
 
+namespace {
+
+Q_GLOBAL_STATIC(QThreadPool, settingsReaders)
+
+} // namespace
+
 QFuture<Settings::Stored> Settings::readAhead(const QString &filePath)
 {
     auto promise = std::make_shared<QPromise<Stored>>();
     QFuture<Stored> future = promise->future();
     promise->start();
-    // The shared pool waits for its threads before the process ends.
-    QThreadPool::globalInstance()->start([promise, filePath] {
+    // On a pool of its own rather than the shared one: the main thread waits for this read before its first
+    // frame, and every thread of the shared pool may be held until then (on a machine of one processor, the
+    // stored catalogue's reader holds its only one). The pool waits for its thread before the process ends.
+    settingsReaders()->start([promise, filePath] {
         promise->addResult(read(filePath));
         promise->finish();
     });

@@ -80,8 +80,9 @@ public:
 
     static constexpr int coalesceMilliseconds = 400;
 
-    // Reads and decodes `filePath` on the shared pool, for a process that has other work to do before it
-    // needs its settings. Nothing is written or moved until a Settings takes the result.
+    // Reads and decodes `filePath` on a thread of its own, for a process that has other work to do before it
+    // needs its settings; the read starts at once, however busy the shared pool is. Nothing is written or
+    // moved until a Settings takes the result.
     static QFuture<Stored> readAhead(const QString &filePath);
 
 signals:

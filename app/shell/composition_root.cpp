@@ -273,9 +273,11 @@ CompositionRoot::StoredCatalogue CompositionRoot::readStoredCatalogue()
 
 CompositionRoot::StoredSettings CompositionRoot::readStoredSettings()
 {
+    // The history is read on the settings' own thread, as soon as they are: every thread of the shared pool
+    // may be held until the first frame.
     QFuture<Settings::Stored> settings = Settings::readAhead(Directories::settingsFile());
     QFuture<AnimeLibrary::StoredHistory> history
-        = settings.then(QtFuture::Launch::Async, [](const Settings::Stored &stored) {
+        = settings.then(QtFuture::Launch::Sync, [](const Settings::Stored &stored) {
               return AnimeLibrary::readHistory(stored.data(AnimeLibrary::historyKey));
           });
     return {std::move(settings), std::move(history)};

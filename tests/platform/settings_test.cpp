@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +296,37 @@ TEST_F(SettingsTest, AFileReadAheadGivesTheSameStoreAndIsSetAsideOnlyOnceTaken)
     ASSERT_FALSE(taken.setAsidePath().isEmpty());
     EXPECT_EQ(readAll(taken.setAsidePath()), unreadable);
     EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(SettingsTest, AFileIsReadAheadEvenWhileEveryThreadOfTheSharedPoolIsHeld)
+{
+    {
+        Settings settings(path());
+        settings.setText(QStringLiteral("name"), QStringLiteral("kept"));
+        ASSERT_TRUE(settings.flush());
+    }
+    // As on a machine of one processor, whose one pool thread the stored catalogue's reader holds until the
+    // first frame.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore held;
+    QSemaphore holding;
+    pool->start([&] {
+        holding.release();
+        held.acquire();
+    });
+    holding.acquire();
+    QFuture<Settings::Stored> ahead = Settings::readAhead(path());
+    const QDeadlineTimer deadline(10s);
+    while (!ahead.isFinished() && !deadline.hasExpired())
+        QThread::yieldCurrentThread();
+    const bool read = ahead.isFinished();
+    held.release();
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    ASSERT_TRUE(read) << "the read waited for the held thread";
+    EXPECT_EQ(Settings(std::move(ahead)).text(QStringLiteral("name")), QStringLiteral("kept"));
 }
 
 TEST_F(SettingsTest, AValueOfUnknownFormIsDroppedWhileTheOthersLoad)
