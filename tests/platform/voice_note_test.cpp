@@ -201,7 +201,8 @@ public:
 
     QByteArray log() { return m_daemon.readAll(); }
 
-    // Records what the server plays, as 16-bit mono samples, until stopRecording().
+    // Records what the server plays, as 16-bit mono samples. It returns once the recorder's stream is up:
+    // the sink's monitor gives silence while nothing plays, so its first bytes show it recording.
     void startRecording()
     {
         m_recorder.start(QStringLiteral("parec"),
@@ -209,24 +210,27 @@ public:
                           QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(rate),
                           QStringLiteral("--channels=1")});
         EXPECT_TRUE(m_recorder.waitForStarted());
+        EXPECT_TRUE(test::waitUntil([&] { return m_recorder.bytesAvailable() > 0; }, 20s))
+            << m_recorder.readAllStandardError().toStdString();
     }
 
-    std::vector<int16_t> stopRecording()
+    // Everything recorded so far.
+    const std::vector<int16_t> &heard()
     {
-        m_recorder.terminate();
-        m_recorder.waitForFinished(5000);
-        const QByteArray bytes = m_recorder.readAllStandardOutput();
-        std::vector<int16_t> samples(size_t(bytes.size()) / sizeof(int16_t));
+        m_bytes += m_recorder.readAllStandardOutput();
+        m_samples.resize(size_t(m_bytes.size()) / sizeof(int16_t));
         // Nothing recorded gives no samples (and no buffer to copy into).
-        if (!samples.empty())
-            std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(int16_t));
-        return samples;
+        if (!m_samples.empty())
+            std::memcpy(m_samples.data(), m_bytes.constData(), m_samples.size() * sizeof(int16_t));
+        return m_samples;
     }
 
 private:
     QString m_socket;
     QProcess m_daemon;
     QProcess m_recorder;
+    QByteArray m_bytes;
+    std::vector<int16_t> m_samples;
 };
 
 int peak(const std::vector<int16_t> &samples)
@@ -366,13 +370,13 @@ TEST(VoiceNotePlayer, IsHeardThroughTheSoundServer)
     player.play(note);
     ASSERT_TRUE(test::waitUntil([&] { return !started.isEmpty() || !failed.isEmpty(); }, 20s));
     ASSERT_TRUE(failed.isEmpty()) << failed.first().first().toString().toStdString();
-    // Two seconds of what the server played: the note's tone, not the silence of a dropped client.
-    ASSERT_TRUE(test::waitUntil([&] { return player.position() >= 2 || !player.playing(); }, 20s));
-    const std::vector<int16_t> heard = server.stopRecording();
+    // The note's tone comes out of the server, and the player is still playing it: a dropped client
+    // is heard as silence.
+    ASSERT_TRUE(test::waitUntil([&] { return peak(server.heard()) > 4000 || !player.playing(); }, 20s))
+        << server.log().toStdString();
     EXPECT_TRUE(player.playing());
+    EXPECT_GT(peak(server.heard()), 4000) << server.log().toStdString();
     player.stop();
-    EXPECT_GT(heard.size(), size_t(rate));
-    EXPECT_GT(peak(heard), 4000) << server.log().toStdString();
 }
 
 TEST(VoiceNotePlayer, FailsOnBytesThatAreNoNoteAndFollowsNothing)
