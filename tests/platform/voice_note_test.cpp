@@ -161,6 +161,10 @@ public:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), runtime);
         environment.insert(QStringLiteral("HOME"), runtime);
+        // No D-Bus: the daemon would claim its name on the session bus, which a daemon of another test
+        // running beside this one may hold already, and it would then refuse to start.
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=") + runtime + QStringLiteral("/no-bus"));
         m_daemon.setProcessEnvironment(environment);
         m_daemon.setProcessChannelMode(QProcess::MergedChannels);
         m_daemon.start(
