@@ -60,8 +60,8 @@ void onMainThread(F &&work)
 
 } // namespace
 
-// One request of the engine. The engine deletes it only after `finished`, which is emitted exactly once, on
-// the main thread: the provider holds it until then, and only by its number afterwards.
+// One request of the engine, living on the main thread. The engine deletes it only after `finished`, which is
+// emitted exactly once, on the main thread: the provider holds it until then, and only by its number afterwards.
 class RemoteImageProvider::Response : public QQuickImageResponse
 {
 public:
@@ -131,6 +131,10 @@ QString RemoteImageProvider::coverSource(const QString &address, const QSize &re
 QQuickImageResponse *RemoteImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
     auto *response = new Response(this, m_nextRequest++, m_alive);
+    // The engine asks on a thread of its own and deletes the response there once it has finished, but the
+    // provider finishes it on the main thread: a response of the engine's thread could be deleted in the
+    // middle of its own signal. On the main thread it goes only after the signal has been told.
+    response->moveToThread(QCoreApplication::instance()->thread());
     // The address is percent-encoded whole, so the first slash ends it.
     const qsizetype end = id.indexOf(u'/');
     const QUrl address(QUrl::fromPercentEncoding(id.left(end).toLatin1()), QUrl::StrictMode);

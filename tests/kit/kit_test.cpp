@@ -19,8 +19,12 @@
 #include <QQuickTextureFactory>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -333,6 +337,47 @@ TEST(RemotePictures, AnImageThatStopsWaitingBreaksNoTransferOff)
     ASSERT_TRUE(waitUntil([&] { return provider.fetching() == 0; }));
     EXPECT_EQ(resolve(provider, left, QSize(60, 90)).pixel(30, 45), QColor(Qt::red).rgb());
     EXPECT_EQ(asked(left), 1);
+}
+
+// The engine asks for pictures on a thread of its own and deletes each response there once it has finished,
+// while the provider finishes them on the main thread. A response of the engine's thread could be deleted there
+// in the middle of its own signal: each lives on the main thread, and goes when the main thread is done with it.
+TEST(RemotePictures, ResponsesAskedForOnTheEnginesThreadAreDeletedOnlyAfterTheirSignal)
+{
+    Transfer transfer;
+    ManualClock clock;
+    RemoteImageProvider provider(transfer, clock);
+    QThread reader;
+    reader.start();
+    const auto stopReader = qScopeGuard([&] {
+        reader.quit();
+        reader.wait();
+    });
+    QObject engineSide;
+    engineSide.moveToThread(&reader);
+    constexpr int count = 300;
+    std::atomic<int> onMainThread = 0;
+    std::atomic<int> deleted = 0;
+    // Insecure addresses, which the provider finishes as soon as it has them.
+    const QString id = QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("http://media.example/p.png")));
+    for (int i = 0; i < count; ++i) {
+        QMetaObject::invokeMethod(
+            &engineSide,
+            [&] {
+                QQuickImageResponse *response = provider.requestImageResponse(id, QSize(10, 10));
+                if (response->thread() == QCoreApplication::instance()->thread())
+                    ++onMainThread;
+                QObject::connect(response, &QObject::destroyed, [&deleted] { ++deleted; });
+                QObject::connect(response, &QQuickImageResponse::finished, &engineSide,
+                                 [response] { response->deleteLater(); });
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    EXPECT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return deleted == count;
+    }));
+    EXPECT_EQ(onMainThread, count);
 }
 
 TEST(RemotePictures, APictureThatFailsIsReportedOnceAndNoImageWarns)
