@@ -4,12 +4,13 @@
 
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QPluginLoader>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
 namespace orvane {
 
-GraphicsDriverPreload::GraphicsDriverPreload()
+GraphicsDriverPreload::GraphicsDriverPreload(const QStringList &pluginsFirst)
 {
     if (!qGuiApp || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
         return;
@@ -19,8 +20,14 @@ GraphicsDriverPreload::GraphicsDriverPreload()
     // X11 the platform answers by making and probing a context of its own, which is then the one that loads
     // the driver; elsewhere a context is made for it.
     const bool answerLoadsDriver = QGuiApplication::platformName() == u"xcb";
+    for (const QString &file : pluginsFirst) {
+        if (!file.isEmpty())
+            m_plugins.push_back(std::make_unique<QPluginLoader>(file));
+    }
     m_loading.store(true, std::memory_order_release);
     m_thread = std::jthread([this, answerLoadsDriver] {
+        for (const std::unique_ptr<QPluginLoader> &plugin : m_plugins)
+            plugin->load();
         QOpenGLContext::supportsThreadedOpenGL();
         if (!answerLoadsDriver) {
             QOpenGLContext context;

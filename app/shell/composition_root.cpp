@@ -114,7 +114,9 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
@@ -175,6 +177,26 @@ QUrl galleryFile(LaunchOptions::Gallery gallery)
         return QStringLiteral("qrc:/Orvane/Banners/qml/BannerGalleryView.qml");
     }
     return {};
+}
+
+// The plugins of Qt's own modules that the app's first screen imports, as the engine finds them in Qt's QML
+// folder. The app's own modules are linked in; the controls' templates are the one module it maps.
+QStringList launchPlugins()
+{
+    const QDir templates(QLibraryInfo::path(QLibraryInfo::QmlImportsPath) + QStringLiteral("/QtQuick/Templates"));
+    QStringList plugins;
+    for (const QString &file : templates.entryList({QStringLiteral("lib*plugin.so")}, QDir::Files))
+        plugins.append(templates.filePath(file));
+    return plugins;
+}
+
+// The engine's loading thread asks the main thread to set up, for the engine, each module that it imports,
+// and waits for the answer, which the main thread gives when it next delivers its posted events: the asks
+// come as events of the first user type. Answered here and there while the services are built, the files
+// compiling ahead go on beside them rather than waiting for the window's load.
+void answerEngineLoader()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
 }
 
 // The window a launch shows: the app, one of its screens alone, or a gallery.
@@ -289,7 +311,7 @@ std::unique_ptr<GraphicsDriverPreload> CompositionRoot::loadGraphicsDriver(const
         = parseLaunchOptions(arguments, namedScreenNames(), QProcessEnvironment::systemEnvironment());
     if (!parse.options || parse.options->searchProvider)
         return nullptr;
-    return std::make_unique<GraphicsDriverPreload>();
+    return std::make_unique<GraphicsDriverPreload>(launchPlugins());
 }
 
 CompositionRoot::Launch CompositionRoot::launch(const QStringList &arguments, QQmlApplicationEngine &engine,
@@ -330,7 +352,8 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     // unless it started earlier) while the services are built and the window's content is made, so that the
     // window's render loop finds it ready.
     if (m_windowWanted)
-        m_graphicsDriver = graphicsDriver ? std::move(graphicsDriver) : std::make_unique<GraphicsDriverPreload>();
+        m_graphicsDriver
+            = graphicsDriver ? std::move(graphicsDriver) : std::make_unique<GraphicsDriverPreload>(launchPlugins());
     // The app's modules live in its resources. The window's file and the modules it imports compile on the
     // engine's own thread while the services below are built; the window is made from them in start().
     m_engine = &engine;
@@ -375,6 +398,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     m_library = storedSettings.history.isValid()
         ? std::make_unique<AnimeLibrary>(*m_settings, clock, storedSettings.history.result())
         : std::make_unique<AnimeLibrary>(*m_settings, clock);
+    answerEngineLoader();
     m_api = std::make_unique<APIClient>(
         QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
         APIClient::Services{*m_serviceTransfer, *m_keychain, *m_connectivity, clock, *m_library});
@@ -410,6 +434,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     // which the catalogue below waits for, ends.
     // Alerts: the notification centre delivers queued reminders while the app runs; a tapped notification
     // opens its title through the router; the windowless run asks a running app to check for itself.
+    answerEngineLoader();
     m_alerts = std::make_unique<AlertServices>(*m_settings, clock, QUrl(serviceBaseUrl()), QUrl(anilistUrl()),
                                                AlertPaths::standard(), m_options.underTestRunner);
     connect(&m_alerts->alerts, &AlertCenter::pendingLinkChanged, this, [this] {
@@ -435,12 +460,14 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     m_studio = std::make_unique<Studio8>(*m_settings, m_palette.get());
     m_presets = std::make_unique<StudioPresetStore8>(*m_settings, *m_studio);
     m_playerSettings = std::make_unique<PlayerSettings>(*m_settings);
+    answerEngineLoader();
     loadAppFonts();
     m_catalog = std::make_unique<CatalogModel>(
         CatalogModel::Services{*m_api, *m_connectivity, clock, *m_settings, *m_mediaTransfer}, catalogSnapshot,
         std::move(snapshot));
     // The download engine resolves its sources through the catalogue and starts its queue at once; the
     // activity of the running batch follows every change of its items.
+    answerEngineLoader();
     m_downloads = std::make_unique<Downloads>(Downloads::Services{*m_mediaTransfer, clock, *m_connectivity},
                                               OfflineStore(Directories::support()));
     m_downloads->setSourceResolver(
@@ -476,6 +503,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     m_mpris = std::make_unique<MprisService>(QStringLiteral("Orvane"), appIdentifier());
     m_screenSaver = std::make_unique<ScreenSaverInhibitor>(QStringLiteral("Orvane"));
     m_nowPlaying = std::make_unique<NowPlaying>(clock, m_mpris.get(), m_screenSaver.get());
+    answerEngineLoader();
     m_player = std::make_unique<PlayerPresenter>(
         PlayerScreenModel::Services{*m_settings, clock, *m_library, *m_mediaTransfer, *m_nowPlaying, m_downloads.get(),
                                     m_api.get()},
@@ -488,6 +516,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
         m_playerBench = std::make_unique<PlayerBenchRun>(m_options.benchPlayer, *m_catalog, *m_player,
                                                          [this] { return transfersUnderWay(); });
     m_navigator = std::make_unique<Navigator>(nullptr);
+    answerEngineLoader();
     defineDestinations();
     // Every root first shows home, whose page its section makes from a line of QML once the root is made:
     // the page's file and what it uses compile on the engine's thread from here, rather than then.
@@ -499,6 +528,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     m_tasks = std::make_unique<TaskScope>();
     m_whatsNew = std::make_unique<WhatsNewPresenter>(
         WhatsNewPresenter::Services{*m_settings, *m_serviceTransfer, serviceBaseUrl(), appVersion(), m_options.greets});
+    answerEngineLoader();
     m_phoneRoot = std::make_unique<PhoneRootModel>(
         PhoneRootModel::Services{*m_catalog, *m_api, *m_connectivity, clock, *m_tasks,
                                  [](const QStringList &kinds) { WidgetCenter().reloadTimelines(kinds); }});
@@ -524,6 +554,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     }
     // The home layout lives as long as the app; the home and For You screens read it, the editor changes it.
     m_homeLayout = std::make_unique<HomeLayout8>(*m_settings);
+    answerEngineLoader();
     m_homeContext = std::make_unique<HomeContext>(HomeContext::Services{*m_catalog, *m_library, *m_homeLayout, clock});
     const auto followLayout
         = [this] { m_homeContext->setWidePhone(m_layoutChooser->mode() == OrvaneLayoutMode::WidePhone); };
@@ -566,6 +597,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     // A new theme brings its icon along when the viewer asked for that.
     connect(m_palette.get(), &OrvanePaletteStore::themeSelected, m_icons.get(), &AppIconStore::followTheme);
 
+    answerEngineLoader();
     m_links = std::make_unique<LinkRouter>(LinkHosts::configured());
     // A title link shows in a sheet over the root; one that comes while the player is open waits under it.
     m_linkedDetail = std::make_unique<LinkedDetailSheet>(*m_links, *m_navigator, *m_catalog);
@@ -584,6 +616,7 @@ CompositionRoot::CompositionRoot(std::unique_ptr<SingleInstance> instance, Launc
     m_fileChooser = m_options.fileChooserPortal.isEmpty()
         ? std::make_unique<PortalFileChooser>()
         : std::make_unique<PortalFileChooser>(QDBusConnection::sessionBus(), m_options.fileChooserPortal);
+    answerEngineLoader();
     m_anilistModels = std::make_unique<AniListModels>(QUrl(serviceBaseUrl()), urlScheme(), *m_webSignIn, clock);
     m_browseCatalog = std::make_unique<CatalogBrowseSource>(*m_catalog);
     m_recents = std::make_unique<RecentSearches>(*m_settings);
@@ -645,6 +678,7 @@ CompositionRoot::~CompositionRoot()
 
 void CompositionRoot::start()
 {
+    answerEngineLoader();
     QQmlApplicationEngine &engine = *m_engine;
     m_navigator->setEngine(&engine);
     // The engine owns the provider; the transfer it uses is ours and outlives the engine. Its pictures are
